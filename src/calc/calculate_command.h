@@ -1,0 +1,32 @@
+#pragma once
+// 计 算: one complete design check of the case, its verdicts written to the result panel.
+
+#include "command_interfaces.h"
+#include "field_source.h"
+#include "panel_calculation.h"
+
+#include <optional>
+
+namespace glassfin {
+
+enum class CommandEnd {
+    Completed, // every verdict written, 输 出 enabled
+    Stopped,   // a message ended the command
+    Cancelled, // the engineer cancelled the fin-width prompt
+};
+
+struct CalculateOutcome {
+    CommandEnd end = CommandEnd::Completed;
+    std::optional<InputStop> stop;
+    DesignInput input;
+    std::optional<PanelCalculation> panel;
+    std::optional<double> lt; // once the fin part is read, also when its rule stops
+    std::optional<FinSizing> fin;
+    std::optional<FinDeflection> finDeflection;
+    std::optional<SealantResult> sealant;
+};
+
+CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
+                           WindowState& state);
+
+} // namespace glassfin

@@ -1,0 +1,54 @@
+#include "city_table.h"
+
+namespace glassfin {
+
+std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    std::string_view fields[3];
+    for (int i = 0; i < 3; ++i) {
+        auto comma = line.find(',');
+        if (i < 2 && comma == std::string_view::npos) {
+            return std::nullopt;
+        }
+        fields[i] = line.substr(0, comma);
+        line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
+    }
+    return CityClimateRecord{std::string(fields[0]), std::string(fields[1]),
+                             std::string(fields[2])};
+}
+
+std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::vector<CityClimateRecord> records;
+    int notCities = 0;
+    while (!text.empty()) {
+        auto end = text.find('\n');
+        auto line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (auto record = parseCityLine(line)) {
+            records.push_back(std::move(*record));
+        } else {
+            ++notCities;
+        }
+    }
+    if (skipped) {
+        *skipped = notCities;
+    }
+    return records;
+}
+
+std::optional<CityClimateRecord> findCity(const std::vector<CityClimateRecord>& table,
+                                          std::string_view city) {
+    for (const auto& record : table) {
+        if (record.city == city) {
+            return record;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace glassfin

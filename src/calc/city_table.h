@@ -1,0 +1,29 @@
+#pragma once
+// One line of the city climate table fy.txt: "city,W0,intensity[,more fields]".
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glassfin {
+
+struct CityClimateRecord {
+    std::string city;
+    std::string W0;        // kN/m², as stored
+    std::string intensity; // degrees, as stored
+};
+
+// Splits at every "," without trimming. A line of fewer than three fields (an empty line
+// among them) holds no city and gives no value. A trailing carriage return is dropped.
+std::optional<CityClimateRecord> parseCityLine(std::string_view line);
+
+// The records of a whole table text (UTF-8, lines ended by LF or CRLF), in file order;
+// `skipped` counts the lines that hold no city.
+std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped = nullptr);
+
+// The first record whose city equals `city` exactly.
+std::optional<CityClimateRecord> findCity(const std::vector<CityClimateRecord>& table,
+                                          std::string_view city);
+
+} // namespace glassfin

@@ -1,0 +1,35 @@
+#pragma once
+// What the calculate and output commands need from whoever runs them: the window, the
+// command-line tool or a test.
+
+#include "messages.h"
+
+#include <optional>
+#include <string>
+
+namespace glassfin {
+
+enum class ResultLabel { Label33, Label34 };
+
+class ResultPanel {
+  public:
+    virtual ~ResultPanel() = default;
+    virtual void replace(ResultLabel label, const std::string& line) = 0;
+    virtual void append(ResultLabel label, const std::string& line) = 0;
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    virtual void showMessage(const Message& message) = 0;
+    // The text typed, or no value when the engineer cancels.
+    virtual std::optional<std::string> prompt(const Prompt& prompt) = 0;
+};
+
+// What the window holds between commands besides its fields.
+struct WindowState {
+    double Lbxz = 0;           // fin width chosen at the last prompt, mm
+    bool outputEnabled = false; // 输 出 is enabled by the first complete calculation
+};
+
+} // namespace glassfin

@@ -1,0 +1,135 @@
+#include "design_input.h"
+
+#include "numbers.h"
+
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+// The first UTF-8 character of a text (the category letter of "B类地区").
+std::string firstCharacter(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+struct Reader {
+    const FieldSource& fields;
+    std::string decimalPoint = fields.decimalPoint();
+
+    // A number in the user's locale; no value when the text is none.
+    std::optional<InputStop> number(Field field, std::string& text, double& value) const {
+        text = fields.text(field);
+        auto parsed = localeNumber(text, decimalPoint);
+        if (!parsed) {
+            return notANumberStop(field);
+        }
+        value = *parsed;
+        return std::nullopt;
+    }
+
+    // A length or thickness: the formulas divide by it or raise it to a negative power.
+    std::optional<InputStop> positive(Field field, std::string& text, double& value) const {
+        if (auto stop = number(field, text, value)) {
+            return stop;
+        }
+        if (!(value > 0)) {
+            return notPositiveStop(field);
+        }
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+bool isSinglePaneKind(std::string_view kind) {
+    return kind == kinds::tempered || kind == kinds::floatGlass;
+}
+
+std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProjectName,
+                                       DesignInput& input) {
+    Reader read{fields};
+    if (withProjectName) {
+        input.projectName = fields.text(Field::projectName);
+    }
+    input.city = fields.text(Field::city);
+    if (auto stop = read.number(Field::W0, input.W0Text, input.W0)) {
+        return stop;
+    }
+    if (auto stop = read.number(Field::intensity, input.intensityText, input.intensity)) {
+        return stop;
+    }
+    input.terrainText = fields.text(Field::terrain);
+    input.terrain = firstCharacter(input.terrainText);
+    if (auto stop = read.positive(Field::Z, input.ZText, input.Z)) {
+        return stop;
+    }
+    input.panelKind = fields.text(Field::panelKind);
+    input.isTwoPane = !isSinglePaneKind(input.panelKind);
+    input.isLaminated = input.isTwoPane && input.panelKind == kinds::laminated;
+    // A kind outside the list has no strength, load share or span factor of its own:
+    // computing with zeros would report a panel of no glass as strong enough.
+    if (input.isTwoPane && input.panelKind != kinds::laminated &&
+        input.panelKind != kinds::insulating) {
+        return unknownPanelKindStop();
+    }
+
+    if (auto stop = read.positive(Field::t1, input.t1Text, input.t1)) {
+        return stop;
+    }
+    if (!input.isTwoPane) {
+        input.t = input.t1;
+        input.te.reset();
+    } else {
+        if (auto stop = read.positive(Field::t2, input.t2Text, input.t2)) {
+            return stop;
+        }
+        input.t = input.t1 + input.t2;
+        input.panelPlyKind = fields.text(Field::panelPlyKind);
+        double cubeRoot = std::pow(std::pow(input.t1, 3) + std::pow(input.t2, 3), 1.0 / 3.0);
+        input.te = input.isLaminated ? cubeRoot : 0.95 * cubeRoot;
+    }
+
+    input.aText = fields.text(Field::a);
+    input.a = leadingNumber(input.aText);
+    input.bText = fields.text(Field::b);
+    input.b = leadingNumber(input.bText);
+    if (input.a <= 0 || input.b <= 0) {
+        return edgeRuleStop();
+    }
+    return std::nullopt;
+}
+
+std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& input) {
+    Reader read{fields};
+    input.finKind = fields.text(Field::finKind);
+    input.isLaminatedFin = input.finKind == kinds::laminated;
+    input.lt = 0;
+    if (input.isLaminatedFin) {
+        input.finPlyKind = fields.text(Field::finPlyKind);
+    }
+    if (isSinglePaneKind(input.finKind) || input.isLaminatedFin) {
+        if (auto stop = read.positive(Field::finT1, input.finT1Text, input.finT1)) {
+            return stop;
+        }
+        input.lt = input.finT1;
+    }
+    if (input.isLaminatedFin) {
+        if (auto stop = read.positive(Field::finT2, input.finT2Text, input.finT2)) {
+            return stop;
+        }
+        input.lt = input.finT1 + input.finT2;
+    }
+    if (input.lt < 12) {
+        return finThicknessStop();
+    }
+    input.finType = fields.text(Field::finType);
+    input.finStyle = fields.text(Field::finStyle);
+    return std::nullopt;
+}
+
+} // namespace glassfin

@@ -1,0 +1,42 @@
+#include "field_source.h"
+
+#include <array>
+
+namespace glassfin {
+namespace {
+
+struct FieldNames {
+    std::string_view name;
+    std::string_view caption;
+};
+
+constexpr std::array<FieldNames, fieldCount> names{{
+    {"projectName", "项目名称"},
+    {"city", "城市选择"},
+    {"W0", "基本风压"},
+    {"intensity", "抗震烈度"},
+    {"terrain", "地面类型"},
+    {"Z", "地面标高"},
+    {"panelKind", "玻璃类别"},
+    {"panelPlyKind", "玻璃种类"},
+    {"t1", "玻璃厚度 外片"},
+    {"t2", "玻璃厚度 内片"},
+    {"a", "玻璃短边"},
+    {"b", "玻璃长边"},
+    {"finKind", "玻璃肋类别"},
+    {"finPlyKind", "玻璃肋种类"},
+    {"finT1", "玻璃肋厚度 外片"},
+    {"finT2", "玻璃肋厚度 内片"},
+    {"finType", "玻璃肋类型"},
+    {"finStyle", "玻璃肋样式"},
+}};
+
+} // namespace
+
+std::string_view fieldName(Field field) { return names[static_cast<std::size_t>(field)].name; }
+
+std::string_view fieldCaption(Field field) {
+    return names[static_cast<std::size_t>(field)].caption;
+}
+
+} // namespace glassfin

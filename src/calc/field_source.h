@@ -1,0 +1,45 @@
+#pragma once
+// Where a command reads the case from: the window's fields, or a case file.
+
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+enum class Field {
+    projectName,
+    city,
+    W0,
+    intensity,
+    terrain,
+    Z,
+    panelKind,
+    panelPlyKind,
+    t1,
+    t2,
+    a,
+    b,
+    finKind,
+    finPlyKind,
+    finT1,
+    finT2,
+    finType,
+    finStyle,
+};
+
+inline constexpr int fieldCount = static_cast<int>(Field::finStyle) + 1;
+
+// The record field name, as case files spell it ("Z", "finT1").
+std::string_view fieldName(Field field);
+// The field's caption in the window, as messages name it ("地面标高", "玻璃厚度 外片").
+std::string_view fieldCaption(Field field);
+
+class FieldSource {
+  public:
+    virtual ~FieldSource() = default;
+    virtual std::string text(Field field) const = 0;
+    // The decimal point of the user's locale; numbers the engineer types are read with it.
+    virtual std::string decimalPoint() const { return "."; }
+};
+
+} // namespace glassfin

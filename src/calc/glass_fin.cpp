@@ -1,0 +1,72 @@
+#include "glass_fin.h"
+
+#include "design_input.h"
+#include "messages.h"
+#include "numbers.h"
+#include "range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyKind, double lt) {
+    if (finKind == kinds::tempered) {
+        return lt < 15 ? 58.8 : lt <= 19 ? 50.4 : 41.3;
+    }
+    if (finKind == kinds::floatGlass) {
+        return lt < 15 ? 19.5 : lt <= 19 ? 17 : 14;
+    }
+    return finPlyKind == kinds::tempered ? 58.8 : 19.5;
+}
+
+bool isSingleFin(std::string_view finType) { return finType == kinds::singleFin; }
+
+FinSizing finSizing(const DesignInput& input, double W) {
+    FinSizing fin;
+    fin.Sc0 = finStrengthDesignValue(input.finKind, input.finPlyKind, input.lt);
+    fin.B = input.a;
+    fin.Hsjcg = input.b;
+    // A double fin shares the load between two blades.
+    double k = isSingleFin(input.finType) ? 4 : 8;
+    double Lb = std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
+    Lb = heldToFourDecimals(Lb);
+    fin.Lb = Lb < minimumFinWidth ? minimumFinWidth : Lb;
+    return fin;
+}
+
+std::optional<std::string_view> FinSizing::outOfRange() const {
+    return firstOutOfRange({{"Lb", Lb}});
+}
+
+FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk,
+                            double E, double Lbxz) {
+    FinDeflection d;
+    d.Lbxz = Lbxz;
+    double c = isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
+    d.df1 = c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) /
+                 (E * input.lt * std::pow(Lbxz, 3)));
+    d.dfLim1 = sizing.Hsjcg * 1000 / 200;
+    return d;
+}
+
+std::optional<std::string_view> FinDeflection::outOfRange() const {
+    return firstOutOfRange({{"df1", df1}, {"df.lim1", dfLim1}});
+}
+
+Prompt finWidthPrompt(double Lb) {
+    auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedToWhole();
+    return Prompt{"计算玻璃肋宽度最小为:" + general(Lb) + "mm,\r请输入实际选取玻璃肋宽度(mm):",
+                          "玻璃肋宽度选择", general(static_cast<double>(whole))};
+}
+
+std::string finDeflectionLine(const FinDeflection& d) {
+    std::string line = "玻璃肋挠度df1=" + resultNumber(d.df1);
+    if (d.passes()) {
+        line += "<=dflim1=" + resultNumber(d.dfLim1) + "挠度满足!";
+    } else {
+        line += ">dflim1=" + resultNumber(d.dfLim1) + "挠度不满足!";
+    }
+    return line;
+}
+
+} // namespace glassfin

@@ -1,0 +1,299 @@
+#include "numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace glassfin {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exact half-to-even rounding of x * scale to a whole number (returned as a double).
+// fma gives the exact residual x * scale - r, so ties are recognised only when the stored
+// binary value really lies halfway.
+double roundScaledHalfEven(double x, double scale) {
+    double r = std::floor(x * scale);
+    double d = std::fma(x, scale, -r);
+    while (d < 0) {
+        r -= 1;
+        d = std::fma(x, scale, -r);
+    }
+    while (d >= 1) {
+        r += 1;
+        d = std::fma(x, scale, -r);
+    }
+    if (d > 0.5 || (d == 0.5 && std::fmod(r, 2.0) != 0)) {
+        r += 1;
+    }
+    return r;
+}
+
+std::string upperCaseExponent(std::string_view s) {
+    // to_chars writes "1e-05"; the program has always written "1E-05".
+    std::string out(s);
+    if (auto e = out.find('e'); e != std::string::npos) {
+        out[e] = 'E';
+    }
+    return out;
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text) {
+    std::string digits;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i])) {
+            ++i;
+        }
+    };
+    skipBlanks();
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        digits += text[i++];
+    }
+    bool seenDigit = false;
+    bool seenPoint = false;
+    for (skipBlanks(); i < text.size(); skipBlanks()) {
+        char c = text[i];
+        if (isDigit(c)) {
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+        digits += c;
+        ++i;
+    }
+    if (!seenDigit) {
+        return 0;
+    }
+    // An exponent counts only when digits follow it: "1.5e" is 1.5, "1.5e2" is 150.
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::string exponent = "e";
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
+            exponent += text[j++];
+        }
+        bool expDigit = false;
+        while (j < text.size() && (isDigit(text[j]) || isBlank(text[j]))) {
+            if (isDigit(text[j])) {
+                exponent += text[j];
+                expDigit = true;
+            }
+            ++j;
+        }
+        if (expDigit) {
+            digits += exponent;
+        }
+    }
+    double value = 0;
+    const char* first = digits.data();
+    if (*first == '+') {
+        ++first;
+    }
+    std::from_chars(first, digits.data() + digits.size(), value);
+    return value;
+}
+
+std::optional<double> localeNumber(std::string_view text, std::string_view decimalPoint) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') {
+            plain += '-';
+        }
+        ++i;
+    }
+    bool seenDigit = false;
+    bool seenPoint = false;
+    while (i < text.size()) {
+        if (isDigit(text[i])) {
+            plain += text[i++];
+            seenDigit = true;
+        } else if (!seenPoint && !decimalPoint.empty() &&
+                   text.substr(i, decimalPoint.size()) == decimalPoint) {
+            plain += '.';
+            i += decimalPoint.size();
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!seenDigit) {
+        return std::nullopt;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        plain += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+            plain += text[i++];
+        }
+        bool expDigit = false;
+        while (i < text.size() && isDigit(text[i])) {
+            plain += text[i++];
+            expDigit = true;
+        }
+        if (!expDigit) {
+            return std::nullopt;
+        }
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Fixed4> Fixed4::fromDouble(double x) {
+    if (!std::isfinite(x)) {
+        return std::nullopt;
+    }
+    double count = roundScaledHalfEven(x, 10000.0);
+    // 2^63 is exactly representable; anything from it on does not fit.
+    constexpr double limit = 9223372036854775808.0;
+    if (count >= limit || count < -limit) {
+        return std::nullopt;
+    }
+    return Fixed4{static_cast<std::int64_t>(count)};
+}
+
+std::int64_t Fixed4::roundedToWhole() const {
+    std::int64_t whole = count / 10000;
+    std::int64_t rest = count % 10000;
+    if (rest < 0) {
+        rest += 10000;
+        whole -= 1;
+    }
+    if (rest > 5000 || (rest == 5000 && whole % 2 != 0)) {
+        whole += 1;
+    }
+    return whole;
+}
+
+double roundHalfEven(double x, int decimals) {
+    if (!std::isfinite(x)) {
+        return x;
+    }
+    double scale = std::pow(10.0, decimals);
+    if (std::fabs(x) * scale >= 9007199254740992.0) {
+        return x; // already a whole number of units at this scale
+    }
+    return roundScaledHalfEven(x, scale) / scale;
+}
+
+std::string general(double x) {
+    if (x == 0) {
+        return "0"; // also for -0
+    }
+    // The shortest text that reads back to x holds at most 17 digits; when it holds 15 or
+    // fewer, they are exactly the digits of x rounded to 15 places, and the much cheaper
+    // shortest conversion gives them. Only longer ones need the rounding conversion.
+    std::array<char, 40> buffer{};
+    char* begin = buffer.data();
+    auto [end, ec] = std::to_chars(begin, begin + buffer.size(), x, std::chars_format::scientific);
+    if (ec != std::errc()) {
+        return "0";
+    }
+    std::string_view sci(begin, static_cast<std::size_t>(end - begin));
+    auto e = sci.find('e');
+    std::string_view mantissa = sci.substr(0, e);
+    bool negative = mantissa.front() == '-';
+    if (negative) {
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    digits.reserve(17);
+    for (char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    if (digits.size() > 15) {
+        auto [end15, ec15] =
+            std::to_chars(begin, begin + buffer.size(), x, std::chars_format::general, 15);
+        if (ec15 != std::errc()) {
+            return "0";
+        }
+        return upperCaseExponent(std::string_view(begin, static_cast<std::size_t>(end15 - begin)));
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(),
+                    exponent);
+    std::string out = negative ? "-" : "";
+    int count = static_cast<int>(digits.size());
+    if (exponent < -4 || exponent >= 15) {
+        // As %G writes it: one digit, the rest after the point, a signed two-digit exponent.
+        out += digits[0];
+        if (count > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        char exp[8];
+        auto [expEnd, expEc] = std::to_chars(exp, exp + sizeof exp, exponent < 0 ? -exponent : exponent);
+        (void)expEc;
+        out += exponent < 0 ? "E-" : "E+";
+        if (expEnd - exp < 2) {
+            out += '0';
+        }
+        out.append(exp, expEnd);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else if (count <= exponent + 1) {
+        out += digits;
+        out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        out += '.';
+        out.append(digits, static_cast<std::size_t>(exponent + 1));
+    }
+    return out;
+}
+
+std::string general(Fixed4 x) { return general(x.value()); }
+
+std::string resultNumber(double x) { return general(roundHalfEven(x, 3)); }
+
+std::string format(double x, Mask) {
+    if (!std::isfinite(x)) {
+        return "0.000"; // never reached: every value is checked before it is printed
+    }
+    // A tie at three places is an odd whole number of two-thousandths, held exactly.
+    double twoThousandths = x * 2000.0;
+    bool exact = std::fma(x, 2000.0, -twoThousandths) == 0;
+    if (exact && std::fabs(twoThousandths) < 9007199254740992.0 &&
+        std::floor(twoThousandths) == twoThousandths && std::fmod(twoThousandths, 2.0) != 0) {
+        // Nudge off the tie, away from zero, so that the correctly rounding to_chars rounds up.
+        x = std::nextafter(x, x > 0 ? std::numeric_limits<double>::infinity()
+                                    : -std::numeric_limits<double>::infinity());
+    }
+    std::string out(400, '\0');
+    auto [end, ec] =
+        std::to_chars(out.data(), out.data() + out.size(), x, std::chars_format::fixed, 3);
+    if (ec != std::errc()) {
+        return "0.000";
+    }
+    out.resize(static_cast<std::size_t>(end - out.data()));
+    if (out == "-0.000") {
+        out = "0.000";
+    }
+    return out;
+}
+
+} // namespace glassfin

@@ -1,0 +1,36 @@
+#include "panel_stiffness.h"
+
+#include "design_input.h"
+#include "numbers.h"
+#include "range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double panelDeflectionLimit(double a) { return 1000 * a / 60; }
+
+PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
+    PanelStiffness s;
+    double thickness = input.isTwoPane ? input.te.value_or(0) : input.t;
+    s.D = std::pow(thickness, 3) * E / ((1 - std::pow(s.v, 2)) * 12);
+    s.df = eta * (std::pow(1000 * input.a, 4) * (s.mu * Wk / 1000) / s.D);
+    s.dfLim = panelDeflectionLimit(input.a);
+    return s;
+}
+
+std::optional<std::string_view> PanelStiffness::outOfRange() const {
+    return firstOutOfRange({{"D", D}, {"df", df}, {"df.lim", dfLim}});
+}
+
+std::string stiffnessLine(const PanelStiffness& s) {
+    std::string line = "df=" + resultNumber(s.df);
+    if (s.passes()) {
+        line += "<=dflim=" + resultNumber(s.dfLim) + "挠度满足!";
+    } else {
+        line += ">dflim=" + resultNumber(s.dfLim) + "挠度不满足!";
+    }
+    return line;
+}
+
+} // namespace glassfin

@@ -1,0 +1,34 @@
+#pragma once
+// Mid-span deflection of the large panel under the standard wind load (JGJ102-2003 6.1.3).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+struct DesignInput;
+
+inline constexpr double poissonRatio = 0.2;            // v, JGJ102-2003 5.2.9
+inline constexpr double deflectionCoefficient = 0.013; // μ, JGJ102-2003 6.1.3
+
+struct PanelStiffness {
+    double v = poissonRatio;
+    double D = 0;  // flexural rigidity, N·mm
+    double mu = deflectionCoefficient;
+    double df = 0;    // mm
+    double dfLim = 0; // mm, span / 60
+
+    bool passes() const { return df <= dfLim; }
+    std::optional<std::string_view> outOfRange() const;
+};
+
+// The deflection limit span/60 in mm, for a span `a` in metres.
+double panelDeflectionLimit(double a);
+
+// Uses t for a single panel and te for a two-pane panel, with the η of the strength check.
+PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta);
+
+std::string stiffnessLine(const PanelStiffness& stiffness);
+
+} // namespace glassfin

@@ -1,0 +1,95 @@
+#include "panel_strength.h"
+
+#include "design_input.h"
+#include "numbers.h"
+#include "range_check.h"
+#include "seismic_action.h"
+
+#include <array>
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+struct EtaRow {
+    double theta;
+    double eta;
+};
+
+constexpr std::array<EtaRow, 14> etaTable{{
+    {5, 1.00},   {10, 0.96},  {20, 0.92},  {40, 0.84},  {60, 0.78},  {80, 0.73},  {100, 0.68},
+    {120, 0.65}, {150, 0.61}, {200, 0.57}, {250, 0.54}, {300, 0.52}, {350, 0.51}, {400, 0.50},
+}};
+
+double stress(double eta, double a, double load, double thickness) {
+    return eta * (std::pow(1000 * a, 2) * (6 * momentCoefficient * load / 1000) /
+                  std::pow(thickness, 2));
+}
+
+} // namespace
+
+int strengthDesignValue(bool tempered, double thickness) {
+    if (thickness < 15) return tempered ? 84 : 28;
+    if (thickness <= 19) return tempered ? 72 : 24;
+    return tempered ? 59 : 20;
+}
+
+double reductionFactor(double theta) {
+    if (theta <= etaTable.front().theta) {
+        return 1.0;
+    }
+    if (theta >= etaTable.back().theta) {
+        return 0.50;
+    }
+    for (std::size_t i = 0; i + 1 < etaTable.size(); ++i) {
+        const EtaRow& low = etaTable[i];
+        const EtaRow& high = etaTable[i + 1];
+        if (theta > low.theta && theta <= high.theta) {
+            double slope = (low.eta - high.eta) / (high.theta - low.theta);
+            return low.eta - (theta - low.theta) * slope;
+        }
+    }
+    return 0.50; // not reached: the intervals cover (5, 400)
+}
+
+PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load) {
+    PanelStrength s;
+    bool tempered = input.isTwoPane ? input.panelPlyKind == kinds::tempered
+                                    : input.panelKind == kinds::tempered;
+    s.fg = strengthDesignValue(tempered, input.isTwoPane ? input.t1 : input.t);
+    double span4 = std::pow(1000 * input.a, 4);
+    if (!input.isTwoPane) {
+        s.theta = span4 * load.q / (std::pow(input.t, 4) * s.E) / 1000;
+        s.eta = reductionFactor(s.theta);
+        s.sigma = stress(s.eta, input.a, load.q, input.t);
+    } else {
+        double q1 = load.q1.value_or(0);
+        s.theta = span4 * q1 / (std::pow(input.t1, 4) * s.E) / 1000;
+        s.eta = reductionFactor(s.theta);
+        s.sigmaT1 = stress(s.eta, input.a, q1, input.t1);
+        s.sigmaT2 = stress(s.eta, input.a, load.q2.value_or(0), input.t2);
+    }
+    return s;
+}
+
+std::optional<std::string_view> PanelStrength::outOfRange() const {
+    return firstOutOfRange({{"θ", theta},
+                            {"σ", sigma.value_or(0)},
+                            {"σt1", sigmaT1.value_or(0)},
+                            {"σt2", sigmaT2.value_or(0)}});
+}
+
+std::string strengthLine(std::string_view symbol, double sigma, int fg) {
+    std::string line = "  ";
+    line += symbol;
+    line += "=";
+    line += resultNumber(sigma);
+    if (sigma > fg) {
+        line += ">fg=" + std::to_string(fg) + "大片玻璃的强度不满足!";
+    } else {
+        line += "<=fg=" + std::to_string(fg) + "大片玻璃的强度满足!";
+    }
+    return line;
+}
+
+} // namespace glassfin

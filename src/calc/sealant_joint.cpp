@@ -1,0 +1,23 @@
+#include "sealant_joint.h"
+
+#include "design_input.h"
+#include "range_check.h"
+
+namespace glassfin {
+
+SealantResult sealantJoint(double q, double B, double lt, std::string_view finStyle) {
+    SealantResult s;
+    s.width = lt;
+    s.f = finStyle == kinds::fixedStyle ? q * B / lt : q * B / 2 / lt;
+    return s;
+}
+
+std::optional<std::string_view> SealantResult::outOfRange() const {
+    return firstOutOfRange({{"f", f}});
+}
+
+std::string sealantLine(const SealantResult& s) {
+    return s.f < s.f1 ? "胶缝强度满足要求!" : "胶缝强度不能满足要求!";
+}
+
+} // namespace glassfin

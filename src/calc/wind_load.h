@@ -1,0 +1,35 @@
+#pragma once
+// Standard and design value of the wind load on the wall (GB50009-2001 7.2, 7.5;
+// JGJ102-2003 5.3.2).
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+enum class TerrainCategory { A, B, C, D };
+
+// The category of a one-letter text; other letters match none.
+std::optional<TerrainCategory> terrainCategory(std::string_view letter);
+
+struct WindLoad {
+    // Without a category these have no value and count as 0.
+    std::optional<double> muF;    // μf, fluctuation coefficient
+    std::optional<double> betaGz; // βgz, gust factor; category A holds it to four decimals
+    std::optional<double> muZ;    // μz, height variation coefficient
+    double muS = 1.2;             // μs, shape coefficient of a wall area
+    double WkBeforeFloor = 0;     // kN/m²
+    double Wk = 0;                // kN/m², never below 1.0
+    double W = 0;                 // kN/m²
+
+    bool floored() const { return WkBeforeFloor < 1.0; }
+    // The symbol of the first value that is not a finite number, if any.
+    std::optional<std::string_view> outOfRange() const;
+};
+
+inline constexpr double windPartialFactor = 1.4; // rw, JGJ102-2003 5.4.2
+inline constexpr double minimumWk = 1.0;         // JGJ102-2003 5.3.2
+
+WindLoad windLoad(double W0, double Z, std::optional<TerrainCategory> category);
+
+} // namespace glassfin

@@ -1,0 +1,47 @@
+#pragma once
+// Runs the cases of a case file through the same commands the window runs.
+
+#include "calc/city_table.h"
+#include "case_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glassfin::cli {
+
+// Exit statuses of the tool.
+inline constexpr int allCompleted = 0;
+inline constexpr int ruleStopped = 1;
+inline constexpr int unusableInput = 2;
+
+// fy.txt, read once and only when a case needs it.
+class CityTable {
+  public:
+    explicit CityTable(std::filesystem::path path) : path_(std::move(path)) {}
+    // No value when the file can't be read.
+    const std::vector<CityClimateRecord>* records();
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+    bool tried_ = false;
+    std::optional<std::vector<CityClimateRecord>> records_;
+};
+
+// Completes a case as the window would hold it: the first city when none is given, and
+// the city's W0 and intensity from the table when the case gives them not.
+// Returns the reason when that can't be done.
+std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table);
+
+struct RunReport {
+    int status = allCompleted;
+    void worsen(int s) { status = std::max(status, s); }
+};
+
+// `calc`: one result line per readable case on `out`, one reason per unusable case on `err`.
+int runCalc(const std::vector<CaseEntry>& cases, CityTable& table, std::string& out,
+            std::string& err);
+
+} // namespace glassfin::cli

@@ -1,0 +1,53 @@
+#pragma once
+// One case of a case file, seen through the interfaces the commands run against.
+
+#include "calc/command_interfaces.h"
+#include "calc/field_source.h"
+#include "case_file.h"
+
+#include <optional>
+#include <string>
+
+namespace glassfin::cli {
+
+// The window's start values for fields a case leaves out.
+std::string startValue(Field field);
+
+class CaseFieldSource : public FieldSource {
+  public:
+    explicit CaseFieldSource(CaseFields fields) : fields_(std::move(fields)) {}
+    std::string text(Field field) const override;
+    const CaseFields& fields() const { return fields_; }
+
+  private:
+    CaseFields fields_;
+};
+
+class RecordingResultPanel : public ResultPanel {
+  public:
+    std::string label33;
+    std::string label34;
+    void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
+    void append(ResultLabel label, const std::string& line) override { of(label) += line; }
+
+  private:
+    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
+};
+
+// Answers the fin-width prompt with the case's Lbxz, or with the prompt's default. A file
+// cannot answer twice: a second prompt means the answer was unusable, and cancels.
+class CaseDialogs : public Dialogs {
+  public:
+    explicit CaseDialogs(std::optional<std::string> Lbxz) : Lbxz_(std::move(Lbxz)) {}
+    std::optional<Message> message;
+    bool answerRejected = false;
+
+    void showMessage(const Message& m) override { message = m; }
+    std::optional<std::string> prompt(const Prompt& p) override;
+
+  private:
+    std::optional<std::string> Lbxz_;
+    int asked_ = 0;
+};
+
+} // namespace glassfin::cli

@@ -1,0 +1,131 @@
+#include "json_result.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace glassfin::cli {
+namespace {
+
+class ValuesWriter {
+  public:
+    explicit ValuesWriter(std::string& out) : out_(out) {}
+
+    void add(std::string_view key, double value) {
+        out_ += first_ ? "" : ", ";
+        first_ = false;
+        out_ += '"';
+        out_ += key;
+        out_ += "\": ";
+        // The shortest text that reads back to the same double.
+        char buffer[32];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out_.append(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+    }
+    void add(std::string_view key, const std::optional<double>& value) {
+        if (value) {
+            add(key, *value);
+        }
+    }
+
+  private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+void appendValues(std::string& out, const CalculateOutcome& o) {
+    ValuesWriter values(out);
+    const DesignInput& in = o.input;
+    if (o.panel) {
+        const PanelCalculation& p = *o.panel;
+        values.add("mu_f", p.wind.muF);
+        values.add("beta_gz", p.wind.betaGz);
+        values.add("mu_z", p.wind.muZ);
+        values.add("mu_s", p.wind.muS);
+        values.add("Wk", p.wind.Wk);
+        values.add("W", p.wind.W);
+        values.add("alpha_max", p.seismic.alphaMax);
+        values.add("GAK", p.seismic.GAK);
+        values.add("qEAk", p.seismic.qEAk);
+        values.add("qEA", p.seismic.qEA);
+        values.add("qk", p.seismic.qk);
+        values.add("q", p.seismic.q);
+        values.add("q1", p.seismic.q1);
+        values.add("q2", p.seismic.q2);
+        values.add("fg", p.strength.fg);
+        values.add("E", p.strength.E);
+        values.add("m", p.strength.m);
+        values.add("theta", p.strength.theta);
+        values.add("eta", p.strength.eta);
+        values.add("sigma", p.strength.sigma);
+        values.add("sigma_t1", p.strength.sigmaT1);
+        values.add("sigma_t2", p.strength.sigmaT2);
+        values.add("t", in.t);
+        values.add("te", in.te);
+        values.add("v", p.stiffness.v);
+        values.add("D", p.stiffness.D);
+        values.add("mu", p.stiffness.mu);
+        values.add("df", p.stiffness.df);
+        values.add("df_lim", p.stiffness.dfLim);
+        values.add("alpha", p.span.alpha);
+        values.add("L", p.span.L);
+    }
+    values.add("lt", o.lt);
+    if (o.fin) {
+        values.add("Sc0", o.fin->Sc0);
+        values.add("Lb", o.fin->Lb);
+    }
+    if (o.finDeflection) {
+        values.add("Lbxz", o.finDeflection->Lbxz);
+        values.add("df1", o.finDeflection->df1);
+        values.add("df_lim1", o.finDeflection->dfLim1);
+    }
+    if (o.sealant) {
+        values.add("f", o.sealant->f);
+        values.add("f1", o.sealant->f1);
+    }
+}
+
+} // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void appendResultLine(std::string& out, const CaseResult& r) {
+    out += "{\"label33\": ";
+    appendJsonString(out, r.label33);
+    out += ", \"label34\": ";
+    appendJsonString(out, r.label34);
+    out += ", \"message\": ";
+    if (r.message) {
+        appendJsonString(out, *r.message);
+    } else {
+        out += "null";
+    }
+    out += r.stopped ? ", \"stopped\": true" : ", \"stopped\": false";
+    out += ", \"values\": {";
+    if (r.outcome) {
+        appendValues(out, *r.outcome);
+    }
+    out += "}}\n";
+}
+
+} // namespace glassfin::cli

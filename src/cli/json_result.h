@@ -1,0 +1,25 @@
+#pragma once
+// The one line of JSON that `calc` prints per case.
+
+#include "calc/calculate_command.h"
+
+#include <optional>
+#include <string>
+
+namespace glassfin::cli {
+
+struct CaseResult {
+    std::string label33;
+    std::string label34;
+    std::optional<std::string> message;
+    bool stopped = false;
+    const CalculateOutcome* outcome = nullptr;
+};
+
+// Appends the line (with its "\n") to `out`.
+void appendResultLine(std::string& out, const CaseResult& result);
+
+// Appends `text` as a JSON string, quotes included.
+void appendJsonString(std::string& out, std::string_view text);
+
+} // namespace glassfin::cli
