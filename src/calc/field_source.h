@@ -34,6 +34,9 @@ std::string_view fieldName(Field field);
 // The field's caption in the window, as messages name it ("地面标高", "玻璃厚度 外片").
 std::string_view fieldCaption(Field field);
 
+// The text a field holds when the window opens (the city comes from the city table).
+std::string startValue(Field field);
+
 class FieldSource {
   public:
     virtual ~FieldSource() = default;

@@ -15,6 +15,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // fma gives the exact residual x * scale - r, so ties are recognised only when the stored
 // binary value really lies halfway.
 double roundScaledHalfEven(double x, double scale) {
+    // From 2^52 on every double is a whole number: nothing is left to round.
+    if (!(std::fabs(x * scale) < 4503599627370496.0)) {
+        return x * scale;
+    }
     double r = std::floor(x * scale);
     double d = std::fma(x, scale, -r);
     while (d < 0) {
@@ -190,7 +194,7 @@ double roundHalfEven(double x, int decimals) {
         return x;
     }
     double scale = std::pow(10.0, decimals);
-    if (std::fabs(x) * scale >= 9007199254740992.0) {
+    if (std::fabs(x) * scale >= 4503599627370496.0) {
         return x; // already a whole number of units at this scale
     }
     return roundScaledHalfEven(x, scale) / scale;

@@ -10,9 +10,6 @@
 
 namespace glassfin::cli {
 
-// The window's start values for fields a case leaves out.
-std::string startValue(Field field);
-
 class CaseFieldSource : public FieldSource {
   public:
     explicit CaseFieldSource(CaseFields fields) : fields_(std::move(fields)) {}

@@ -1,1 +1,194 @@
+#include "calc/calculate_command.h"
+#include "test_support.h"
+
 #include <gtest/gtest.h>
+
+namespace glassfin {
+namespace {
+
+using testing::CaseFields;
+using testing::Labels;
+using testing::ScriptedDialogs;
+
+const std::string defaultPanelLines =
+    "  σ=30.997<=fg=84大片玻璃的强度满足!df=10.447<=dflim=20挠度满足!两对边支承玻璃的许用跨度可以满足!";
+
+struct Window {
+    Labels labels;
+    WindowState state;
+    CalculateOutcome press(const FieldSource& fields, ScriptedDialogs& dialogs) {
+        return calculate(fields, labels, dialogs, state);
+    }
+};
+
+TEST(CalculateCommand, CompleteRunOnASinglePanel) {
+    Window window;
+    ScriptedDialogs dialogs({"250"});
+    auto outcome = window.press(CaseFields(), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Completed);
+    EXPECT_EQ(window.labels.label33, defaultPanelLines);
+    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+    EXPECT_EQ(dialogs.prompts[0].text,
+              "计算玻璃肋宽度最小为:100mm,\r请输入实际选取玻璃肋宽度(mm):");
+    EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "100");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window.state.Lbxz, 250);
+    EXPECT_TRUE(window.state.outputEnabled);
+    EXPECT_EQ(window.labels.calls.front().rfind("replace 33: ", 0), 0u);
+    EXPECT_EQ(window.labels.calls[3].rfind("replace 34: ", 0), 0u);
+    EXPECT_EQ(window.labels.calls.size(), 5u);
+}
+
+TEST(CalculateCommand, CompleteRunOnATwoPanePanel) {
+    Window window;
+    ScriptedDialogs dialogs({"250"});
+    CaseFields fields({{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"},
+                       {Field::terrain, "B类地区"}, {Field::Z, "30"}, {Field::a, "1.5"},
+                       {Field::b, "2.4"}, {Field::finT1, "15"}, {Field::finStyle, "平齐或突出式"}});
+    window.press(fields, dialogs);
+    EXPECT_EQ(window.labels.label33,
+              "  σt1=23.527<=fg=84大片玻璃的强度满足!  σt2=17.111<=fg=84大片玻璃的强度满足!"
+              "df=9.785<=dflim=25挠度满足!两对边支承玻璃的许用跨度可以满足!");
+    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.579<=dflim1=12挠度满足!胶缝强度满足要求!");
+    EXPECT_EQ(window.labels.calls[0].rfind("replace 33:   σt1=", 0), 0u);
+    EXPECT_EQ(window.labels.calls[1].rfind("append 33:   σt2=", 0), 0u);
+    EXPECT_EQ(dialogs.prompts[0].text,
+              "计算玻璃肋宽度最小为:122.7693mm,\r请输入实际选取玻璃肋宽度(mm):");
+    EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "123");
+}
+
+TEST(CalculateCommand, EdgeRuleOnAFirstRunChangesNothing) {
+    Window window;
+    ScriptedDialogs dialogs;
+    auto outcome = window.press(CaseFields({{Field::a, "0"}}), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Stopped);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "玻璃边长不能小于等于0,请重试!");
+    EXPECT_TRUE(window.labels.calls.empty());
+    EXPECT_TRUE(dialogs.prompts.empty());
+    EXPECT_FALSE(window.state.outputEnabled);
+}
+
+TEST(CalculateCommand, FinRuleAfterACompleteRunKeepsTheFinLines) {
+    Window window;
+    ScriptedDialogs dialogs({"250"});
+    window.press(CaseFields(), dialogs);
+    std::string finLines = window.labels.label34;
+
+    ScriptedDialogs second({"300"});
+    auto outcome = window.press(CaseFields({{Field::finT1, "10"}, {Field::t1, "12"}}), second);
+    EXPECT_EQ(outcome.end, CommandEnd::Stopped);
+    ASSERT_EQ(second.messages.size(), 1u);
+    EXPECT_EQ(second.messages[0].text, "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
+    EXPECT_NE(window.labels.label33, defaultPanelLines); // this run's panel lines
+    EXPECT_EQ(window.labels.label33.rfind("  σ=", 0), 0u);
+    EXPECT_EQ(window.labels.label34, finLines);
+    EXPECT_TRUE(second.prompts.empty());
+    EXPECT_EQ(window.state.Lbxz, 250);
+    EXPECT_TRUE(window.state.outputEnabled);
+}
+
+TEST(CalculateCommand, SecondCompleteRunReplacesEveryLine) {
+    Window window;
+    ScriptedDialogs first({"250"});
+    window.press(CaseFields({{Field::panelKind, "夹层玻璃"}}), first);
+    ScriptedDialogs second({"120"});
+    window.press(CaseFields(), second);
+    EXPECT_EQ(window.labels.label33, defaultPanelLines);
+    EXPECT_EQ(window.labels.label34.find("σt"), std::string::npos);
+    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.834<=dflim1=7.5挠度满足!胶缝强度满足要求!");
+    EXPECT_EQ(window.state.Lbxz, 120);
+}
+
+TEST(CalculateCommand, PromptRepeatsUntilTheWidthIsGreaterThanZero) {
+    Window window;
+    ScriptedDialogs dialogs({"0", "-5", "abc", "", "250"});
+    auto outcome = window.press(CaseFields(), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Completed);
+    EXPECT_EQ(dialogs.prompts.size(), 5u);
+    for (const Prompt& p : dialogs.prompts) {
+        EXPECT_EQ(p.text, dialogs.prompts[0].text);
+        EXPECT_EQ(p.title, "玻璃肋宽度选择");
+        EXPECT_EQ(p.defaultAnswer, "100");
+    }
+    EXPECT_EQ(window.state.Lbxz, 250);
+}
+
+TEST(CalculateCommand, PromptAnswersAreReadInTheUsersLocale) {
+    Window window;
+    ScriptedDialogs dialogs({"250.5", "250,5"});
+    window.press(CaseFields({{Field::W0, "0,45"}}, ","), dialogs);
+    EXPECT_EQ(dialogs.prompts.size(), 2u);
+    EXPECT_EQ(window.state.Lbxz, 250.5);
+}
+
+TEST(CalculateCommand, CancelledPromptLeavesWidthFinLinesAndOutputAsTheyWere) {
+    Window window;
+    window.state.Lbxz = 300;
+    window.labels.label34 = "earlier fin lines";
+    ScriptedDialogs dialogs({"0", std::nullopt});
+    auto outcome = window.press(CaseFields(), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Cancelled);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(window.state.Lbxz, 300);
+    EXPECT_EQ(window.labels.label34, "earlier fin lines");
+    EXPECT_EQ(window.labels.label33, defaultPanelLines);
+    EXPECT_FALSE(window.state.outputEnabled);
+}
+
+TEST(CalculateCommand, BadNumbersStopBeforeAnyLabelChanges) {
+    Window window;
+    window.labels.label33 = "old";
+    ScriptedDialogs dialogs;
+    auto outcome = window.press(CaseFields({{Field::t1, "八"}}), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Stopped);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "输入错误！玻璃厚度 外片不是有效的数字,请重新输入!");
+    EXPECT_EQ(dialogs.messages[0].title, "运行提示");
+    EXPECT_EQ(window.labels.label33, "old");
+}
+
+TEST(CalculateCommand, ExtremeInputsGiveNumbersOrAMessageButNeverNanOrInfinity) {
+    std::vector<std::map<Field, std::string>> cases = {
+        {{Field::a, "1e6"}},
+        {{Field::b, "1e6"}, {Field::a, "1e6"}},
+        {{Field::Z, "1e300"}},
+        {{Field::Z, "1e-300"}},
+        {{Field::Z, "1e-300"}, {Field::terrain, "B类地区"}},
+        {{Field::t1, "0.001"}, {Field::finT1, "1e300"}},
+        {{Field::W0, "1e300"}, {Field::Z, "1e300"}},
+        {{Field::W0, "-1e300"}},
+        {{Field::panelKind, "夹层玻璃"}, {Field::t1, "1e-300"}, {Field::t2, "0.001"}},
+        {{Field::a, "1e300"}},
+    };
+    for (const auto& changed : cases) {
+        for (const char* width : {"250", "1e-300", "1e300"}) {
+            Window window;
+            ScriptedDialogs dialogs({width});
+            auto outcome = window.press(CaseFields(changed), dialogs);
+            std::string all = window.labels.label33 + window.labels.label34;
+            for (const Message& m : dialogs.messages) {
+                all += m.text;
+            }
+            for (const char* garbage : {"nan", "NaN", "inf", "Inf"}) {
+                EXPECT_EQ(all.find(garbage), std::string::npos) << all;
+            }
+            if (outcome.end == CommandEnd::Stopped && outcome.stop->kind == StopKind::BadInput) {
+                EXPECT_NE(dialogs.messages.back().text.find("超出可计算的数值范围"), std::string::npos);
+            }
+        }
+    }
+}
+
+TEST(CalculateCommand, ResultBeyondTheNumberRangeNamesTheQuantity) {
+    Window window;
+    ScriptedDialogs dialogs;
+    auto outcome = window.press(CaseFields({{Field::W0, "1e300"}, {Field::Z, "1e300"}}), dialogs);
+    EXPECT_EQ(outcome.end, CommandEnd::Stopped);
+    EXPECT_EQ(dialogs.messages.at(0).text, "计算结果Wk超出可计算的数值范围,请检查输入数值!");
+    EXPECT_TRUE(window.labels.calls.empty());
+}
+
+} // namespace
+} // namespace glassfin

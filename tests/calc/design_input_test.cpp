@@ -1,1 +1,159 @@
+#include "calc/design_input.h"
+#include "test_support.h"
+
 #include <gtest/gtest.h>
+
+namespace glassfin {
+namespace {
+
+using testing::CaseFields;
+
+TEST(PanelPart, EdgeRuleStopsOnAnyEdgeNotGreaterThanZero) {
+    for (const char* edge : {"", "0", "-1", "abc", "0m"}) {
+        for (Field field : {Field::a, Field::b}) {
+            DesignInput input;
+            auto stop = readPanelPart(CaseFields({{field, edge}}), false, input);
+            ASSERT_TRUE(stop) << fieldName(field) << " = \"" << edge << '"';
+            EXPECT_EQ(stop->message.text, "玻璃边长不能小于等于0,请重试!");
+            EXPECT_EQ(stop->message.title, "运行提示");
+            EXPECT_EQ(stop->message.icon, Icon::Warning);
+            EXPECT_EQ(stop->kind, StopKind::Rule);
+        }
+    }
+}
+
+TEST(PanelPart, EdgesAreReadByTheirLeadingNumber) {
+    DesignInput input;
+    EXPECT_FALSE(readPanelPart(CaseFields({{Field::a, "1.2m"}, {Field::b, " 2 .4"}}), false, input));
+    EXPECT_EQ(input.a, 1.2);
+    EXPECT_EQ(input.b, 2.4);
+    EXPECT_EQ(input.aText, "1.2m");
+}
+
+TEST(PanelPart, ClassifiesThePanelAndItsThickness) {
+    struct Case {
+        const char* kind;
+        const char* t1;
+        const char* t2;
+        bool twoPane;
+        bool laminated;
+        double t;
+        std::optional<double> te;
+    } cases[] = {
+        {"钢化玻璃", "10", "99", false, false, 10, {}},
+        {"浮法玻璃", "12", "8", false, false, 12, {}},
+        {"夹层玻璃", "8", "8", true, true, 16, 10.079368399158986},
+        {"中空玻璃", "8", "8", true, false, 16, 0.95 * 10.079368399158986},
+    };
+    for (const auto& c : cases) {
+        DesignInput input;
+        ASSERT_FALSE(readPanelPart(
+            CaseFields({{Field::panelKind, c.kind}, {Field::t1, c.t1}, {Field::t2, c.t2}}), false,
+            input));
+        EXPECT_EQ(input.isTwoPane, c.twoPane) << c.kind;
+        EXPECT_EQ(input.isLaminated, c.laminated) << c.kind;
+        EXPECT_EQ(input.t, c.t) << c.kind;
+        ASSERT_EQ(input.te.has_value(), c.te.has_value()) << c.kind;
+        if (c.te) {
+            EXPECT_NEAR(*input.te, *c.te, 1e-12) << c.kind;
+        }
+    }
+}
+
+TEST(PanelPart, ReadsTheProjectNameForTheReportOnly) {
+    CaseFields fields({{Field::projectName, "某大厦"}});
+    DesignInput calc, report;
+    readPanelPart(fields, false, calc);
+    readPanelPart(fields, true, report);
+    EXPECT_EQ(calc.projectName, "");
+    EXPECT_EQ(report.projectName, "某大厦");
+}
+
+TEST(PanelPart, NamesTheFieldThatIsNotAUsableNumber) {
+    struct Case {
+        Field field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {Field::W0, "", "输入错误！基本风压不是有效的数字,请重新输入!"},
+        {Field::intensity, "七", "输入错误！抗震烈度不是有效的数字,请重新输入!"},
+        {Field::Z, "abc", "输入错误！地面标高不是有效的数字,请重新输入!"},
+        {Field::Z, "0", "输入错误！地面标高必须大于0,请重新输入!"},
+        {Field::Z, "-3", "输入错误！地面标高必须大于0,请重新输入!"},
+        {Field::t1, "8mm", "输入错误！玻璃厚度 外片不是有效的数字,请重新输入!"},
+        {Field::t1, "0", "输入错误！玻璃厚度 外片必须大于0,请重新输入!"},
+        {Field::panelKind, "普通玻璃",
+         "输入错误！玻璃类别须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃,请重新选择!"},
+    };
+    for (const auto& c : cases) {
+        DesignInput input;
+        auto stop = readPanelPart(CaseFields({{c.field, c.text}}), false, input);
+        ASSERT_TRUE(stop) << fieldName(c.field) << " = " << c.text;
+        EXPECT_EQ(stop->message.text, c.message);
+        EXPECT_EQ(stop->message.title, "运行提示");
+        EXPECT_EQ(stop->kind, StopKind::BadInput);
+        EXPECT_EQ(stop->field, c.field);
+    }
+    // The inner pane is read for a two-pane panel only.
+    DesignInput single;
+    EXPECT_FALSE(readPanelPart(CaseFields({{Field::t2, "x"}}), false, single));
+    DesignInput twoPane;
+    auto stop = readPanelPart(CaseFields({{Field::panelKind, "夹层玻璃"}, {Field::t2, "-1"}}),
+                              false, twoPane);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message.text, "输入错误！玻璃厚度 内片必须大于0,请重新输入!");
+}
+
+TEST(PanelPart, ReadsNumbersInTheUsersLocale) {
+    DesignInput input;
+    CaseFields comma({{Field::W0, "0,45"}, {Field::Z, "30,5"}}, ",");
+    ASSERT_FALSE(readPanelPart(comma, false, input));
+    EXPECT_EQ(input.W0, 0.45);
+    EXPECT_EQ(input.Z, 30.5);
+    EXPECT_EQ(input.a, 1.2); // the edges keep "." whatever the locale
+}
+
+TEST(FinPart, ThicknessRuleAndFinThickness) {
+    struct Case {
+        const char* kind;
+        const char* t1;
+        const char* t2;
+        bool stops;
+        double lt;
+    } cases[] = {
+        {"钢化玻璃", "10", "6", true, 10},  {"钢化玻璃", "12", "6", false, 12},
+        {"浮法玻璃", "11.9", "6", true, 11.9}, {"夹层玻璃", "6", "6", false, 12},
+        {"夹层玻璃", "8", "8", false, 16},  {"夹层玻璃", "6", "5", true, 11},
+        {"玻璃", "19", "19", true, 0},       {"", "19", "19", true, 0},
+    };
+    for (const auto& c : cases) {
+        DesignInput input;
+        auto stop = readFinPart(
+            CaseFields({{Field::finKind, c.kind}, {Field::finT1, c.t1}, {Field::finT2, c.t2}}),
+            input);
+        EXPECT_EQ(input.lt, c.lt) << c.kind << ' ' << c.t1;
+        ASSERT_EQ(stop.has_value(), c.stops) << c.kind << ' ' << c.t1;
+        if (stop) {
+            EXPECT_EQ(stop->message.text,
+                      "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
+            EXPECT_EQ(stop->kind, StopKind::Rule);
+        } else {
+            EXPECT_EQ(input.finType, "单肋");
+            EXPECT_EQ(input.finStyle, "骑缝或后置式");
+        }
+    }
+}
+
+TEST(FinPart, APlyThatIsNotAPositiveNumberIsNamed) {
+    DesignInput input;
+    auto stop = readFinPart(
+        CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT1, "-5"}, {Field::finT2, "20"}}), input);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message.text, "输入错误！玻璃肋厚度 外片必须大于0,请重新输入!");
+    stop = readFinPart(CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT2, ""}}), input);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message.text, "输入错误！玻璃肋厚度 内片不是有效的数字,请重新输入!");
+}
+
+} // namespace
+} // namespace glassfin

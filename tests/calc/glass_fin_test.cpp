@@ -1,1 +1,93 @@
+#include "calc/design_input.h"
+#include "calc/glass_fin.h"
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "calc/sealant_joint.h"
+#include "test_support.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+DesignInput fin(std::map<Field, std::string> fields) {
+    DesignInput input;
+    testing::CaseFields source(std::move(fields));
+    EXPECT_FALSE(readPanelPart(source, false, input));
+    EXPECT_FALSE(readFinPart(source, input));
+    return input;
+}
+
+TEST(GlassFin, StrengthDesignValue) {
+    struct Case {
+        double lt;
+        double tempered, floatGlass;
+    } cases[] = {{12, 58.8, 19.5}, {14.9, 58.8, 19.5}, {15, 50.4, 17}, {18, 50.4, 17},
+                 {19, 50.4, 17},   {19.5, 41.3, 14},  {20, 41.3, 14}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(finStrengthDesignValue("钢化玻璃", "", c.lt), c.tempered) << c.lt;
+        EXPECT_EQ(finStrengthDesignValue("浮法玻璃", "", c.lt), c.floatGlass) << c.lt;
+        EXPECT_EQ(finStrengthDesignValue("夹层玻璃", "钢化玻璃", c.lt), 58.8) << c.lt;
+        EXPECT_EQ(finStrengthDesignValue("夹层玻璃", "浮法玻璃", c.lt), 19.5) << c.lt;
+    }
+}
+
+TEST(GlassFin, MinimumWidthIsHeldToFourDecimalsAndNeverBelow100) {
+    DesignInput input = fin({});
+    FinSizing small = finSizing(input, 1.4);
+    EXPECT_EQ(small.Lb, 100); // 3 × 1.4 × 1.2 × 1.5² × 10^6 / 4 / 58.8 / 12 gives about 68.7
+    DesignInput tall = fin({{Field::b, "4.5"}, {Field::a, "1.8"}});
+    FinSizing sizing = finSizing(tall, 2.0);
+    double raw = std::pow(3 * 2.0 * 1.8 * 4.5 * 4.5 * 1e6 / 4 / 58.8 / 12, 0.5);
+    EXPECT_EQ(sizing.Lb, std::nearbyint(raw * 10000) / 10000);
+    // A double fin halves the term under the root.
+    DesignInput twin = fin({{Field::b, "4.5"}, {Field::a, "1.8"}, {Field::finType, "双肋"}});
+    EXPECT_NEAR(finSizing(twin, 2.0).Lb, raw / std::sqrt(2.0), 1e-4);
+}
+
+TEST(GlassFin, PromptShowsTheMinimumWidthAndARoundedDefault) {
+    struct Case {
+        double Lb;
+        const char* shown;
+        const char* answer;
+    } cases[] = {{186.5432, "186.5432", "187"}, {186.5, "186.5", "186"},
+                 {187.5, "187.5", "188"},       {100, "100", "100"}};
+    for (const auto& c : cases) {
+        Prompt p = finWidthPrompt(c.Lb);
+        EXPECT_EQ(p.text, std::string("计算玻璃肋宽度最小为:") + c.shown +
+                              "mm,\r请输入实际选取玻璃肋宽度(mm):");
+        EXPECT_EQ(p.title, "玻璃肋宽度选择");
+        EXPECT_EQ(p.defaultAnswer, c.answer);
+    }
+}
+
+TEST(GlassFin, DeflectionOfSingleAndDoubleFins) {
+    DesignInput single = fin({});
+    FinSizing sizing = finSizing(single, 1.4);
+    FinDeflection d = finDeflection(single, sizing, 1.0, 72000, 100);
+    EXPECT_DOUBLE_EQ(d.df1, 5.0 / 32 * (1.2 * std::pow(1500.0, 4) / (72000 * 12 * 1e6)));
+    EXPECT_EQ(d.dfLim1, 7.5);
+    DesignInput twin = fin({{Field::finType, "双肋"}});
+    EXPECT_DOUBLE_EQ(finDeflection(twin, sizing, 1.0, 72000, 100).df1, 2 * d.df1);
+    EXPECT_EQ(finDeflectionLine(d), "玻璃肋挠度df1=" + resultNumber(d.df1) + "<=dflim1=7.5挠度满足!");
+    FinDeflection equal{100, 7.5, 7.5};
+    EXPECT_EQ(finDeflectionLine(equal), "玻璃肋挠度df1=7.5<=dflim1=7.5挠度满足!");
+    FinDeflection over{100, 7.5006, 7.5};
+    EXPECT_EQ(finDeflectionLine(over), "玻璃肋挠度df1=7.501>dflim1=7.5挠度不满足!");
+}
+
+TEST(SealantJoint, StyleDecidesTheDivisorAndEqualityFails) {
+    EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "平齐或突出式").f, 0.125);
+    EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "骑缝或后置式").f, 0.25);
+    EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "其他样式").f, 0.125);
+    EXPECT_EQ(sealantLine(sealantJoint(2.5, 1.2, 12, "平齐或突出式")), "胶缝强度满足要求!");
+    EXPECT_EQ(sealantLine(sealantJoint(2.5, 1.2, 12, "骑缝或后置式")), "胶缝强度不能满足要求!");
+    SealantResult equal = sealantJoint(2.5, 1.2, 15, "骑缝或后置式");
+    EXPECT_EQ(equal.f, 0.2);
+    EXPECT_EQ(sealantLine(equal), "胶缝强度不能满足要求!");
+}
+
+} // namespace
+} // namespace glassfin

@@ -1,1 +1,118 @@
+"""glassfin-cli calc: the JSON contract and the exit statuses, run on the real executable."""
+import json
+import os
+import subprocess
 import sys
+import tempfile
+import unittest
+
+CLI = sys.argv.pop(1)
+
+
+def run(cases, *args):
+    text = cases if isinstance(cases, str) else "\n".join(json.dumps(c, ensure_ascii=False) for c in cases)
+    done = subprocess.run([CLI, "calc", "-", *args], input=text.encode(), capture_output=True)
+    lines = [json.loads(line) for line in done.stdout.decode().splitlines()]
+    return done.returncode, lines, done.stderr.decode()
+
+
+class CalcContract(unittest.TestCase):
+    def test_complete_case_gives_both_labels_and_every_value(self):
+        status, [result], err = run([{"Lbxz": "250"}])
+        self.assertEqual(status, 0, err)
+        self.assertEqual(result["label33"], "  σ=30.997<=fg=84大片玻璃的强度满足!df=10.447<=dflim=20挠度满足!"
+                         "两对边支承玻璃的许用跨度可以满足!")
+        self.assertEqual(result["label34"], "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!")
+        self.assertIsNone(result["message"])
+        self.assertFalse(result["stopped"])
+        values = result["values"]
+        self.assertEqual(values["beta_gz"], 1.5983)
+        self.assertEqual(values["Wk"], 1.3118320212297885)  # reads back to the same double
+        self.assertEqual(values["Lbxz"], 250)
+        self.assertEqual(values["E"], 72000)
+        for absent in ("q1", "q2", "te", "sigma_t1", "sigma_t2"):
+            self.assertNotIn(absent, values)
+        self.assertEqual(set(values) - {"sigma"}, {
+            "mu_f", "beta_gz", "mu_z", "mu_s", "Wk", "W", "alpha_max", "GAK", "qEAk", "qEA", "qk", "q",
+            "fg", "E", "m", "theta", "eta", "t", "v", "D", "mu", "df", "df_lim", "alpha", "L", "lt",
+            "Sc0", "Lb", "Lbxz", "df1", "df_lim1", "f", "f1"})
+
+    def test_absent_width_takes_the_prompt_default(self):
+        status, [result], _ = run('{"a": 1.8, "b": 4.5}')
+        self.assertEqual(status, 0)
+        self.assertEqual(result["values"]["Lbxz"], round(result["values"]["Lb"]))
+
+    def test_json_numbers_are_taken_as_written(self):
+        # 1.20 as typed: the leading-number reading gives the same 1.2 as the text "1.2".
+        _, [as_number], _ = run('{"a": 1.20, "t1": 8, "Lbxz": 250}')
+        _, [as_text], _ = run('{"a": "1.2", "t1": "8", "Lbxz": "250"}')
+        self.assertEqual(as_number, as_text)
+
+    def test_one_object_over_several_lines(self):
+        status, results, _ = run('{\n  "Z": "30",\n  "terrain": "B类地区"\n}\n')
+        self.assertEqual((status, len(results)), (0, 1))
+        self.assertAlmostEqual(results[0]["values"]["mu_z"], 1.421277, places=6)
+
+    def test_two_pane_values(self):
+        _, [result], _ = run([{"panelKind": "夹层玻璃", "t1": "6", "t2": "6", "Lbxz": "200"}])
+        values = result["values"]
+        self.assertEqual(values["q2"], 0.7399 if values["q"] == 1.479872 else round(values["q"] / 2, 4))
+        self.assertIn("te", values)
+        self.assertNotIn("sigma", values)
+
+    def test_rule_stop_exits_1_and_omits_values_not_reached(self):
+        status, [edge, fin], err = run([{"a": "0"}, {"finT1": "10"}])
+        self.assertEqual(status, 1)
+        self.assertEqual(err, "")
+        self.assertEqual(edge, {"label33": "", "label34": "", "message": "玻璃边长不能小于等于0,请重试!",
+                                "stopped": True, "values": {}})
+        self.assertTrue(fin["stopped"])
+        self.assertTrue(fin["label33"].startswith("  σ="))
+        self.assertEqual(fin["label34"], "")
+        self.assertEqual(fin["values"]["lt"], 10)
+        self.assertNotIn("Sc0", fin["values"])
+
+    def test_unusable_input_exits_2_and_names_case_and_field(self):
+        status, results, err = run('{"Lbxz": "250"}\nnot json\n{"Z": "abc"}\n{"Lbxz": "-3"}\n{"Zz": 1}\n{"a": [1]}\n')
+        self.assertEqual(status, 2)
+        self.assertEqual(len(results), 3)  # the readable cases
+        lines = err.splitlines()
+        self.assertEqual(len(lines), 5)
+        self.assertTrue(lines[0].startswith("case 2: not JSON"))
+        self.assertEqual(lines[1], "case 3: field Z: 输入错误！地面标高不是有效的数字,请重新输入!")
+        self.assertTrue(lines[2].startswith("case 4: field Lbxz"))
+        self.assertIn('unknown field "Zz"', lines[3])
+        self.assertIn('field "a" must be a text or a number', lines[4])
+        self.assertEqual(results[1]["message"], "输入错误！地面标高不是有效的数字,请重新输入!")
+
+    def test_worst_status_wins(self):
+        self.assertEqual(run([{"a": "0"}, {"Lbxz": "250"}])[0], 1)
+        self.assertEqual(run([{"a": "0"}, {"Z": "0"}])[0], 2)
+
+    def test_city_table_lookup(self):
+        with tempfile.TemporaryDirectory() as folder:
+            table = os.path.join(folder, "fy.txt")
+            with open(table, "wb") as f:
+                f.write("甲城,0.30,6\r\n乙城,0.75,7\r\n乙城,0.99,9\r\n".encode("gb18030"))
+            status, [first, second], _ = run([{"Lbxz": 200}, {"city": "乙城", "Lbxz": 200}], "--table", table)
+            self.assertEqual(status, 0)
+            self.assertEqual(first["values"]["alpha_max"], 0.04)  # the first city, 甲城
+            self.assertEqual(second["values"]["alpha_max"], 0.08)  # first match of 乙城
+            status, _, err = run([{"city": "丙城"}], "--table", table)
+            self.assertEqual(status, 2)
+            self.assertIn("丙城", err)
+            status, _, err = run([{}], "--table", os.path.join(folder, "missing.txt"))
+            self.assertEqual(status, 2)
+            self.assertIn("could not be read", err)
+            # A case that gives all three needs no table.
+            self.assertEqual(run([{"city": "x", "W0": "0.5", "intensity": "7", "Lbxz": 200}],
+                                 "--table", os.path.join(folder, "missing.txt"))[0], 0)
+
+    def test_shipped_table_sits_beside_the_program(self):
+        status, [result], _ = run([{"Lbxz": 250}])
+        self.assertEqual(status, 0)
+        self.assertEqual(result["values"]["alpha_max"], 0.16)  # 北京, intensity 8
+
+
+if __name__ == "__main__":
+    unittest.main()
