@@ -1,0 +1,385 @@
+#include "form1.h"
+
+#include "calc/calculate_command.h"
+#include "city_table_file.h"
+#include "qt_dialogs.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+// The icon lives in this static library's resources, which a linker would otherwise drop.
+static void initFormResources() { Q_INIT_RESOURCE(form); }
+
+namespace glassfin::form {
+namespace {
+
+const QStringList terrainEntries{"A类地区", "B类地区", "C类地区", "D类地区"};
+const QStringList panelKindEntries{"钢化玻璃", "浮法玻璃", "中空玻璃", "夹层玻璃"};
+const QStringList plyKindEntries{"钢化玻璃", "浮法玻璃"};
+const QStringList paneThicknessEntries{"8", "10", "12", "15", "18", "19"};
+const QStringList finKindEntries{"钢化玻璃", "浮法玻璃", "夹层玻璃"};
+const QStringList finThicknessEntries{"6", "8", "10", "12", "15", "18", "19"};
+const QStringList finTypeEntries{"单肋", "双肋"};
+const QStringList finStyleEntries{"骑缝或后置式", "平齐或突出式"};
+
+// 宋体 is not on Linux desktops: fall back to a Simplified Chinese face that is.
+QFont songTi(double points) {
+    QFont font;
+    font.setFamilies({"SimSun", "宋体", "NSimSun", "AR PL UMing CN", "Noto Serif CJK SC",
+                      "Noto Sans CJK SC", "WenQuanYi Zen Hei"});
+    font.setPointSizeF(points);
+    return font;
+}
+
+void colour(QLabel* label, const char* name) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(name));
+    label->setPalette(palette);
+}
+
+bool isSinglePane(const QString& kind) { return kind == "钢化玻璃" || kind == "浮法玻璃"; }
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+} // namespace
+
+// The fields of the window, as the commands read them.
+class FormFields : public FieldSource {
+  public:
+    explicit FormFields(const Form1& form) : form_(form) {}
+    std::string text(Field field) const override {
+        switch (field) {
+        case Field::projectName: return utf8(form_.TextBox1->text());
+        case Field::city: return utf8(form_.ComboBox1->currentText());
+        case Field::W0: return utf8(form_.Label18->text());
+        case Field::intensity: return utf8(form_.Label19->text());
+        case Field::terrain: return utf8(form_.ComboBox2->currentText());
+        case Field::Z: return utf8(form_.TextBox2->text());
+        case Field::panelKind: return utf8(form_.ComboBox3->currentText());
+        case Field::panelPlyKind: return utf8(form_.ComboBox4->currentText());
+        case Field::t1: return utf8(form_.ComboBox5->currentText());
+        case Field::t2: return utf8(form_.ComboBox6->currentText());
+        case Field::a: return utf8(form_.TextBox4->text());
+        case Field::b: return utf8(form_.TextBox3->text());
+        case Field::finKind: return utf8(form_.Combo1->currentText());
+        case Field::finPlyKind: return utf8(form_.ComboBox7->currentText());
+        case Field::finT1: return utf8(form_.ComboBox8->currentText());
+        case Field::finT2: return utf8(form_.ComboBox9->currentText());
+        case Field::finType: return utf8(form_.ComboBox10->currentText());
+        case Field::finStyle: return utf8(form_.ComboBox11->currentText());
+        }
+        return {};
+    }
+    std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
+
+  private:
+    const Form1& form_;
+};
+
+class FormResultPanel : public ResultPanel {
+  public:
+    explicit FormResultPanel(Form1& form) : form_(form) {}
+    void replace(ResultLabel label, const std::string& line) override {
+        of(label)->setText(QString::fromStdString(line));
+    }
+    void append(ResultLabel label, const std::string& line) override {
+        of(label)->setText(of(label)->text() + QString::fromStdString(line));
+    }
+
+  private:
+    QLabel* of(ResultLabel label) {
+        return label == ResultLabel::Label33 ? form_.Label33 : form_.Label34;
+    }
+    Form1& form_;
+};
+
+QString Form1::caption() {
+    return "全玻璃幕墙计算" + QString(46, ' ') + "glassfin 幕墙设计工作室  glassfin.org";
+}
+
+Form1::Form1(QString tablePath, QWidget* parent)
+    : QWidget(parent), tablePath_(std::move(tablePath)),
+      dialogs_(std::make_unique<QtDialogs>(this)) {
+    initFormResources();
+    setObjectName("Form1");
+    setWindowTitle(caption());
+    setWindowIcon(QIcon(":/glassfin.png"));
+    QFont font = songTi(9);
+    setFont(font);
+    setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
+    buildControls();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+Dialogs& Form1::dialogs() { return *dialogs_; }
+
+QLabel* Form1::addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                        int width, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (width > 0) {
+        label->setGeometry(twipsRect(left, top, width, height));
+    } else {
+        label->move(twipsToPixels(left), twipsToPixels(top));
+        label->adjustSize();
+    }
+    return label;
+}
+
+QComboBox* Form1::addCombo(QWidget* parent, const char* name, int left, int top, int width,
+                           int height) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setAccessibleName(name);
+    combo->setEditable(true);
+    // Typing is not choosing: the typed text stays text, never a new list entry.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setGeometry(twipsRect(left, top, width, height));
+    return combo;
+}
+
+QLineEdit* Form1::addTextBox(QWidget* parent, const char* name, int left, int top, int width,
+                             int height) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAccessibleName(name);
+    edit->setGeometry(twipsRect(left, top, width, height));
+    return edit;
+}
+
+void Form1::buildControls() {
+    auto frame = [this](const char* name, const QString& title, int l, int t, int w, int h) {
+        auto* box = new QGroupBox(title, this);
+        box->setObjectName(name);
+        box->setGeometry(twipsRect(l, t, w, h));
+        return box;
+    };
+    auto unit = [this](QWidget* parent, const char* name, const char* text, int l, int t) {
+        QLabel* label = addLabel(parent, name, text, l, t);
+        label->setFont(songTi(10.5));
+        label->adjustSize();
+    };
+
+    QGroupBox* Frame1 = frame("Frame1", "基本参数", 120, 240, 3975, 3975);
+    addLabel(Frame1, "Label1", "项目名称", 240, 420);
+    TextBox1 = addTextBox(Frame1, "TextBox1", 1080, 360, 2175, 300);
+    addLabel(Frame1, "Label2", "城市选择", 240, 780);
+    ComboBox1 = addCombo(Frame1, "ComboBox1", 1080, 720, 2175, 300);
+    addLabel(Frame1, "Label3", "基本风压(KN/m^2):", 1200, 1080);
+    Label18 = addLabel(Frame1, "Label18", "", 2760, 1080, 1050, 180);
+    addLabel(Frame1, "Label4", "抗震烈度:", 1200, 1320);
+    Label19 = addLabel(Frame1, "Label19", "", 2040, 1320, 1410, 180);
+    addLabel(Frame1, "Label5", "地面类型", 240, 1620);
+    ComboBox2 = addCombo(Frame1, "ComboBox2", 1080, 1560, 2055, 300);
+    QLabel* descriptions[] = {
+        addLabel(Frame1, "Label7", "A类:近海面,海岛,海岸,湖岸及沙漠地区", 360, 1920),
+        addLabel(Frame1, "Label8", "B类:指田野,乡村,丛林,丘陵以及房屋比较稀疏的乡镇和城市郊区",
+                 360, 2160, 3330, 420),
+        addLabel(Frame1, "Label9", "C类:指有密集建筑群的城市市区", 360, 2640),
+        addLabel(Frame1, "Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000),
+    };
+    descriptions[1]->setWordWrap(true);
+    for (QLabel* d : descriptions) {
+        colour(d, "blue");
+    }
+    addLabel(Frame1, "Label6", "地面标高", 360, 3420);
+    TextBox2 = addTextBox(Frame1, "TextBox2", 1200, 3360, 1455, 300);
+    unit(Frame1, "Label20", "m", 2760, 3420);
+
+    QGroupBox* Frame2 = frame("Frame2", "玻璃参数", 4200, 240, 2895, 2655);
+    addLabel(Frame2, "Label11", "玻璃类别", 240, 420);
+    ComboBox3 = addCombo(Frame2, "ComboBox3", 1080, 360, 1575, 300);
+    addLabel(Frame2, "Label12", "玻璃种类", 240, 780);
+    ComboBox4 = addCombo(Frame2, "ComboBox4", 1080, 720, 1575, 300);
+    addLabel(Frame2, "Label13", "玻璃厚度", 240, 1320);
+    addLabel(Frame2, "Label16", "外片", 1080, 1140);
+    ComboBox5 = addCombo(Frame2, "ComboBox5", 1560, 1080, 735, 300);
+    unit(Frame2, "Label21", "mm", 2400, 1140);
+    addLabel(Frame2, "Label17", "内片", 1080, 1500);
+    ComboBox6 = addCombo(Frame2, "ComboBox6", 1560, 1440, 735, 300);
+    unit(Frame2, "Label22", "mm", 2400, 1500);
+    addLabel(Frame2, "Label14", "玻璃长边", 240, 1860);
+    TextBox3 = addTextBox(Frame2, "TextBox3", 1080, 1800, 1215, 300);
+    unit(Frame2, "Label23", "m", 2400, 1860);
+    addLabel(Frame2, "Label15", "玻璃短边", 240, 2220);
+    TextBox4 = addTextBox(Frame2, "TextBox4", 1080, 2160, 1215, 300);
+    unit(Frame2, "Label24", "m", 2400, 2220);
+
+    QGroupBox* Frame3 = frame("Frame3", "玻璃肋选择", 7200, 240, 2655, 2655);
+    addLabel(Frame3, "Label35", "玻璃肋类别", 240, 420);
+    Combo1 = addCombo(Frame3, "Combo1", 1200, 360, 1335, 300);
+    addLabel(Frame3, "Label25", "玻璃肋种类", 240, 780);
+    ComboBox7 = addCombo(Frame3, "ComboBox7", 1200, 720, 1335, 300);
+    addLabel(Frame3, "Label26", "玻璃肋厚度", 240, 1320);
+    addLabel(Frame3, "Label27", "外片", 1200, 1140);
+    ComboBox8 = addCombo(Frame3, "ComboBox8", 1560, 1080, 615, 300);
+    unit(Frame3, "Label32", "mm", 2160, 1140);
+    addLabel(Frame3, "Label28", "内片", 1200, 1500);
+    ComboBox9 = addCombo(Frame3, "ComboBox9", 1560, 1440, 615, 300);
+    addLabel(Frame3, "Label29", "玻璃肋类型", 240, 1860);
+    ComboBox10 = addCombo(Frame3, "ComboBox10", 1200, 1800, 1335, 300);
+    addLabel(Frame3, "Label30", "玻璃肋样式", 240, 2220);
+    ComboBox11 = addCombo(Frame3, "ComboBox11", 1200, 2160, 1335, 300);
+
+    QGroupBox* Frame4 = frame("Frame4", "计算结果", 4200, 3000, 5655, 1215);
+    Label33 = addLabel(Frame4, "Label33", "", 120, 240, 5415, 540);
+    Label34 = addLabel(Frame4, "Label34", "", 120, 840, 5415, 180);
+    for (QLabel* result : {Label18, Label19, Label33, Label34}) {
+        colour(result, "red");
+    }
+    Label33->setWordWrap(true);
+    Label34->setWordWrap(true);
+
+    auto button = [this](const char* name, const char* text, int left) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAccessibleName(name);
+        b->setFont(songTi(10.5));
+        b->setGeometry(twipsRect(left, 4440, 855, 375));
+        return b;
+    };
+    Command1 = button("Command1", "计 算", 6120);
+    Command2 = button("Command2", "输 出", 7080);
+    Command4 = button("Command4", "关 于", 8040);
+    Command3 = button("Command3", "关 闭", 9000);
+
+    QWidget* order[] = {TextBox1,  TextBox2,  ComboBox1,  ComboBox2,  ComboBox3, ComboBox4,
+                        ComboBox5, ComboBox6, TextBox3,   TextBox4,   ComboBox7, ComboBox8,
+                        ComboBox9, ComboBox10, ComboBox11, Command1,  Command2,  Command3,
+                        Combo1,    Command4};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
+
+    connect(ComboBox1, &QComboBox::textActivated, this, &Form1::ComboBox1_Click);
+    connect(ComboBox3, &QComboBox::textActivated, this, &Form1::ComboBox3_Click);
+    connect(Combo1, &QComboBox::textActivated, this, &Form1::Combo1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+void Form1::Form_Load() {
+    for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
+        box->clear();
+    }
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+                            ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+        list->clear();
+    }
+    if (auto table = readCityTable(tablePath_)) {
+        for (const auto& record : table->records) {
+            ComboBox1->addItem(QString::fromStdString(record.city));
+        }
+        if (!table->badLines.isEmpty()) {
+            QStringList numbers;
+            for (int line : table->badLines) {
+                numbers << QString::number(line);
+            }
+            QMessageBox::warning(this, "运行提示",
+                                 QString("城市气候表 %1 中第 %2 行不是\"城市,基本风压,抗震烈度\"格式,"
+                                         "已跳过。")
+                                     .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
+        }
+    }
+    if (ComboBox1->count() > 0) {
+        ComboBox1->setCurrentIndex(0);
+        ComboBox1_Click();
+    }
+    auto fill = [](QComboBox* list, const QStringList& entries, const QString& text) {
+        list->addItems(entries);
+        list->setCurrentText(text);
+    };
+    fill(ComboBox2, terrainEntries, "A类地区");
+    TextBox2->setText("15");
+    fill(ComboBox3, panelKindEntries, "钢化玻璃");
+    fill(ComboBox4, plyKindEntries, "钢化玻璃");
+    ComboBox4->setEnabled(false);
+    fill(ComboBox5, paneThicknessEntries, "8");
+    fill(ComboBox6, paneThicknessEntries, "8");
+    ComboBox6->setEnabled(false);
+    TextBox3->setText("1.5");
+    TextBox4->setText("1.2");
+    fill(Combo1, finKindEntries, "钢化玻璃");
+    fill(ComboBox7, plyKindEntries, "钢化玻璃");
+    ComboBox7->setEnabled(false);
+    fill(ComboBox8, finThicknessEntries, finThicknessEntries[3]);
+    fill(ComboBox9, finThicknessEntries, "6");
+    ComboBox9->setEnabled(false);
+    fill(ComboBox10, finTypeEntries, "单肋");
+    fill(ComboBox11, finStyleEntries, "骑缝或后置式");
+    Label33->clear();
+    Label34->clear();
+    Command2->setEnabled(false);
+}
+
+void Form1::ComboBox1_Click() {
+    auto table = readCityTable(tablePath_);
+    if (!table) {
+        // Ending the program here would throw away the whole case the engineer typed.
+        QMessageBox::warning(this, "运行提示",
+                             QString("无法读取城市气候表 %1,基本风压和抗震烈度保持不变。")
+                                 .arg(QDir::toNativeSeparators(tablePath_)));
+        return;
+    }
+    if (auto record = findCity(table->records, utf8(ComboBox1->currentText()))) {
+        Label18->setText(QString::fromStdString(record->W0));
+        Label19->setText(QString::fromStdString(record->intensity));
+    }
+}
+
+void Form1::ComboBox3_Click() {
+    bool single = isSinglePane(ComboBox3->currentText());
+    ComboBox4->setEnabled(!single);
+    ComboBox6->setEnabled(!single);
+}
+
+void Form1::Combo1_Click() {
+    bool single = isSinglePane(Combo1->currentText());
+    ComboBox7->setEnabled(!single);
+    ComboBox9->setEnabled(!single);
+}
+
+void Form1::Command1_Click() {
+    FormFields fields(*this);
+    FormResultPanel results(*this);
+    calculate(fields, results, *dialogs_, state_);
+    if (state_.outputEnabled) {
+        Command2->setEnabled(true);
+    }
+}
+
+void Form1::Command2_Click() {
+    if (outputHandler_) {
+        outputHandler_(*this);
+    }
+}
+
+void Form1::Command3_Click() { QApplication::quit(); }
+
+void Form1::Command4_Click() {
+    QStringList lines{
+        "本程序依据JGJ102-2003、JGJ113-2003及GB50009-2001编写,为glassfin项目的全玻幕墙设计计算工具,",
+        "欢迎将使用中的意见或建议发送至glassfin项目组,",
+        "也欢迎到glassfin幕墙设计工作室的在线论坛交流。",
+        "网址:glassfin.org",
+        "版本日期:2004-9-25",
+    };
+    Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
+    dialogs_->showMessage(about);
+}
+
+} // namespace glassfin::form

@@ -1,0 +1,91 @@
+#pragma once
+// The program's one window: the case's inputs, the result panel and four buttons.
+
+#include "calc/command_interfaces.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+
+namespace glassfin::form {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `tablePath` is fy.txt; start-up has already checked that it can be read.
+    explicit Form1(QString tablePath, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const WindowState& state() const { return state_; }
+    // Tests and the output command read it.
+    double Lbxz() const { return state_.Lbxz; }
+
+    // Where 输 出 hands the finished report (replaced by a recorder in tests).
+    using ReportHandler = std::function<void(Form1&)>;
+    void setOutputHandler(ReportHandler handler) { outputHandler_ = std::move(handler); }
+    WindowState& windowState() { return state_; }
+    Dialogs& dialogs();
+
+    static QString caption();
+
+  private slots:
+    void ComboBox1_Click();
+    void ComboBox3_Click();
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+  private:
+    void buildControls();
+    void Form_Load();
+    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                     int width = 0, int height = 0);
+    QComboBox* addCombo(QWidget* parent, const char* name, int left, int top, int width,
+                        int height);
+    QLineEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,
+                          int height);
+
+    QString tablePath_;
+    WindowState state_;
+    ReportHandler outputHandler_;
+    std::unique_ptr<Dialogs> dialogs_;
+
+    QLineEdit* TextBox1 = nullptr;
+    QLineEdit* TextBox2 = nullptr;
+    QLineEdit* TextBox3 = nullptr;
+    QLineEdit* TextBox4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QComboBox* ComboBox8 = nullptr;
+    QComboBox* ComboBox9 = nullptr;
+    QComboBox* ComboBox10 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label33 = nullptr;
+    QLabel* Label34 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+
+    friend class FormFields;
+    friend class FormResultPanel;
+};
+
+} // namespace glassfin::form

@@ -1,0 +1,31 @@
+#include "qt_dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace glassfin::form {
+
+QString displayText(const std::string& text) {
+    return QString::fromStdString(text).replace('\r', '\n');
+}
+
+void QtDialogs::showMessage(const Message& message) {
+    QMessageBox box(message.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromStdString(message.title), displayText(message.text),
+                    QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::prompt(const Prompt& prompt) {
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(QString::fromStdString(prompt.title));
+    dialog.setLabelText(displayText(prompt.text));
+    dialog.setTextValue(QString::fromStdString(prompt.defaultAnswer));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue().toStdString();
+}
+
+} // namespace glassfin::form
