@@ -2,12 +2,11 @@
 
 #include "city_table_file.h"
 #include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -24,12 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("glassfin");
     QApplication::setWindowIcon(QIcon(":/glassfin.png"));
 
-    // The window speaks Chinese: so do the standard buttons (确定, 取消).
-    QTranslator qtTranslations;
-    if (qtTranslations.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_",
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslations);
-    }
+    glassfin::form::installChineseQtTranslations(app);
 
     QString table = glassfin::form::cityTablePath();
     if (!glassfin::form::readCityTable(table)) {

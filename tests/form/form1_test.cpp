@@ -1,0 +1,434 @@
+// The window, driven as an engineer drives it, on the offscreen platform.
+
+#include "form/form1.h"
+#include "form/translations.h"
+#include "modal_answerer.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using glassfin::form::Form1;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n北京,0.99,9\r\n天津, 0.50,8\r\n";
+
+// Types each character as a key press, as an input method hands Chinese text to a field.
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString table;
+    std::unique_ptr<Form1> form;
+
+    template <class T> T* child(const char* name) {
+        T* w = form->findChild<T*>(name);
+        if (!w) {
+            qFatal("no control %s", name);
+        }
+        return w;
+    }
+    QString text(const char* name) {
+        if (auto* c = form->findChild<QComboBox*>(name)) return c->currentText();
+        if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
+        return child<QLabel>(name)->text();
+    }
+    void setText(const char* name, const QString& value) {
+        if (auto* c = form->findChild<QComboBox*>(name)) {
+            c->setCurrentText(value);
+        } else {
+            child<QLineEdit>(name)->setText(value);
+        }
+    }
+    // Chooses an entry from the list with the keyboard, as an engineer does.
+    void choose(const char* name, const QString& entry) {
+        auto* combo = child<QComboBox>(name);
+        int target = combo->findText(entry);
+        QVERIFY(target >= 0);
+        combo->setCurrentIndex(target == 0 ? 1 : target - 1);
+        QTest::keyClick(combo, target == 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(combo->currentText(), entry);
+    }
+    void press(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    QMap<QString, QString> allTexts() {
+        QMap<QString, QString> texts;
+        for (auto* c : form->findChildren<QComboBox*>()) texts[c->objectName()] = c->currentText();
+        for (auto* e : form->findChildren<QLineEdit*>()) {
+            if (!e->parent()->inherits("QComboBox")) texts[e->objectName()] = e->text();
+        }
+        for (auto* l : form->findChildren<QLabel*>()) texts[l->objectName()] = l->text();
+        return texts;
+    }
+
+  private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(glassfin::form::installChineseQtTranslations(*qApp));
+    }
+    void init() {
+        table = dir.filePath("fy.txt");
+        writeFile(table, sampleTable);
+        form = std::make_unique<Form1>(table);
+        form->show();
+    }
+    void cleanup() { form.reset(); }
+
+    // State: a new window. Expected: every start value of the window.
+    void startsWithTheFirstCityAndTheStartValues() {
+        QCOMPARE(form->windowTitle(), "全玻璃幕墙计算" + QString(46, ' ') +
+                                          "glassfin 幕墙设计工作室  glassfin.org");
+        QCOMPARE(text("TextBox1"), QString());
+        auto* cities = child<QComboBox>("ComboBox1");
+        QCOMPARE(cities->count(), 4);
+        QCOMPARE(cities->itemText(2), "北京"); // duplicates are listed as they stand
+        QCOMPARE(cities->itemText(3), "天津");
+        QCOMPARE(text("ComboBox1"), "北京");
+        QCOMPARE(text("Label18"), "0.45");
+        QCOMPARE(text("Label19"), "8");
+        struct Start {
+            const char* name;
+            const char* text;
+            bool enabled;
+            int entries;
+        } starts[] = {
+            {"ComboBox2", "A类地区", true, 4}, {"TextBox2", "15", true, 0},
+            {"ComboBox3", "钢化玻璃", true, 4}, {"ComboBox4", "钢化玻璃", false, 2},
+            {"ComboBox5", "8", true, 6},       {"ComboBox6", "8", false, 6},
+            {"TextBox3", "1.5", true, 0},      {"TextBox4", "1.2", true, 0},
+            {"Combo1", "钢化玻璃", true, 3},    {"ComboBox7", "钢化玻璃", false, 2},
+            {"ComboBox8", "12", true, 7},      {"ComboBox9", "6", false, 7},
+            {"ComboBox10", "单肋", true, 2},    {"ComboBox11", "骑缝或后置式", true, 2},
+        };
+        for (const auto& s : starts) {
+            QCOMPARE(text(s.name), QString(s.text));
+            QWidget* w = form->findChild<QWidget*>(s.name);
+            QCOMPARE(w->isEnabled(), s.enabled);
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
+                QCOMPARE(c->count(), s.entries);
+                QVERIFY(c->isEditable());
+            }
+        }
+        QCOMPARE(text("Label33"), QString());
+        QCOMPARE(text("Label34"), QString());
+        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(child<QPushButton>("Command1")->text(), "计 算");
+        QCOMPARE(child<QPushButton>("Command2")->text(), "输 出");
+        QCOMPARE(child<QPushButton>("Command4")->text(), "关 于");
+        QCOMPARE(child<QPushButton>("Command3")->text(), "关 闭");
+        QCOMPARE(form->Lbxz(), 0.0);
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void everyControlStandsWhereItsTwipsSay() {
+        struct Place {
+            const char* name;
+            int left, top, width, height;
+        } places[] = {
+            {"Frame1", 120, 240, 3975, 3975},     {"TextBox1", 1080, 360, 2175, 300},
+            {"ComboBox1", 1080, 720, 2175, 300},  {"Label18", 2760, 1080, 1050, 180},
+            {"Label19", 2040, 1320, 1410, 180},   {"ComboBox2", 1080, 1560, 2055, 300},
+            {"Label8", 360, 2160, 3330, 420},     {"TextBox2", 1200, 3360, 1455, 300},
+            {"Frame2", 4200, 240, 2895, 2655},    {"ComboBox3", 1080, 360, 1575, 300},
+            {"ComboBox4", 1080, 720, 1575, 300},  {"ComboBox5", 1560, 1080, 735, 300},
+            {"ComboBox6", 1560, 1440, 735, 300},  {"TextBox3", 1080, 1800, 1215, 300},
+            {"TextBox4", 1080, 2160, 1215, 300},  {"Frame3", 7200, 240, 2655, 2655},
+            {"Combo1", 1200, 360, 1335, 300},     {"ComboBox7", 1200, 720, 1335, 300},
+            {"ComboBox8", 1560, 1080, 615, 300},  {"ComboBox9", 1560, 1440, 615, 300},
+            {"ComboBox10", 1200, 1800, 1335, 300}, {"ComboBox11", 1200, 2160, 1335, 300},
+            {"Frame4", 4200, 3000, 5655, 1215},   {"Label33", 120, 240, 5415, 540},
+            {"Label34", 120, 840, 5415, 180},     {"Command1", 6120, 4440, 855, 375},
+            {"Command2", 7080, 4440, 855, 375},   {"Command4", 8040, 4440, 855, 375},
+            {"Command3", 9000, 4440, 855, 375},
+        };
+        for (const auto& p : places) {
+            QWidget* w = form->findChild<QWidget*>(p.name);
+            QVERIFY2(w, p.name);
+            QCOMPARE(w->geometry(), QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15));
+        }
+        struct Caption {
+            const char* name;
+            const char* text;
+            int left, top;
+        } captions[] = {
+            {"Label1", "项目名称", 240, 420},   {"Label3", "基本风压(KN/m^2):", 1200, 1080},
+            {"Label4", "抗震烈度:", 1200, 1320}, {"Label6", "地面标高", 360, 3420},
+            {"Label20", "m", 2760, 3420},      {"Label16", "外片", 1080, 1140},
+            {"Label21", "mm", 2400, 1140},     {"Label35", "玻璃肋类别", 240, 420},
+            {"Label32", "mm", 2160, 1140},     {"Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000},
+        };
+        for (const auto& c : captions) {
+            QCOMPARE(text(c.name), QString(c.text));
+            QCOMPARE(child<QLabel>(c.name)->pos(), QPoint(c.left / 15, c.top / 15));
+        }
+        QCOMPARE(form->size(), QSize(666, 331));
+        QCOMPARE(child<QGroupBox>("Frame4")->title(), "计算结果");
+    }
+
+    void focusFollowsTheWindowsOrder() {
+        const char* order[] = {"TextBox1",  "TextBox2",  "ComboBox1",  "ComboBox2",  "ComboBox3",
+                               "ComboBox4", "ComboBox5", "ComboBox6",  "TextBox3",   "TextBox4",
+                               "ComboBox7", "ComboBox8", "ComboBox9",  "ComboBox10", "ComboBox11",
+                               "Command1",  "Command2",  "Command3",   "Combo1",     "Command4"};
+        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+            QWidget* from = form->findChild<QWidget*>(order[i]);
+            QWidget* next = from->nextInFocusChain();
+            // Skip what takes no focus of its own: labels, frames, a combo box's line edit.
+            while (next && (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == from ||
+                            qobject_cast<QGroupBox*>(next))) {
+                next = next->nextInFocusChain();
+            }
+            QCOMPARE(next->objectName(), QString(order[i + 1]));
+        }
+    }
+
+    // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
+    void choosingThePanelKindSwitchesTheInnerPaneFields() {
+        child<QComboBox>("ComboBox6")->setCurrentText("10");
+        choose("ComboBox3", "中空玻璃");
+        QVERIFY(child<QComboBox>("ComboBox4")->isEnabled());
+        QVERIFY(child<QComboBox>("ComboBox6")->isEnabled());
+        choose("ComboBox3", "夹层玻璃");
+        QVERIFY(child<QComboBox>("ComboBox6")->isEnabled());
+        choose("ComboBox3", "钢化玻璃");
+        QVERIFY(!child<QComboBox>("ComboBox4")->isEnabled());
+        QVERIFY(!child<QComboBox>("ComboBox6")->isEnabled());
+        QCOMPARE(text("ComboBox6"), "10");
+        choose("Combo1", "夹层玻璃");
+        QVERIFY(child<QComboBox>("ComboBox7")->isEnabled());
+        QVERIFY(child<QComboBox>("ComboBox9")->isEnabled());
+        choose("Combo1", "浮法玻璃");
+        QVERIFY(!child<QComboBox>("ComboBox7")->isEnabled());
+        QVERIFY(!child<QComboBox>("ComboBox9")->isEnabled());
+    }
+
+    // Action: type a kind instead of choosing it. Expected: nothing switches, nothing is added.
+    void typingIsNotChoosing() {
+        auto* kind = child<QComboBox>("ComboBox3");
+        kind->lineEdit()->clear();
+        typeText(kind->lineEdit(), "夹层玻璃");
+        QVERIFY(!child<QComboBox>("ComboBox4")->isEnabled());
+        QTest::keyClick(kind->lineEdit(), Qt::Key_Return);
+        QCOMPARE(kind->count(), 4);
+        auto* city = child<QComboBox>("ComboBox1");
+        city->lineEdit()->clear();
+        typeText(city->lineEdit(), "上海");
+        QCOMPARE(text("Label18"), "0.45"); // typed, not chosen: no lookup
+    }
+
+    void calculateRunsTheWholeCheckAfterThePrompt() {
+        ModalAnswerer answerer({"250"});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        const SeenDialog& prompt = answerer.seen[0];
+        QCOMPARE(prompt.kind, "prompt");
+        QCOMPARE(prompt.title, "玻璃肋宽度选择");
+        QCOMPARE(prompt.text, "计算玻璃肋宽度最小为:100mm,\n请输入实际选取玻璃肋宽度(mm):");
+        QCOMPARE(prompt.defaultAnswer, "100");
+        QVERIFY(prompt.buttons.contains("确定"));
+        QVERIFY(prompt.buttons.contains("取消"));
+        QCOMPARE(text("Label33"), "  σ=30.997<=fg=84大片玻璃的强度满足!df=10.447<=dflim=20挠度满足!"
+                                  "两对边支承玻璃的许用跨度可以满足!");
+        QCOMPARE(text("Label34"), "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
+        QVERIFY(child<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(form->Lbxz(), 250.0);
+    }
+
+    void twoPanePanelTypedAsLaminatedIsCalculatedAsTwoPanes() {
+        auto* kind = child<QComboBox>("ComboBox3");
+        kind->lineEdit()->clear();
+        typeText(kind->lineEdit(), "夹层玻璃");
+        ModalAnswerer answerer({"250"});
+        press("Command1");
+        QVERIFY(text("Label33").startsWith("  σt1="));
+        QVERIFY(text("Label33").contains("  σt2="));
+    }
+
+    void edgeRuleStopsAFirstRunWithoutChangingAnything() {
+        setText("TextBox4", "0");
+        auto before = allTexts();
+        ModalAnswerer answerer;
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, "message");
+        QCOMPARE(answerer.seen[0].title, "运行提示");
+        QCOMPARE(answerer.seen[0].text, "玻璃边长不能小于等于0,请重试!");
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
+        QCOMPARE(answerer.seen[0].buttons, QStringList{"确定"});
+        QCOMPARE(allTexts(), before);
+        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    }
+
+    void finRuleAfterACompleteRunKeepsTheFinLinesAndOutput() {
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        QString finLines = text("Label34");
+        setText("ComboBox8", "10");
+        setText("ComboBox5", "12");
+        ModalAnswerer answerer;
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
+        QVERIFY(text("Label33").startsWith("  σ="));
+        QVERIFY(!text("Label33").startsWith("  σ=30.997"));
+        QCOMPARE(text("Label34"), finLines);
+        QVERIFY(child<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(form->Lbxz(), 250.0);
+    }
+
+    void twoRunsInARowLeaveOnlyTheSecondRunsLines() {
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        setText("TextBox4", "1.5");
+        ModalAnswerer answerer({"300"});
+        press("Command1");
+        QVERIFY(!text("Label33").contains("30.997"));
+        QVERIFY(text("Label33").endsWith("许用跨度可以满足!"));
+        QVERIFY(!text("Label34").contains("df1=0.092"));
+        QCOMPARE(form->Lbxz(), 300.0);
+    }
+
+    void promptAsksAgainUntilAWidthGreaterThanZero() {
+        ModalAnswerer answerer({"0", "-5", "宽", "250"});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 4);
+        for (const auto& s : answerer.seen) {
+            QCOMPARE(s.kind, "prompt");
+            QCOMPARE(s.defaultAnswer, "100");
+        }
+        QCOMPARE(form->Lbxz(), 250.0);
+    }
+
+    void cancellingThePromptEndsTheCommandCleanly() {
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        QString finLines = text("Label34");
+        setText("TextBox3", "2.4");
+        ModalAnswerer answerer({"0", std::nullopt});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(text("Label34"), finLines);
+        QVERIFY(child<QPushButton>("Command2")->isEnabled());
+        QCOMPARE(text("TextBox3"), "2.4");
+    }
+
+    void aFieldThatIsNotANumberIsNamedAndKept() {
+        setText("TextBox2", "十五");
+        auto before = allTexts();
+        ModalAnswerer answerer;
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "输入错误！地面标高不是有效的数字,请重新输入!");
+        QCOMPARE(allTexts(), before);
+    }
+
+    void aboutChangesNothing() {
+        setText("TextBox1", "某工程");
+        auto before = allTexts();
+        ModalAnswerer answerer;
+        press("Command4");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "系统提示.");
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+        QStringList lines = answerer.seen[0].text.split('\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[3].startsWith("网址:"));
+        QCOMPARE(lines[4], "版本日期:2004-9-25");
+        QCOMPARE(allTexts(), before);
+        QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    }
+
+    void cityLookupTakesTheFirstMatchAsStored() {
+        choose("ComboBox1", "上海");
+        QCOMPARE(text("Label18"), "0.55");
+        QCOMPARE(text("Label19"), "7");
+        auto* cities = child<QComboBox>("ComboBox1");
+        cities->setCurrentIndex(1);
+        QTest::keyClick(cities, Qt::Key_Down); // the second 北京
+        QCOMPARE(text("Label18"), "0.45");
+        QCOMPARE(text("Label19"), "8");
+        choose("ComboBox1", "天津");
+        QCOMPARE(text("Label18"), " 0.50"); // the leading blank is kept
+    }
+
+    void tableEditedWhileRunningChangesTheNextLookupButNotTheList() {
+        writeFile(table, "上海,0.60,6\r\n北京,0.50,7\r\n");
+        choose("ComboBox1", "上海");
+        QCOMPARE(text("Label18"), "0.60");
+        QCOMPARE(child<QComboBox>("ComboBox1")->count(), 4);
+        choose("ComboBox1", "天津"); // no longer in the file
+        QCOMPARE(text("Label18"), "0.60");
+    }
+
+    void tableDeletedWhileRunningKeepsTheCase() {
+        setText("TextBox1", "某工程");
+        QVERIFY(QFile::remove(table));
+        auto before = allTexts();
+        ModalAnswerer answerer;
+        choose("ComboBox1", "上海");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "运行提示");
+        QVERIFY(answerer.seen[0].text.contains("fy.txt"));
+        before["ComboBox1"] = "上海";
+        QCOMPARE(allTexts(), before);
+        QVERIFY(form->isVisible());
+    }
+
+    void readsTablesInGbkAndInUtf8WithAByteOrderMark() {
+        QStringDecoder check("GB18030");
+        QVERIFY(check.isValid());
+        QStringEncoder gbk("GB18030");
+        QString lines = "广州,0.50,7\r\n深圳,0.75,7\r\n";
+        for (const QByteArray& bytes : {QByteArray(gbk.encode(lines)), "\xEF\xBB\xBF" + lines.toUtf8(),
+                                        lines.toUtf8().replace("\r\n", "\n")}) {
+            writeFile(table, bytes);
+            Form1 other(table);
+            auto* cities = other.findChild<QComboBox*>("ComboBox1");
+            QCOMPARE(cities->count(), 2);
+            QCOMPARE(cities->itemText(0), "广州");
+            QCOMPARE(other.findChild<QLabel*>("Label18")->text(), "0.50");
+            QCOMPARE(other.findChild<QLabel*>("Label19")->text(), "7");
+        }
+    }
+
+    void linesWithoutThreeFieldsAreSkippedAndReported() {
+        writeFile(table, "广州,0.50,7\r\n\r\n坏行\r\n深圳,0.75,7\r\n");
+        ModalAnswerer answerer;
+        Form1 other(table);
+        QCOMPARE(other.findChild<QComboBox*>("ComboBox1")->count(), 2);
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY(answerer.seen[0].text.contains("第 3 行"));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

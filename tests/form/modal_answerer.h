@@ -1,0 +1,76 @@
+#pragma once
+// Answers the modal dialogs a window command opens, in order, and records what they showed.
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <optional>
+
+struct SeenDialog {
+    QString kind; // "message" or "prompt"
+    QString title;
+    QString text;
+    QString defaultAnswer;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+class ModalAnswerer : public QObject {
+  public:
+    // Each answer is the text typed at a prompt, or no value to cancel it; message boxes
+    // are confirmed with their only button and take no answer.
+    explicit ModalAnswerer(std::deque<std::optional<QString>> answers = {})
+        : answers_(std::move(answers)) {
+        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
+        timer_.start(5);
+    }
+    QList<SeenDialog> seen;
+
+  private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        // Dialogs live on the stack: a new one may take the address of the last, so each is
+        // marked once it has been answered.
+        if (!modal || modal->property("answered").toBool()) {
+            return;
+        }
+        modal->setProperty("answered", true);
+        SeenDialog s;
+        s.title = modal->windowTitle();
+        for (auto* b : modal->findChildren<QPushButton*>()) {
+            s.buttons << b->text();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            s.kind = "message";
+            s.text = box->text();
+            s.icon = box->icon();
+            seen << s;
+            QTimer::singleShot(0, box, [box] { box->accept(); });
+        } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            s.kind = "prompt";
+            s.text = input->labelText();
+            s.defaultAnswer = input->textValue();
+            seen << s;
+            std::optional<QString> answer;
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.pop_front();
+            }
+            QTimer::singleShot(0, input, [input, answer] {
+                if (answer) {
+                    input->setTextValue(*answer);
+                    input->accept();
+                } else {
+                    input->reject();
+                }
+            });
+        }
+    }
+
+    std::deque<std::optional<QString>> answers_;
+    QTimer timer_;
+};
