@@ -3,6 +3,8 @@
 #include "calc/calculate_command.h"
 #include "cli_case.h"
 #include "json_result.h"
+#include "report/output_command.h"
+#include "report_file.h"
 #include "table_file.h"
 
 namespace glassfin::cli {
@@ -14,6 +16,15 @@ void addReason(std::string& err, int caseNumber, std::string_view reason) {
     err += ": ";
     err += reason;
     err += '\n';
+}
+
+std::string stopReason(const InputStop& stop) {
+    std::string reason = stop.field ? "field " + std::string(fieldName(*stop.field)) + ": " : "";
+    return reason + stop.message.text;
+}
+
+std::string unusableWidth(const CaseFields& fields) {
+    return "field Lbxz: \"" + fields.Lbxz.value_or("") + "\" is not a fin width greater than 0";
 }
 
 std::optional<std::string>& textOf(CaseFields& fields, Field field) {
@@ -91,22 +102,63 @@ int runCalc(const std::vector<CaseEntry>& cases, CityTable& table, std::string& 
             if (outcome.stop->kind == StopKind::Rule) {
                 report.worsen(ruleStopped);
             } else {
-                std::string reason = outcome.stop->field
-                                         ? "field " + std::string(fieldName(*outcome.stop->field)) + ": "
-                                         : std::string();
-                addReason(err, entry.number, reason + outcome.stop->message.text);
+                addReason(err, entry.number, stopReason(*outcome.stop));
                 report.worsen(unusableInput);
             }
         } else if (outcome.end == CommandEnd::Cancelled) {
             result.stopped = true;
-            addReason(err, entry.number,
-                      "field Lbxz: \"" + source.fields().Lbxz.value_or("") +
-                          "\" is not a fin width greater than 0");
+            addReason(err, entry.number, unusableWidth(source.fields()));
             report.worsen(unusableInput);
         }
         appendResultLine(out, result);
     }
     return report.status;
+}
+
+int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
+               const std::filesystem::path& output, std::string& err) {
+    auto format = reportFormatOf(output);
+    if (!format) {
+        err += output.string() + ": the report is written as .docx or .txt\n";
+        return unusableInput;
+    }
+    if (cases.size() != 1) {
+        err += "report: the case file must hold exactly one case\n";
+        return unusableInput;
+    }
+    const CaseEntry& entry = cases.front();
+    if (!entry.fields) {
+        addReason(err, entry.number, entry.problem);
+        return unusableInput;
+    }
+    CaseFields fields = *entry.fields;
+    if (auto reason = completeFromTable(fields, table)) {
+        addReason(err, entry.number, *reason);
+        return unusableInput;
+    }
+    // The window has no width yet: the report asks, and the case answers.
+    CaseDialogs dialogs(fields.Lbxz);
+    CaseFieldSource source(std::move(fields));
+    WindowState state;
+    ReportFile file(output, *format);
+    DocumentReportWriter writer(file);
+    OutputOutcome outcome = writeReport(source, dialogs, state, writer);
+    if (outcome.handOverProblem) {
+        addReason(err, entry.number, outcome.handOverProblem->text);
+        return unusableInput;
+    }
+    if (outcome.stop) {
+        if (outcome.stop->kind == StopKind::Rule) {
+            return ruleStopped;
+        }
+        addReason(err, entry.number, stopReason(*outcome.stop));
+        return unusableInput;
+    }
+    if (outcome.end == CommandEnd::Cancelled) {
+        addReason(err, entry.number, unusableWidth(source.fields()));
+        return unusableInput;
+    }
+    return allCompleted;
 }
 
 } // namespace glassfin::cli

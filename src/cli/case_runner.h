@@ -44,4 +44,8 @@ struct RunReport {
 int runCalc(const std::vector<CaseEntry>& cases, CityTable& table, std::string& out,
             std::string& err);
 
+// `report`: the report of the file's single case, written to `output`.
+int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
+              const std::filesystem::path& output, std::string& err);
+
 } // namespace glassfin::cli

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     if (calc->parsed()) {
         status = runCalc(cases, table, out, err);
     } else if (report->parsed()) {
-        err = "report: not available yet\n";
+        status = runReport(cases, table, outputPath, err);
     }
     write(stdout, out);
     write(stderr, err);

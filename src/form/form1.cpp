@@ -3,6 +3,8 @@
 #include "calc/calculate_command.h"
 #include "city_table_file.h"
 #include "qt_dialogs.h"
+#include "report/output_command.h"
+#include "word_processor.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -107,7 +109,8 @@ QString Form1::caption() {
 
 Form1::Form1(QString tablePath, QWidget* parent)
     : QWidget(parent), tablePath_(std::move(tablePath)),
-      dialogs_(std::make_unique<QtDialogs>(this)) {
+      dialogs_(std::make_unique<QtDialogs>(this)),
+      wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()) {
     initFormResources();
     setObjectName("Form1");
     setWindowTitle(caption());
@@ -120,8 +123,6 @@ Form1::Form1(QString tablePath, QWidget* parent)
 }
 
 Form1::~Form1() = default;
-
-Dialogs& Form1::dialogs() { return *dialogs_; }
 
 QLabel* Form1::addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                         int width, int height) {
@@ -363,9 +364,9 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    if (outputHandler_) {
-        outputHandler_(*this);
-    }
+    FormFields fields(*this);
+    DocumentReportWriter writer(*handOver_);
+    writeReport(fields, *dialogs_, state_, writer);
 }
 
 void Form1::Command3_Click() { QApplication::quit(); }

@@ -2,9 +2,9 @@
 // The program's one window: the case's inputs, the result panel and four buttons.
 
 #include "calc/command_interfaces.h"
+#include "report/document_report_writer.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -27,11 +27,9 @@ class Form1 : public QWidget {
     // Tests and the output command read it.
     double Lbxz() const { return state_.Lbxz; }
 
-    // Where 输 出 hands the finished report (replaced by a recorder in tests).
-    using ReportHandler = std::function<void(Form1&)>;
-    void setOutputHandler(ReportHandler handler) { outputHandler_ = std::move(handler); }
-    WindowState& windowState() { return state_; }
-    Dialogs& dialogs();
+    // Where 输 出 hands the report (a recorder in tests); the window keeps ownership of
+    // its own word-processor hand-over.
+    void setDocumentHandOver(DocumentHandOver* handOver) { handOver_ = handOver; }
 
     static QString caption();
 
@@ -56,8 +54,9 @@ class Form1 : public QWidget {
 
     QString tablePath_;
     WindowState state_;
-    ReportHandler outputHandler_;
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<DocumentHandOver> wordProcessor_;
+    DocumentHandOver* handOver_ = nullptr;
 
     QLineEdit* TextBox1 = nullptr;
     QLineEdit* TextBox2 = nullptr;

@@ -1,0 +1,105 @@
+#include "word_processor.h"
+
+#include "report/docx_export.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace glassfin::form {
+namespace {
+
+Message problem(const QString& text) {
+    return Message{text.toStdString(), "运行提示", Icon::Warning};
+}
+
+QString defaultFolder() {
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        documents = QDir::homePath();
+    }
+    return QDir(documents).filePath("glassfin");
+}
+
+} // namespace
+
+QString reportBaseName(const ReportDocument& document) {
+    QString title = QString::fromStdString(document.paragraphs().front());
+    QString safe;
+    for (QChar c : title) {
+        // Characters no file system takes, or that would change the folder.
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) {
+            continue;
+        }
+        safe += c;
+    }
+    safe = safe.trimmed();
+    while (safe.startsWith('.')) {
+        safe.remove(0, 1);
+    }
+    safe = safe.left(80).trimmed();
+    if (safe.isEmpty()) {
+        safe = "全玻幕墙设计计算书";
+    }
+    return safe + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+}
+
+std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
+                                                  const QString& folderPath) {
+    QDir folder(folderPath);
+    if (!folder.mkpath(".")) {
+        return problem(QString("计算书无法保存:无法创建文件夹 %1。")
+                           .arg(QDir::toNativeSeparators(folder.absolutePath())));
+    }
+    std::string bytes;
+    try {
+        bytes = docxBytes(document);
+    } catch (const std::exception& e) {
+        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    // A new name for every report: no report overwrites another.
+    QString base = reportBaseName(document);
+    QFile file;
+    for (int n = 1;; ++n) {
+        QString name = n == 1 ? base + ".docx" : QString("%1 (%2).docx").arg(base).arg(n);
+        file.setFileName(folder.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            break;
+        }
+        if (!file.exists() || n == 1000) {
+            return problem(QString("计算书无法保存到 %1:%2")
+                               .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        }
+    }
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        QString reason = file.errorString();
+        file.close();
+        file.remove();
+        return problem(QString("计算书无法保存到 %1:%2")
+                           .arg(QDir::toNativeSeparators(file.fileName()), reason));
+    }
+    file.close();
+    return file.fileName();
+}
+
+std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document) {
+    auto saved = saveReportDocument(document, folder_.isEmpty() ? defaultFolder() : folder_);
+    if (auto* message = std::get_if<Message>(&saved)) {
+        return *message;
+    }
+    lastPath_ = std::get<QString>(saved);
+    // The desktop's own opener: the path is handed over as a URL, never through a shell.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(lastPath_))) {
+        return problem(QString("计算书已保存为 %1,但未能用文字处理软件打开。"
+                               "请安装 Word、WPS 或 LibreOffice 等文字处理软件,或手动打开该文件。")
+                           .arg(QDir::toNativeSeparators(lastPath_)));
+    }
+    return std::nullopt;
+}
+
+} // namespace glassfin::form

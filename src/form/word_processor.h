@@ -1,0 +1,33 @@
+#pragma once
+// Hands the report to the engineer's word processor: a new .docx in a folder the engineer
+// keeps (never a temporary one), opened with the desktop's default application.
+
+#include "report/document_report_writer.h"
+
+#include <QString>
+#include <variant>
+
+namespace glassfin::form {
+
+class WordProcessorHandOver : public DocumentHandOver {
+  public:
+    // `folder` empty: glassfin/ in the engineer's documents folder.
+    explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
+    std::optional<Message> handOver(const ReportDocument& document) override;
+
+    QString lastPath() const { return lastPath_; }
+
+  private:
+    QString folder_;
+    QString lastPath_;
+};
+
+// A file name from the report's title, safe on every file system, without its extension.
+QString reportBaseName(const ReportDocument& document);
+
+// Writes the document as a new .docx in `folder` (created when missing): the file's path,
+// or the message saying why it could not be written.
+std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
+                                                  const QString& folder);
+
+} // namespace glassfin::form

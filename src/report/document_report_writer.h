@@ -1,0 +1,32 @@
+#pragma once
+// The ReportWriter over an in-memory document, handed over whole at release.
+
+#include "report_document.h"
+#include "report_writer.h"
+
+namespace glassfin {
+
+// Where a finished (or stopped) document goes: the word processor, a file, a test.
+class DocumentHandOver {
+  public:
+    virtual ~DocumentHandOver() = default;
+    virtual std::optional<Message> handOver(const ReportDocument& document) = 0;
+};
+
+class DocumentReportWriter : public ReportWriter {
+  public:
+    explicit DocumentReportWriter(DocumentHandOver& handOver) : handOver_(handOver) {}
+
+    void open() override { document_ = ReportDocument{}; }
+    void appendText(std::string_view text) override { document_.type(text); }
+    void finish() override { document_.format(); }
+    std::optional<Message> release() override { return handOver_.handOver(document_); }
+
+    const ReportDocument& document() const { return document_; }
+
+  private:
+    DocumentHandOver& handOver_;
+    ReportDocument document_;
+};
+
+} // namespace glassfin

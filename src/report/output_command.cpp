@@ -1,0 +1,93 @@
+#include "output_command.h"
+
+#include "report_fin_section.h"
+#include "report_formula_section.h"
+#include "report_front_matter.h"
+#include "report_sealant_section.h"
+#include "report_seismic_section.h"
+#include "report_stiffness_section.h"
+#include "report_strength_section.h"
+#include "report_wind_section.h"
+
+namespace glassfin {
+namespace {
+
+// Ends the run early: the document keeps what it holds, unformatted, and is handed over.
+OutputOutcome ended(CommandEnd end, std::optional<InputStop> stop, Dialogs& dialogs,
+                    ReportWriter& writer) {
+    OutputOutcome outcome;
+    outcome.end = end;
+    if (stop) {
+        dialogs.showMessage(stop->message);
+    }
+    outcome.stop = std::move(stop);
+    outcome.handOverProblem = writer.release();
+    if (outcome.handOverProblem) {
+        dialogs.showMessage(*outcome.handOverProblem);
+    }
+    return outcome;
+}
+
+} // namespace
+
+OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                          ReportWriter& w) {
+    w.open();
+    DesignInput in;
+    if (auto stop = readPanelPart(fields, true, in)) {
+        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w);
+    }
+    auto calculated = calculatePanel(in);
+    if (auto* stop = std::get_if<InputStop>(&calculated)) {
+        return ended(CommandEnd::Stopped, std::move(*stop), dialogs, w);
+    }
+    const PanelCalculation& p = std::get<PanelCalculation>(calculated);
+
+    report::writeFrontMatter(w, in);
+    report::writeFormulaExplanations(w, in, p.seismic.alphaMax);
+    report::writeWindSection(w, in, p.wind);
+    report::writeSeismicSection(w, in, p.wind, p.seismic);
+    report::writeStrengthSection(w, in, p.seismic, p.strength);
+    report::writeStiffnessAndSpanSection(w, in, p.wind, p.strength, p.stiffness, p.span);
+
+    if (auto stop = readFinPart(fields, in)) {
+        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w);
+    }
+    FinSizing fin = finSizing(in, p.wind.W);
+    if (auto symbol = fin.outOfRange()) {
+        return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w);
+    }
+    report::writeFinData(w, in, fin, p.wind.W);
+    double Lbxz = state.Lbxz;
+    if (!(Lbxz > 0)) {
+        auto chosen = askFinWidth(dialogs, finWidthPrompt(fin.Lb), fields.decimalPoint());
+        if (!chosen) {
+            return ended(CommandEnd::Cancelled, std::nullopt, dialogs, w);
+        }
+        Lbxz = *chosen;
+    }
+    FinDeflection deflection = finDeflection(in, fin, p.wind.Wk, p.strength.E, Lbxz);
+    SealantResult sealant = sealantJoint(p.seismic.q, in.a, in.lt, in.finStyle);
+    for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
+        if (symbol) {
+            return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w);
+        }
+    }
+    state.Lbxz = Lbxz;
+    report::writeFinWidthAndDeflection(w, in, fin, deflection, p.wind.W, p.wind.Wk, p.strength.E);
+    report::writeSealantSection(w, in, sealant, p.seismic.q);
+    w.finish();
+
+    OutputOutcome outcome;
+    // The document is handed over before success is reported, so that a failing word
+    // processor is never reported as success.
+    outcome.handOverProblem = w.release();
+    if (outcome.handOverProblem) {
+        dialogs.showMessage(*outcome.handOverProblem);
+    } else {
+        dialogs.showMessage(Message{outputSuccessText, "系统提示", Icon::Information});
+    }
+    return outcome;
+}
+
+} // namespace glassfin

@@ -1,0 +1,26 @@
+#pragma once
+// The report is typed into a new document, piece by piece: "\r" ends a paragraph, a piece
+// without it is continued by the next one.
+
+#include "calc/messages.h"
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+class ReportWriter {
+  public:
+    virtual ~ReportWriter() = default;
+    // Starts a new, empty document.
+    virtual void open() = 0;
+    // Types `text` at the end of the document.
+    virtual void appendText(std::string_view text) = 0;
+    // Left alignment and 宋体 11 pt on the whole document.
+    virtual void finish() = 0;
+    // Hands the document to the engineer. A message when that failed, saying what happened
+    // and where the document is.
+    virtual std::optional<Message> release() = 0;
+};
+
+} // namespace glassfin
