@@ -1,5 +1,6 @@
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,8 +111,9 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
     }
+    // The number rewritten with "." as its point, for from_chars.
     std::string plain;
-    plain.reserve(text.size());
+    plain.reserve(std::max<std::size_t>(text.size(), 15));
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         if (text[i] == '-') {
@@ -272,7 +274,48 @@ std::string general(double x) {
 
 std::string general(Fixed4 x) { return general(x.value()); }
 
-std::string resultNumber(double x) { return general(roundHalfEven(x, 3)); }
+std::string resultNumber(double x) {
+    // The rounded value is a whole number of thousandths; below 1E+11 it has at most 14
+    // digits and is written from that number directly, as the general form would write it.
+    if (!(std::fabs(x) < 1e11)) {
+        return general(roundHalfEven(x, 3));
+    }
+    auto thousandths = static_cast<std::int64_t>(roundScaledHalfEven(x, 1000.0));
+    if (thousandths == 0) {
+        return "0";
+    }
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits,
+                              thousandths < 0 ? -thousandths : thousandths)
+                    .ptr;
+    auto count = static_cast<int>(end - digits);
+    char out[32];
+    char* o = out;
+    if (thousandths < 0) {
+        *o++ = '-';
+    }
+    int whole = count - 3;
+    if (whole <= 0) {
+        *o++ = '0';
+    } else {
+        o = std::copy(digits, digits + whole, o);
+    }
+    // Three decimals, without their trailing zeros.
+    char fraction[3];
+    for (int k = 0; k < 3; ++k) {
+        int at = whole + k;
+        fraction[k] = at < 0 ? '0' : digits[at];
+    }
+    int kept = 3;
+    while (kept > 0 && fraction[kept - 1] == '0') {
+        --kept;
+    }
+    if (kept > 0) {
+        *o++ = '.';
+        o = std::copy(fraction, fraction + kept, o);
+    }
+    return std::string(out, o);
+}
 
 std::string format(double x, Mask) {
     if (!std::isfinite(x)) {

@@ -27,7 +27,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return text(std::to_string(value));
     }
     bool number_float(number_float_t, const string_t& written) override { return text(written); }
-    bool string(string_t& value) override { return text(value); }
+    bool string(string_t& value) override { return text(std::move(value)); }
     bool binary(binary_t&) override { return wrongType(); }
     bool start_object(std::size_t) override {
         if (depth_++ > 0) {
@@ -36,7 +36,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return true;
     }
     bool key(string_t& name) override {
-        key_ = name;
+        key_ = std::move(name);
         return true;
     }
     bool end_object() override {
@@ -102,16 +102,14 @@ bool isBlankLine(std::string_view line) {
 
 } // namespace
 
-std::vector<CaseEntry> readCases(std::string_view text) {
+std::vector<CaseText> caseTexts(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
-    std::vector<CaseEntry> cases;
-    // A file holding one object may spread it over many lines.
-    if (auto whole = readOne(text, 1); whole.fields) {
-        cases.push_back(std::move(whole));
-        return cases;
+    if (readOne(text, 1).fields) {
+        return {CaseText{text, 1}};
     }
+    std::vector<CaseText> cases;
     int number = 0;
     while (!text.empty()) {
         auto end = text.find('\n');
@@ -119,12 +117,31 @@ std::vector<CaseEntry> readCases(std::string_view text) {
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
         if (!isBlankLine(line)) {
-            cases.push_back(readOne(line, number));
+            cases.push_back(CaseText{line, number});
         }
     }
     if (cases.empty()) {
-        cases.push_back(CaseEntry{1, std::nullopt, "no case in the file"});
+        cases.push_back(CaseText{{}, 1});
     }
+    return cases;
+}
+
+CaseEntry readCase(const CaseText& text) {
+    if (isBlankLine(text.text)) {
+        return CaseEntry{text.number, std::nullopt, "no case in the file"};
+    }
+    return readOne(text.text, text.number);
+}
+
+void forEachCase(std::string_view text, const std::function<void(CaseEntry&&)>& use) {
+    for (const CaseText& c : caseTexts(text)) {
+        use(readCase(c));
+    }
+}
+
+std::vector<CaseEntry> readCases(std::string_view text) {
+    std::vector<CaseEntry> cases;
+    forEachCase(text, [&](CaseEntry&& entry) { cases.push_back(std::move(entry)); });
     return cases;
 }
 

@@ -5,6 +5,7 @@
 #include "calc/field_source.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,24 @@ struct CaseEntry {
     std::string problem;            // why it can't be read, when it can't
 };
 
-// Reads every case of a file's text; a case that cannot be read carries its reason.
+// Where a case stands in the file's text.
+struct CaseText {
+    std::string_view text;
+    int number = 0; // the line it starts on, from 1
+};
+
+// The cases of a file's text, unread: the whole text when it is one JSON object (which may
+// span many lines), else each non-blank line. A text without any gives one unreadable case.
+std::vector<CaseText> caseTexts(std::string_view text);
+
+CaseEntry readCase(const CaseText& text);
+
+// Hands every case of a file's text to `use`, in file order; a case that cannot be read
+// carries its reason. Cases are read one at a time, so a large file costs no more memory
+// than its text.
+void forEachCase(std::string_view text, const std::function<void(CaseEntry&&)>& use);
+
+// Every case of the text.
 std::vector<CaseEntry> readCases(std::string_view text);
 
 } // namespace glassfin::cli

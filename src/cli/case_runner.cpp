@@ -7,6 +7,9 @@
 #include "report_file.h"
 #include "table_file.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace glassfin::cli {
 namespace {
 
@@ -34,10 +37,7 @@ std::optional<std::string>& textOf(CaseFields& fields, Field field) {
 } // namespace
 
 const std::vector<CityClimateRecord>* CityTable::records() {
-    if (!tried_) {
-        tried_ = true;
-        records_ = readCityTableFile(path_);
-    }
+    std::call_once(read_, [this] { records_ = readCityTableFile(path_); });
     return records_ ? &*records_ : nullptr;
 }
 
@@ -74,43 +74,89 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
     return std::nullopt;
 }
 
-int runCalc(const std::vector<CaseEntry>& cases, CityTable& table, std::string& out,
-            std::string& err) {
-    RunReport report;
-    for (const CaseEntry& entry : cases) {
-        if (!entry.fields) {
-            addReason(err, entry.number, entry.problem);
-            report.worsen(unusableInput);
-            continue;
-        }
-        CaseFields fields = *entry.fields;
-        if (auto reason = completeFromTable(fields, table)) {
-            addReason(err, entry.number, *reason);
-            report.worsen(unusableInput);
-            continue;
-        }
-        CaseDialogs dialogs(fields.Lbxz);
-        CaseFieldSource source(std::move(fields));
-        RecordingResultPanel panel;
-        WindowState state;
-        CalculateOutcome outcome = calculate(source, panel, dialogs, state);
+namespace {
 
-        CaseResult result{panel.label33, panel.label34, std::nullopt, false, &outcome};
-        if (outcome.stop) {
-            result.message = outcome.stop->message.text;
-            result.stopped = true;
-            if (outcome.stop->kind == StopKind::Rule) {
-                report.worsen(ruleStopped);
-            } else {
-                addReason(err, entry.number, stopReason(*outcome.stop));
-                report.worsen(unusableInput);
-            }
-        } else if (outcome.end == CommandEnd::Cancelled) {
-            result.stopped = true;
-            addReason(err, entry.number, unusableWidth(source.fields()));
-            report.worsen(unusableInput);
+// One case through the calculate command: its result line to `out`, its reason to `err`.
+int calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
+    if (!entry.fields) {
+        addReason(err, entry.number, entry.problem);
+        return unusableInput;
+    }
+    if (auto reason = completeFromTable(*entry.fields, table)) {
+        addReason(err, entry.number, *reason);
+        return unusableInput;
+    }
+    CaseDialogs dialogs(entry.fields->Lbxz);
+    CaseFieldSource source(std::move(*entry.fields));
+    RecordingResultPanel panel;
+    WindowState state;
+    CalculateOutcome outcome = calculate(source, panel, dialogs, state);
+
+    CaseResult result{std::move(panel.label33), std::move(panel.label34), std::nullopt, false,
+                      &outcome};
+    int status = allCompleted;
+    if (outcome.stop) {
+        result.message = outcome.stop->message.text;
+        result.stopped = true;
+        if (outcome.stop->kind == StopKind::Rule) {
+            status = ruleStopped;
+        } else {
+            addReason(err, entry.number, stopReason(*outcome.stop));
+            status = unusableInput;
         }
-        appendResultLine(out, result);
+    } else if (outcome.end == CommandEnd::Cancelled) {
+        result.stopped = true;
+        addReason(err, entry.number, unusableWidth(source.fields()));
+        status = unusableInput;
+    }
+    appendResultLine(out, result);
+    return status;
+}
+
+struct Share {
+    std::string out;
+    std::string err;
+    RunReport report;
+};
+
+} // namespace
+
+int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
+            const std::function<void(std::string&)>& flush) {
+    std::vector<CaseText> cases = caseTexts(caseText);
+    // Cases are independent: large files are run in blocks shared between the processors,
+    // each block's lines written in file order before the next block starts.
+    constexpr std::size_t block = 8192;
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    RunReport report;
+    std::vector<Share> shares(workers);
+    for (std::size_t first = 0; first < cases.size(); first += block) {
+        std::size_t last = std::min(cases.size(), first + block);
+        std::size_t used = last - first < 256 ? 1 : workers;
+        std::size_t step = (last - first + used - 1) / used;
+        auto run = [&](std::size_t w) {
+            Share& share = shares[w];
+            for (std::size_t i = first + w * step; i < std::min(last, first + (w + 1) * step); ++i) {
+                share.report.worsen(calculateCase(readCase(cases[i]), table, share.out, share.err));
+            }
+        };
+        std::vector<std::thread> threads;
+        for (std::size_t w = 1; w < used; ++w) {
+            threads.emplace_back(run, w);
+        }
+        run(0);
+        for (auto& thread : threads) {
+            thread.join();
+        }
+        for (std::size_t w = 0; w < used; ++w) {
+            out += shares[w].out;
+            err += shares[w].err;
+            report.worsen(shares[w].report.status);
+            shares[w].out.clear();
+            shares[w].err.clear();
+        }
+        flush(out);
     }
     return report.status;
 }

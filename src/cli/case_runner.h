@@ -5,6 +5,8 @@
 #include "case_file.h"
 
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ class CityTable {
 
   private:
     std::filesystem::path path_;
-    bool tried_ = false;
+    std::once_flag read_; // cases may be run on several threads
     std::optional<std::vector<CityClimateRecord>> records_;
 };
 
@@ -40,9 +42,10 @@ struct RunReport {
     void worsen(int s) { status = std::max(status, s); }
 };
 
-// `calc`: one result line per readable case on `out`, one reason per unusable case on `err`.
-int runCalc(const std::vector<CaseEntry>& cases, CityTable& table, std::string& out,
-            std::string& err);
+// `calc`: one result line per readable case, one reason per unusable case on `err`. The
+// lines are handed to `flush` in batches, as `out` fills.
+int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
+            const std::function<void(std::string&)>& flush);
 
 // `report`: the report of the file's single case, written to `output`.
 int runReport(const std::vector<CaseEntry>& cases, CityTable& table,

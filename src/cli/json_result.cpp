@@ -1,25 +1,30 @@
 #include "json_result.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 namespace glassfin::cli {
 namespace {
 
+// Writes `"key": value` pairs straight into a buffer that holds the longest line of values.
 class ValuesWriter {
   public:
     explicit ValuesWriter(std::string& out) : out_(out) {}
+    ~ValuesWriter() { out_.append(buffer_, end_); }
 
     void add(std::string_view key, double value) {
-        out_ += first_ ? "" : ", ";
-        first_ = false;
-        out_ += '"';
-        out_ += key;
-        out_ += "\": ";
+        if (end_ != buffer_) {
+            *end_++ = ',';
+            *end_++ = ' ';
+        }
+        *end_++ = '"';
+        end_ = std::copy(key.begin(), key.end(), end_);
+        *end_++ = '"';
+        *end_++ = ':';
+        *end_++ = ' ';
         // The shortest text that reads back to the same double.
-        char buffer[32];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out_.append(buffer, ec == std::errc() ? static_cast<std::size_t>(end - buffer) : 0);
+        end_ = std::to_chars(end_, end_ + 32, value).ptr;
     }
     void add(std::string_view key, const std::optional<double>& value) {
         if (value) {
@@ -29,7 +34,8 @@ class ValuesWriter {
 
   private:
     std::string& out_;
-    bool first_ = true;
+    char buffer_[64 * 48]; // 48 values at most, each under 64 characters
+    char* end_ = buffer_;
 };
 
 void appendValues(std::string& out, const CalculateOutcome& o) {
@@ -89,23 +95,28 @@ void appendValues(std::string& out, const CalculateOutcome& o) {
 
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (char c : text) {
+    std::size_t plain = 0; // start of the run of characters that need no escape
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        out.append(text.substr(plain, i - plain));
+        plain = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += c;
-            }
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        }
         }
     }
+    out.append(text.substr(plain));
     out += '"';
 }
 

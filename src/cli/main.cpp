@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -34,16 +33,27 @@ std::filesystem::path executableDirectory(const char* argv0) {
     return std::filesystem::absolute(argv0).parent_path();
 }
 
+std::optional<std::string> readAll(std::istream& in) {
+    std::string text;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<std::string> readInput(const std::string& name) {
     if (name == "-") {
-        return std::string((std::istreambuf_iterator<char>(std::cin)),
-                           std::istreambuf_iterator<char>());
+        return readAll(std::cin);
     }
     std::ifstream file(name, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return readAll(file);
 }
 
 void write(std::FILE* stream, const std::string& text) {
@@ -84,16 +94,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the case file could not be read\n", casePath.c_str());
         return unusableInput;
     }
-    auto cases = readCases(*text);
     std::string out;
     std::string err;
     int status = unusableInput;
     if (calc->parsed()) {
-        status = runCalc(cases, table, out, err);
+        status = runCalc(*text, table, out, err, [](std::string& lines) {
+            write(stdout, lines);
+            lines.clear();
+        });
     } else if (report->parsed()) {
-        status = runReport(cases, table, outputPath, err);
+        status = runReport(readCases(*text), table, outputPath, err);
     }
-    write(stdout, out);
     write(stderr, err);
     return status;
 }

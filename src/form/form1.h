@@ -27,9 +27,10 @@ class Form1 : public QWidget {
     // Tests and the output command read it.
     double Lbxz() const { return state_.Lbxz; }
 
-    // Where 输 出 hands the report (a recorder in tests); the window keeps ownership of
-    // its own word-processor hand-over.
-    void setDocumentHandOver(DocumentHandOver* handOver) { handOver_ = handOver; }
+    // Where 输 出 hands the report (a recorder in tests); no value: the word processor.
+    void setDocumentHandOver(DocumentHandOver* handOver) {
+        handOver_ = handOver ? handOver : wordProcessor_.get();
+    }
 
     static QString caption();
 

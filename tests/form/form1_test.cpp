@@ -2,10 +2,12 @@
 
 #include "form/form1.h"
 #include "form/translations.h"
+#include "form/word_processor.h"
 #include "modal_answerer.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,16 @@
 #include <QtTest>
 
 using glassfin::form::Form1;
+
+// Stands in for the word processor: keeps what 输 出 hands over.
+class RecordedHandOver : public glassfin::DocumentHandOver {
+  public:
+    std::vector<glassfin::ReportDocument> documents;
+    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d) override {
+        documents.push_back(d);
+        return std::nullopt;
+    }
+};
 
 namespace {
 
@@ -418,6 +430,76 @@ class Form1Test : public QObject {
             QCOMPARE(other.findChild<QLabel*>("Label18")->text(), "0.50");
             QCOMPARE(other.findChild<QLabel*>("Label19")->text(), "7");
         }
+    }
+
+    // State: a complete calculation. Action: 输 出. Expected: no prompt, success, the report.
+    void outputAfterACalculationReusesTheChosenWidth() {
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        setText("TextBox1", "某大厦");
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        auto labels = allTexts();
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, "message");
+        QCOMPARE(answerer.seen[0].title, "系统提示");
+        QCOMPARE(answerer.seen[0].text, "输出成功!");
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+        QCOMPARE(recorder.documents.size(), std::size_t(1));
+        const auto& report = recorder.documents[0];
+        QVERIFY(report.formatted());
+        QCOMPARE(QString::fromStdString(report.paragraphs().front()), "某大厦全玻幕墙设计计算书");
+        QVERIFY(std::find(report.paragraphs().begin(), report.paragraphs().end(),
+                          "    选用玻璃肋宽度为:250mm") != report.paragraphs().end());
+        QCOMPARE(allTexts(), labels); // the result panel is untouched
+        // Twice: two documents.
+        ModalAnswerer again;
+        press("Command2");
+        QCOMPARE(recorder.documents.size(), std::size_t(2));
+        form->setDocumentHandOver(nullptr);
+    }
+
+    void outputStoppedByTheEdgeRuleHandsOverAnEmptyDocument() {
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        setText("TextBox3", "0");
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "玻璃边长不能小于等于0,请重试!");
+        QCOMPARE(recorder.documents.size(), std::size_t(1));
+        QVERIFY(!recorder.documents[0].formatted());
+        QCOMPARE(recorder.documents[0].paragraphs().size(), std::size_t(1));
+        form->setDocumentHandOver(nullptr);
+    }
+
+    void reportsAreSavedUnderNewNamesInAFolderTheEngineerKeeps() {
+        glassfin::ReportDocument document;
+        document.type("A/B:C*?\"<>|工程\t全玻幕墙设计计算书\r");
+        QString folder = dir.filePath("reports");
+        auto first = glassfin::form::saveReportDocument(document, folder);
+        auto second = glassfin::form::saveReportDocument(document, folder);
+        QVERIFY(std::holds_alternative<QString>(first));
+        QVERIFY(std::holds_alternative<QString>(second));
+        QString a = std::get<QString>(first), b = std::get<QString>(second);
+        QVERIFY(a != b);
+        QVERIFY(QFile::exists(a) && QFile::exists(b));
+        QCOMPARE(QFileInfo(a).absolutePath(), QDir(folder).absolutePath());
+        QVERIFY(QFileInfo(a).fileName().startsWith("ABC工程全玻幕墙设计计算书 "));
+        QVERIFY(a.endsWith(".docx"));
+        // A folder that cannot be made: a message that names it.
+        writeFile(dir.filePath("blocked"), "a file, not a folder");
+        auto blocked = glassfin::form::saveReportDocument(document, dir.filePath("blocked/reports"));
+        QVERIFY(std::holds_alternative<glassfin::Message>(blocked));
+        QVERIFY(QString::fromStdString(std::get<glassfin::Message>(blocked).text).contains("blocked"));
     }
 
     void linesWithoutThreeFieldsAreSkippedAndReported() {
