@@ -14,8 +14,9 @@ class TypicalCase : public FieldSource {
   public:
     std::string text(Field field) const override {
         static const std::array<const char*, fieldCount> texts{
-            "某工程", "北京", "0.45", "8", "B类地区", "30", "中空玻璃", "钢化玻璃", "10", "8",
-            "1.5", "2.4", "钢化玻璃", "钢化玻璃", "15", "6", "单肋", "平齐或突出式"};
+            "某工程",   "北京",     "0.45", "8", "B类地区", "30",
+            "中空玻璃", "钢化玻璃", "10",   "8", "1.5",     "2.4",
+            "钢化玻璃", "钢化玻璃", "15",   "6", "单肋",    "平齐或突出式"};
         return texts[static_cast<std::size_t>(field)];
     }
 };

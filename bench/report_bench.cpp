@@ -1,7 +1,7 @@
 // The whole report of a typical two-pane case, built and written as a .docx, in one process.
 
-#include "report/docx_export.h"
 #include "report/document_report_writer.h"
+#include "report/docx_export.h"
 #include "report/output_command.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +16,9 @@ class TypicalCase : public FieldSource {
   public:
     std::string text(Field field) const override {
         static const std::array<const char*, fieldCount> texts{
-            "某工程", "北京", "0.45", "8", "B类地区", "30", "中空玻璃", "钢化玻璃", "10", "8",
-            "1.5", "2.4", "夹层玻璃", "钢化玻璃", "10", "10", "双肋", "平齐或突出式"};
+            "某工程",   "北京",     "0.45", "8",  "B类地区", "30",
+            "中空玻璃", "钢化玻璃", "10",   "8",  "1.5",     "2.4",
+            "夹层玻璃", "钢化玻璃", "10",   "10", "双肋",    "平齐或突出式"};
         return texts[static_cast<std::size_t>(field)];
     }
 };

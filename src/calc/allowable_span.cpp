@@ -10,11 +10,15 @@ namespace glassfin {
 std::optional<double> windPressureAdjustment(std::string_view panelKind,
                                              std::string_view panelPlyKind) {
     bool temperedPlies = panelPlyKind == kinds::tempered;
-    if (panelKind == kinds::tempered) return 3;
-    if (panelKind == kinds::floatGlass) return 1;
+    if (panelKind == kinds::tempered)
+        return 3;
+    if (panelKind == kinds::floatGlass)
+        return 1;
     // Laminated glass takes 0.8 of its plies' factor, tempered plies having 3.
-    if (panelKind == kinds::laminated) return temperedPlies ? 0.8 * 3 : 0.8;
-    if (panelKind == kinds::insulating) return temperedPlies ? 4.5 : 1.5;
+    if (panelKind == kinds::laminated)
+        return temperedPlies ? 0.8 * 3 : 0.8;
+    if (panelKind == kinds::insulating)
+        return temperedPlies ? 4.5 : 1.5;
     return std::nullopt;
 }
 

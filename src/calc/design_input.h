@@ -46,8 +46,8 @@ struct DesignInput {
 
     bool isTwoPane = false;
     bool isLaminated = false;
-    double t = 0;              // total glass thickness, mm
-    std::optional<double> te;  // equivalent thickness of a two-pane panel, mm
+    double t = 0;             // total glass thickness, mm
+    std::optional<double> te; // equivalent thickness of a two-pane panel, mm
 
     std::string finKind;
     std::string finPlyKind;

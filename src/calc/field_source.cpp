@@ -33,7 +33,9 @@ constexpr std::array<FieldNames, fieldCount> names{{
 
 } // namespace
 
-std::string_view fieldName(Field field) { return names[static_cast<std::size_t>(field)].name; }
+std::string_view fieldName(Field field) {
+    return names[static_cast<std::size_t>(field)].name;
+}
 
 std::string_view fieldCaption(Field field) {
     return names[static_cast<std::size_t>(field)].caption;
@@ -41,21 +43,32 @@ std::string_view fieldCaption(Field field) {
 
 std::string startValue(Field field) {
     switch (field) {
-    case Field::terrain: return "A类地区";
-    case Field::Z: return "15";
+    case Field::terrain:
+        return "A类地区";
+    case Field::Z:
+        return "15";
     case Field::panelKind:
     case Field::panelPlyKind:
     case Field::finKind:
-    case Field::finPlyKind: return "钢化玻璃";
+    case Field::finPlyKind:
+        return "钢化玻璃";
     case Field::t1:
-    case Field::t2: return "8";
-    case Field::a: return "1.2";
-    case Field::b: return "1.5";
-    case Field::finT1: return "12";
-    case Field::finT2: return "6";
-    case Field::finType: return "单肋";
-    case Field::finStyle: return "骑缝或后置式";
-    default: return "";
+    case Field::t2:
+        return "8";
+    case Field::a:
+        return "1.2";
+    case Field::b:
+        return "1.5";
+    case Field::finT1:
+        return "12";
+    case Field::finT2:
+        return "6";
+    case Field::finType:
+        return "单肋";
+    case Field::finStyle:
+        return "骑缝或后置式";
+    default:
+        return "";
     }
 }
 

@@ -19,7 +19,9 @@ double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyK
     return finPlyKind == kinds::tempered ? 58.8 : 19.5;
 }
 
-bool isSingleFin(std::string_view finType) { return finType == kinds::singleFin; }
+bool isSingleFin(std::string_view finType) {
+    return finType == kinds::singleFin;
+}
 
 FinSizing finSizing(const DesignInput& input, double W) {
     FinSizing fin;
@@ -28,7 +30,8 @@ FinSizing finSizing(const DesignInput& input, double W) {
     fin.Hsjcg = input.b;
     // A double fin shares the load between two blades.
     double k = isSingleFin(input.finType) ? 4 : 8;
-    double Lb = std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
+    double Lb =
+        std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
     Lb = heldToFourDecimals(Lb);
     fin.Lb = Lb < minimumFinWidth ? minimumFinWidth : Lb;
     return fin;
@@ -38,13 +41,13 @@ std::optional<std::string_view> FinSizing::outOfRange() const {
     return firstOutOfRange({{"Lb", Lb}});
 }
 
-FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk,
-                            double E, double Lbxz) {
+FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,
+                            double Lbxz) {
     FinDeflection d;
     d.Lbxz = Lbxz;
     double c = isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
-    d.df1 = c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) /
-                 (E * input.lt * std::pow(Lbxz, 3)));
+    d.df1 =
+        c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
     d.dfLim1 = sizing.Hsjcg * 1000 / 200;
     return d;
 }
@@ -56,7 +59,7 @@ std::optional<std::string_view> FinDeflection::outOfRange() const {
 Prompt finWidthPrompt(double Lb) {
     auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedToWhole();
     return Prompt{"计算玻璃肋宽度最小为:" + general(Lb) + "mm,\r请输入实际选取玻璃肋宽度(mm):",
-                          "玻璃肋宽度选择", general(static_cast<double>(whole))};
+                  "玻璃肋宽度选择", general(static_cast<double>(whole))};
 }
 
 std::string finDeflectionLine(const FinDeflection& d) {

@@ -37,8 +37,8 @@ double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyK
 bool isSingleFin(std::string_view finType);
 
 FinSizing finSizing(const DesignInput& input, double W);
-FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk,
-                            double E, double Lbxz);
+FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,
+                            double Lbxz);
 
 // The fin-width prompt built from the minimum width.
 Prompt finWidthPrompt(double Lb);

@@ -9,7 +9,9 @@ InputStop warning(std::string text, StopKind kind, std::optional<Field> field = 
 
 } // namespace
 
-InputStop edgeRuleStop() { return warning("玻璃边长不能小于等于0,请重试!", StopKind::Rule); }
+InputStop edgeRuleStop() {
+    return warning("玻璃边长不能小于等于0,请重试!", StopKind::Rule);
+}
 
 InputStop finThicknessStop() {
     return warning("输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!", StopKind::Rule,

@@ -9,8 +9,12 @@
 namespace glassfin {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Exact half-to-even rounding of x * scale to a whole number (returned as a double).
 // fma gives the exact residual x * scale - r, so ties are recognised only when the stored
@@ -250,7 +254,8 @@ std::string general(double x) {
             out.append(digits, 1);
         }
         char exp[8];
-        auto [expEnd, expEc] = std::to_chars(exp, exp + sizeof exp, exponent < 0 ? -exponent : exponent);
+        auto [expEnd, expEc] =
+            std::to_chars(exp, exp + sizeof exp, exponent < 0 ? -exponent : exponent);
         (void)expEc;
         out += exponent < 0 ? "E-" : "E+";
         if (expEnd - exp < 2) {
@@ -272,7 +277,9 @@ std::string general(double x) {
     return out;
 }
 
-std::string general(Fixed4 x) { return general(x.value()); }
+std::string general(Fixed4 x) {
+    return general(x.value());
+}
 
 std::string resultNumber(double x) {
     // The rounded value is a whole number of thousandths; below 1E+11 it has at most 14
@@ -285,9 +292,9 @@ std::string resultNumber(double x) {
         return "0";
     }
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits,
-                              thousandths < 0 ? -thousandths : thousandths)
-                    .ptr;
+    char* end =
+        std::to_chars(digits, digits + sizeof digits, thousandths < 0 ? -thousandths : thousandths)
+            .ptr;
     auto count = static_cast<int>(end - digits);
     char out[32];
     char* o = out;

@@ -8,7 +8,9 @@
 
 namespace glassfin {
 
-double panelDeflectionLimit(double a) { return 1000 * a / 60; }
+double panelDeflectionLimit(double a) {
+    return 1000 * a / 60;
+}
 
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
     PanelStiffness s;

@@ -14,7 +14,7 @@ inline constexpr double deflectionCoefficient = 0.013; // μ, JGJ102-2003 6.1.3
 
 struct PanelStiffness {
     double v = poissonRatio;
-    double D = 0;  // flexural rigidity, N·mm
+    double D = 0; // flexural rigidity, N·mm
     double mu = deflectionCoefficient;
     double df = 0;    // mm
     double dfLim = 0; // mm, span / 60

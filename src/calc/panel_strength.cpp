@@ -17,20 +17,34 @@ struct EtaRow {
 };
 
 constexpr std::array<EtaRow, 14> etaTable{{
-    {5, 1.00},   {10, 0.96},  {20, 0.92},  {40, 0.84},  {60, 0.78},  {80, 0.73},  {100, 0.68},
-    {120, 0.65}, {150, 0.61}, {200, 0.57}, {250, 0.54}, {300, 0.52}, {350, 0.51}, {400, 0.50},
+    {5, 1.00},
+    {10, 0.96},
+    {20, 0.92},
+    {40, 0.84},
+    {60, 0.78},
+    {80, 0.73},
+    {100, 0.68},
+    {120, 0.65},
+    {150, 0.61},
+    {200, 0.57},
+    {250, 0.54},
+    {300, 0.52},
+    {350, 0.51},
+    {400, 0.50},
 }};
 
 double stress(double eta, double a, double load, double thickness) {
-    return eta * (std::pow(1000 * a, 2) * (6 * momentCoefficient * load / 1000) /
-                  std::pow(thickness, 2));
+    return eta *
+           (std::pow(1000 * a, 2) * (6 * momentCoefficient * load / 1000) / std::pow(thickness, 2));
 }
 
 } // namespace
 
 int strengthDesignValue(bool tempered, double thickness) {
-    if (thickness < 15) return tempered ? 84 : 28;
-    if (thickness <= 19) return tempered ? 72 : 24;
+    if (thickness < 15)
+        return tempered ? 84 : 28;
+    if (thickness <= 19)
+        return tempered ? 72 : 24;
     return tempered ? 59 : 20;
 }
 

@@ -14,11 +14,11 @@ inline constexpr double elasticModulus = 1e5 * 0.72; // E, N/mm², JGJ102-2003 5
 inline constexpr double momentCoefficient = 0.125;   // m, JGJ102-2003 6.1.2
 
 struct PanelStrength {
-    int fg = 0;        // strength design value of the large face, N/mm²
+    int fg = 0; // strength design value of the large face, N/mm²
     double E = elasticModulus;
     double m = momentCoefficient;
-    double theta = 0;  // θ
-    double eta = 1;    // η
+    double theta = 0;              // θ
+    double eta = 1;                // η
     std::optional<double> sigma;   // single panel
     std::optional<double> sigmaT1; // outer pane
     std::optional<double> sigmaT2; // inner pane

@@ -8,9 +8,12 @@
 namespace glassfin {
 
 std::optional<double> alphaMax(double intensity) {
-    if (intensity == 6) return 0.04;
-    if (intensity == 7) return 0.08;
-    if (intensity == 8) return 0.16;
+    if (intensity == 6)
+        return 0.04;
+    if (intensity == 7)
+        return 0.08;
+    if (intensity == 8)
+        return 0.16;
     return std::nullopt;
 }
 

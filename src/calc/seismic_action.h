@@ -9,19 +9,19 @@ namespace glassfin {
 
 struct SeismicLoad {
     std::optional<double> alphaMax; // αmax; no value for an intensity other than 6, 7, 8
-    double GAK = 0;  // N/m²
-    double qEAk = 0; // kN/m²
-    double qEA = 0;  // kN/m²
-    double qk = 0;   // kN/m²
-    double q = 0;    // kN/m²
-    std::optional<double> q1; // outer pane of a two-pane panel
-    std::optional<double> q2; // inner pane, held to four decimals
+    double GAK = 0;                 // N/m²
+    double qEAk = 0;                // kN/m²
+    double qEA = 0;                 // kN/m²
+    double qk = 0;                  // kN/m²
+    double q = 0;                   // kN/m²
+    std::optional<double> q1;       // outer pane of a two-pane panel
+    std::optional<double> q2;       // inner pane, held to four decimals
 
     std::optional<std::string_view> outOfRange() const;
 };
 
-inline constexpr double betaE = 5.0;            // dynamic amplification factor βE
-inline constexpr double glassUnitWeight = 25.6; // N/m² per mm of glass (25.6 kN/m³)
+inline constexpr double betaE = 5.0;                // dynamic amplification factor βE
+inline constexpr double glassUnitWeight = 25.6;     // N/m² per mm of glass (25.6 kN/m³)
 inline constexpr double seismicPartialFactor = 1.3; // rE
 
 // JGJ102-2003 Table 5.3.4: 0.04, 0.08, 0.16 for intensity 6, 7, 8.

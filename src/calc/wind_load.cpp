@@ -10,11 +10,11 @@ namespace glassfin {
 namespace {
 
 struct Coefficients {
-    double cf;    // μf factor
-    double fExp;  // μf exponent
-    double K;     // gust factor multiplier
-    double cz;    // μz factor
-    double zExp;  // μz exponent
+    double cf;   // μf factor
+    double fExp; // μf exponent
+    double K;    // gust factor multiplier
+    double cz;   // μz factor
+    double zExp; // μz exponent
 };
 
 // GB50009-2001 7.5.1 and Table 7.2.1, worked out per ground roughness category.
@@ -28,10 +28,14 @@ constexpr std::array<Coefficients, 4> coefficients{{
 } // namespace
 
 std::optional<TerrainCategory> terrainCategory(std::string_view letter) {
-    if (letter == "A") return TerrainCategory::A;
-    if (letter == "B") return TerrainCategory::B;
-    if (letter == "C") return TerrainCategory::C;
-    if (letter == "D") return TerrainCategory::D;
+    if (letter == "A")
+        return TerrainCategory::A;
+    if (letter == "B")
+        return TerrainCategory::B;
+    if (letter == "C")
+        return TerrainCategory::C;
+    if (letter == "D")
+        return TerrainCategory::D;
     return std::nullopt;
 }
 

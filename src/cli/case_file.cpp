@@ -23,9 +23,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
     bool null() override { return wrongType(); }
     bool boolean(bool) override { return wrongType(); }
     bool number_integer(number_integer_t value) override { return text(std::to_string(value)); }
-    bool number_unsigned(number_unsigned_t value) override {
-        return text(std::to_string(value));
-    }
+    bool number_unsigned(number_unsigned_t value) override { return text(std::to_string(value)); }
     bool number_float(number_float_t, const string_t& written) override { return text(written); }
     bool string(string_t& value) override { return text(std::move(value)); }
     bool binary(binary_t&) override { return wrongType(); }

@@ -19,9 +19,9 @@ struct CaseFields {
 };
 
 struct CaseEntry {
-    int number = 0;                 // the line it starts on, from 1
+    int number = 0; // the line it starts on, from 1
     std::optional<CaseFields> fields;
-    std::string problem;            // why it can't be read, when it can't
+    std::string problem; // why it can't be read, when it can't
 };
 
 // Where a case stands in the file's text.

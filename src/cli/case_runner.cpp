@@ -127,8 +127,7 @@ int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::
     // Cases are independent: large files are run in blocks shared between the processors,
     // each block's lines written in file order before the next block starts.
     constexpr std::size_t block = 8192;
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     RunReport report;
     std::vector<Share> shares(workers);
     for (std::size_t first = 0; first < cases.size(); first += block) {
@@ -137,7 +136,8 @@ int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::
         std::size_t step = (last - first + used - 1) / used;
         auto run = [&](std::size_t w) {
             Share& share = shares[w];
-            for (std::size_t i = first + w * step; i < std::min(last, first + (w + 1) * step); ++i) {
+            for (std::size_t i = first + w * step; i < std::min(last, first + (w + 1) * step);
+                 ++i) {
                 share.report.worsen(calculateCase(readCase(cases[i]), table, share.out, share.err));
             }
         };
@@ -162,7 +162,7 @@ int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::
 }
 
 int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
-               const std::filesystem::path& output, std::string& err) {
+              const std::filesystem::path& output, std::string& err) {
     auto format = reportFormatOf(output);
     if (!format) {
         err += output.string() + ": the report is written as .docx or .txt\n";

@@ -74,12 +74,14 @@ int main(int argc, char** argv) {
     auto* calc = app.add_subcommand("calc", "print one JSON result line per case");
     calc->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
         ->required();
-    calc->add_option("--table", tablePath, "city climate table (default: fy.txt beside the program)");
+    calc->add_option("--table", tablePath,
+                     "city climate table (default: fy.txt beside the program)");
 
     auto* report = app.add_subcommand("report", "write the calculation report of one case");
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
     report->add_option("-o,--output", outputPath, "OUT.docx or OUT.txt")->required();
-    report->add_option("--table", tablePath, "city climate table (default: fy.txt beside the program)");
+    report->add_option("--table", tablePath,
+                       "city climate table (default: fy.txt beside the program)");
 
     try {
         app.parse(argc, argv);

@@ -12,8 +12,10 @@ std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".docx") return ReportFormat::Docx;
-    if (extension == ".txt") return ReportFormat::Text;
+    if (extension == ".docx")
+        return ReportFormat::Docx;
+    if (extension == ".txt")
+        return ReportFormat::Text;
     return std::nullopt;
 }
 
@@ -22,7 +24,8 @@ std::optional<Message> ReportFile::handOver(const ReportDocument& document) {
     try {
         bytes = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
     } catch (const std::exception& e) {
-        return Message{std::string("the document could not be built: ") + e.what(), "", Icon::Warning};
+        return Message{std::string("the document could not be built: ") + e.what(), "",
+                       Icon::Warning};
     }
     std::ofstream file(path_, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

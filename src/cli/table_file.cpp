@@ -10,7 +10,7 @@ namespace {
 bool isValidUtf8(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         auto lead = static_cast<unsigned char>(s[i]);
-        std::size_t extra = lead < 0x80            ? 0
+        std::size_t extra = lead < 0x80             ? 0
                             : (lead & 0xE0) == 0xC0 ? 1
                             : (lead & 0xF0) == 0xE0 ? 2
                             : (lead & 0xF8) == 0xF0 ? 3

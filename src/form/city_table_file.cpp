@@ -6,7 +6,9 @@
 
 namespace glassfin::form {
 
-QString cityTablePath() { return QCoreApplication::applicationDirPath() + "/fy.txt"; }
+QString cityTablePath() {
+    return QCoreApplication::applicationDirPath() + "/fy.txt";
+}
 
 std::optional<CityTableRead> readCityTable(const QString& path) {
     QFile file(path);

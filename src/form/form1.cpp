@@ -4,8 +4,8 @@
 #include "city_table_file.h"
 #include "qt_dialogs.h"
 #include "report/output_command.h"
-#include "word_processor.h"
 #include "twips.h"
+#include "word_processor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +18,9 @@
 #include <QPushButton>
 
 // The icon lives in this static library's resources, which a linker would otherwise drop.
-static void initFormResources() { Q_INIT_RESOURCE(form); }
+static void initFormResources() {
+    Q_INIT_RESOURCE(form);
+}
 
 namespace glassfin::form {
 namespace {
@@ -47,9 +49,13 @@ void colour(QLabel* label, const char* name) {
     label->setPalette(palette);
 }
 
-bool isSinglePane(const QString& kind) { return kind == "钢化玻璃" || kind == "浮法玻璃"; }
+bool isSinglePane(const QString& kind) {
+    return kind == "钢化玻璃" || kind == "浮法玻璃";
+}
 
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 } // namespace
 
@@ -59,24 +65,42 @@ class FormFields : public FieldSource {
     explicit FormFields(const Form1& form) : form_(form) {}
     std::string text(Field field) const override {
         switch (field) {
-        case Field::projectName: return utf8(form_.TextBox1->text());
-        case Field::city: return utf8(form_.ComboBox1->currentText());
-        case Field::W0: return utf8(form_.Label18->text());
-        case Field::intensity: return utf8(form_.Label19->text());
-        case Field::terrain: return utf8(form_.ComboBox2->currentText());
-        case Field::Z: return utf8(form_.TextBox2->text());
-        case Field::panelKind: return utf8(form_.ComboBox3->currentText());
-        case Field::panelPlyKind: return utf8(form_.ComboBox4->currentText());
-        case Field::t1: return utf8(form_.ComboBox5->currentText());
-        case Field::t2: return utf8(form_.ComboBox6->currentText());
-        case Field::a: return utf8(form_.TextBox4->text());
-        case Field::b: return utf8(form_.TextBox3->text());
-        case Field::finKind: return utf8(form_.Combo1->currentText());
-        case Field::finPlyKind: return utf8(form_.ComboBox7->currentText());
-        case Field::finT1: return utf8(form_.ComboBox8->currentText());
-        case Field::finT2: return utf8(form_.ComboBox9->currentText());
-        case Field::finType: return utf8(form_.ComboBox10->currentText());
-        case Field::finStyle: return utf8(form_.ComboBox11->currentText());
+        case Field::projectName:
+            return utf8(form_.TextBox1->text());
+        case Field::city:
+            return utf8(form_.ComboBox1->currentText());
+        case Field::W0:
+            return utf8(form_.Label18->text());
+        case Field::intensity:
+            return utf8(form_.Label19->text());
+        case Field::terrain:
+            return utf8(form_.ComboBox2->currentText());
+        case Field::Z:
+            return utf8(form_.TextBox2->text());
+        case Field::panelKind:
+            return utf8(form_.ComboBox3->currentText());
+        case Field::panelPlyKind:
+            return utf8(form_.ComboBox4->currentText());
+        case Field::t1:
+            return utf8(form_.ComboBox5->currentText());
+        case Field::t2:
+            return utf8(form_.ComboBox6->currentText());
+        case Field::a:
+            return utf8(form_.TextBox4->text());
+        case Field::b:
+            return utf8(form_.TextBox3->text());
+        case Field::finKind:
+            return utf8(form_.Combo1->currentText());
+        case Field::finPlyKind:
+            return utf8(form_.ComboBox7->currentText());
+        case Field::finT1:
+            return utf8(form_.ComboBox8->currentText());
+        case Field::finT2:
+            return utf8(form_.ComboBox9->currentText());
+        case Field::finType:
+            return utf8(form_.ComboBox10->currentText());
+        case Field::finStyle:
+            return utf8(form_.ComboBox11->currentText());
         }
         return {};
     }
@@ -186,8 +210,8 @@ void Form1::buildControls() {
     ComboBox2 = addCombo(Frame1, "ComboBox2", 1080, 1560, 2055, 300);
     QLabel* descriptions[] = {
         addLabel(Frame1, "Label7", "A类:近海面,海岛,海岸,湖岸及沙漠地区", 360, 1920),
-        addLabel(Frame1, "Label8", "B类:指田野,乡村,丛林,丘陵以及房屋比较稀疏的乡镇和城市郊区",
-                 360, 2160, 3330, 420),
+        addLabel(Frame1, "Label8", "B类:指田野,乡村,丛林,丘陵以及房屋比较稀疏的乡镇和城市郊区", 360,
+                 2160, 3330, 420),
         addLabel(Frame1, "Label9", "C类:指有密集建筑群的城市市区", 360, 2640),
         addLabel(Frame1, "Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000),
     };
@@ -256,10 +280,10 @@ void Form1::buildControls() {
     Command4 = button("Command4", "关 于", 8040);
     Command3 = button("Command3", "关 闭", 9000);
 
-    QWidget* order[] = {TextBox1,  TextBox2,  ComboBox1,  ComboBox2,  ComboBox3, ComboBox4,
-                        ComboBox5, ComboBox6, TextBox3,   TextBox4,   ComboBox7, ComboBox8,
-                        ComboBox9, ComboBox10, ComboBox11, Command1,  Command2,  Command3,
-                        Combo1,    Command4};
+    QWidget* order[] = {TextBox1,  TextBox2,  ComboBox1, ComboBox2,  ComboBox3,
+                        ComboBox4, ComboBox5, ComboBox6, TextBox3,   TextBox4,
+                        ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11,
+                        Command1,  Command2,  Command3,  Combo1,     Command4};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -290,10 +314,11 @@ void Form1::Form_Load() {
             for (int line : table->badLines) {
                 numbers << QString::number(line);
             }
-            QMessageBox::warning(this, "运行提示",
-                                 QString("城市气候表 %1 中第 %2 行不是\"城市,基本风压,抗震烈度\"格式,"
-                                         "已跳过。")
-                                     .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
+            QMessageBox::warning(
+                this, "运行提示",
+                QString("城市气候表 %1 中第 %2 行不是\"城市,基本风压,抗震烈度\"格式,"
+                        "已跳过。")
+                    .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
         }
     }
     if (ComboBox1->count() > 0) {
@@ -369,11 +394,14 @@ void Form1::Command2_Click() {
     writeReport(fields, *dialogs_, state_, writer);
 }
 
-void Form1::Command3_Click() { QApplication::quit(); }
+void Form1::Command3_Click() {
+    QApplication::quit();
+}
 
 void Form1::Command4_Click() {
     QStringList lines{
-        "本程序依据JGJ102-2003、JGJ113-2003及GB50009-2001编写,为glassfin项目的全玻幕墙设计计算工具,",
+        "本程序依据JGJ102-2003、JGJ113-2003及GB50009-2001编写,"
+        "为glassfin项目的全玻幕墙设计计算工具,",
         "欢迎将使用中的意见或建议发送至glassfin项目组,",
         "也欢迎到glassfin幕墙设计工作室的在线论坛交流。",
         "网址:glassfin.org",

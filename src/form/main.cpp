@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
 
     QString table = glassfin::form::cityTablePath();
     if (!glassfin::form::readCityTable(table)) {
-        QMessageBox::critical(nullptr, "运行提示",
-                              QString("找不到城市气候表文件 %1,程序无法运行。")
-                                  .arg(QDir::toNativeSeparators(table)));
+        QMessageBox::critical(
+            nullptr, "运行提示",
+            QString("找不到城市气候表文件 %1,程序无法运行。").arg(QDir::toNativeSeparators(table)));
         return 1;
     }
     glassfin::form::Form1 form(table);

@@ -47,12 +47,23 @@ constexpr std::string_view formattedRun =
 void appendEscaped(std::string& xml, std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '&': xml += "&amp;"; break;
-        case '<': xml += "&lt;"; break;
-        case '>': xml += "&gt;"; break;
-        case '"': xml += "&quot;"; break;
-        case '\'': xml += "&apos;"; break;
-        default: xml += c;
+        case '&':
+            xml += "&amp;";
+            break;
+        case '<':
+            xml += "&lt;";
+            break;
+        case '>':
+            xml += "&gt;";
+            break;
+        case '"':
+            xml += "&quot;";
+            break;
+        case '\'':
+            xml += "&apos;";
+            break;
+        default:
+            xml += c;
         }
     }
 }
@@ -63,7 +74,7 @@ void appendRunText(std::string& xml, std::string_view text) {
     while (start <= text.size()) {
         auto tab = text.find('\t', start);
         auto piece = text.substr(start, tab == std::string_view::npos ? std::string_view::npos
-                                                                     : tab - start);
+                                                                      : tab - start);
         if (!piece.empty()) {
             xml += R"(<w:t xml:space="preserve">)";
             appendEscaped(xml, piece);
@@ -100,9 +111,10 @@ void add(zip_t* archive, const char* name, std::string_view content) {
 std::string documentXml(const ReportDocument& document) {
     std::string xml;
     xml.reserve(64 * 1024);
-    xml += R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-           "\n"
-           R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+    xml +=
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        "\n"
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
     for (const std::string& paragraph : document.paragraphs()) {
         xml += "<w:p>";
         if (document.formatted()) {
@@ -121,9 +133,10 @@ std::string documentXml(const ReportDocument& document) {
         xml += "</w:p>";
     }
     // A4 with the margins Chinese engineering reports use.
-    xml += R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>)"
-           R"(<w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/>)"
-           R"(</w:sectPr></w:body></w:document>)";
+    xml +=
+        R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>)"
+        R"(<w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/>)"
+        R"(</w:sectPr></w:body></w:document>)";
     return xml;
 }
 

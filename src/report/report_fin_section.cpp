@@ -52,9 +52,11 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText("          =" + H + "×1000/200\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
     if (d.passes()) {
-        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + "<=df.lim1=" + F3(d.dfLim1) + "挠度满足!\r\r");
+        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + "<=df.lim1=" + F3(d.dfLim1) +
+                     "挠度满足!\r\r");
     } else {
-        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + ">df.lim1=" + F3(d.dfLim1) + "挠度不满足!\r\r");
+        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + ">df.lim1=" + F3(d.dfLim1) +
+                     "挠度不满足!\r\r");
     }
 }
 

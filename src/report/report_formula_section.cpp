@@ -50,8 +50,8 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("        8度: αmax=0.16\r");
     // An intensity outside 6 to 8 has no αmax; the calculation counts it as 0, and so
     // does the report.
-    w.appendText("        " + in.city + "设防烈度为" + in.intensityText + "度,故取αmax=" +
-                 F3(alphaMax.value_or(0)) + "\r");
+    w.appendText("        " + in.city + "设防烈度为" + in.intensityText +
+                 "度,故取αmax=" + F3(alphaMax.value_or(0)) + "\r");
     w.appendText("    GAK---幕墙构件的自重(N/m^2)\r");
     w.appendText("(4).荷载组合:\r");
     w.appendText("    幕墙构件承载力极限状态设计时,其作用效应的组合应按下式计算:\r");
@@ -61,8 +61,11 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    水平荷载设计值: q=1.4Wk+0.5×1.3qEAk\r");
     w.appendText("    荷载和作用效应组合的分项系数,按以下规定采用:\r");
     w.appendText("    ①对永久荷载采用标准值作为代表值,其分项系数满足:\r");
-    w.appendText("      a.当其效应对结构不利时:对由可变荷载效应控制的组合,取1.2;对有永久荷载效应控制的组合,取1.35\r");
-    w.appendText("      b.当其效应对结构有利时:一般情况下取1.0;对结构倾覆,滑移或是漂浮验算,取0.9\r");
+    w.appendText("      "
+                 "a.当其效应对结构不利时:对由可变荷载效应控制的组合,取1.2;"
+                 "对有永久荷载效应控制的组合,取1.35\r");
+    w.appendText(
+        "      b.当其效应对结构有利时:一般情况下取1.0;对结构倾覆,滑移或是漂浮验算,取0.9\r");
     w.appendText("    ②可变荷载根据设计要求选代表值,其分项系数一般情况取1.4\r\r");
 }
 

@@ -72,12 +72,12 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
     double sigmaT1 = s.sigmaT1.value_or(0);
     double sigmaT2 = s.sigmaT2.value_or(0);
     w.appendText("    σt1=6×m×q1/1000×(a×1000)^2/t1^2×η\r");
-    w.appendText("        =6×" + m + "×" + F3(q1) + "/1000×(" + a + "×1000)^2/" + in.t1Text + "^2×" +
-                 eta + "\r");
+    w.appendText("        =6×" + m + "×" + F3(q1) + "/1000×(" + a + "×1000)^2/" + in.t1Text +
+                 "^2×" + eta + "\r");
     w.appendText("        =" + F3(sigmaT1) + "N/mm^2\r");
     w.appendText("    σt2=6×m×q2/1000×(a×1000)^2/t2^2×η\r");
-    w.appendText("        =6×" + m + "×" + F3(q2) + "/1000×(" + a + "×1000)^2/" + in.t2Text + "^2×" +
-                 eta + "\r");
+    w.appendText("        =6×" + m + "×" + F3(q2) + "/1000×(" + a + "×1000)^2/" + in.t2Text +
+                 "^2×" + eta + "\r");
     w.appendText("        =" + F3(sigmaT2) + "N/mm^2\r");
     w.appendText(stressVerdict("σt1", sigmaT1, s.fg, "外侧"));
     w.appendText(stressVerdict("σt2", sigmaT2, s.fg, "内侧"));

@@ -10,8 +10,9 @@ using testing::CaseFields;
 using testing::Labels;
 using testing::ScriptedDialogs;
 
-const std::string defaultPanelLines =
-    "  σ=30.997<=fg=84大片玻璃的强度满足!df=10.447<=dflim=20挠度满足!两对边支承玻璃的许用跨度可以满足!";
+const std::string defaultPanelLines = "  "
+                                      "σ=30.997<=fg=84大片玻璃的强度满足!df=10.447<=dflim="
+                                      "20挠度满足!两对边支承玻璃的许用跨度可以满足!";
 
 struct Window {
     Labels labels;
@@ -43,9 +44,15 @@ TEST(CalculateCommand, CompleteRunOnASinglePanel) {
 TEST(CalculateCommand, CompleteRunOnATwoPanePanel) {
     Window window;
     ScriptedDialogs dialogs({"250"});
-    CaseFields fields({{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"},
-                       {Field::terrain, "B类地区"}, {Field::Z, "30"}, {Field::a, "1.5"},
-                       {Field::b, "2.4"}, {Field::finT1, "15"}, {Field::finStyle, "平齐或突出式"}});
+    CaseFields fields({{Field::panelKind, "中空玻璃"},
+                       {Field::t1, "10"},
+                       {Field::t2, "8"},
+                       {Field::terrain, "B类地区"},
+                       {Field::Z, "30"},
+                       {Field::a, "1.5"},
+                       {Field::b, "2.4"},
+                       {Field::finT1, "15"},
+                       {Field::finStyle, "平齐或突出式"}});
     window.press(fields, dialogs);
     EXPECT_EQ(window.labels.label33,
               "  σt1=23.527<=fg=84大片玻璃的强度满足!  σt2=17.111<=fg=84大片玻璃的强度满足!"
@@ -175,7 +182,8 @@ TEST(CalculateCommand, ExtremeInputsGiveNumbersOrAMessageButNeverNanOrInfinity) 
                 EXPECT_EQ(all.find(garbage), std::string::npos) << all;
             }
             if (outcome.end == CommandEnd::Stopped && outcome.stop->kind == StopKind::BadInput) {
-                EXPECT_NE(dialogs.messages.back().text.find("超出可计算的数值范围"), std::string::npos);
+                EXPECT_NE(dialogs.messages.back().text.find("超出可计算的数值范围"),
+                          std::string::npos);
             }
         }
     }

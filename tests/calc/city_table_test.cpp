@@ -33,7 +33,8 @@ TEST(CityTable, SplitsAtEveryCommaWithoutTrimming) {
 
 TEST(CityTable, FirstMatchWinsAndComparisonIsExact) {
     int skipped = -1;
-    auto table = parseCityTable("\xEF\xBB\xBF甲,0.30,6\r\n\r\n乙,0.40,7\r\n甲,0.99,9\nbad line\n 乙,0.5,8", &skipped);
+    auto table = parseCityTable(
+        "\xEF\xBB\xBF甲,0.30,6\r\n\r\n乙,0.40,7\r\n甲,0.99,9\nbad line\n 乙,0.5,8", &skipped);
     ASSERT_EQ(table.size(), 4u);
     EXPECT_EQ(skipped, 2);
     EXPECT_EQ(table[0].city, "甲"); // the byte-order mark is not part of the first name

@@ -24,7 +24,8 @@ TEST(PanelPart, EdgeRuleStopsOnAnyEdgeNotGreaterThanZero) {
 
 TEST(PanelPart, EdgesAreReadByTheirLeadingNumber) {
     DesignInput input;
-    EXPECT_FALSE(readPanelPart(CaseFields({{Field::a, "1.2m"}, {Field::b, " 2 .4"}}), false, input));
+    EXPECT_FALSE(
+        readPanelPart(CaseFields({{Field::a, "1.2m"}, {Field::b, " 2 .4"}}), false, input));
     EXPECT_EQ(input.a, 1.2);
     EXPECT_EQ(input.b, 2.4);
     EXPECT_EQ(input.aText, "1.2m");
@@ -121,10 +122,10 @@ TEST(FinPart, ThicknessRuleAndFinThickness) {
         bool stops;
         double lt;
     } cases[] = {
-        {"钢化玻璃", "10", "6", true, 10},  {"钢化玻璃", "12", "6", false, 12},
+        {"钢化玻璃", "10", "6", true, 10},     {"钢化玻璃", "12", "6", false, 12},
         {"浮法玻璃", "11.9", "6", true, 11.9}, {"夹层玻璃", "6", "6", false, 12},
-        {"夹层玻璃", "8", "8", false, 16},  {"夹层玻璃", "6", "5", true, 11},
-        {"玻璃", "19", "19", true, 0},       {"", "19", "19", true, 0},
+        {"夹层玻璃", "8", "8", false, 16},     {"夹层玻璃", "6", "5", true, 11},
+        {"玻璃", "19", "19", true, 0},         {"", "19", "19", true, 0},
     };
     for (const auto& c : cases) {
         DesignInput input;
@@ -147,7 +148,8 @@ TEST(FinPart, ThicknessRuleAndFinThickness) {
 TEST(FinPart, APlyThatIsNotAPositiveNumberIsNamed) {
     DesignInput input;
     auto stop = readFinPart(
-        CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT1, "-5"}, {Field::finT2, "20"}}), input);
+        CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT1, "-5"}, {Field::finT2, "20"}}),
+        input);
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->message.text, "输入错误！玻璃肋厚度 外片必须大于0,请重新输入!");
     stop = readFinPart(CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT2, ""}}), input);

@@ -25,7 +25,7 @@ TEST(GlassFin, StrengthDesignValue) {
         double lt;
         double tempered, floatGlass;
     } cases[] = {{12, 58.8, 19.5}, {14.9, 58.8, 19.5}, {15, 50.4, 17}, {18, 50.4, 17},
-                 {19, 50.4, 17},   {19.5, 41.3, 14},  {20, 41.3, 14}};
+                 {19, 50.4, 17},   {19.5, 41.3, 14},   {20, 41.3, 14}};
     for (const auto& c : cases) {
         EXPECT_EQ(finStrengthDesignValue("钢化玻璃", "", c.lt), c.tempered) << c.lt;
         EXPECT_EQ(finStrengthDesignValue("浮法玻璃", "", c.lt), c.floatGlass) << c.lt;
@@ -52,8 +52,10 @@ TEST(GlassFin, PromptShowsTheMinimumWidthAndARoundedDefault) {
         double Lb;
         const char* shown;
         const char* answer;
-    } cases[] = {{186.5432, "186.5432", "187"}, {186.5, "186.5", "186"},
-                 {187.5, "187.5", "188"},       {100, "100", "100"}};
+    } cases[] = {{186.5432, "186.5432", "187"},
+                 {186.5, "186.5", "186"},
+                 {187.5, "187.5", "188"},
+                 {100, "100", "100"}};
     for (const auto& c : cases) {
         Prompt p = finWidthPrompt(c.Lb);
         EXPECT_EQ(p.text, std::string("计算玻璃肋宽度最小为:") + c.shown +
@@ -71,7 +73,8 @@ TEST(GlassFin, DeflectionOfSingleAndDoubleFins) {
     EXPECT_EQ(d.dfLim1, 7.5);
     DesignInput twin = fin({{Field::finType, "双肋"}});
     EXPECT_DOUBLE_EQ(finDeflection(twin, sizing, 1.0, 72000, 100).df1, 2 * d.df1);
-    EXPECT_EQ(finDeflectionLine(d), "玻璃肋挠度df1=" + resultNumber(d.df1) + "<=dflim1=7.5挠度满足!");
+    EXPECT_EQ(finDeflectionLine(d),
+              "玻璃肋挠度df1=" + resultNumber(d.df1) + "<=dflim1=7.5挠度满足!");
     FinDeflection equal{100, 7.5, 7.5};
     EXPECT_EQ(finDeflectionLine(equal), "玻璃肋挠度df1=7.5<=dflim1=7.5挠度满足!");
     FinDeflection over{100, 7.5006, 7.5};

@@ -13,10 +13,9 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
         const char* text;
         double expected;
     } cases[] = {
-        {"1.2", 1.2},     {"1.2m", 1.2},  {"", 0},        {"abc", 0},     {" 1 . 5 ", 1.5},
-        {"1 2", 12},      {"-1", -1},     {"- 2.5", -2.5}, {"0", 0},       {".5", 0.5},
-        {"1.2.3", 1.2},   {"1.5e2", 150}, {"1.5e", 1.5},   {"1,5", 1},     {"m1.2", 0},
-        {"+3", 3},        {"1e400", 0},
+        {"1.2", 1.2},  {"1.2m", 1.2},   {"", 0},     {"abc", 0},  {" 1 . 5 ", 1.5}, {"1 2", 12},
+        {"-1", -1},    {"- 2.5", -2.5}, {"0", 0},    {".5", 0.5}, {"1.2.3", 1.2},   {"1.5e2", 150},
+        {"1.5e", 1.5}, {"1,5", 1},      {"m1.2", 0}, {"+3", 3},   {"1e400", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(leadingNumber(c.text), c.expected) << '"' << c.text << '"';
@@ -29,14 +28,15 @@ TEST(LocaleNumber, ReadsTheWholeTextWithTheGivenDecimalPoint) {
         const char* point;
         std::optional<double> expected;
     } cases[] = {
-        {"15", ".", 15},        {" 0.45 ", ".", 0.45}, {"-5", ".", -5},      {"+8", ".", 8},
-        {"1e3", ".", 1000},     {"0,45", ",", 0.45},   {"0.45", ",", {}},    {"0,45", ".", {}},
-        {"", ".", {}},          {"  ", ".", {}},       {"abc", ".", {}},     {"15m", ".", {}},
-        {"1.2.3", ".", {}},     {"1e", ".", {}},       {"1e999", ".", {}},   {"8 8", ".", {}},
-        {".5", ".", 0.5},       {"5.", ".", 5},        {"-", ".", {}},
+        {"15", ".", 15},    {" 0.45 ", ".", 0.45}, {"-5", ".", -5},    {"+8", ".", 8},
+        {"1e3", ".", 1000}, {"0,45", ",", 0.45},   {"0.45", ",", {}},  {"0,45", ".", {}},
+        {"", ".", {}},      {"  ", ".", {}},       {"abc", ".", {}},   {"15m", ".", {}},
+        {"1.2.3", ".", {}}, {"1e", ".", {}},       {"1e999", ".", {}}, {"8 8", ".", {}},
+        {".5", ".", 0.5},   {"5.", ".", 5},        {"-", ".", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(localeNumber(c.text, c.point), c.expected) << '"' << c.text << "\" with " << c.point;
+        EXPECT_EQ(localeNumber(c.text, c.point), c.expected)
+            << '"' << c.text << "\" with " << c.point;
     }
 }
 
@@ -45,9 +45,10 @@ TEST(Fixed4, RoundsToTenThousandthsHalfToEven) {
         double x;
         std::int64_t count;
     } cases[] = {
-        {1.63208, 16321},  {0.7399296, 7399}, {186.54321, 1865432}, {0.00005, 0}, // 5e-5 lies below the half
+        {1.63208, 16321},     {0.7399296, 7399},  {186.54321, 1865432},
+        {0.00005, 0},         // 5e-5 lies below the half
         {0.5 / 10000 * 3, 2}, // 0.00015 is stored above the half
-        {1.00125, 10012},  {-1.63208, -16321}, {100, 1000000},
+        {1.00125, 10012},     {-1.63208, -16321}, {100, 1000000},
     };
     for (const auto& c : cases) {
         auto fixed = Fixed4::fromDouble(c.x);
@@ -55,8 +56,8 @@ TEST(Fixed4, RoundsToTenThousandthsHalfToEven) {
         EXPECT_EQ(fixed->count, c.count) << c.x;
     }
     // Exact binary halves of a ten-thousandth go to the even count.
-    EXPECT_EQ(Fixed4::fromDouble(0.5 / 16)->count, 312);  // 0.03125 -> 312.5 -> 312
-    EXPECT_EQ(Fixed4::fromDouble(1.5 / 16)->count, 938);  // 0.09375 -> 937.5 -> 938
+    EXPECT_EQ(Fixed4::fromDouble(0.5 / 16)->count, 312); // 0.03125 -> 312.5 -> 312
+    EXPECT_EQ(Fixed4::fromDouble(1.5 / 16)->count, 938); // 0.09375 -> 937.5 -> 938
     EXPECT_FALSE(Fixed4::fromDouble(1e300));
     EXPECT_FALSE(Fixed4::fromDouble(std::numeric_limits<double>::quiet_NaN()));
 }
@@ -70,9 +71,9 @@ TEST(Fixed4, RoundsToAWholeNumberHalfToEven) {
 }
 
 TEST(RoundHalfEven, DecidesTiesOnTheStoredValue) {
-    EXPECT_EQ(roundHalfEven(2.0625, 3), 2.062);  // exact tie, to even
-    EXPECT_EQ(roundHalfEven(2.0635, 3), 2.063);  // stored just below the half
-    EXPECT_EQ(roundHalfEven(1.0005, 3), 1.0);    // stored below the half
+    EXPECT_EQ(roundHalfEven(2.0625, 3), 2.062); // exact tie, to even
+    EXPECT_EQ(roundHalfEven(2.0635, 3), 2.063); // stored just below the half
+    EXPECT_EQ(roundHalfEven(1.0005, 3), 1.0);   // stored below the half
     EXPECT_EQ(roundHalfEven(30.99727074123401, 3), 30.997);
     EXPECT_EQ(roundHalfEven(0.125, 2), 0.12);
     EXPECT_EQ(roundHalfEven(0.375, 2), 0.38);
@@ -83,16 +84,26 @@ TEST(GeneralForm, WritesAtMostFifteenSignificantDigits) {
         double x;
         const char* text;
     } cases[] = {
-        {72000, "72000"},         {0.125, "0.125"},
-        {7.5, "7.5"},             {186.5432, "186.5432"},
-        {25.6 * 12, "307.2"},     {0, "0"},
-        {-0.0, "0"},              {-2.5, "-2.5"},
-        {0.1 + 0.2, "0.3"},       {10.079368399158986, "10.079368399159"},
-        {0.96, "0.96"},           {1.0 / 3, "0.333333333333333"},
-        {0.0001, "0.0001"},       {0.00001, "1E-05"},
-        {123456789012345, "123456789012345"}, {1e15, "1E+15"},
-        {1.5e20, "1.5E+20"},      {2.0 / 3 * 1e20, "6.66666666666667E+19"},
-        {1e300, "1E+300"},        {0.000123, "0.000123"},
+        {72000, "72000"},
+        {0.125, "0.125"},
+        {7.5, "7.5"},
+        {186.5432, "186.5432"},
+        {25.6 * 12, "307.2"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-2.5, "-2.5"},
+        {0.1 + 0.2, "0.3"},
+        {10.079368399158986, "10.079368399159"},
+        {0.96, "0.96"},
+        {1.0 / 3, "0.333333333333333"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1E+15"},
+        {1.5e20, "1.5E+20"},
+        {2.0 / 3 * 1e20, "6.66666666666667E+19"},
+        {1e300, "1E+300"},
+        {0.000123, "0.000123"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(general(c.x), c.text) << c.x;
@@ -113,11 +124,11 @@ TEST(Masks, WriteThreeDecimalsWithAtLeastOneLeadingDigit) {
         double x;
         const char* text;
     } cases[] = {
-        {0.45, "0.450"},   {1.6321, "1.632"},  {1.2, "1.200"},     {0.1024, "0.102"},
-        {256, "256.000"},  {0, "0.000"},       {-0.0001, "0.000"}, {-1.5, "-1.500"},
+        {0.45, "0.450"},   {1.6321, "1.632"},   {1.2, "1.200"},     {0.1024, "0.102"},
+        {256, "256.000"},  {0, "0.000"},        {-0.0001, "0.000"}, {-1.5, "-1.500"},
         {1.0005, "1.000"}, // stored below the half
         {0.0625, "0.063"}, // an exact binary tie: away from zero
-        {2.0625, "2.063"}, {-0.0625, "-0.063"}, {0.9999, "1.000"}, {1234567.8925, "1234567.893"},
+        {2.0625, "2.063"}, {-0.0625, "-0.063"}, {0.9999, "1.000"},  {1234567.8925, "1234567.893"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format(c.x, Mask::F3), c.text) << c.x;

@@ -22,7 +22,7 @@ TEST(PanelStrength, StrengthDesignValueBands) {
     struct Case {
         double thickness;
         int tempered, floatGlass;
-    } cases[] = {{8, 84, 28}, {12, 84, 28}, {14.9, 84, 28}, {15, 72, 24},
+    } cases[] = {{8, 84, 28},  {12, 84, 28}, {14.9, 84, 28}, {15, 72, 24},
                  {18, 72, 24}, {19, 72, 24}, {19.1, 59, 20}, {25, 59, 20}};
     for (const auto& c : cases) {
         EXPECT_EQ(strengthDesignValue(true, c.thickness), c.tempered) << c.thickness;
@@ -30,16 +30,24 @@ TEST(PanelStrength, StrengthDesignValueBands) {
     }
     // Two-pane panels take the band of the outer pane and the kind of their plies.
     SeismicLoad load = seismicAction(8, "夹层玻璃", 35, 25, 10, 1, 1.4);
-    EXPECT_EQ(panelStrength(panel({{Field::panelKind, "夹层玻璃"}, {Field::t1, "25"},
-                                   {Field::t2, "10"}}), load).fg, 59);
-    EXPECT_EQ(panelStrength(panel({{Field::panelKind, "夹层玻璃"}, {Field::panelPlyKind, "浮法玻璃"},
-                                   {Field::t1, "10"}, {Field::t2, "10"}}), load).fg, 28);
+    EXPECT_EQ(
+        panelStrength(panel({{Field::panelKind, "夹层玻璃"}, {Field::t1, "25"}, {Field::t2, "10"}}),
+                      load)
+            .fg,
+        59);
+    EXPECT_EQ(panelStrength(panel({{Field::panelKind, "夹层玻璃"},
+                                   {Field::panelPlyKind, "浮法玻璃"},
+                                   {Field::t1, "10"},
+                                   {Field::t2, "10"}}),
+                            load)
+                  .fg,
+              28);
 }
 
 TEST(PanelStrength, ReductionFactorInterpolatesTheTable) {
     struct Case {
         double theta, eta;
-    } cases[] = {{0, 1},      {5, 1},       {7.5, 0.98}, {10, 0.96},  {30, 0.88},   {20, 0.92},
+    } cases[] = {{0, 1},      {5, 1},       {7.5, 0.98},   {10, 0.96}, {30, 0.88}, {20, 0.92},
                  {350, 0.51}, {375, 0.505}, {399, 0.5002}, {400, 0.5}, {1000, 0.5}};
     for (const auto& c : cases) {
         EXPECT_NEAR(reductionFactor(c.theta), c.eta, 1e-12) << c.theta;
@@ -49,8 +57,10 @@ TEST(PanelStrength, ReductionFactorInterpolatesTheTable) {
 }
 
 TEST(PanelStrength, TwoPanePanelTakesEtaFromTheOuterPane) {
-    DesignInput input = panel({{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}});
-    SeismicLoad load = seismicAction(8, input.panelKind, input.t, 10, 8, 1.256024342416023, 1.758434079382432);
+    DesignInput input =
+        panel({{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}});
+    SeismicLoad load =
+        seismicAction(8, input.panelKind, input.t, 10, 8, 1.256024342416023, 1.758434079382432);
     PanelStrength s = panelStrength(input, load);
     double theta = std::pow(1200.0, 4) * *load.q1 / (std::pow(10.0, 4) * 72000) / 1000;
     EXPECT_DOUBLE_EQ(s.theta, theta);
@@ -68,7 +78,8 @@ TEST(PanelStrength, VerdictLinesPassAtEquality) {
 }
 
 TEST(PanelStiffness, UsesTheEquivalentThicknessOfTwoPanes) {
-    DesignInput laminated = panel({{Field::panelKind, "夹层玻璃"}, {Field::t1, "8"}, {Field::t2, "8"}});
+    DesignInput laminated =
+        panel({{Field::panelKind, "夹层玻璃"}, {Field::t1, "8"}, {Field::t2, "8"}});
     PanelStiffness s = panelStiffness(laminated, 1.0, 72000, 1.0);
     double te = std::pow(1024.0, 1.0 / 3.0);
     EXPECT_DOUBLE_EQ(s.D, std::pow(te, 3) * 72000 / (0.96 * 12));
@@ -106,8 +117,10 @@ TEST(AllowableSpan, FactorThicknessAndSpan) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + "/" + c.ply);
-        DesignInput input = panel({{Field::panelKind, c.kind}, {Field::panelPlyKind, c.ply},
-                                   {Field::t1, c.t1}, {Field::t2, c.t2}});
+        DesignInput input = panel({{Field::panelKind, c.kind},
+                                   {Field::panelPlyKind, c.ply},
+                                   {Field::t1, c.t1},
+                                   {Field::t2, c.t2}});
         AllowableSpan span = allowableSpan(input, 1.0);
         EXPECT_EQ(span.alpha, c.alpha);
         EXPECT_EQ(span.thickness, c.thickness);

@@ -21,10 +21,14 @@ class CaseFields : public FieldSource {
             return it->second;
         }
         switch (field) {
-        case Field::city: return "北京";
-        case Field::W0: return "0.45";
-        case Field::intensity: return "8";
-        default: return startValue(field);
+        case Field::city:
+            return "北京";
+        case Field::W0:
+            return "0.45";
+        case Field::intensity:
+            return "8";
+        default:
+            return startValue(field);
         }
     }
     std::string decimalPoint() const override { return point_; }
@@ -51,7 +55,9 @@ class Labels : public ResultPanel {
 
   private:
     std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
-    static std::string name(ResultLabel label) { return label == ResultLabel::Label33 ? "33" : "34"; }
+    static std::string name(ResultLabel label) {
+        return label == ResultLabel::Label33 ? "33" : "34";
+    }
 };
 
 // Answers prompts from a script; an exhausted script cancels.

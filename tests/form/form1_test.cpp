@@ -35,7 +35,8 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n北京,0.99,9\r\n天津, 0.50,8\r\n";
+const QByteArray sampleTable =
+    "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n北京,0.99,9\r\n天津, 0.50,8\r\n";
 
 // Types each character as a key press, as an input method hands Chinese text to a field.
 void typeText(QWidget* widget, const QString& text) {
@@ -64,8 +65,10 @@ class Form1Test : public QObject {
         return w;
     }
     QString text(const char* name) {
-        if (auto* c = form->findChild<QComboBox*>(name)) return c->currentText();
-        if (auto* e = form->findChild<QLineEdit*>(name)) return e->text();
+        if (auto* c = form->findChild<QComboBox*>(name))
+            return c->currentText();
+        if (auto* e = form->findChild<QLineEdit*>(name))
+            return e->text();
         return child<QLabel>(name)->text();
     }
     void setText(const char* name, const QString& value) {
@@ -84,14 +87,19 @@ class Form1Test : public QObject {
         QTest::keyClick(combo, target == 0 ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(combo->currentText(), entry);
     }
-    void press(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    void press(const char* button) {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
     QMap<QString, QString> allTexts() {
         QMap<QString, QString> texts;
-        for (auto* c : form->findChildren<QComboBox*>()) texts[c->objectName()] = c->currentText();
+        for (auto* c : form->findChildren<QComboBox*>())
+            texts[c->objectName()] = c->currentText();
         for (auto* e : form->findChildren<QLineEdit*>()) {
-            if (!e->parent()->inherits("QComboBox")) texts[e->objectName()] = e->text();
+            if (!e->parent()->inherits("QComboBox"))
+                texts[e->objectName()] = e->text();
         }
-        for (auto* l : form->findChildren<QLabel*>()) texts[l->objectName()] = l->text();
+        for (auto* l : form->findChildren<QLabel*>())
+            texts[l->objectName()] = l->text();
         return texts;
     }
 
@@ -110,8 +118,8 @@ class Form1Test : public QObject {
 
     // State: a new window. Expected: every start value of the window.
     void startsWithTheFirstCityAndTheStartValues() {
-        QCOMPARE(form->windowTitle(), "全玻璃幕墙计算" + QString(46, ' ') +
-                                          "glassfin 幕墙设计工作室  glassfin.org");
+        QCOMPARE(form->windowTitle(),
+                 "全玻璃幕墙计算" + QString(46, ' ') + "glassfin 幕墙设计工作室  glassfin.org");
         QCOMPARE(text("TextBox1"), QString());
         auto* cities = child<QComboBox>("ComboBox1");
         QCOMPARE(cities->count(), 4);
@@ -126,12 +134,12 @@ class Form1Test : public QObject {
             bool enabled;
             int entries;
         } starts[] = {
-            {"ComboBox2", "A类地区", true, 4}, {"TextBox2", "15", true, 0},
+            {"ComboBox2", "A类地区", true, 4},  {"TextBox2", "15", true, 0},
             {"ComboBox3", "钢化玻璃", true, 4}, {"ComboBox4", "钢化玻璃", false, 2},
-            {"ComboBox5", "8", true, 6},       {"ComboBox6", "8", false, 6},
-            {"TextBox3", "1.5", true, 0},      {"TextBox4", "1.2", true, 0},
+            {"ComboBox5", "8", true, 6},        {"ComboBox6", "8", false, 6},
+            {"TextBox3", "1.5", true, 0},       {"TextBox4", "1.2", true, 0},
             {"Combo1", "钢化玻璃", true, 3},    {"ComboBox7", "钢化玻璃", false, 2},
-            {"ComboBox8", "12", true, 7},      {"ComboBox9", "6", false, 7},
+            {"ComboBox8", "12", true, 7},       {"ComboBox9", "6", false, 7},
             {"ComboBox10", "单肋", true, 2},    {"ComboBox11", "骑缝或后置式", true, 2},
         };
         for (const auto& s : starts) {
@@ -159,20 +167,20 @@ class Form1Test : public QObject {
             const char* name;
             int left, top, width, height;
         } places[] = {
-            {"Frame1", 120, 240, 3975, 3975},     {"TextBox1", 1080, 360, 2175, 300},
-            {"ComboBox1", 1080, 720, 2175, 300},  {"Label18", 2760, 1080, 1050, 180},
-            {"Label19", 2040, 1320, 1410, 180},   {"ComboBox2", 1080, 1560, 2055, 300},
-            {"Label8", 360, 2160, 3330, 420},     {"TextBox2", 1200, 3360, 1455, 300},
-            {"Frame2", 4200, 240, 2895, 2655},    {"ComboBox3", 1080, 360, 1575, 300},
-            {"ComboBox4", 1080, 720, 1575, 300},  {"ComboBox5", 1560, 1080, 735, 300},
-            {"ComboBox6", 1560, 1440, 735, 300},  {"TextBox3", 1080, 1800, 1215, 300},
-            {"TextBox4", 1080, 2160, 1215, 300},  {"Frame3", 7200, 240, 2655, 2655},
-            {"Combo1", 1200, 360, 1335, 300},     {"ComboBox7", 1200, 720, 1335, 300},
-            {"ComboBox8", 1560, 1080, 615, 300},  {"ComboBox9", 1560, 1440, 615, 300},
+            {"Frame1", 120, 240, 3975, 3975},      {"TextBox1", 1080, 360, 2175, 300},
+            {"ComboBox1", 1080, 720, 2175, 300},   {"Label18", 2760, 1080, 1050, 180},
+            {"Label19", 2040, 1320, 1410, 180},    {"ComboBox2", 1080, 1560, 2055, 300},
+            {"Label8", 360, 2160, 3330, 420},      {"TextBox2", 1200, 3360, 1455, 300},
+            {"Frame2", 4200, 240, 2895, 2655},     {"ComboBox3", 1080, 360, 1575, 300},
+            {"ComboBox4", 1080, 720, 1575, 300},   {"ComboBox5", 1560, 1080, 735, 300},
+            {"ComboBox6", 1560, 1440, 735, 300},   {"TextBox3", 1080, 1800, 1215, 300},
+            {"TextBox4", 1080, 2160, 1215, 300},   {"Frame3", 7200, 240, 2655, 2655},
+            {"Combo1", 1200, 360, 1335, 300},      {"ComboBox7", 1200, 720, 1335, 300},
+            {"ComboBox8", 1560, 1080, 615, 300},   {"ComboBox9", 1560, 1440, 615, 300},
             {"ComboBox10", 1200, 1800, 1335, 300}, {"ComboBox11", 1200, 2160, 1335, 300},
-            {"Frame4", 4200, 3000, 5655, 1215},   {"Label33", 120, 240, 5415, 540},
-            {"Label34", 120, 840, 5415, 180},     {"Command1", 6120, 4440, 855, 375},
-            {"Command2", 7080, 4440, 855, 375},   {"Command4", 8040, 4440, 855, 375},
+            {"Frame4", 4200, 3000, 5655, 1215},    {"Label33", 120, 240, 5415, 540},
+            {"Label34", 120, 840, 5415, 180},      {"Command1", 6120, 4440, 855, 375},
+            {"Command2", 7080, 4440, 855, 375},    {"Command4", 8040, 4440, 855, 375},
             {"Command3", 9000, 4440, 855, 375},
         };
         for (const auto& p : places) {
@@ -185,11 +193,16 @@ class Form1Test : public QObject {
             const char* text;
             int left, top;
         } captions[] = {
-            {"Label1", "项目名称", 240, 420},   {"Label3", "基本风压(KN/m^2):", 1200, 1080},
-            {"Label4", "抗震烈度:", 1200, 1320}, {"Label6", "地面标高", 360, 3420},
-            {"Label20", "m", 2760, 3420},      {"Label16", "外片", 1080, 1140},
-            {"Label21", "mm", 2400, 1140},     {"Label35", "玻璃肋类别", 240, 420},
-            {"Label32", "mm", 2160, 1140},     {"Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000},
+            {"Label1", "项目名称", 240, 420},
+            {"Label3", "基本风压(KN/m^2):", 1200, 1080},
+            {"Label4", "抗震烈度:", 1200, 1320},
+            {"Label6", "地面标高", 360, 3420},
+            {"Label20", "m", 2760, 3420},
+            {"Label16", "外片", 1080, 1140},
+            {"Label21", "mm", 2400, 1140},
+            {"Label35", "玻璃肋类别", 240, 420},
+            {"Label32", "mm", 2160, 1140},
+            {"Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000},
         };
         for (const auto& c : captions) {
             QCOMPARE(text(c.name), QString(c.text));
@@ -200,10 +213,10 @@ class Form1Test : public QObject {
     }
 
     void focusFollowsTheWindowsOrder() {
-        const char* order[] = {"TextBox1",  "TextBox2",  "ComboBox1",  "ComboBox2",  "ComboBox3",
-                               "ComboBox4", "ComboBox5", "ComboBox6",  "TextBox3",   "TextBox4",
-                               "ComboBox7", "ComboBox8", "ComboBox9",  "ComboBox10", "ComboBox11",
-                               "Command1",  "Command2",  "Command3",   "Combo1",     "Command4"};
+        const char* order[] = {"TextBox1",  "TextBox2",  "ComboBox1", "ComboBox2",  "ComboBox3",
+                               "ComboBox4", "ComboBox5", "ComboBox6", "TextBox3",   "TextBox4",
+                               "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11",
+                               "Command1",  "Command2",  "Command3",  "Combo1",     "Command4"};
         for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
             QWidget* from = form->findChild<QWidget*>(order[i]);
             QWidget* next = from->nextInFocusChain();
@@ -304,7 +317,8 @@ class Form1Test : public QObject {
         ModalAnswerer answerer;
         press("Command1");
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].text, "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
+        QCOMPARE(answerer.seen[0].text,
+                 "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
         QVERIFY(text("Label33").startsWith("  σ="));
         QVERIFY(!text("Label33").startsWith("  σ=30.997"));
         QCOMPARE(text("Label34"), finLines);
@@ -420,8 +434,9 @@ class Form1Test : public QObject {
         QVERIFY(check.isValid());
         QStringEncoder gbk("GB18030");
         QString lines = "广州,0.50,7\r\n深圳,0.75,7\r\n";
-        for (const QByteArray& bytes : {QByteArray(gbk.encode(lines)), "\xEF\xBB\xBF" + lines.toUtf8(),
-                                        lines.toUtf8().replace("\r\n", "\n")}) {
+        for (const QByteArray& bytes :
+             {QByteArray(gbk.encode(lines)), "\xEF\xBB\xBF" + lines.toUtf8(),
+              lines.toUtf8().replace("\r\n", "\n")}) {
             writeFile(table, bytes);
             Form1 other(table);
             auto* cities = other.findChild<QComboBox*>("ComboBox1");
@@ -497,9 +512,11 @@ class Form1Test : public QObject {
         QVERIFY(a.endsWith(".docx"));
         // A folder that cannot be made: a message that names it.
         writeFile(dir.filePath("blocked"), "a file, not a folder");
-        auto blocked = glassfin::form::saveReportDocument(document, dir.filePath("blocked/reports"));
+        auto blocked =
+            glassfin::form::saveReportDocument(document, dir.filePath("blocked/reports"));
         QVERIFY(std::holds_alternative<glassfin::Message>(blocked));
-        QVERIFY(QString::fromStdString(std::get<glassfin::Message>(blocked).text).contains("blocked"));
+        QVERIFY(
+            QString::fromStdString(std::get<glassfin::Message>(blocked).text).contains("blocked"));
     }
 
     void linesWithoutThreeFieldsAreSkippedAndReported() {

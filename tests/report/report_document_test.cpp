@@ -13,9 +13,11 @@ TEST(ReportDocument, PiecesRunOnUntilACarriageReturn) {
     d.type("钢化玻璃\r");
     d.type("  two  blanks  \r\r");
     d.type("open");
-    EXPECT_EQ(d.paragraphs(), (std::vector<std::string>{" 本工程选用大片玻璃种类为:10.000mm钢化玻璃",
-                                                        "  two  blanks  ", "", "open"}));
-    EXPECT_EQ(d.plainText(), " 本工程选用大片玻璃种类为:10.000mm钢化玻璃\n  two  blanks  \n\nopen\n");
+    EXPECT_EQ(d.paragraphs(),
+              (std::vector<std::string>{" 本工程选用大片玻璃种类为:10.000mm钢化玻璃",
+                                        "  two  blanks  ", "", "open"}));
+    EXPECT_EQ(d.plainText(),
+              " 本工程选用大片玻璃种类为:10.000mm钢化玻璃\n  two  blanks  \n\nopen\n");
     EXPECT_FALSE(d.formatted());
 }
 
@@ -29,8 +31,10 @@ TEST(DocxExport, EscapesEveryTextAndKeepsBlanks) {
     ReportDocument d;
     d.type(" A&B <\"x\"> 'y'\tz \r");
     std::string xml = documentXml(d);
-    EXPECT_NE(xml.find(R"(<w:t xml:space="preserve"> A&amp;B &lt;&quot;x&quot;&gt; &apos;y&apos;</w:t><w:tab/><w:t xml:space="preserve">z </w:t>)"),
-              std::string::npos)
+    EXPECT_NE(
+        xml.find(
+            R"(<w:t xml:space="preserve"> A&amp;B &lt;&quot;x&quot;&gt; &apos;y&apos;</w:t><w:tab/><w:t xml:space="preserve">z </w:t>)"),
+        std::string::npos)
         << xml;
     EXPECT_EQ(xml.find("w:rFonts"), std::string::npos); // the word processor's defaults
     d.format();

@@ -44,8 +44,10 @@ TEST(Report, SingleTemperedPanelInCategoryAParagraphByParagraph) {
 }
 
 TEST(Report, FrontMatterWithAndWithoutAProjectName) {
-    auto named = report(CaseFields({{Field::projectName, "P"}, {Field::city, "K"},
-                                    {Field::intensity, "7"}, {Field::terrain, "C类地区"}}));
+    auto named = report(CaseFields({{Field::projectName, "P"},
+                                    {Field::city, "K"},
+                                    {Field::intensity, "7"},
+                                    {Field::terrain, "C类地区"}}));
     EXPECT_EQ(named.paragraphs()[0], "P全玻幕墙设计计算书");
     EXPECT_EQ(named.paragraphs()[1], "基本参数:K地区");
     EXPECT_EQ(named.paragraphs()[2], "抗震7度设防");
@@ -57,25 +59,31 @@ TEST(Report, FrontMatterWithAndWithoutAProjectName) {
 }
 
 TEST(Report, LaminatedPanelOfTemperedPliesInCategoryB) {
-    auto run = report(CaseFields({{Field::panelKind, "夹层玻璃"}, {Field::t1, "6"}, {Field::t2, "6"},
-                                  {Field::terrain, "B类地区"}, {Field::Z, "10"}, {Field::intensity, "7"}}));
+    auto run = report(CaseFields({{Field::panelKind, "夹层玻璃"},
+                                  {Field::t1, "6"},
+                                  {Field::t2, "6"},
+                                  {Field::terrain, "B类地区"},
+                                  {Field::Z, "10"},
+                                  {Field::intensity, "7"}}));
     EXPECT_EQ(section(run, "    本工程属于B类,故μz=(Z/10)^0.32 ", 1).size(), 1u);
-    EXPECT_EQ(section(run, "       μz: 10m高处风压高度变化系数(按B类区计算):   (GB50009-2001  7.2.1)", 7),
-              (Paragraphs{"       μz: 10m高处风压高度变化系数(按B类区计算):   (GB50009-2001  7.2.1)",
-                          "      μz=(Z/10)^0.32", "         =10/10)^0.32", "         =1.000",
-                          "      Wk=βgz×μz×μs×W0            (JGJ102-2003  5.3.2)",
-                          "        =1.780×1.000×1.200×0.450", "        =0.961kN/m^2"}));
+    EXPECT_EQ(
+        section(run, "       μz: 10m高处风压高度变化系数(按B类区计算):   (GB50009-2001  7.2.1)", 7),
+        (Paragraphs{"       μz: 10m高处风压高度变化系数(按B类区计算):   (GB50009-2001  7.2.1)",
+                    "      μz=(Z/10)^0.32", "         =10/10)^0.32", "         =1.000",
+                    "      Wk=βgz×μz×μs×W0            (JGJ102-2003  5.3.2)",
+                    "        =1.780×1.000×1.200×0.450", "        =0.961kN/m^2"}));
     EXPECT_EQ(section(run, "       因为Wk<1.0 kN/m^2,所以取Wk=1.0 kN/m^2", 1).size(), 1u);
-    EXPECT_EQ(section(run, "        =1.4×1.000", 2), (Paragraphs{"        =1.4×1.000", "        =1.400kN/m^2"}));
+    EXPECT_EQ(section(run, "        =1.4×1.000", 2),
+              (Paragraphs{"        =1.4×1.000", "        =1.400kN/m^2"}));
     EXPECT_EQ(section(run, " 本工程选用大片玻璃种类为:6.000mm+1.14+6.000mm夹层玻璃", 1).size(), 1u);
     EXPECT_EQ(section(run, "          =5×0.08×307.2/10^3", 2),
               (Paragraphs{"          =5×0.08×307.2/10^3", "          =0.123kN/m^2"}));
-    EXPECT_EQ(section(run, "    玻璃种类为夹层玻璃将组合荷载分配到内外两片玻璃上:", 8),
-              (Paragraphs{"    玻璃种类为夹层玻璃将组合荷载分配到内外两片玻璃上:",
-                          "      q1=q×t1^3/(t1^3+t2^3)", "        =1.480×6^3/(6^3+6^3)",
-                          "        =0.740kN/m^2", "      q2=q×t2^3/(t1^3+t2^3)",
-                          "        =1.480×6^3/(6^3+6^3)", "        =0.740kN/m^2",
-                          " 3. 大片玻璃强度校核:"}));
+    EXPECT_EQ(
+        section(run, "    玻璃种类为夹层玻璃将组合荷载分配到内外两片玻璃上:", 8),
+        (Paragraphs{
+            "    玻璃种类为夹层玻璃将组合荷载分配到内外两片玻璃上:", "      q1=q×t1^3/(t1^3+t2^3)",
+            "        =1.480×6^3/(6^3+6^3)", "        =0.740kN/m^2", "      q2=q×t2^3/(t1^3+t2^3)",
+            "        =1.480×6^3/(6^3+6^3)", "        =0.740kN/m^2", " 3. 大片玻璃强度校核:"}));
     auto strength = section(run, " 3. 大片玻璃强度校核:", 9);
     EXPECT_EQ(strength[2], "    q1:外侧玻璃所受组合荷载设计值:0.740kN/m^2");
     EXPECT_EQ(strength[3], "    q2:内侧玻璃所受组合荷载设计值:0.740kN/m^2");
@@ -84,8 +92,9 @@ TEST(Report, LaminatedPanelOfTemperedPliesInCategoryB) {
     EXPECT_EQ(section(run, "    D=E×t3^3/(12×(1-v^2))", 2)[1],
               "     =72000×7.55952629936924^3/(12×(1-0.2^2))");
     EXPECT_EQ(section(run, "    t:玻璃的厚度:12mm", 1).size(), 1u);
-    EXPECT_EQ(section(run, "    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:2.400", 3)[2],
-              "     =0.142×2.400^0.5×12/1^0.5");
+    EXPECT_EQ(
+        section(run, "    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:2.400", 3)[2],
+        "     =0.142×2.400^0.5×12/1^0.5");
     auto verdicts = section(run, "    σt1=6×m×q1/1000×(a×1000)^2/t1^2×η", 8);
     EXPECT_EQ(verdicts[3], "    σt2=6×m×q2/1000×(a×1000)^2/t2^2×η");
     EXPECT_EQ(verdicts[6].rfind("    σt1=", 0), 0u);
@@ -94,14 +103,19 @@ TEST(Report, LaminatedPanelOfTemperedPliesInCategoryB) {
 }
 
 TEST(Report, InsulatingPanelOfFloatPliesInCategoryC) {
-    auto run = report(CaseFields({{Field::panelKind, "中空玻璃"}, {Field::panelPlyKind, "浮法玻璃"},
-                                  {Field::t1, "8"}, {Field::t2, "8"}, {Field::terrain, "C类地区"}}));
+    auto run = report(CaseFields({{Field::panelKind, "中空玻璃"},
+                                  {Field::panelPlyKind, "浮法玻璃"},
+                                  {Field::t1, "8"},
+                                  {Field::t2, "8"},
+                                  {Field::terrain, "C类地区"}}));
     EXPECT_EQ(section(run, " 本工程选用大片玻璃种类为:8.000mm+6A+8.000mm中空玻璃", 1).size(), 1u);
     EXPECT_EQ(section(run, "    玻璃种类为中空玻璃将组合荷载分配到内外两片玻璃上:", 4),
               (Paragraphs{"    玻璃种类为中空玻璃将组合荷载分配到内外两片玻璃上:",
                           "        =1.1×1.613×8^3/(8^3+8^3)", "        =0.887kN/m^2",
                           "      q2=q×t2^3/(t1^3+t2^3)"}));
-    EXPECT_EQ(section(run, "    校核依据: σ≤[σ]=28.000N/mm^2  (与玻璃厚度有关)   (JGJ102-2003)", 1).size(), 1u);
+    EXPECT_EQ(section(run, "    校核依据: σ≤[σ]=28.000N/mm^2  (与玻璃厚度有关)   (JGJ102-2003)", 1)
+                  .size(),
+              1u);
     EXPECT_EQ(section(run, "        =0.887/1000×(1.2×1000)^4/(72000×8^4)", 2)[1], "        =6.238");
     EXPECT_EQ(section(run, "    t:玻璃的厚度:8mm", 4),
               (Paragraphs{"    t:玻璃的厚度:8mm",
@@ -112,14 +126,16 @@ TEST(Report, InsulatingPanelOfFloatPliesInCategoryC) {
 }
 
 TEST(Report, CategoryDAndAnIntensityOutsideSixToEight) {
-    auto run = report(CaseFields({{Field::terrain, "D类地区"}, {Field::Z, "100"}, {Field::intensity, "9"}}));
+    auto run = report(
+        CaseFields({{Field::terrain, "D类地区"}, {Field::Z, "100"}, {Field::intensity, "9"}}));
     EXPECT_EQ(section(run, "    本工程属于D类,故μz=0.318×(Z/10)^0.60", 1).size(), 1u);
-    EXPECT_EQ(section(run, "      μf=1.2248×(Z/10)^(-0.3)", 9),
-              (Paragraphs{"      μf=1.2248×(Z/10)^(-0.3)", "         =1.2248×(100/10)^(-0.3)",
-                          "         =0.614", "βgz=0.80×(1+2×μf)", "          =0.80×(1+2×0.614)",
-                          "          =1.782",
-                          "       μz: 100m高处风压高度变化系数(按D类区计算):   (GB50009-2001  7.2.1)",
-                          "      μz=0.318×(Z/10)^0.60", "         =0.318×(100/10)^0.60"}));
+    EXPECT_EQ(
+        section(run, "      μf=1.2248×(Z/10)^(-0.3)", 9),
+        (Paragraphs{"      μf=1.2248×(Z/10)^(-0.3)", "         =1.2248×(100/10)^(-0.3)",
+                    "         =0.614", "βgz=0.80×(1+2×μf)", "          =0.80×(1+2×0.614)",
+                    "          =1.782",
+                    "       μz: 100m高处风压高度变化系数(按D类区计算):   (GB50009-2001  7.2.1)",
+                    "      μz=0.318×(Z/10)^0.60", "         =0.318×(100/10)^0.60"}));
     EXPECT_EQ(section(run, "        北京设防烈度为9度,故取αmax=0.000", 1).size(), 1u);
     EXPECT_EQ(section(run, "    αmax: 水平地震影响系数最大值:0.000", 1).size(), 1u);
     EXPECT_EQ(section(run, "          =5××204.8/10^3", 2),
@@ -129,7 +145,9 @@ TEST(Report, CategoryDAndAnIntensityOutsideSixToEight) {
 
 TEST(Report, UnknownCategoryWritesNeitherBlock) {
     auto run = report(CaseFields({{Field::terrain, "E类地区"}}));
-    EXPECT_EQ(section(run, "    本工程属于E类,故    μs---风荷载体型系数,按 1.2 取用 (墙面区)", 1).size(), 1u);
+    EXPECT_EQ(
+        section(run, "    本工程属于E类,故    μs---风荷载体型系数,按 1.2 取用 (墙面区)", 1).size(),
+        1u);
     EXPECT_EQ(section(run, "       βgz:15.000m高处阵风系数(按E类区计算):   (GB50009-2001)", 2)[1],
               "       μz: 15m高处风压高度变化系数(按E类区计算):   (GB50009-2001  7.2.1)");
 }
@@ -142,12 +160,14 @@ TEST(Report, ZIsShownAsTypedAndWithThreeDecimals) {
 }
 
 TEST(Report, LaminatedFinAndDoubleFlushFin) {
-    auto laminated = report(CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT1, "6"}, {Field::finT2, "6"}}));
+    auto laminated = report(
+        CaseFields({{Field::finKind, "夹层玻璃"}, {Field::finT1, "6"}, {Field::finT2, "6"}}));
     EXPECT_EQ(section(laminated, "三、玻璃肋宽度选用及校核:", 12),
               (Paragraphs{"三、玻璃肋宽度选用及校核:", " 1. 玻璃肋宽度选用",
                           "    本工程选用玻璃肋种类为:钢化玻璃6.000mm+1.14+6.000mm夹层玻璃",
-                          "    Lb:玻璃肋宽度初选计算值:(mm)", "    W: 玻璃幕墙所受风荷载设计值:1.837kN/m^2",
-                          "    B: 两肋间距:1.200m", "    Hsjcg:玻璃肋上下两支承点之间距离:1.5m",
+                          "    Lb:玻璃肋宽度初选计算值:(mm)",
+                          "    W: 玻璃幕墙所受风荷载设计值:1.837kN/m^2", "    B: 两肋间距:1.200m",
+                          "    Hsjcg:玻璃肋上下两支承点之间距离:1.5m",
                           "    Sc0: 玻璃肋强度设计值:58.8N/mm^2", "    t: 玻璃肋的厚度:12mm",
                           "    选用玻璃肋类型:单肋", "    Lb=(3×W×A×Hsjcg^2×10^6/4/Sc0/lt)^0.5",
                           "      =(3×1.837×1.2×1.5^2×10^6/4/58.8/12)^0.5"}));
@@ -162,8 +182,11 @@ TEST(Report, LaminatedFinAndDoubleFlushFin) {
 }
 
 TEST(Report, EqualityPassesTheSpanAndTheSealantWhereTheLabelsFailThem) {
-    CaseFields span({{Field::panelKind, "浮法玻璃"}, {Field::t1, "12"}, {Field::a, "1.7039999999999997"},
-                     {Field::terrain, "B类地区"}, {Field::Z, "10"}});
+    CaseFields span({{Field::panelKind, "浮法玻璃"},
+                     {Field::t1, "12"},
+                     {Field::a, "1.7039999999999997"},
+                     {Field::terrain, "B类地区"},
+                     {Field::Z, "10"}});
     auto run = report(span);
     EXPECT_EQ(section(run, "    许用跨度L=1.704>=a=1.704可以满足要求!", 2),
               (Paragraphs{"    许用跨度L=1.704>=a=1.704可以满足要求!", ""}));
@@ -173,10 +196,15 @@ TEST(Report, EqualityPassesTheSpanAndTheSealantWhereTheLabelsFailThem) {
     calculate(span, labels, dialogs, state);
     EXPECT_NE(labels.label33.find("两对边支承玻璃的许用跨度不满足!"), std::string::npos);
 
-    CaseFields sealant({{Field::intensity, "9"}, {Field::terrain, "B类地区"}, {Field::Z, "10"},
-                        {Field::a, "5"}, {Field::b, "1.5"}, {Field::finT1, "35"}});
+    CaseFields sealant({{Field::intensity, "9"},
+                        {Field::terrain, "B类地区"},
+                        {Field::Z, "10"},
+                        {Field::a, "5"},
+                        {Field::b, "1.5"},
+                        {Field::finT1, "35"}});
     auto joint = report(sealant);
-    EXPECT_EQ(joint.paragraphs()[joint.paragraphs().size() - 2], "  f=0.200<=f1=0.2N/mm^2胶缝强度满足要求!");
+    EXPECT_EQ(joint.paragraphs()[joint.paragraphs().size() - 2],
+              "  f=0.200<=f1=0.2N/mm^2胶缝强度满足要求!");
     testing::ScriptedDialogs again({"250"});
     calculate(sealant, labels, again, state);
     EXPECT_TRUE(labels.label34.ends_with("胶缝强度不能满足要求!"));
@@ -200,7 +228,8 @@ TEST(Report, FinRuleLeavesTheReportThroughSectionTwoUnformatted) {
     EXPECT_EQ(p[p.size() - 1], "");
     EXPECT_FALSE(run.document.formatted());
     ASSERT_EQ(run.dialogs.messages.size(), 1u);
-    EXPECT_EQ(run.dialogs.messages[0].text, "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
+    EXPECT_EQ(run.dialogs.messages[0].text,
+              "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
     EXPECT_TRUE(run.dialogs.prompts.empty());
 }
 
@@ -247,9 +276,11 @@ TEST(Report, AFailedHandOverIsReportedInsteadOfSuccess) {
 }
 
 TEST(Report, ExtremeInputsNeverPrintNanOrInfinity) {
-    for (auto changed : std::vector<std::map<Field, std::string>>{
-             {{Field::a, "1e6"}, {Field::b, "1e6"}}, {{Field::Z, "1e300"}}, {{Field::t1, "0.001"}},
-             {{Field::W0, "1e300"}, {Field::Z, "1e300"}}}) {
+    for (auto changed :
+         std::vector<std::map<Field, std::string>>{{{Field::a, "1e6"}, {Field::b, "1e6"}},
+                                                   {{Field::Z, "1e300"}},
+                                                   {{Field::t1, "0.001"}},
+                                                   {{Field::W0, "1e300"}, {Field::Z, "1e300"}}}) {
         auto run = report(CaseFields(changed));
         for (const auto& p : run.paragraphs()) {
             for (const char* garbage : {"nan", "inf"}) {

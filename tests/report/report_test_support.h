@@ -45,7 +45,8 @@ inline std::vector<std::string> section(const ReportRun& run, const std::string&
     for (std::size_t i = 0; i < p.size(); ++i) {
         if (p[i] == first) {
             return std::vector<std::string>(p.begin() + static_cast<long>(i),
-                                            p.begin() + static_cast<long>(std::min(p.size(), i + count)));
+                                            p.begin() +
+                                                static_cast<long>(std::min(p.size(), i + count)));
         }
     }
     return {};
