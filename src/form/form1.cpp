@@ -400,9 +400,8 @@ void Form1::Command3_Click() {
 
 void Form1::Command4_Click() {
     QStringList lines{
-        "本程序依据JGJ102-2003、JGJ113-2003及GB50009-2001编写,"
-        "为glassfin项目的全玻幕墙设计计算工具,",
-        "欢迎将使用中的意见或建议发送至glassfin项目组,",
+        "本程序初版由glassfin开发组编写,glassfin幕墙设计工作室修订完善并编译生成。",
+        "使用中如有意见或建议,欢迎发送电子邮件至 glassfin@glassfin.org,",
         "也欢迎到glassfin幕墙设计工作室的在线论坛交流。",
         "网址:glassfin.org",
         "版本日期:2004-9-25",
