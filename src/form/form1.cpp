@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -172,6 +173,7 @@ QComboBox* Form1::addCombo(QWidget* parent, const char* name, int left, int top,
     // Typing is not choosing: the typed text stays text, never a new list entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setGeometry(twipsRect(left, top, width, height));
+    combo->lineEdit()->installEventFilter(this);
     return combo;
 }
 
@@ -295,6 +297,18 @@ void Form1::buildControls() {
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // Return in a list's edit field would make Qt take the typed text as a chosen entry;
+    // only an entry chosen from the list is a choice.
+    if (event->type() == QEvent::KeyPress) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Form_Load() {

@@ -34,6 +34,9 @@ class Form1 : public QWidget {
 
     static QString caption();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private slots:
     void ComboBox1_Click();
     void ComboBox3_Click();

@@ -255,12 +255,16 @@ class Form1Test : public QObject {
         kind->lineEdit()->clear();
         typeText(kind->lineEdit(), "夹层玻璃");
         QVERIFY(!child<QComboBox>("ComboBox4")->isEnabled());
-        QTest::keyClick(kind->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(kind->lineEdit(), Qt::Key_Return); // Return after typing is no choice
+        QVERIFY(!child<QComboBox>("ComboBox4")->isEnabled());
         QCOMPARE(kind->count(), 4);
+        QCOMPARE(text("ComboBox3"), "夹层玻璃");
         auto* city = child<QComboBox>("ComboBox1");
         city->lineEdit()->clear();
         typeText(city->lineEdit(), "上海");
+        QTest::keyClick(city->lineEdit(), Qt::Key_Return);
         QCOMPARE(text("Label18"), "0.45"); // typed, not chosen: no lookup
+        QCOMPARE(text("ComboBox1"), "上海");
     }
 
     void calculateRunsTheWholeCheckAfterThePrompt() {
