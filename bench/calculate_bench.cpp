@@ -2,24 +2,13 @@
 
 #include "calc/calculate_command.h"
 
-#include <benchmark/benchmark.h>
+#include "typical_case.h"
 
-#include <array>
+#include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace glassfin;
-
-class TypicalCase : public FieldSource {
-  public:
-    std::string text(Field field) const override {
-        static const std::array<const char*, fieldCount> texts{
-            "某工程",   "北京",     "0.45", "8", "B类地区", "30",
-            "中空玻璃", "钢化玻璃", "10",   "8", "1.5",     "2.4",
-            "钢化玻璃", "钢化玻璃", "15",   "6", "单肋",    "平齐或突出式"};
-        return texts[static_cast<std::size_t>(field)];
-    }
-};
 
 class NoPanel : public ResultPanel {
   public:
@@ -32,16 +21,10 @@ class NoPanel : public ResultPanel {
     }
 };
 
-class Answering : public Dialogs {
-  public:
-    void showMessage(const Message&) override {}
-    std::optional<std::string> prompt(const Prompt&) override { return "250"; }
-};
-
 void calculateTwoPaneCase(benchmark::State& state) {
-    TypicalCase fields;
+    bench::TypicalCase fields;
     NoPanel panel;
-    Answering dialogs;
+    bench::AnsweringDialogs dialogs;
     WindowState window;
     for (auto _ : state) {
         auto outcome = calculate(fields, panel, dialogs, window);

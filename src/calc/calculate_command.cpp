@@ -3,18 +3,14 @@
 namespace glassfin {
 namespace {
 
-CalculateOutcome& stopped(CalculateOutcome& outcome, InputStop stop, Dialogs& dialogs) {
+void stopped(CalculateOutcome& outcome, InputStop stop, Dialogs& dialogs) {
     dialogs.showMessage(stop.message);
     outcome.end = CommandEnd::Stopped;
     outcome.stop = std::move(stop);
-    return outcome;
 }
 
-} // namespace
-
-CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
-                           WindowState& state) {
-    CalculateOutcome outcome;
+void run(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs, WindowState& state,
+         CalculateOutcome& outcome) {
     DesignInput& input = outcome.input;
     if (auto stop = readPanelPart(fields, false, input)) {
         return stopped(outcome, std::move(*stop), dialogs);
@@ -51,7 +47,7 @@ CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dial
     auto Lbxz = askFinWidth(dialogs, finWidthPrompt(fin.Lb), fields.decimalPoint());
     if (!Lbxz) {
         outcome.end = CommandEnd::Cancelled;
-        return outcome;
+        return;
     }
     FinDeflection deflection = finDeflection(input, fin, p.wind.Wk, p.strength.E, *Lbxz);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
@@ -66,6 +62,14 @@ CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dial
     results.replace(ResultLabel::Label34, finDeflectionLine(deflection));
     results.append(ResultLabel::Label34, sealantLine(sealant));
     state.outputEnabled = true;
+}
+
+} // namespace
+
+CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
+                           WindowState& state) {
+    CalculateOutcome outcome;
+    run(fields, results, dialogs, state, outcome);
     return outcome;
 }
 

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "numbers.h"
 #include "range_check.h"
+#include "text_join.h"
 
 #include <cmath>
 
@@ -58,18 +59,18 @@ std::optional<std::string_view> FinDeflection::outOfRange() const {
 
 Prompt finWidthPrompt(double Lb) {
     auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedToWhole();
-    return Prompt{"计算玻璃肋宽度最小为:" + general(Lb) + "mm,\r请输入实际选取玻璃肋宽度(mm):",
-                  "玻璃肋宽度选择", general(static_cast<double>(whole))};
+    return Prompt{
+        join({"计算玻璃肋宽度最小为:", general(Lb), "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
+        "玻璃肋宽度选择", general(static_cast<double>(whole))};
 }
 
 std::string finDeflectionLine(const FinDeflection& d) {
-    std::string line = "玻璃肋挠度df1=" + resultNumber(d.df1);
+    std::string df1 = resultNumber(d.df1);
+    std::string limit = resultNumber(d.dfLim1);
     if (d.passes()) {
-        line += "<=dflim1=" + resultNumber(d.dfLim1) + "挠度满足!";
-    } else {
-        line += ">dflim1=" + resultNumber(d.dfLim1) + "挠度不满足!";
+        return join({"玻璃肋挠度df1=", df1, "<=dflim1=", limit, "挠度满足!"});
     }
-    return line;
+    return join({"玻璃肋挠度df1=", df1, ">dflim1=", limit, "挠度不满足!"});
 }
 
 } // namespace glassfin

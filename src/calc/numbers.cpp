@@ -115,9 +115,19 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
     }
-    // The number rewritten with "." as its point, for from_chars.
-    std::string plain;
-    plain.reserve(std::max<std::size_t>(text.size(), 15));
+    // The number rewritten with "." as its point, for from_chars; a number never needs more
+    // characters than its text.
+    std::string heap;
+    char local[64];
+    char* const begin =
+        text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
+    struct Out {
+        char* end;
+        Out& operator+=(char c) {
+            *end++ = c;
+            return *this;
+        }
+    } plain{begin};
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         if (text[i] == '-') {
@@ -162,8 +172,8 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
         return std::nullopt;
     }
     double value = 0;
-    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (ec != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
+    auto [end, ec] = std::from_chars(begin, plain.end, value);
+    if (ec != std::errc() || end != plain.end || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

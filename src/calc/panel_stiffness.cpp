@@ -3,6 +3,7 @@
 #include "design_input.h"
 #include "numbers.h"
 #include "range_check.h"
+#include "text_join.h"
 
 #include <cmath>
 
@@ -26,13 +27,12 @@ std::optional<std::string_view> PanelStiffness::outOfRange() const {
 }
 
 std::string stiffnessLine(const PanelStiffness& s) {
-    std::string line = "df=" + resultNumber(s.df);
+    std::string df = resultNumber(s.df);
+    std::string limit = resultNumber(s.dfLim);
     if (s.passes()) {
-        line += "<=dflim=" + resultNumber(s.dfLim) + "挠度满足!";
-    } else {
-        line += ">dflim=" + resultNumber(s.dfLim) + "挠度不满足!";
+        return join({"df=", df, "<=dflim=", limit, "挠度满足!"});
     }
-    return line;
+    return join({"df=", df, ">dflim=", limit, "挠度不满足!"});
 }
 
 } // namespace glassfin

@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "range_check.h"
 #include "seismic_action.h"
+#include "text_join.h"
 
 #include <array>
 #include <cmath>
@@ -94,16 +95,12 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
 }
 
 std::string strengthLine(std::string_view symbol, double sigma, int fg) {
-    std::string line = "  ";
-    line += symbol;
-    line += "=";
-    line += resultNumber(sigma);
+    std::string stress = resultNumber(sigma);
+    std::string limit = std::to_string(fg);
     if (sigma > fg) {
-        line += ">fg=" + std::to_string(fg) + "大片玻璃的强度不满足!";
-    } else {
-        line += "<=fg=" + std::to_string(fg) + "大片玻璃的强度满足!";
+        return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});
     }
-    return line;
+    return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
 }
 
 } // namespace glassfin

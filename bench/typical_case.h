@@ -1,0 +1,29 @@
+#pragma once
+// The case the benchmarks run: an insulating panel of 10 + 8 mm at 30 m in category B, on a
+// laminated double fin, with the dialogs answered at once.
+
+#include "calc/command_interfaces.h"
+#include "calc/field_source.h"
+
+#include <array>
+
+namespace glassfin::bench {
+
+class TypicalCase : public FieldSource {
+  public:
+    std::string text(Field field) const override {
+        static const std::array<const char*, fieldCount> texts{
+            "某工程",   "北京",     "0.45", "8",  "B类地区", "30",
+            "中空玻璃", "钢化玻璃", "10",   "8",  "1.5",     "2.4",
+            "夹层玻璃", "钢化玻璃", "10",   "10", "双肋",    "平齐或突出式"};
+        return texts[static_cast<std::size_t>(field)];
+    }
+};
+
+class AnsweringDialogs : public Dialogs {
+  public:
+    void showMessage(const Message&) override {}
+    std::optional<std::string> prompt(const Prompt&) override { return "250"; }
+};
+
+} // namespace glassfin::bench
