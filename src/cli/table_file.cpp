@@ -1,8 +1,13 @@
 #include "table_file.h"
 
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace glassfin::cli {
 namespace {
@@ -34,6 +39,21 @@ std::optional<std::string> tableTextAsUtf8(std::string bytes) {
     if (isValidUtf8(bytes)) {
         return bytes;
     }
+#ifdef _WIN32
+    // Code page 54936 is GB18030.
+    int wide = MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(),
+                                   static_cast<int>(bytes.size()), nullptr, 0);
+    if (wide <= 0) {
+        return std::nullopt;
+    }
+    std::wstring text(static_cast<std::size_t>(wide), L'\0');
+    MultiByteToWideChar(54936, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                        text.data(), wide);
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, out.data(), size, nullptr, nullptr);
+    return out;
+#else
     iconv_t converter = iconv_open("UTF-8", "GB18030");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return std::nullopt;
@@ -50,6 +70,7 @@ std::optional<std::string> tableTextAsUtf8(std::string bytes) {
     }
     out.resize(out.size() - outLeft);
     return out;
+#endif
 }
 
 std::optional<std::vector<CityClimateRecord>> readCityTableFile(const std::filesystem::path& path) {

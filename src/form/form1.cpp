@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 // The icon lives in this static library's resources, which a linker would otherwise drop.
 static void initFormResources() {
@@ -148,6 +149,14 @@ Form1::Form1(QString tablePath, QWidget* parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::centreOnScreen() {
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
 
 QLabel* Form1::addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                         int width, int height) {

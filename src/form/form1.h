@@ -33,6 +33,8 @@ class Form1 : public QWidget {
     }
 
     static QString caption();
+    // Places the window in the middle of the screen it opens on.
+    void centreOnScreen();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     glassfin::form::Form1 form(table);
+    form.centreOnScreen();
     form.show();
     return app.exec();
 }

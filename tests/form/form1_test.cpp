@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,6 +211,12 @@ class Form1Test : public QObject {
         }
         QCOMPARE(form->size(), QSize(666, 331));
         QCOMPARE(child<QGroupBox>("Frame4")->title(), "计算结果");
+    }
+
+    void opensInTheMiddleOfTheScreen() {
+        form->centreOnScreen();
+        QRect screen = form->screen()->availableGeometry();
+        QCOMPARE(form->frameGeometry().center(), screen.center());
     }
 
     void focusFollowsTheWindowsOrder() {
