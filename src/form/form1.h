@@ -23,8 +23,7 @@ class Form1 : public QWidget {
     explicit Form1(QString tablePath, QWidget* parent = nullptr);
     ~Form1() override;
 
-    const WindowState& state() const { return state_; }
-    // Tests and the output command read it.
+    // The fin width chosen at the last prompt, mm.
     double Lbxz() const { return state_.Lbxz; }
 
     // Where 输 出 hands the report (a recorder in tests); no value: the word processor.
