@@ -10,20 +10,9 @@ namespace {
 
 using namespace glassfin;
 
-class NoPanel : public ResultPanel {
-  public:
-    std::string label33, label34;
-    void replace(ResultLabel l, const std::string& s) override {
-        (l == ResultLabel::Label33 ? label33 : label34) = s;
-    }
-    void append(ResultLabel l, const std::string& s) override {
-        (l == ResultLabel::Label33 ? label33 : label34) += s;
-    }
-};
-
 void calculateTwoPaneCase(benchmark::State& state) {
     bench::TypicalCase fields;
-    NoPanel panel;
+    ResultTexts panel;
     bench::AnsweringDialogs dialogs;
     WindowState window;
     for (auto _ : state) {

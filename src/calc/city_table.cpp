@@ -1,5 +1,7 @@
 #include "city_table.h"
 
+#include "text_lines.h"
+
 namespace glassfin {
 
 std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
@@ -20,21 +22,15 @@ std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
 }
 
 std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
     std::vector<CityClimateRecord> records;
     int notCities = 0;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        auto line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    forEachLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
         if (auto record = parseCityLine(line)) {
             records.push_back(std::move(*record));
         } else {
             ++notCities;
         }
-    }
+    });
     if (skipped) {
         *skipped = notCities;
     }

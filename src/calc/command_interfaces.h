@@ -18,6 +18,18 @@ class ResultPanel {
     virtual void append(ResultLabel label, const std::string& line) = 0;
 };
 
+// The two labels held as texts, where there is no window to show them.
+class ResultTexts : public ResultPanel {
+  public:
+    std::string label33;
+    std::string label34;
+    void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
+    void append(ResultLabel label, const std::string& line) override { of(label) += line; }
+
+  private:
+    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;

@@ -14,8 +14,7 @@ InputStop edgeRuleStop() {
 }
 
 InputStop finThicknessStop() {
-    return warning("输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!", StopKind::Rule,
-                   Field::finT1);
+    return warning("输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!", StopKind::Rule);
 }
 
 InputStop notANumberStop(Field field) {

@@ -97,10 +97,10 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
 std::string strengthLine(std::string_view symbol, double sigma, int fg) {
     std::string stress = resultNumber(sigma);
     std::string limit = std::to_string(fg);
-    if (sigma > fg) {
-        return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});
+    if (strengthPasses(sigma, fg)) {
+        return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
     }
-    return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
+    return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});
 }
 
 } // namespace glassfin

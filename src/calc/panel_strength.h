@@ -33,6 +33,11 @@ double reductionFactor(double theta);
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load);
 
+// A stress passes up to and including fg.
+inline bool strengthPasses(double sigma, int fg) {
+    return sigma <= fg;
+}
+
 // One verdict line of the result panel, for the pane named by `symbol` (σ, σt1 or σt2).
 std::string strengthLine(std::string_view symbol, double sigma, int fg);
 

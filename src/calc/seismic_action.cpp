@@ -27,15 +27,17 @@ SeismicLoad seismicAction(double intensity, std::string_view panelKind, double t
     load.qk = Wk + 0.5 * load.qEAk;
     load.q = W + 0.5 * load.qEA;
 
-    double cubes = std::pow(t1, 3) + std::pow(t2, 3);
+    double t1Cubed = std::pow(t1, 3);
+    double t2Cubed = std::pow(t2, 3);
+    double cubes = t1Cubed + t2Cubed;
     if (panelKind == kinds::laminated) {
-        load.q1 = load.q * std::pow(t1, 3) / cubes;
+        load.q1 = load.q * t1Cubed / cubes;
     } else if (panelKind == kinds::insulating) {
         // JGJ102-2003 6.1.5: the outer pane of insulating glass takes 1.1 times its share.
-        load.q1 = 1.1 * load.q * std::pow(t1, 3) / cubes;
+        load.q1 = 1.1 * load.q * t1Cubed / cubes;
     }
     if (load.q1) {
-        load.q2 = heldToFourDecimals(load.q * std::pow(t2, 3) / cubes);
+        load.q2 = heldToFourDecimals(load.q * t2Cubed / cubes);
     }
     return load;
 }

@@ -1,5 +1,7 @@
 #include "case_file.h"
 
+#include "calc/text_lines.h"
+
 #include <nlohmann/json.hpp>
 
 namespace glassfin::cli {
@@ -101,23 +103,16 @@ bool isBlankLine(std::string_view line) {
 } // namespace
 
 std::vector<CaseText> caseTexts(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
+    text = withoutByteOrderMark(text);
     if (readOne(text, 1).fields) {
         return {CaseText{text, 1}};
     }
     std::vector<CaseText> cases;
-    int number = 0;
-    while (!text.empty()) {
-        auto end = text.find('\n');
-        auto line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++number;
+    forEachLine(text, [&](std::string_view line, int number) {
         if (!isBlankLine(line)) {
             cases.push_back(CaseText{line, number});
         }
-    }
+    });
     if (cases.empty()) {
         cases.push_back(CaseText{{}, 1});
     }
@@ -131,15 +126,11 @@ CaseEntry readCase(const CaseText& text) {
     return readOne(text.text, text.number);
 }
 
-void forEachCase(std::string_view text, const std::function<void(CaseEntry&&)>& use) {
-    for (const CaseText& c : caseTexts(text)) {
-        use(readCase(c));
-    }
-}
-
 std::vector<CaseEntry> readCases(std::string_view text) {
     std::vector<CaseEntry> cases;
-    forEachCase(text, [&](CaseEntry&& entry) { cases.push_back(std::move(entry)); });
+    for (const CaseText& c : caseTexts(text)) {
+        cases.push_back(readCase(c));
+    }
     return cases;
 }
 

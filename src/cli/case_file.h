@@ -5,7 +5,6 @@
 #include "calc/field_source.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,11 +34,6 @@ struct CaseText {
 std::vector<CaseText> caseTexts(std::string_view text);
 
 CaseEntry readCase(const CaseText& text);
-
-// Hands every case of a file's text to `use`, in file order; a case that cannot be read
-// carries its reason. Cases are read one at a time, so a large file costs no more memory
-// than its text.
-void forEachCase(std::string_view text, const std::function<void(CaseEntry&&)>& use);
 
 // Every case of the text.
 std::vector<CaseEntry> readCases(std::string_view text);

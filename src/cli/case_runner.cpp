@@ -88,7 +88,7 @@ int calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::st
     }
     CaseDialogs dialogs(entry.fields->Lbxz);
     CaseFieldSource source(std::move(*entry.fields));
-    RecordingResultPanel panel;
+    ResultTexts panel;
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state);
 

@@ -20,17 +20,6 @@ class CaseFieldSource : public FieldSource {
     CaseFields fields_;
 };
 
-class RecordingResultPanel : public ResultPanel {
-  public:
-    std::string label33;
-    std::string label34;
-    void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
-    void append(ResultLabel label, const std::string& line) override { of(label) += line; }
-
-  private:
-    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
-};
-
 // Answers the fin-width prompt with the case's Lbxz, or with the prompt's default. A file
 // cannot answer twice: a second prompt means the answer was unusable, and cancels.
 class CaseDialogs : public Dialogs {

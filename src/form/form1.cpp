@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "calc/calculate_command.h"
+#include "calc/design_input.h"
 #include "city_table_file.h"
 #include "qt_dialogs.h"
 #include "report/output_command.h"
@@ -49,10 +50,6 @@ void colour(QLabel* label, const char* name) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(name));
     label->setPalette(palette);
-}
-
-bool isSinglePane(const QString& kind) {
-    return kind == "钢化玻璃" || kind == "浮法玻璃";
 }
 
 std::string utf8(const QString& text) {
@@ -348,28 +345,29 @@ void Form1::Form_Load() {
         ComboBox1->setCurrentIndex(0);
         ComboBox1_Click();
     }
-    auto fill = [](QComboBox* list, const QStringList& entries, const QString& text) {
+    auto start = [](Field field) { return QString::fromStdString(startValue(field)); };
+    auto fill = [&](QComboBox* list, const QStringList& entries, Field field) {
         list->addItems(entries);
-        list->setCurrentText(text);
+        list->setCurrentText(start(field));
     };
-    fill(ComboBox2, terrainEntries, "A类地区");
-    TextBox2->setText("15");
-    fill(ComboBox3, panelKindEntries, "钢化玻璃");
-    fill(ComboBox4, plyKindEntries, "钢化玻璃");
+    fill(ComboBox2, terrainEntries, Field::terrain);
+    TextBox2->setText(start(Field::Z));
+    fill(ComboBox3, panelKindEntries, Field::panelKind);
+    fill(ComboBox4, plyKindEntries, Field::panelPlyKind);
     ComboBox4->setEnabled(false);
-    fill(ComboBox5, paneThicknessEntries, "8");
-    fill(ComboBox6, paneThicknessEntries, "8");
+    fill(ComboBox5, paneThicknessEntries, Field::t1);
+    fill(ComboBox6, paneThicknessEntries, Field::t2);
     ComboBox6->setEnabled(false);
-    TextBox3->setText("1.5");
-    TextBox4->setText("1.2");
-    fill(Combo1, finKindEntries, "钢化玻璃");
-    fill(ComboBox7, plyKindEntries, "钢化玻璃");
+    TextBox3->setText(start(Field::b));
+    TextBox4->setText(start(Field::a));
+    fill(Combo1, finKindEntries, Field::finKind);
+    fill(ComboBox7, plyKindEntries, Field::finPlyKind);
     ComboBox7->setEnabled(false);
-    fill(ComboBox8, finThicknessEntries, finThicknessEntries[3]);
-    fill(ComboBox9, finThicknessEntries, "6");
+    fill(ComboBox8, finThicknessEntries, Field::finT1); // its fourth entry
+    fill(ComboBox9, finThicknessEntries, Field::finT2);
     ComboBox9->setEnabled(false);
-    fill(ComboBox10, finTypeEntries, "单肋");
-    fill(ComboBox11, finStyleEntries, "骑缝或后置式");
+    fill(ComboBox10, finTypeEntries, Field::finType);
+    fill(ComboBox11, finStyleEntries, Field::finStyle);
     Label33->clear();
     Label34->clear();
     Command2->setEnabled(false);
@@ -391,13 +389,13 @@ void Form1::ComboBox1_Click() {
 }
 
 void Form1::ComboBox3_Click() {
-    bool single = isSinglePane(ComboBox3->currentText());
+    bool single = isSinglePaneKind(utf8(ComboBox3->currentText()));
     ComboBox4->setEnabled(!single);
     ComboBox6->setEnabled(!single);
 }
 
 void Form1::Combo1_Click() {
-    bool single = isSinglePane(Combo1->currentText());
+    bool single = isSinglePaneKind(utf8(Combo1->currentText()));
     ComboBox7->setEnabled(!single);
     ComboBox9->setEnabled(!single);
 }

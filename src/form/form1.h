@@ -31,7 +31,6 @@ class Form1 : public QWidget {
         handOver_ = handOver ? handOver : wordProcessor_.get();
     }
 
-    static QString caption();
     // Places the window in the middle of the screen it opens on.
     void centreOnScreen();
 
@@ -48,6 +47,7 @@ class Form1 : public QWidget {
     void Command4_Click();
 
   private:
+    static QString caption();
     void buildControls();
     void Form_Load();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,

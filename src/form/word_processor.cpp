@@ -92,12 +92,12 @@ std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& doc
     if (auto* message = std::get_if<Message>(&saved)) {
         return *message;
     }
-    lastPath_ = std::get<QString>(saved);
+    const QString& path = std::get<QString>(saved);
     // The desktop's own opener: the path is handed over as a URL, never through a shell.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(lastPath_))) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         return problem(QString("计算书已保存为 %1,但未能用文字处理软件打开。"
                                "请安装 Word、WPS 或 LibreOffice 等文字处理软件,或手动打开该文件。")
-                           .arg(QDir::toNativeSeparators(lastPath_)));
+                           .arg(QDir::toNativeSeparators(path)));
     }
     return std::nullopt;
 }

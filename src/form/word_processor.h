@@ -15,11 +15,8 @@ class WordProcessorHandOver : public DocumentHandOver {
     explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
     std::optional<Message> handOver(const ReportDocument& document) override;
 
-    QString lastPath() const { return lastPath_; }
-
   private:
     QString folder_;
-    QString lastPath_;
 };
 
 // A file name from the report's title, safe on every file system, without its extension.

@@ -9,10 +9,10 @@ std::string stressVerdict(std::string_view symbol, double sigma, int fg, std::st
     std::string row = "    ";
     row += symbol;
     row += "=" + F3(sigma);
-    if (sigma > fg) {
-        row += ">fg=" + plain(fg) + "大片玻璃的" + std::string(side) + "强度不能满足要求!\r";
-    } else {
+    if (strengthPasses(sigma, fg)) {
         row += "<=fg=" + plain(fg) + "大片玻璃的" + std::string(side) + "强度可以满足要求!\r";
+    } else {
+        row += ">fg=" + plain(fg) + "大片玻璃的" + std::string(side) + "强度不能满足要求!\r";
     }
     return row;
 }

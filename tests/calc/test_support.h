@@ -39,22 +39,20 @@ class CaseFields : public FieldSource {
     std::string point_;
 };
 
-class Labels : public ResultPanel {
+// The labels, and every call that wrote them ("replace 33: ...") in call order.
+class Labels : public ResultTexts {
   public:
-    std::string label33;
-    std::string label34;
-    std::vector<std::string> calls; // "replace 33: ..." in call order
+    std::vector<std::string> calls;
     void replace(ResultLabel label, const std::string& line) override {
-        of(label) = line;
+        ResultTexts::replace(label, line);
         calls.push_back("replace " + name(label) + ": " + line);
     }
     void append(ResultLabel label, const std::string& line) override {
-        of(label) += line;
+        ResultTexts::append(label, line);
         calls.push_back("append " + name(label) + ": " + line);
     }
 
   private:
-    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
     static std::string name(ResultLabel label) {
         return label == ResultLabel::Label33 ? "33" : "34";
     }
