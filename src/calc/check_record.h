@@ -1,0 +1,45 @@
+#pragma once
+// One verdict of a design check: what is checked, under which clause, how close the demand
+// comes to the capacity. Result lines, reports and glassfin-cli's records are all built
+// from these, so a verdict rule lives in one place only.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace glassfin {
+
+// Whether a demand equal to its capacity still passes.
+enum class AtEquality { Passes, Fails };
+
+struct CheckRecord {
+    std::string_view id;     // stable identifier: "panel_strength", "fin_deflection", …
+    std::string_view what;   // what is checked, as the report names it
+    std::string_view clause; // "JGJ102-2003 6.1.2"
+    double demand = 0;
+    double capacity = 0;
+    double ratio = 0; // demand / capacity
+    bool passes = true;
+    bool advisory = false; // an advisory record never fails the case
+};
+
+// The record of `demand` against `capacity`. The verdict compares the two values themselves,
+// not their rounded ratio.
+CheckRecord checkRecord(std::string_view id, std::string_view what, std::string_view clause,
+                        double demand, double capacity, AtEquality atEquality = AtEquality::Passes);
+
+// An advisory record: shown with its ratio, never failing the case.
+CheckRecord advisoryRecord(std::string_view id, std::string_view what, std::string_view clause,
+                           double demand, double capacity);
+
+// Every non-advisory record passes.
+bool allPass(std::span<const CheckRecord> records);
+
+// The record that governs: of the failing records the one of highest ratio, else of the
+// passing ones, advisory records last.
+const CheckRecord* governing(std::span<const CheckRecord> records);
+
+const CheckRecord* findRecord(std::span<const CheckRecord> records, std::string_view id);
+
+} // namespace glassfin
