@@ -34,8 +34,13 @@ std::optional<std::string_view> AllowableSpan::outOfRange() const {
     return firstOutOfRange({{"L", L}});
 }
 
-std::string spanLine(const AllowableSpan& span, double a) {
-    return span.L > a ? "两对边支承玻璃的许用跨度可以满足!" : "两对边支承玻璃的许用跨度不满足!";
+CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality) {
+    return checkRecord("panel_span", "两对边支承玻璃许用跨度", "JGJ113-2003 4.2.2", a, span.L,
+                       atEquality);
+}
+
+std::string spanLine(const CheckRecord& check) {
+    return check.passes ? "两对边支承玻璃的许用跨度可以满足!" : "两对边支承玻璃的许用跨度不满足!";
 }
 
 } // namespace glassfin

@@ -1,6 +1,8 @@
 #pragma once
 // Allowable span of glass supported on two opposite edges (JGJ113-2003 4.2.2).
 
+#include "check_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,10 @@ std::optional<double> windPressureAdjustment(std::string_view panelKind,
 
 AllowableSpan allowableSpan(const DesignInput& input, double Wk);
 
-// The result panel passes only a span strictly below L.
-std::string spanLine(const AllowableSpan& span, double a);
+// a/L. The result panel passes only a span strictly below L (AtEquality::Fails), the
+// report also a span equal to it.
+CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality);
+
+std::string spanLine(const CheckRecord& check);
 
 } // namespace glassfin

@@ -20,17 +20,24 @@ void run(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs, Wind
         return stopped(outcome, std::move(*stop), dialogs);
     }
     const PanelCalculation& p = outcome.panel.emplace(std::get<PanelCalculation>(panel));
-
-    if (p.strength.sigma) {
-        results.replace(ResultLabel::Label33, strengthLine("σ", *p.strength.sigma, p.strength.fg));
-    } else {
-        results.replace(ResultLabel::Label33,
-                        strengthLine("σt1", p.strength.sigmaT1.value_or(0), p.strength.fg));
-        results.append(ResultLabel::Label33,
-                       strengthLine("σt2", p.strength.sigmaT2.value_or(0), p.strength.fg));
+    if (!p.seismic.alphaMax) {
+        outcome.warning = intensityScopeMessage(input.intensityText);
+        dialogs.showMessage(*outcome.warning);
     }
-    results.append(ResultLabel::Label33, stiffnessLine(p.stiffness));
-    results.append(ResultLabel::Label33, spanLine(p.span, input.a));
+
+    auto& checks = outcome.checks;
+    for (const CheckRecord& strength : strengthChecks(p.strength)) {
+        checks.push_back(strength);
+    }
+    checks.push_back(deflectionCheck(p.stiffness));
+    // The result panel passes only a span strictly below L.
+    checks.push_back(spanCheck(p.span, input.a, AtEquality::Fails));
+    results.replace(ResultLabel::Label33, strengthLine(checks.front()));
+    for (std::size_t i = 1; i + 2 < checks.size(); ++i) {
+        results.append(ResultLabel::Label33, strengthLine(checks[i]));
+    }
+    results.append(ResultLabel::Label33, stiffnessLine(checks[checks.size() - 2]));
+    results.append(ResultLabel::Label33, spanLine(checks.back()));
 
     auto finStop = readFinPart(fields, input);
     if (!finStop || finStop->kind == StopKind::Rule) {
@@ -59,8 +66,18 @@ void run(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs, Wind
     outcome.finDeflection = deflection;
     outcome.sealant = sealant;
     state.Lbxz = *Lbxz;
-    results.replace(ResultLabel::Label34, finDeflectionLine(deflection));
-    results.append(ResultLabel::Label34, sealantLine(sealant));
+    CheckRecord finStrength = finStrengthCheck(fin, *Lbxz);
+    CheckRecord finBending = finDeflectionCheck(deflection);
+    // The result panel passes only a stress strictly below f1.
+    CheckRecord joint = sealantCheck(sealant, AtEquality::Fails);
+    checks.insert(checks.end(), {finStrength, finBending, joint});
+    if (auto line = finStrengthLine(finStrength, fin, *Lbxz)) {
+        results.replace(ResultLabel::Label34, *line);
+        results.append(ResultLabel::Label34, finDeflectionLine(finBending));
+    } else {
+        results.replace(ResultLabel::Label34, finDeflectionLine(finBending));
+    }
+    results.append(ResultLabel::Label34, sealantLine(joint));
     state.outputEnabled = true;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // 计 算: one complete design check of the case, its verdicts written to the result panel.
 
+#include "check_record.h"
 #include "command_interfaces.h"
 #include "field_source.h"
 #include "panel_calculation.h"
 
 #include <optional>
+#include <vector>
 
 namespace glassfin {
 
@@ -24,6 +26,13 @@ struct CalculateOutcome {
     std::optional<FinSizing> fin;
     std::optional<FinDeflection> finDeflection;
     std::optional<SealantResult> sealant;
+    // Every check the command reached, in the order it ran them.
+    std::vector<CheckRecord> checks;
+    // A warning shown on the way that did not stop the command (an intensity outside 6 to 8).
+    std::optional<Message> warning;
+
+    // Every check ran, and every one that is not advisory passes.
+    bool passes() const { return end == CommandEnd::Completed && allPass(checks); }
 };
 
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,

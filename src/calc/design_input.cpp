@@ -26,6 +26,21 @@ struct Reader {
     std::string decimalPoint = fields.decimalPoint();
 
     // A number in the user's locale; no value when the text is none.
+    // A length given with its unit ("1.2m"): the leading number, refused when more digits
+    // follow it ("1,8", "4.5.1"), which would otherwise be cut short without a word.
+    std::optional<InputStop> edge(Field field, std::string& text, double& value) const {
+        text = fields.text(field);
+        LeadingNumber read = readLeadingNumber(text);
+        if (!read.inRange) {
+            return fieldOutOfRangeStop(field);
+        }
+        if (text.find_first_of("0123456789", read.end) != std::string::npos) {
+            return notANumberStop(field);
+        }
+        value = read.value;
+        return std::nullopt;
+    }
+
     std::optional<InputStop> number(Field field, std::string& text, double& value) const {
         text = fields.text(field);
         auto parsed = localeNumber(text, decimalPoint);
@@ -54,14 +69,49 @@ bool isSinglePaneKind(std::string_view kind) {
     return kind == kinds::tempered || kind == kinds::floatGlass;
 }
 
+std::optional<InputStop> checkListFields(const FieldSource& fields) {
+    // A text that is no entry would be read as some other entry (a typed "c类地区" as no
+    // category at all, "单 肋" as a double fin): refused, naming the list.
+    auto check = [&](Field field) -> std::optional<InputStop> {
+        if (!isListEntry(field, fields.text(field))) {
+            return notAnEntryStop(field);
+        }
+        return std::nullopt;
+    };
+    std::optional<InputStop> stop = check(Field::terrain);
+    if (!stop) {
+        stop = check(Field::panelKind);
+    }
+    if (!stop && !isSinglePaneKind(fields.text(Field::panelKind))) {
+        stop = check(Field::panelPlyKind);
+    }
+    if (!stop) {
+        stop = check(Field::finKind);
+    }
+    if (!stop && fields.text(Field::finKind) == kinds::laminated) {
+        stop = check(Field::finPlyKind);
+    }
+    if (!stop) {
+        stop = check(Field::finType);
+    }
+    if (!stop) {
+        stop = check(Field::finStyle);
+    }
+    return stop;
+}
+
 std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProjectName,
                                        DesignInput& input) {
+    if (auto stop = checkListFields(fields)) {
+        return stop;
+    }
     Reader read{fields};
     if (withProjectName) {
         input.projectName = fields.text(Field::projectName);
     }
     input.city = fields.text(Field::city);
-    if (auto stop = read.number(Field::W0, input.W0Text, input.W0)) {
+    // No wind at all would be floored to 1.0 kN/m² without a word.
+    if (auto stop = read.positive(Field::W0, input.W0Text, input.W0)) {
         return stop;
     }
     if (auto stop = read.number(Field::intensity, input.intensityText, input.intensity)) {
@@ -75,12 +125,6 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
     input.panelKind = fields.text(Field::panelKind);
     input.isTwoPane = !isSinglePaneKind(input.panelKind);
     input.isLaminated = input.isTwoPane && input.panelKind == kinds::laminated;
-    // A kind outside the list has no strength, load share or span factor of its own:
-    // computing with zeros would report a panel of no glass as strong enough.
-    if (input.isTwoPane && input.panelKind != kinds::laminated &&
-        input.panelKind != kinds::insulating) {
-        return unknownPanelKindStop();
-    }
 
     if (auto stop = read.positive(Field::t1, input.t1Text, input.t1)) {
         return stop;
@@ -98,12 +142,14 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
         input.te = input.isLaminated ? cubeRoot : 0.95 * cubeRoot;
     }
 
-    input.aText = fields.text(Field::a);
-    input.a = leadingNumber(input.aText);
-    input.bText = fields.text(Field::b);
-    input.b = leadingNumber(input.bText);
+    if (auto stop = read.edge(Field::a, input.aText, input.a)) {
+        return stop;
+    }
+    if (auto stop = read.edge(Field::b, input.bText, input.b)) {
+        return stop;
+    }
     if (input.a <= 0 || input.b <= 0) {
-        return edgeRuleStop();
+        return edgeRuleStop(input.a <= 0 ? Field::a : Field::b);
     }
     return std::nullopt;
 }
@@ -129,7 +175,7 @@ std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& inp
         input.lt = input.finT1 + input.finT2;
     }
     if (input.lt < 12) {
-        return finThicknessStop();
+        return finThicknessStop(Field::finT1);
     }
     input.finType = fields.text(Field::finType);
     input.finStyle = fields.text(Field::finStyle);

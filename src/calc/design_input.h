@@ -63,6 +63,10 @@ struct DesignInput {
 
 bool isSinglePaneKind(std::string_view kind);
 
+// Every closed list of the case (a ply kind only where the kind reads it) holds one of its
+// entries. The panel reader runs this first, so that a refused list changes nothing.
+std::optional<InputStop> checkListFields(const FieldSource& fields);
+
 // Reads the panel part in the window's order and applies the edge rule. The output
 // command also reads the project name first. Nothing is read past the first problem.
 std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProjectName,

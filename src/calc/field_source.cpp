@@ -31,7 +31,66 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"finStyle", "玻璃肋样式"},
 }};
 
+constexpr std::string_view terrains[] = {"A类地区", "B类地区", "C类地区", "D类地区"};
+constexpr std::string_view panelKinds[] = {"钢化玻璃", "浮法玻璃", "中空玻璃", "夹层玻璃"};
+constexpr std::string_view plyKinds[] = {"钢化玻璃", "浮法玻璃"};
+constexpr std::string_view paneThicknesses[] = {"8", "10", "12", "15", "18", "19"};
+constexpr std::string_view finKinds[] = {"钢化玻璃", "浮法玻璃", "夹层玻璃"};
+constexpr std::string_view finThicknesses[] = {"6", "8", "10", "12", "15", "18", "19"};
+constexpr std::string_view finTypes[] = {"单肋", "双肋"};
+constexpr std::string_view finStyles[] = {"骑缝或后置式", "平齐或突出式"};
+
 } // namespace
+
+std::span<const std::string_view> listEntries(Field field) {
+    switch (field) {
+    case Field::terrain:
+        return terrains;
+    case Field::panelKind:
+        return panelKinds;
+    case Field::panelPlyKind:
+    case Field::finPlyKind:
+        return plyKinds;
+    case Field::t1:
+    case Field::t2:
+        return paneThicknesses;
+    case Field::finKind:
+        return finKinds;
+    case Field::finT1:
+    case Field::finT2:
+        return finThicknesses;
+    case Field::finType:
+        return finTypes;
+    case Field::finStyle:
+        return finStyles;
+    default:
+        return {};
+    }
+}
+
+bool isClosedList(Field field) {
+    switch (field) {
+    case Field::terrain:
+    case Field::panelKind:
+    case Field::panelPlyKind:
+    case Field::finKind:
+    case Field::finPlyKind:
+    case Field::finType:
+    case Field::finStyle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isListEntry(Field field, std::string_view text) {
+    for (std::string_view entry : listEntries(field)) {
+        if (entry == text) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string_view fieldName(Field field) {
     return names[static_cast<std::size_t>(field)].name;

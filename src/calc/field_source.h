@@ -1,6 +1,7 @@
 #pragma once
 // Where a command reads the case from: the window's fields, or a case file.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ inline constexpr int fieldCount = static_cast<int>(Field::finStyle) + 1;
 std::string_view fieldName(Field field);
 // The field's caption in the window, as messages name it ("地面标高", "玻璃厚度 外片").
 std::string_view fieldCaption(Field field);
+
+// The entries of a field's list in the window; empty for a field that is no list.
+std::span<const std::string_view> listEntries(Field field);
+// A list whose text must be one of its entries (the kinds, types and styles); the thickness
+// lists only suggest numbers.
+bool isClosedList(Field field);
+bool isListEntry(Field field, std::string_view text);
 
 // The text a field holds when the window opens (the city comes from the city table).
 std::string startValue(Field field);

@@ -58,16 +58,39 @@ std::optional<std::string_view> FinDeflection::outOfRange() const {
 }
 
 Prompt finWidthPrompt(double Lb) {
-    auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedToWhole();
+    auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedUpToWhole();
     return Prompt{
         join({"计算玻璃肋宽度最小为:", general(Lb), "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
         "玻璃肋宽度选择", general(static_cast<double>(whole))};
 }
 
-std::string finDeflectionLine(const FinDeflection& d) {
-    std::string df1 = resultNumber(d.df1);
-    std::string limit = resultNumber(d.dfLim1);
-    if (d.passes()) {
+CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
+    double share = std::pow(sizing.Lb / Lbxz, 2);
+    CheckRecord r = checkRecord("fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2",
+                                sizing.Sc0 * share, sizing.Sc0);
+    // Decided on the widths themselves, not on the rounded square of their ratio.
+    r.ratio = share;
+    r.passes = Lbxz >= sizing.Lb;
+    return r;
+}
+
+CheckRecord finDeflectionCheck(const FinDeflection& d) {
+    return checkRecord("fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.4", d.df1, d.dfLim1);
+}
+
+std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
+                                           double Lbxz) {
+    if (check.passes) {
+        return std::nullopt;
+    }
+    return join(
+        {"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb), "强度不满足!"});
+}
+
+std::string finDeflectionLine(const CheckRecord& check) {
+    std::string df1 = resultNumber(check.demand);
+    std::string limit = resultNumber(check.capacity);
+    if (check.passes) {
         return join({"玻璃肋挠度df1=", df1, "<=dflim1=", limit, "挠度满足!"});
     }
     return join({"玻璃肋挠度df1=", df1, ">dflim1=", limit, "挠度不满足!"});

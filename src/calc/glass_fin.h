@@ -2,6 +2,8 @@
 // Glass fin: strength design value, minimum width, the engineer's chosen width and the
 // fin's deflection (JGJ102-2003 7.3).
 
+#include "check_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,6 @@ struct FinDeflection {
     double df1 = 0;    // mm
     double dfLim1 = 0; // mm, Hsjcg × 1000 / 200
 
-    bool passes() const { return df1 <= dfLim1; }
     std::optional<std::string_view> outOfRange() const;
 };
 
@@ -40,9 +41,20 @@ FinSizing finSizing(const DesignInput& input, double W);
 FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,
                             double Lbxz);
 
-// The fin-width prompt built from the minimum width.
+// The fin-width prompt built from the minimum width. Its default answer is the width rounded
+// up to a whole millimetre, so that accepting it never gives a fin below the minimum.
 Prompt finWidthPrompt(double Lb);
 
-std::string finDeflectionLine(const FinDeflection& deflection);
+// The chosen width against the minimum: (Lb/Lbxz)², the fin's stress at the chosen width
+// as a share of Sc0. Passes when Lbxz >= Lb.
+CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz);
+// df1/df.lim1; equality passes.
+CheckRecord finDeflectionCheck(const FinDeflection& deflection);
+
+// The failing verdict of a chosen width below the minimum ("玻璃肋宽度Lbxz=180<Lb=204.531
+// 强度不满足!"); nothing for a width that passes.
+std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
+                                           double Lbxz);
+std::string finDeflectionLine(const CheckRecord& check);
 
 } // namespace glassfin

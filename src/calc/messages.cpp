@@ -9,12 +9,13 @@ InputStop warning(std::string text, StopKind kind, std::optional<Field> field = 
 
 } // namespace
 
-InputStop edgeRuleStop() {
-    return warning("玻璃边长不能小于等于0,请重试!", StopKind::Rule);
+InputStop edgeRuleStop(Field edge) {
+    return warning("玻璃边长不能小于等于0,请重试!", StopKind::Rule, edge);
 }
 
-InputStop finThicknessStop() {
-    return warning("输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!", StopKind::Rule);
+InputStop finThicknessStop(Field thickness) {
+    return warning("输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!", StopKind::Rule,
+                   thickness);
 }
 
 InputStop notANumberStop(Field field) {
@@ -27,9 +28,42 @@ InputStop notPositiveStop(Field field) {
                    StopKind::BadInput, field);
 }
 
-InputStop unknownPanelKindStop() {
-    return warning("输入错误！玻璃类别须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃,请重新选择!",
-                   StopKind::BadInput, Field::panelKind);
+InputStop notAnEntryStop(Field field) {
+    // "须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃"
+    auto entries = listEntries(field);
+    std::string choices;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            choices += i + 1 == entries.size() ? "或" : "、";
+        }
+        choices += entries[i];
+    }
+    return warning("输入错误！" + std::string(fieldCaption(field)) + "须为" + choices +
+                       ",请重新选择!",
+                   StopKind::BadInput, field);
+}
+
+InputStop fieldOutOfRangeStop(Field field) {
+    return warning("输入错误！" + std::string(fieldCaption(field)) +
+                       "超出可计算的数值范围,请重新输入!",
+                   StopKind::BadInput, field);
+}
+
+std::string intensityScopeText(std::string_view intensityText) {
+    return "抗震设防烈度为" + std::string(intensityText) +
+           "度,超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用";
+}
+
+Message intensityScopeMessage(std::string_view intensityText) {
+    return Message{intensityScopeText(intensityText) + "。", warningTitle, Icon::Information};
+}
+
+Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
+                              std::string_view W0, std::string_view intensity) {
+    return Message{"城市气候表中没有“" + std::string(typedCity) + "”,本次计算采用" +
+                       std::string(usedCity) + "的基本风压" + std::string(W0) + "kN/m^2和抗震烈度" +
+                       std::string(intensity) + "度。",
+                   warningTitle, Icon::Information};
 }
 
 InputStop outOfRangeStop(std::string_view symbol) {

@@ -36,11 +36,24 @@ struct InputStop {
 
 inline constexpr const char* warningTitle = "运行提示";
 
-InputStop edgeRuleStop();
-InputStop finThicknessStop();
+// An intensity other than 6, 7 and 8 lies outside the curtain-wall code: the case is computed
+// without seismic action, and the engineer is told so.
+std::string intensityScopeText(std::string_view intensityText);
+Message intensityScopeMessage(std::string_view intensityText);
+
+// A typed city that is not in the table: the values of the city last looked up are used.
+Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
+                              std::string_view W0, std::string_view intensity);
+
+// The field named is where the engineer is taken back to; the rule's text stays as it is.
+InputStop edgeRuleStop(Field edge);
+InputStop finThicknessStop(Field thickness);
 InputStop notANumberStop(Field field);
 InputStop notPositiveStop(Field field);
-InputStop unknownPanelKindStop();
+// A closed list's text that is none of its entries.
+InputStop notAnEntryStop(Field field);
+// A number beyond what a double holds ("1e400").
+InputStop fieldOutOfRangeStop(Field field);
 // A result that no double (or no four-decimal value) can hold, named by its symbol.
 InputStop outOfRangeStop(std::string_view symbol);
 

@@ -51,7 +51,8 @@ std::string upperCaseExponent(std::string_view s) {
 
 } // namespace
 
-double leadingNumber(std::string_view text) {
+LeadingNumber readLeadingNumber(std::string_view text) {
+    LeadingNumber read;
     std::string digits;
     std::size_t i = 0;
     auto skipBlanks = [&] {
@@ -78,8 +79,9 @@ double leadingNumber(std::string_view text) {
         ++i;
     }
     if (!seenDigit) {
-        return 0;
+        return read;
     }
+    read.found = true;
     // An exponent counts only when digits follow it: "1.5e" is 1.5, "1.5e2" is 150.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::string exponent = "e";
@@ -97,15 +99,24 @@ double leadingNumber(std::string_view text) {
         }
         if (expDigit) {
             digits += exponent;
+            i = j;
         }
     }
-    double value = 0;
+    read.end = i;
     const char* first = digits.data();
     if (*first == '+') {
         ++first;
     }
-    std::from_chars(first, digits.data() + digits.size(), value);
-    return value;
+    auto [end, error] = std::from_chars(first, digits.data() + digits.size(), read.value);
+    if (error == std::errc::result_out_of_range || !std::isfinite(read.value)) {
+        read.value = 0;
+        read.inRange = false;
+    }
+    return read;
+}
+
+double leadingNumber(std::string_view text) {
+    return readLeadingNumber(text).value;
 }
 
 std::optional<double> localeNumber(std::string_view text, std::string_view decimalPoint) {
@@ -192,14 +203,9 @@ std::optional<Fixed4> Fixed4::fromDouble(double x) {
     return Fixed4{static_cast<std::int64_t>(count)};
 }
 
-std::int64_t Fixed4::roundedToWhole() const {
+std::int64_t Fixed4::roundedUpToWhole() const {
     std::int64_t whole = count / 10000;
-    std::int64_t rest = count % 10000;
-    if (rest < 0) {
-        rest += 10000;
-        whole -= 1;
-    }
-    if (rest > 5000 || (rest == 5000 && whole % 2 != 0)) {
+    if (count % 10000 > 0) {
         whole += 1;
     }
     return whole;

@@ -13,6 +13,15 @@ namespace glassfin {
 // Used for the two panel edges only, which engineers often type with their unit ("1.2m").
 double leadingNumber(std::string_view text);
 
+struct LeadingNumber {
+    double value = 0;    // 0 when there is no number, or none a double can hold
+    std::size_t end = 0; // where the number ends in the text
+    bool found = false;  // the text starts with a number
+    bool inRange = true; // false when the number is beyond what a double holds
+};
+// The same reading, telling also where the number ends and whether it fitted.
+LeadingNumber readLeadingNumber(std::string_view text);
+
 // Reads the whole text (blanks around it allowed) as a number whose decimal point is
 // `decimalPoint` (the user's locale, handed in by the caller). Empty, partial or
 // non-finite texts give no value.
@@ -26,8 +35,8 @@ struct Fixed4 {
     // exact binary value of x. No value when x is not finite or out of the 64-bit range.
     static std::optional<Fixed4> fromDouble(double x);
     double value() const { return static_cast<double>(count) / 10000.0; }
-    // The nearest whole number, halves to the even one.
-    std::int64_t roundedToWhole() const;
+    // The least whole number not below the value.
+    std::int64_t roundedUpToWhole() const;
     friend bool operator==(Fixed4, Fixed4) = default;
 };
 

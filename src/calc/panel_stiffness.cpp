@@ -26,10 +26,14 @@ std::optional<std::string_view> PanelStiffness::outOfRange() const {
     return firstOutOfRange({{"D", D}, {"df", df}, {"df.lim", dfLim}});
 }
 
-std::string stiffnessLine(const PanelStiffness& s) {
-    std::string df = resultNumber(s.df);
-    std::string limit = resultNumber(s.dfLim);
-    if (s.passes()) {
+CheckRecord deflectionCheck(const PanelStiffness& s) {
+    return checkRecord("panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3", s.df, s.dfLim);
+}
+
+std::string stiffnessLine(const CheckRecord& check) {
+    std::string df = resultNumber(check.demand);
+    std::string limit = resultNumber(check.capacity);
+    if (check.passes) {
         return join({"df=", df, "<=dflim=", limit, "挠度满足!"});
     }
     return join({"df=", df, ">dflim=", limit, "挠度不满足!"});

@@ -1,6 +1,8 @@
 #pragma once
 // Mid-span deflection of the large panel under the standard wind load (JGJ102-2003 6.1.3).
 
+#include "check_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,6 @@ struct PanelStiffness {
     double df = 0;    // mm
     double dfLim = 0; // mm, span / 60
 
-    bool passes() const { return df <= dfLim; }
     std::optional<std::string_view> outOfRange() const;
 };
 
@@ -29,6 +30,9 @@ double panelDeflectionLimit(double a);
 // Uses t for a single panel and te for a two-pane panel, with the η of the strength check.
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta);
 
-std::string stiffnessLine(const PanelStiffness& stiffness);
+// df/df.lim; equality passes.
+CheckRecord deflectionCheck(const PanelStiffness& stiffness);
+
+std::string stiffnessLine(const CheckRecord& check);
 
 } // namespace glassfin

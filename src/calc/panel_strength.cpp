@@ -94,10 +94,32 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
                             {"σt2", sigmaT2.value_or(0)}});
 }
 
-std::string strengthLine(std::string_view symbol, double sigma, int fg) {
-    std::string stress = resultNumber(sigma);
-    std::string limit = std::to_string(fg);
-    if (strengthPasses(sigma, fg)) {
+std::vector<CheckRecord> strengthChecks(const PanelStrength& s) {
+    constexpr std::string_view clause = "JGJ102-2003 6.1.2";
+    if (s.sigma) {
+        return {checkRecord("panel_strength", "大片玻璃强度", clause, *s.sigma, s.fg)};
+    }
+    return {checkRecord("panel_strength_outer", "大片玻璃外片强度", clause, s.sigmaT1.value_or(0),
+                        s.fg),
+            checkRecord("panel_strength_inner", "大片玻璃内片强度", clause, s.sigmaT2.value_or(0),
+                        s.fg)};
+}
+
+std::string_view stressSymbol(const CheckRecord& check) {
+    if (check.id == "panel_strength_outer") {
+        return "σt1";
+    }
+    if (check.id == "panel_strength_inner") {
+        return "σt2";
+    }
+    return "σ";
+}
+
+std::string strengthLine(const CheckRecord& check) {
+    std::string stress = resultNumber(check.demand);
+    std::string limit = std::to_string(static_cast<int>(check.capacity));
+    std::string_view symbol = stressSymbol(check);
+    if (check.passes) {
         return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
     }
     return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});

@@ -1,9 +1,12 @@
 #pragma once
 // Bending stress of the large panel on two opposite supports (JGJ102-2003 6.1.2).
 
+#include "check_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glassfin {
 
@@ -33,12 +36,14 @@ double reductionFactor(double theta);
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load);
 
-// A stress passes up to and including fg.
-inline bool strengthPasses(double sigma, int fg) {
-    return sigma <= fg;
-}
+// One record for a single pane (σ/fg), two for two panes (σt1/fg, σt2/fg, both against the
+// outer pane's fg); a stress passes up to and including fg.
+std::vector<CheckRecord> strengthChecks(const PanelStrength& strength);
 
-// One verdict line of the result panel, for the pane named by `symbol` (σ, σt1 or σt2).
-std::string strengthLine(std::string_view symbol, double sigma, int fg);
+// The symbol of a strength record's stress: σ, σt1 or σt2.
+std::string_view stressSymbol(const CheckRecord& check);
+
+// One verdict line of the result panel.
+std::string strengthLine(const CheckRecord& check);
 
 } // namespace glassfin

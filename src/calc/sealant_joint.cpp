@@ -16,8 +16,12 @@ std::optional<std::string_view> SealantResult::outOfRange() const {
     return firstOutOfRange({{"f", f}});
 }
 
-std::string sealantLine(const SealantResult& s) {
-    return s.f < s.f1 ? "胶缝强度满足要求!" : "胶缝强度不能满足要求!";
+CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
+    return checkRecord("sealant", "胶缝强度", "JGJ102-2003 7.4.2", s.f, s.f1, atEquality);
+}
+
+std::string sealantLine(const CheckRecord& check) {
+    return check.passes ? "胶缝强度满足要求!" : "胶缝强度不能满足要求!";
 }
 
 } // namespace glassfin

@@ -1,6 +1,8 @@
 #pragma once
 // Stress of the structural silicone joint between panel and fin (JGJ102-2003 7.4.2).
 
+#include "check_record.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +23,10 @@ struct SealantResult {
 // shares it between two.
 SealantResult sealantJoint(double q, double B, double lt, std::string_view finStyle);
 
-// The result panel passes only a stress strictly below f1.
-std::string sealantLine(const SealantResult& sealant);
+// f/f1. The result panel passes only a stress strictly below f1 (AtEquality::Fails), the
+// report also a stress equal to it.
+CheckRecord sealantCheck(const SealantResult& sealant, AtEquality atEquality);
+
+std::string sealantLine(const CheckRecord& check);
 
 } // namespace glassfin

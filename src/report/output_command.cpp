@@ -32,6 +32,14 @@ OutputOutcome ended(CommandEnd end, std::optional<InputStop> stop, Dialogs& dial
 
 OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                           ReportWriter& w) {
+    // A list that holds no entry is refused before a document is begun.
+    if (auto stop = checkListFields(fields)) {
+        OutputOutcome outcome;
+        outcome.end = CommandEnd::Stopped;
+        dialogs.showMessage(stop->message);
+        outcome.stop = std::move(stop);
+        return outcome;
+    }
     w.open();
     DesignInput in;
     if (auto stop = readPanelPart(fields, true, in)) {
@@ -42,6 +50,9 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
         return ended(CommandEnd::Stopped, std::move(*stop), dialogs, w);
     }
     const PanelCalculation& p = std::get<PanelCalculation>(calculated);
+    if (!p.seismic.alphaMax) {
+        dialogs.showMessage(intensityScopeMessage(in.intensityText));
+    }
 
     report::writeFrontMatter(w, in);
     report::writeFormulaExplanations(w, in, p.seismic.alphaMax);

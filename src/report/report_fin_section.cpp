@@ -39,6 +39,9 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
                  plain(fin.Sc0) + "/" + lt + ")^0.5\r");
     w.appendText("      =" + F3(fin.Lb) + "mm\r");
     w.appendText("    选用玻璃肋宽度为:" + Lbxz + "mm\r");
+    if (auto verdict = finStrengthLine(finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
+        w.appendText("    " + *verdict + "\r");
+    }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
     w.appendText("    校核依据: df≤df.lim=Hsjcg/200      JGJ102-2003  7.3.4\r");
     w.appendText("    df: 玻璃肋最大挠度\r");
@@ -51,7 +54,7 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText("    df.lim=Hsjcg×1000/200\r");
     w.appendText("          =" + H + "×1000/200\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
-    if (d.passes()) {
+    if (finDeflectionCheck(d).passes) {
         w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + "<=df.lim1=" + F3(d.dfLim1) +
                      "挠度满足!\r\r");
     } else {

@@ -48,10 +48,14 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("        6度: αmax=0.04\r");
     w.appendText("        7度: αmax=0.08\r");
     w.appendText("        8度: αmax=0.16\r");
-    // An intensity outside 6 to 8 has no αmax; the calculation counts it as 0, and so
-    // does the report.
-    w.appendText("        " + in.city + "设防烈度为" + in.intensityText +
-                 "度,故取αmax=" + F3(alphaMax.value_or(0)) + "\r");
+    // An intensity outside 6 to 8 has no αmax: the report says why it counts none.
+    if (alphaMax) {
+        w.appendText("        " + in.city + "设防烈度为" + in.intensityText +
+                     "度,故取αmax=" + F3(*alphaMax) + "\r");
+    } else {
+        w.appendText("        " + in.city + intensityScopeText(in.intensityText) +
+                     ",取αmax=" + F3(0) + "\r");
+    }
     w.appendText("    GAK---幕墙构件的自重(N/m^2)\r");
     w.appendText("(4).荷载组合:\r");
     w.appendText("    幕墙构件承载力极限状态设计时,其作用效应的组合应按下式计算:\r");

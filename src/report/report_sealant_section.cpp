@@ -24,7 +24,7 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     }
     w.appendText("   =" + F3(s.f) + "N/mm^2\r");
     // The report passes a stress equal to f1.
-    if (s.f <= s.f1) {
+    if (sealantCheck(s, AtEquality::Passes).passes) {
         w.appendText("  f=" + F3(s.f) + "<=f1=0.2N/mm^2胶缝强度满足要求!\r");
     } else {
         w.appendText("  f=" + F3(s.f) + ">f1=0.2N/mm^2胶缝强度不能满足要求!\r");

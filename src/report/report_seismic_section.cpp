@@ -23,7 +23,12 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
     }
     w.appendText(in.panelKind + "\r");
     w.appendText(" 1. 该处垂直于玻璃平面的分布水平地震作用:\r");
-    w.appendText("    αmax: 水平地震影响系数最大值:" + F3(load.alphaMax.value_or(0)) + "\r");
+    if (load.alphaMax) {
+        w.appendText("    αmax: 水平地震影响系数最大值:" + F3(*load.alphaMax) + "\r");
+    } else {
+        w.appendText("    αmax: 水平地震影响系数最大值:" + F3(0) + "(" +
+                     intensityScopeText(in.intensityText) + ")\r");
+    }
     w.appendText("    GAK: 玻璃板块平均自重:" + F3(load.GAK) + "N/m^2\r");
     w.appendText("    qEAk: 垂直于玻璃平面的分布水平地震作用(kN/m^2)\r");
     w.appendText("      qEAk=5×αmax×GAK/10^3                (JGJ102-2003)\r");

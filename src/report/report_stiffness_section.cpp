@@ -33,10 +33,10 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("    df.lim=A×1000/60\r");
     w.appendText("          =" + a + "×1000/60\r");
     w.appendText("          =" + F3(dfLim) + "mm\r");
-    if (s.df > dfLim) {
-        w.appendText("    df=" + F3(s.df) + ">df.llim=" + F3(dfLim) + "挠度不能满足要求!\r");
-    } else {
+    if (deflectionCheck(s).passes) {
         w.appendText("    df=" + F3(s.df) + "<=df.llim=" + F3(dfLim) + "挠度可以满足要求!\r");
+    } else {
+        w.appendText("    df=" + F3(s.df) + ">df.llim=" + F3(dfLim) + "挠度不能满足要求!\r");
     }
 
     // The inner pane alone carries the span of insulating glass; the total thickness is
@@ -58,7 +58,7 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
                  "^0.5\r");
     w.appendText("     =" + F3(span.L) + "m\r");
     // The report passes a span equal to L.
-    if (span.L >= in.a) {
+    if (spanCheck(span, in.a, AtEquality::Passes).passes) {
         w.appendText("    许用跨度L=" + F3(span.L) + ">=a=" + a + "可以满足要求!\r\r");
     } else {
         w.appendText("    许用跨度L=" + F3(span.L) + "<a=" + a + "不能满足要求!\r\r");

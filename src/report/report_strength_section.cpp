@@ -5,14 +5,16 @@
 namespace glassfin::report {
 namespace {
 
-std::string stressVerdict(std::string_view symbol, double sigma, int fg, std::string_view side) {
+std::string stressVerdict(const CheckRecord& check, std::string_view side) {
     std::string row = "    ";
-    row += symbol;
-    row += "=" + F3(sigma);
-    if (strengthPasses(sigma, fg)) {
-        row += "<=fg=" + plain(fg) + "大片玻璃的" + std::string(side) + "强度可以满足要求!\r";
+    row += stressSymbol(check);
+    row += "=" + F3(check.demand);
+    if (check.passes) {
+        row += "<=fg=" + plain(check.capacity) + "大片玻璃的" + std::string(side) +
+               "强度可以满足要求!\r";
     } else {
-        row += ">fg=" + plain(fg) + "大片玻璃的" + std::string(side) + "强度不能满足要求!\r";
+        row += ">fg=" + plain(check.capacity) + "大片玻璃的" + std::string(side) +
+               "强度不能满足要求!\r";
     }
     return row;
 }
@@ -66,7 +68,7 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
         w.appendText("      =6×" + m + "×" + F3(load.q) + "/1000×(" + a + "×1000)^2/" + in.t1Text +
                      "^2×" + eta + "\r");
         w.appendText("      =" + F3(sigma) + "N/mm^2\r");
-        w.appendText(stressVerdict("σ", sigma, s.fg, ""));
+        w.appendText(stressVerdict(strengthChecks(s).front(), ""));
         return;
     }
     double sigmaT1 = s.sigmaT1.value_or(0);
@@ -79,8 +81,9 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
     w.appendText("        =6×" + m + "×" + F3(q2) + "/1000×(" + a + "×1000)^2/" + in.t2Text +
                  "^2×" + eta + "\r");
     w.appendText("        =" + F3(sigmaT2) + "N/mm^2\r");
-    w.appendText(stressVerdict("σt1", sigmaT1, s.fg, "外侧"));
-    w.appendText(stressVerdict("σt2", sigmaT2, s.fg, "内侧"));
+    auto checks = strengthChecks(s);
+    w.appendText(stressVerdict(checks[0], "外侧"));
+    w.appendText(stressVerdict(checks[1], "内侧"));
 }
 
 } // namespace glassfin::report

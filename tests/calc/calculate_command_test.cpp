@@ -165,7 +165,7 @@ TEST(CalculateCommand, ExtremeInputsGiveNumbersOrAMessageButNeverNanOrInfinity) 
         {{Field::Z, "1e-300"}, {Field::terrain, "B类地区"}},
         {{Field::t1, "0.001"}, {Field::finT1, "1e300"}},
         {{Field::W0, "1e300"}, {Field::Z, "1e300"}},
-        {{Field::W0, "-1e300"}},
+        {{Field::W0, "1e-300"}},
         {{Field::panelKind, "夹层玻璃"}, {Field::t1, "1e-300"}, {Field::t2, "0.001"}},
         {{Field::a, "1e300"}},
     };

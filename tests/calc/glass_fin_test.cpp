@@ -47,15 +47,15 @@ TEST(GlassFin, MinimumWidthIsHeldToFourDecimalsAndNeverBelow100) {
     EXPECT_NEAR(finSizing(twin, 2.0).Lb, raw / std::sqrt(2.0), 1e-4);
 }
 
-TEST(GlassFin, PromptShowsTheMinimumWidthAndARoundedDefault) {
+TEST(GlassFin, PromptShowsTheMinimumWidthAndOffersItRoundedUp) {
+    // Pressing OK must never give a fin narrower than the minimum.
     struct Case {
         double Lb;
         const char* shown;
         const char* answer;
-    } cases[] = {{186.5432, "186.5432", "187"},
-                 {186.5, "186.5", "186"},
-                 {187.5, "187.5", "188"},
-                 {100, "100", "100"}};
+    } cases[] = {{186.5432, "186.5432", "187"}, {186.5, "186.5", "187"},
+                 {187.5, "187.5", "188"},       {209.36, "209.36", "210"},
+                 {209.0001, "209.0001", "210"}, {100, "100", "100"}};
     for (const auto& c : cases) {
         Prompt p = finWidthPrompt(c.Lb);
         EXPECT_EQ(p.text, std::string("计算玻璃肋宽度最小为:") + c.shown +
@@ -73,23 +73,62 @@ TEST(GlassFin, DeflectionOfSingleAndDoubleFins) {
     EXPECT_EQ(d.dfLim1, 7.5);
     DesignInput twin = fin({{Field::finType, "双肋"}});
     EXPECT_DOUBLE_EQ(finDeflection(twin, sizing, 1.0, 72000, 100).df1, 2 * d.df1);
-    EXPECT_EQ(finDeflectionLine(d),
+    EXPECT_EQ(finDeflectionLine(finDeflectionCheck(d)),
               "玻璃肋挠度df1=" + resultNumber(d.df1) + "<=dflim1=7.5挠度满足!");
     FinDeflection equal{100, 7.5, 7.5};
-    EXPECT_EQ(finDeflectionLine(equal), "玻璃肋挠度df1=7.5<=dflim1=7.5挠度满足!");
+    EXPECT_EQ(finDeflectionLine(finDeflectionCheck(equal)),
+              "玻璃肋挠度df1=7.5<=dflim1=7.5挠度满足!");
     FinDeflection over{100, 7.5006, 7.5};
-    EXPECT_EQ(finDeflectionLine(over), "玻璃肋挠度df1=7.501>dflim1=7.5挠度不满足!");
+    EXPECT_EQ(finDeflectionLine(finDeflectionCheck(over)),
+              "玻璃肋挠度df1=7.501>dflim1=7.5挠度不满足!");
+}
+
+TEST(GlassFin, ChosenWidthBelowTheMinimumFailsTheStrength) {
+    FinSizing sizing;
+    sizing.Sc0 = 58.8;
+    sizing.Lb = 204.5312;
+    struct Case {
+        double Lbxz;
+        bool passes;
+        double ratio;
+        const char* line; // nothing for a width that passes
+    } cases[] = {
+        {180, false, std::pow(204.5312 / 180, 2), "玻璃肋宽度Lbxz=180<Lb=204.531强度不满足!"},
+        {204.5311, false, std::pow(204.5312 / 204.5311, 2),
+         "玻璃肋宽度Lbxz=204.531<Lb=204.531强度不满足!"},
+        {204.5312, true, 1.0, nullptr},
+        {250, true, std::pow(204.5312 / 250, 2), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lbxz);
+        CheckRecord r = finStrengthCheck(sizing, c.Lbxz);
+        EXPECT_EQ(r.id, "fin_strength");
+        EXPECT_EQ(r.passes, c.passes);
+        EXPECT_DOUBLE_EQ(r.ratio, c.ratio);
+        EXPECT_DOUBLE_EQ(r.demand / r.capacity, c.ratio);
+        auto line = finStrengthLine(r, sizing, c.Lbxz);
+        EXPECT_EQ(line.has_value(), c.line != nullptr);
+        if (c.line) {
+            EXPECT_EQ(*line, c.line);
+        }
+    }
 }
 
 TEST(SealantJoint, StyleDecidesTheDivisorAndEqualityFails) {
     EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "平齐或突出式").f, 0.125);
     EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "骑缝或后置式").f, 0.25);
     EXPECT_EQ(sealantJoint(2.5, 1.2, 12, "其他样式").f, 0.125);
-    EXPECT_EQ(sealantLine(sealantJoint(2.5, 1.2, 12, "平齐或突出式")), "胶缝强度满足要求!");
-    EXPECT_EQ(sealantLine(sealantJoint(2.5, 1.2, 12, "骑缝或后置式")), "胶缝强度不能满足要求!");
+    auto line = [](const SealantResult& s) {
+        return sealantLine(sealantCheck(s, AtEquality::Fails));
+    };
+    EXPECT_EQ(line(sealantJoint(2.5, 1.2, 12, "平齐或突出式")), "胶缝强度满足要求!");
+    EXPECT_EQ(line(sealantJoint(2.5, 1.2, 12, "骑缝或后置式")), "胶缝强度不能满足要求!");
     SealantResult equal = sealantJoint(2.5, 1.2, 15, "骑缝或后置式");
     EXPECT_EQ(equal.f, 0.2);
-    EXPECT_EQ(sealantLine(equal), "胶缝强度不能满足要求!");
+    EXPECT_EQ(line(equal), "胶缝强度不能满足要求!");
+    // The report passes a stress equal to f1; both records carry the same ratio.
+    EXPECT_TRUE(sealantCheck(equal, AtEquality::Passes).passes);
+    EXPECT_EQ(sealantCheck(equal, AtEquality::Fails).ratio, 1.0);
 }
 
 } // namespace

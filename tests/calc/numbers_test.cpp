@@ -62,12 +62,14 @@ TEST(Fixed4, RoundsToTenThousandthsHalfToEven) {
     EXPECT_FALSE(Fixed4::fromDouble(std::numeric_limits<double>::quiet_NaN()));
 }
 
-TEST(Fixed4, RoundsToAWholeNumberHalfToEven) {
-    EXPECT_EQ(Fixed4{1865432}.roundedToWhole(), 187);
-    EXPECT_EQ(Fixed4{1865000}.roundedToWhole(), 186);
-    EXPECT_EQ(Fixed4{1875000}.roundedToWhole(), 188);
-    EXPECT_EQ(Fixed4{1000000}.roundedToWhole(), 100);
-    EXPECT_EQ(Fixed4{-15000}.roundedToWhole(), -2);
+TEST(Fixed4, RoundsUpToAWholeNumber) {
+    // The prompt's default: up to the next whole millimetre, never below the minimum.
+    EXPECT_EQ(Fixed4{2093600}.roundedUpToWhole(), 210);
+    EXPECT_EQ(Fixed4{1865000}.roundedUpToWhole(), 187);
+    EXPECT_EQ(Fixed4{1865432}.roundedUpToWhole(), 187);
+    EXPECT_EQ(Fixed4{1000000}.roundedUpToWhole(), 100);
+    EXPECT_EQ(Fixed4{1000001}.roundedUpToWhole(), 101);
+    EXPECT_EQ(Fixed4{-15000}.roundedUpToWhole(), -1);
 }
 
 TEST(RoundHalfEven, DecidesTiesOnTheStoredValue) {

@@ -69,12 +69,44 @@ TEST(PanelStrength, TwoPanePanelTakesEtaFromTheOuterPane) {
     EXPECT_FALSE(s.sigma);
 }
 
+PanelStrength stresses(std::optional<double> sigma, std::optional<double> t1,
+                       std::optional<double> t2, int fg) {
+    PanelStrength s;
+    s.sigma = sigma;
+    s.sigmaT1 = t1;
+    s.sigmaT2 = t2;
+    s.fg = fg;
+    return s;
+}
+
 TEST(PanelStrength, VerdictLinesPassAtEquality) {
-    EXPECT_EQ(strengthLine("σ", 84, 84), "  σ=84<=fg=84大片玻璃的强度满足!");
+    auto single = [](double sigma, int fg) {
+        return strengthLine(strengthChecks(stresses(sigma, {}, {}, fg)).front());
+    };
+    EXPECT_EQ(single(84, 84), "  σ=84<=fg=84大片玻璃的强度满足!");
     // The verdict compares the unrounded stress.
-    EXPECT_EQ(strengthLine("σ", 84.0004, 84), "  σ=84>fg=84大片玻璃的强度不满足!");
-    EXPECT_EQ(strengthLine("σt1", 30.99727, 84), "  σt1=30.997<=fg=84大片玻璃的强度满足!");
-    EXPECT_EQ(strengthLine("σt2", 100.1235, 72), "  σt2=100.124>fg=72大片玻璃的强度不满足!");
+    EXPECT_EQ(single(84.0004, 84), "  σ=84>fg=84大片玻璃的强度不满足!");
+    auto panes = strengthChecks(stresses({}, 30.99727, 100.1235, 72));
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_EQ(strengthLine(panes[0]), "  σt1=30.997<=fg=72大片玻璃的强度满足!");
+    EXPECT_EQ(strengthLine(panes[1]), "  σt2=100.124>fg=72大片玻璃的强度不满足!");
+}
+
+TEST(PanelStrength, RecordsOfEachPaneAgainstTheOuterPanesStrength) {
+    auto panes = strengthChecks(stresses({}, 30.24, 100.8, 84));
+    EXPECT_EQ(panes[0].id, "panel_strength_outer");
+    EXPECT_EQ(panes[1].id, "panel_strength_inner");
+    EXPECT_DOUBLE_EQ(panes[0].ratio, 0.36);
+    EXPECT_DOUBLE_EQ(panes[1].ratio, 1.2);
+    EXPECT_TRUE(panes[0].passes);
+    EXPECT_FALSE(panes[1].passes);
+    EXPECT_FALSE(allPass(panes));
+    EXPECT_EQ(governing(panes), &panes[1]);
+    auto single = strengthChecks(stresses(84, {}, {}, 84)).front();
+    EXPECT_EQ(single.id, "panel_strength");
+    EXPECT_EQ(single.clause, "JGJ102-2003 6.1.2");
+    EXPECT_EQ(single.ratio, 1.0);
+    EXPECT_TRUE(single.passes);
 }
 
 TEST(PanelStiffness, UsesTheEquivalentThicknessOfTwoPanes) {
@@ -92,11 +124,12 @@ TEST(PanelStiffness, VerdictLinePassesAtEquality) {
     PanelStiffness equal;
     equal.df = 20;
     equal.dfLim = 20;
-    EXPECT_EQ(stiffnessLine(equal), "df=20<=dflim=20挠度满足!");
+    EXPECT_EQ(stiffnessLine(deflectionCheck(equal)), "df=20<=dflim=20挠度满足!");
     PanelStiffness over;
     over.df = 20.0006;
     over.dfLim = 20;
-    EXPECT_EQ(stiffnessLine(over), "df=20.001>dflim=20挠度不满足!");
+    EXPECT_EQ(stiffnessLine(deflectionCheck(over)), "df=20.001>dflim=20挠度不满足!");
+    EXPECT_DOUBLE_EQ(deflectionCheck(over).ratio, 1.00003);
 }
 
 TEST(AllowableSpan, FactorThicknessAndSpan) {
@@ -113,7 +146,6 @@ TEST(AllowableSpan, FactorThicknessAndSpan) {
         {"夹层玻璃", "浮法玻璃", "8", "8", 0.8, 16, 2.0322},
         {"中空玻璃", "钢化玻璃", "8", "8", 4.5, 8, 2.4099},
         {"中空玻璃", "浮法玻璃", "8", "8", 1.5, 8, 1.3913},
-        {"中空玻璃", "其他", "8", "8", 1.5, 8, 1.3913},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + "/" + c.ply);
@@ -134,9 +166,13 @@ TEST(AllowableSpan, ResultPanelFailsAtEquality) {
     DesignInput floatPanel = panel({{Field::panelKind, "浮法玻璃"}, {Field::t1, "12"}});
     AllowableSpan span = allowableSpan(floatPanel, 1.0);
     EXPECT_LT(span.L, 1.704); // just below in double precision
-    EXPECT_EQ(spanLine(span, 1.704), "两对边支承玻璃的许用跨度不满足!");
-    EXPECT_EQ(spanLine(span, 1.7), "两对边支承玻璃的许用跨度可以满足!");
-    EXPECT_EQ(spanLine(span, span.L), "两对边支承玻璃的许用跨度不满足!");
+    auto line = [&](double a) { return spanLine(spanCheck(span, a, AtEquality::Fails)); };
+    EXPECT_EQ(line(1.704), "两对边支承玻璃的许用跨度不满足!");
+    EXPECT_EQ(line(1.7), "两对边支承玻璃的许用跨度可以满足!");
+    EXPECT_EQ(line(span.L), "两对边支承玻璃的许用跨度不满足!");
+    // The report's record passes a span equal to L.
+    EXPECT_TRUE(spanCheck(span, span.L, AtEquality::Passes).passes);
+    EXPECT_EQ(spanCheck(span, span.L, AtEquality::Passes).ratio, 1.0);
 }
 
 } // namespace

@@ -136,20 +136,44 @@ TEST(Report, CategoryDAndAnIntensityOutsideSixToEight) {
                     "          =1.782",
                     "       μz: 100m高处风压高度变化系数(按D类区计算):   (GB50009-2001  7.2.1)",
                     "      μz=0.318×(Z/10)^0.60", "         =0.318×(100/10)^0.60"}));
-    EXPECT_EQ(section(run, "        北京设防烈度为9度,故取αmax=0.000", 1).size(), 1u);
-    EXPECT_EQ(section(run, "    αmax: 水平地震影响系数最大值:0.000", 1).size(), 1u);
+    // The code covers 6 to 8 only: the report says that no seismic action is counted.
+    EXPECT_EQ(section(run,
+                      "        北京抗震设防烈度为9度,超出JGJ102-2003的适用范围(6、7、8度),"
+                      "本计算不计地震作用,取αmax=0.000",
+                      1)
+                  .size(),
+              1u);
+    EXPECT_EQ(section(run,
+                      "    αmax: 水平地震影响系数最大值:0.000(抗震设防烈度为9度,"
+                      "超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用)",
+                      1)
+                  .size(),
+              1u);
     EXPECT_EQ(section(run, "          =5××204.8/10^3", 2),
               (Paragraphs{"          =5××204.8/10^3", "          =0.000kN/m^2"}));
     EXPECT_TRUE(section(run, "       因为Wk<1.0 kN/m^2,所以取Wk=1.0 kN/m^2", 1).empty());
 }
 
-TEST(Report, UnknownCategoryWritesNeitherBlock) {
-    auto run = report(CaseFields({{Field::terrain, "E类地区"}}));
-    EXPECT_EQ(
-        section(run, "    本工程属于E类,故    μs---风荷载体型系数,按 1.2 取用 (墙面区)", 1).size(),
-        1u);
-    EXPECT_EQ(section(run, "       βgz:15.000m高处阵风系数(按E类区计算):   (GB50009-2001)", 2)[1],
-              "       μz: 15m高处风压高度变化系数(按E类区计算):   (GB50009-2001  7.2.1)");
+TEST(Report, AListTextThatIsNoEntryIsRefusedBeforeADocumentIsBegun) {
+    struct Case {
+        Field field;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {Field::terrain, "E类地区", "地面类型"}, {Field::terrain, "c类地区", "地面类型"},
+        {Field::finType, "单 肋", "玻璃肋类型"}, {Field::finStyle, "骑缝", "玻璃肋样式"},
+        {Field::finKind, "钢化", "玻璃肋类别"},  {Field::panelKind, "夹层", "玻璃类别"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto run = report(CaseFields({{c.field, c.text}}));
+        EXPECT_EQ(run.outcome.end, CommandEnd::Stopped);
+        EXPECT_EQ(run.paragraphs(), Paragraphs{""}); // nothing handed over
+        ASSERT_EQ(run.dialogs.messages.size(), 1u);
+        EXPECT_EQ(
+            run.dialogs.messages[0].text.rfind(std::string("输入错误！") + c.caption + "须为", 0),
+            0u);
+    }
 }
 
 TEST(Report, ZIsShownAsTypedAndWithThreeDecimals) {
