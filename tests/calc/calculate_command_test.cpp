@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace glassfin {
 namespace {
 
@@ -196,6 +200,144 @@ TEST(CalculateCommand, ResultBeyondTheNumberRangeNamesTheQuantity) {
     EXPECT_EQ(outcome.end, CommandEnd::Stopped);
     EXPECT_EQ(dialogs.messages.at(0).text, "计算结果Wk超出可计算的数值范围,请检查输入数值!");
     EXPECT_TRUE(window.labels.calls.empty());
+}
+
+TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
+    // Ratios worked by hand from the formulas (independently of the program).
+    struct Case {
+        const char* name;
+        std::map<Field, std::string> fields;
+        const char* Lbxz;
+        std::vector<std::pair<const char*, double>> ratios;
+        bool passes;
+    } cases[] = {
+        {"single tempered 8 mm",
+         {},
+         "250",
+         {{"panel_strength", 0.3690151278718335},
+          {"panel_deflection", 0.5223479184021244},
+          {"panel_span", 0.6985241107564182},
+          {"fin_strength", 0.16},
+          {"fin_deflection", 0.012298425199029267},
+          {"sealant", 0.9715304148608518}},
+         true},
+        {"laminated 10+8 mm, fin narrower than the minimum",
+         {{Field::panelKind, "夹层玻璃"},
+          {Field::t1, "10"},
+          {Field::t2, "8"},
+          {Field::a, "1.5"},
+          {Field::b, "3.6"}},
+         "180",
+         {{"panel_strength_outer", 0.2655806496318093},
+          {"panel_strength_inner", 0.21245081154226547},
+          {"panel_deflection", 0.3518303877014336},
+          {"panel_span", 0.4338742765483175},
+          {"fin_strength", 1.1712782900373455},
+          {"fin_deflection", 0.5693715369920958},
+          {"sealant", 1.2976130185760648}},
+         false},
+        {"insulating float 10+8 mm, double flush fin",
+         {{Field::panelKind, "中空玻璃"},
+          {Field::panelPlyKind, "浮法玻璃"},
+          {Field::t1, "10"},
+          {Field::t2, "8"},
+          {Field::intensity, "7"},
+          {Field::Z, "40"},
+          {Field::a, "1.5"},
+          {Field::b, "2.4"},
+          {Field::finType, "双肋"},
+          {Field::finStyle, "平齐或突出式"}},
+         "250",
+         {{"panel_strength_outer", 0.9746171992740823},
+          {"panel_strength_inner", 0.7088469595187213},
+          {"panel_deflection", 0.4893988146762656},
+          {"panel_span", 1.3559493329509562},
+          {"fin_strength", 0.16269961228816002},
+          {"fin_deflection", 0.15185306435560153},
+          {"sealant", 0.7294787047455797}},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window window;
+        ScriptedDialogs dialogs({c.Lbxz});
+        auto outcome = window.press(CaseFields(c.fields), dialogs);
+        ASSERT_EQ(outcome.end, CommandEnd::Completed);
+        ASSERT_EQ(outcome.checks.size(), c.ratios.size());
+        for (std::size_t i = 0; i < c.ratios.size(); ++i) {
+            const CheckRecord& r = outcome.checks[i];
+            EXPECT_EQ(r.id, c.ratios[i].first);
+            EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << r.id;
+            EXPECT_EQ(r.passes, r.ratio < 1) << r.id;
+            EXPECT_FALSE(r.advisory);
+            EXPECT_FALSE(r.clause.empty());
+        }
+        EXPECT_EQ(outcome.passes(), c.passes);
+    }
+}
+
+TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) {
+    CaseFields fields({{Field::panelKind, "夹层玻璃"},
+                       {Field::t1, "10"},
+                       {Field::t2, "8"},
+                       {Field::a, "1.5"},
+                       {Field::b, "3.6"}});
+    Window narrow;
+    ScriptedDialogs answers({"180"});
+    narrow.press(fields, answers);
+    EXPECT_EQ(answers.prompts.at(0).defaultAnswer, "195"); // 194.8061 rounded up
+    EXPECT_EQ(
+        narrow.labels.label34.rfind("玻璃肋宽度Lbxz=180<Lb=194.806强度不满足!玻璃肋挠度df1=", 0),
+        0u);
+    // Accepting the offered width passes, and every text stays as it was.
+    Window offered;
+    ScriptedDialogs ok({"195"});
+    auto outcome = offered.press(fields, ok);
+    EXPECT_EQ(offered.labels.label34.rfind("玻璃肋挠度df1=", 0), 0u);
+    EXPECT_TRUE(findRecord(outcome.checks, "fin_strength")->passes);
+}
+
+TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {
+    for (const char* intensity : {"9", "5", "6.5"}) {
+        SCOPED_TRACE(intensity);
+        Window window;
+        ScriptedDialogs dialogs;
+        auto outcome = window.press(CaseFields({{Field::intensity, intensity}}), dialogs);
+        EXPECT_EQ(outcome.end, CommandEnd::Completed);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
+        EXPECT_EQ(dialogs.messages[0].title, "运行提示");
+        EXPECT_EQ(dialogs.messages[0].text, std::string("抗震设防烈度为") + intensity +
+                                                "度,超出JGJ102-2003的适用范围(6、7、8度),"
+                                                "本计算不计地震作用。");
+        EXPECT_EQ(outcome.panel->seismic.qEAk, 0);
+        EXPECT_TRUE(outcome.warning);
+    }
+    ScriptedDialogs quiet;
+    Window window;
+    EXPECT_FALSE(window.press(CaseFields({{Field::intensity, "7"}}), quiet).warning);
+    EXPECT_TRUE(quiet.messages.empty());
+}
+
+TEST(CalculateCommand, ARefusedListChangesNothing) {
+    Window window;
+    ScriptedDialogs first({"250"});
+    window.press(CaseFields(), first);
+    std::string label33 = window.labels.label33;
+    std::string label34 = window.labels.label34;
+    for (auto [field, text] : {std::pair{Field::terrain, "c类地区"},
+                               {Field::finType, "单 肋"},
+                               {Field::finStyle, "骑缝"},
+                               {Field::finKind, "玻璃"}}) {
+        ScriptedDialogs dialogs({"300"});
+        auto outcome = window.press(CaseFields({{field, text}}), dialogs);
+        EXPECT_EQ(outcome.end, CommandEnd::Stopped);
+        EXPECT_EQ(outcome.stop->field, field);
+        EXPECT_TRUE(dialogs.prompts.empty());
+        EXPECT_EQ(window.labels.label33, label33);
+        EXPECT_EQ(window.labels.label34, label34);
+        EXPECT_EQ(window.state.Lbxz, 250);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace glassfin {
 namespace {
 
@@ -23,12 +25,76 @@ TEST(PanelPart, EdgeRuleStopsOnAnyEdgeNotGreaterThanZero) {
 }
 
 TEST(PanelPart, EdgesAreReadByTheirLeadingNumber) {
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"1.2m", 1.2}, {" 2 .4", 2.4}, {"1.5 m", 1.5},
+                 {"1.5e", 1.5}, {"1.5e1m", 15}, {"3 米", 3}};
+    for (const auto& c : cases) {
+        DesignInput input;
+        EXPECT_FALSE(
+            readPanelPart(CaseFields({{Field::a, c.text}, {Field::b, c.text}}), false, input))
+            << c.text;
+        EXPECT_EQ(input.a, c.value) << c.text;
+        EXPECT_EQ(input.b, c.value) << c.text;
+        EXPECT_EQ(input.aText, c.text);
+    }
+}
+
+TEST(PanelPart, EdgeRuleNamesTheEdgeThatFails) {
     DesignInput input;
-    EXPECT_FALSE(
-        readPanelPart(CaseFields({{Field::a, "1.2m"}, {Field::b, " 2 .4"}}), false, input));
-    EXPECT_EQ(input.a, 1.2);
-    EXPECT_EQ(input.b, 2.4);
-    EXPECT_EQ(input.aText, "1.2m");
+    EXPECT_EQ(readPanelPart(CaseFields({{Field::a, "0"}}), false, input)->field, Field::a);
+    EXPECT_EQ(readPanelPart(CaseFields({{Field::b, "-2"}}), false, input)->field, Field::b);
+}
+
+TEST(PanelPart, ListTextsThatAreNoEntryAreRefusedByTheirCaption) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        Field field;
+        const char* message;
+    } cases[] = {
+        {{{Field::terrain, "c类地区"}},
+         Field::terrain,
+         "输入错误！地面类型须为A类地区、B类地区、C类地区或D类地区,请重新选择!"},
+        {{{Field::terrain, "B类"}},
+         Field::terrain,
+         "输入错误！地面类型须为A类地区、B类地区、C类地区或D类地区,请重新选择!"},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::panelPlyKind, "半钢化玻璃"}},
+         Field::panelPlyKind,
+         "输入错误！玻璃种类须为钢化玻璃或浮法玻璃,请重新选择!"},
+        {{{Field::finKind, "钢化"}},
+         Field::finKind,
+         "输入错误！玻璃肋类别须为钢化玻璃、浮法玻璃或夹层玻璃,请重新选择!"},
+        {{{Field::finKind, "夹层玻璃"}, {Field::finPlyKind, ""}},
+         Field::finPlyKind,
+         "输入错误！玻璃肋种类须为钢化玻璃或浮法玻璃,请重新选择!"},
+        {{{Field::finType, "单 肋"}},
+         Field::finType,
+         "输入错误！玻璃肋类型须为单肋或双肋,请重新选择!"},
+        {{{Field::finStyle, "骑缝"}},
+         Field::finStyle,
+         "输入错误！玻璃肋样式须为“骑缝或后置式”或“平齐或突出式”,请重新选择!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fieldName(c.field));
+        DesignInput input;
+        auto stop = readPanelPart(CaseFields(c.fields), false, input);
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(stop->message.text, c.message);
+        EXPECT_EQ(stop->kind, StopKind::BadInput);
+        EXPECT_EQ(stop->field, c.field);
+        // Refused before anything is read.
+        EXPECT_EQ(input.city, "");
+    }
+}
+
+TEST(PanelPart, APlyKindIsCheckedOnlyWhereItIsRead) {
+    DesignInput input;
+    EXPECT_FALSE(readPanelPart(CaseFields({{Field::panelKind, "钢化玻璃"},
+                                           {Field::panelPlyKind, "任意"},
+                                           {Field::finKind, "浮法玻璃"},
+                                           {Field::finPlyKind, "任意"}}),
+                               false, input));
 }
 
 TEST(PanelPart, ClassifiesThePanelAndItsThickness) {
@@ -85,6 +151,16 @@ TEST(PanelPart, NamesTheFieldThatIsNotAUsableNumber) {
         {Field::t1, "0", "输入错误！玻璃厚度 外片必须大于0,请重新输入!"},
         {Field::panelKind, "普通玻璃",
          "输入错误！玻璃类别须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃,请重新选择!"},
+        // No wind at all would silently take the 1.0 kN/m² floor.
+        {Field::W0, "0", "输入错误！基本风压必须大于0,请重新输入!"},
+        {Field::W0, "-0.3", "输入错误！基本风压必须大于0,请重新输入!"},
+        // An edge whose number is followed by more digits would be cut short.
+        {Field::a, "1,8", "输入错误！玻璃短边不是有效的数字,请重新输入!"},
+        {Field::a, "4.5.1", "输入错误！玻璃短边不是有效的数字,请重新输入!"},
+        {Field::b, "1.5m2", "输入错误！玻璃长边不是有效的数字,请重新输入!"},
+        {Field::b, "2 m 40", "输入错误！玻璃长边不是有效的数字,请重新输入!"},
+        {Field::a, "1e400", "输入错误！玻璃短边超出可计算的数值范围,请重新输入!"},
+        {Field::b, "-1e400m", "输入错误！玻璃长边超出可计算的数值范围,请重新输入!"},
     };
     for (const auto& c : cases) {
         DesignInput input;
