@@ -77,14 +77,14 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
 namespace {
 
 // One case through the calculate command: its result line to `out`, its reason to `err`.
-int calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
+RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
     if (!entry.fields) {
         addReason(err, entry.number, entry.problem);
-        return unusableInput;
+        return {unusableInput};
     }
     if (auto reason = completeFromTable(*entry.fields, table)) {
         addReason(err, entry.number, *reason);
-        return unusableInput;
+        return {unusableInput};
     }
     CaseDialogs dialogs(entry.fields->Lbxz);
     CaseFieldSource source(std::move(*entry.fields));
@@ -94,6 +94,9 @@ int calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::st
 
     CaseResult result{std::move(panel.label33), std::move(panel.label34), std::nullopt, false,
                       &outcome};
+    if (outcome.warning) {
+        result.message = outcome.warning->text;
+    }
     int status = allCompleted;
     if (outcome.stop) {
         result.message = outcome.stop->message.text;
@@ -110,7 +113,7 @@ int calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::st
         status = unusableInput;
     }
     appendResultLine(out, result);
-    return status;
+    return {status, outcome.end == CommandEnd::Completed && !outcome.passes()};
 }
 
 struct Share {
@@ -121,8 +124,8 @@ struct Share {
 
 } // namespace
 
-int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
-            const std::function<void(std::string&)>& flush) {
+RunReport runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
+                  const std::function<void(std::string&)>& flush) {
     std::vector<CaseText> cases = caseTexts(caseText);
     // Cases are independent: large files are run in blocks shared between the processors,
     // each block's lines written in file order before the next block starts.
@@ -138,7 +141,7 @@ int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::
             Share& share = shares[w];
             for (std::size_t i = first + w * step; i < std::min(last, first + (w + 1) * step);
                  ++i) {
-                share.report.worsen(calculateCase(readCase(cases[i]), table, share.out, share.err));
+                share.report.add(calculateCase(readCase(cases[i]), table, share.out, share.err));
             }
         };
         std::vector<std::thread> threads;
@@ -152,13 +155,14 @@ int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::
         for (std::size_t w = 0; w < used; ++w) {
             out += shares[w].out;
             err += shares[w].err;
-            report.worsen(shares[w].report.status);
+            report.add(shares[w].report);
+            shares[w].report = {};
             shares[w].out.clear();
             shares[w].err.clear();
         }
         flush(out);
     }
-    return report.status;
+    return report;
 }
 
 int runReport(const std::vector<CaseEntry>& cases, CityTable& table,

@@ -17,6 +17,7 @@ namespace glassfin::cli {
 inline constexpr int allCompleted = 0;
 inline constexpr int ruleStopped = 1;
 inline constexpr int unusableInput = 2;
+inline constexpr int checkFailed = 3; // with --fail-on-check: a case failed a design check
 
 // fy.txt, read once and only when a case needs it.
 class CityTable {
@@ -38,14 +39,26 @@ class CityTable {
 std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table);
 
 struct RunReport {
-    int status = allCompleted;
+    int status = allCompleted; // 0, 1 or 2
+    bool anyCheckFailed = false;
     void worsen(int s) { status = std::max(status, s); }
+    void add(const RunReport& other) {
+        worsen(other.status);
+        anyCheckFailed = anyCheckFailed || other.anyCheckFailed;
+    }
+    // Unusable input outranks a failed check, which outranks a stopped case.
+    int exitStatus(bool failOnCheck) const {
+        if (failOnCheck && anyCheckFailed && status != unusableInput) {
+            return checkFailed;
+        }
+        return status;
+    }
 };
 
 // `calc`: one result line per readable case, one reason per unusable case on `err`. The
 // lines are handed to `flush` in batches, as `out` fills.
-int runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
-            const std::function<void(std::string&)>& flush);
+RunReport runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
+                  const std::function<void(std::string&)>& flush);
 
 // `report`: the report of the file's single case, written to `output`.
 int runReport(const std::vector<CaseEntry>& cases, CityTable& table,

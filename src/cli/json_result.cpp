@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace glassfin::cli {
@@ -91,6 +92,36 @@ void appendValues(std::string& out, const CalculateOutcome& o) {
     }
 }
 
+void appendNumber(std::string& out, double value) {
+    char buffer[32];
+    // Records hold finite values only; a number JSON cannot hold is written as null.
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void appendChecks(std::string& out, const std::vector<CheckRecord>& checks) {
+    out += "[";
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckRecord& c = checks[i];
+        out += i == 0 ? "{\"id\": " : ", {\"id\": ";
+        appendJsonString(out, c.id);
+        out += ", \"clause\": ";
+        appendJsonString(out, c.clause);
+        out += ", \"demand\": ";
+        appendNumber(out, c.demand);
+        out += ", \"capacity\": ";
+        appendNumber(out, c.capacity);
+        out += ", \"ratio\": ";
+        appendNumber(out, c.ratio);
+        out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
+        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
+    }
+    out += "]";
+}
+
 } // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
@@ -146,7 +177,9 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     if (r.outcome) {
         appendValues(out, *r.outcome);
     }
-    out += "}}\n";
+    out += "}, \"checks\": ";
+    appendChecks(out, r.outcome ? r.outcome->checks : std::vector<CheckRecord>{});
+    out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
 }
 
 } // namespace glassfin::cli

@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
         ->required();
     calc->add_option("--table", tablePath,
                      "city climate table (default: fy.txt beside the program)");
+    bool failOnCheck = false;
+    calc->add_flag("--fail-on-check", failOnCheck,
+                   "exit 3 when a case fails a design check (unusable input still exits 2)");
 
     auto* report = app.add_subcommand("report", "write the calculation report of one case");
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
@@ -101,9 +104,9 @@ int main(int argc, char** argv) {
     int status = unusableInput;
     if (calc->parsed()) {
         status = runCalc(*text, table, out, err, [](std::string& lines) {
-            write(stdout, lines);
-            lines.clear();
-        });
+                     write(stdout, lines);
+                     lines.clear();
+                 }).exitStatus(failOnCheck);
     } else if (report->parsed()) {
         status = runReport(readCases(*text), table, outputPath, err);
     }

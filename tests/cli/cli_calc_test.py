@@ -1,5 +1,6 @@
 """glassfin-cli calc: the JSON contract and the exit statuses, run on the real executable."""
 import json
+import math
 import os
 import subprocess
 import sys
@@ -40,7 +41,9 @@ class CalcContract(unittest.TestCase):
     def test_absent_width_takes_the_prompt_default(self):
         status, [result], _ = run('{"a": 1.8, "b": 4.5}')
         self.assertEqual(status, 0)
-        self.assertEqual(result["values"]["Lbxz"], round(result["values"]["Lb"]))
+        # The prompt offers the minimum rounded up, so the default never fails the fin.
+        self.assertEqual(result["values"]["Lbxz"], math.ceil(result["values"]["Lb"]))
+        self.assertTrue(next(c for c in result["checks"] if c["id"] == "fin_strength")["passes"])
 
     def test_json_numbers_are_taken_as_written(self):
         # 1.20 as typed: the leading-number reading gives the same 1.2 as the text "1.2".
@@ -65,7 +68,7 @@ class CalcContract(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertEqual(err, "")
         self.assertEqual(edge, {"label33": "", "label34": "", "message": "玻璃边长不能小于等于0,请重试!",
-                                "stopped": True, "values": {}})
+                                "stopped": True, "values": {}, "checks": [], "passes": False})
         self.assertTrue(fin["stopped"])
         self.assertTrue(fin["label33"].startswith("  σ="))
         self.assertEqual(fin["label34"], "")
@@ -112,6 +115,61 @@ class CalcContract(unittest.TestCase):
         status, [result], _ = run([{"Lbxz": 250}])
         self.assertEqual(status, 0)
         self.assertEqual(result["values"]["alpha_max"], 0.16)  # 北京, intensity 8
+
+
+class CheckRecords(unittest.TestCase):
+    LAMINATED_NARROW_FIN = {"panelKind": "夹层玻璃", "t1": "10", "t2": "8", "a": "1.5", "b": "3.6",
+                            "Lbxz": "180"}
+
+    def test_every_check_has_its_record_and_the_case_its_verdict(self):
+        status, [result], _ = run([{"Lbxz": "250"}])
+        self.assertEqual(status, 0)
+        checks = result["checks"]
+        self.assertEqual([c["id"] for c in checks], ["panel_strength", "panel_deflection", "panel_span",
+                                                     "fin_strength", "fin_deflection", "sealant"])
+        for c in checks:
+            self.assertEqual(set(c), {"id", "clause", "demand", "capacity", "ratio", "passes", "advisory"})
+            self.assertAlmostEqual(c["ratio"], c["demand"] / c["capacity"], places=12)
+            self.assertTrue(c["passes"])
+            self.assertFalse(c["advisory"])
+        self.assertEqual(checks[0]["demand"], result["values"]["sigma"])
+        self.assertEqual(checks[0]["capacity"], 84)
+        self.assertTrue(result["passes"])
+
+    def test_a_failing_check_exits_3_only_when_asked(self):
+        status, [result], _ = run([self.LAMINATED_NARROW_FIN])
+        self.assertEqual(status, 0)
+        self.assertFalse(result["passes"])
+        failing = [c["id"] for c in result["checks"] if not c["passes"]]
+        self.assertEqual(failing, ["fin_strength", "sealant"])
+        self.assertTrue(result["label34"].startswith("玻璃肋宽度Lbxz=180<Lb=194.806强度不满足!玻璃肋挠度df1="))
+        self.assertEqual(run([self.LAMINATED_NARROW_FIN], "--fail-on-check")[0], 3)
+        self.assertEqual(run([{"Lbxz": "250"}], "--fail-on-check")[0], 0)
+        # Unusable input still says so; a failed check outranks a stopped case.
+        self.assertEqual(run([self.LAMINATED_NARROW_FIN, {"Z": "x"}], "--fail-on-check")[0], 2)
+        self.assertEqual(run([self.LAMINATED_NARROW_FIN, {"a": "0"}], "--fail-on-check")[0], 3)
+        self.assertEqual(run([self.LAMINATED_NARROW_FIN, {"a": "0"}])[0], 1)
+
+    def test_governing_ratio_sorts_a_facade(self):
+        cases = [{"Lbxz": "250", "a": a} for a in ("1.0", "1.6", "1.3")]
+        _, results, _ = run(cases)
+        governing = [max(c["ratio"] for c in r["checks"]) for r in results]
+        self.assertEqual(sorted(range(3), key=lambda i: governing[i]), [0, 2, 1])
+
+    def test_intensity_outside_six_to_eight_warns_and_computes(self):
+        status, [result], _ = run([{"city": "西昌", "W0": "0.30", "intensity": "9", "Lbxz": "250"}])
+        self.assertEqual(status, 0)
+        self.assertFalse(result["stopped"])
+        self.assertEqual(result["message"], "抗震设防烈度为9度,超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用。")
+        self.assertEqual(result["values"]["qEAk"], 0)
+
+    def test_list_texts_that_are_no_entry_are_unusable(self):
+        for key, text, caption in (("terrain", "c类地区", "地面类型"), ("finType", "单 肋", "玻璃肋类型"),
+                                   ("finStyle", "骑缝", "玻璃肋样式"), ("finKind", "玻璃", "玻璃肋类别"),
+                                   ("panelKind", "中空玻璃", None)):
+            status, _, err = run([{key: text, "panelPlyKind": "其他"}])
+            self.assertEqual(status, 2, key)
+            self.assertIn(caption or "玻璃种类", err)
 
 
 if __name__ == "__main__":
