@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,5 +42,11 @@ bool allPass(std::span<const CheckRecord> records);
 const CheckRecord* governing(std::span<const CheckRecord> records);
 
 const CheckRecord* findRecord(std::span<const CheckRecord> records, std::string_view id);
+
+// The ratio a record's id stands for, in the symbols the results use ("σt1/fg", "a/L").
+std::string_view ratioSymbols(std::string_view id);
+
+// One line per record for a reader: "大片玻璃强度 σ/fg = 0.369 满足".
+std::string checkSummary(const CheckRecord& record);
 
 } // namespace glassfin

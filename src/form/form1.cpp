@@ -2,7 +2,9 @@
 
 #include "calc/calculate_command.h"
 #include "calc/design_input.h"
+#include "calc/program_info.h"
 #include "city_table_file.h"
+#include "fit_text.h"
 #include "qt_dialogs.h"
 #include "report/output_command.h"
 #include "twips.h"
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 // The icon lives in this static library's resources, which a linker would otherwise drop.
 static void initFormResources() {
     Q_INIT_RESOURCE(form);
@@ -28,14 +32,15 @@ static void initFormResources() {
 namespace glassfin::form {
 namespace {
 
-const QStringList terrainEntries{"A类地区", "B类地区", "C类地区", "D类地区"};
-const QStringList panelKindEntries{"钢化玻璃", "浮法玻璃", "中空玻璃", "夹层玻璃"};
-const QStringList plyKindEntries{"钢化玻璃", "浮法玻璃"};
-const QStringList paneThicknessEntries{"8", "10", "12", "15", "18", "19"};
-const QStringList finKindEntries{"钢化玻璃", "浮法玻璃", "夹层玻璃"};
-const QStringList finThicknessEntries{"6", "8", "10", "12", "15", "18", "19"};
-const QStringList finTypeEntries{"单肋", "双肋"};
-const QStringList finStyleEntries{"骑缝或后置式", "平齐或突出式"};
+const char* const staleResultsTip = "输入已修改,请重新计算";
+
+QStringList entriesOf(Field field) {
+    QStringList entries;
+    for (std::string_view entry : listEntries(field)) {
+        entries << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+    }
+    return entries;
+}
 
 // 宋体 is not on Linux desktops: fall back to a Simplified Chinese face that is.
 QFont songTi(double points) {
@@ -112,14 +117,19 @@ class FormFields : public FieldSource {
 class FormResultPanel : public ResultPanel {
   public:
     explicit FormResultPanel(Form1& form) : form_(form) {}
+    bool wrote33 = false;
+    bool wrote34 = false;
     void replace(ResultLabel label, const std::string& line) override {
+        written(label);
         of(label)->setText(QString::fromStdString(line));
     }
     void append(ResultLabel label, const std::string& line) override {
+        written(label);
         of(label)->setText(of(label)->text() + QString::fromStdString(line));
     }
 
   private:
+    void written(ResultLabel label) { (label == ResultLabel::Label33 ? wrote33 : wrote34) = true; }
     QLabel* of(ResultLabel label) {
         return label == ResultLabel::Label33 ? form_.Label33 : form_.Label34;
     }
@@ -127,11 +137,15 @@ class FormResultPanel : public ResultPanel {
 };
 
 QString Form1::caption() {
-    return "全玻璃幕墙计算" + QString(46, ' ') + "glassfin 幕墙设计工作室  glassfin.org";
+    QString banner = QString("%1 %2").arg(program::name, program::version);
+    if (*program::homepage) {
+        banner += QString("  ") + program::homepage;
+    }
+    return "全玻璃幕墙计算" + QString(46, ' ') + banner;
 }
 
 Form1::Form1(QString tablePath, QWidget* parent)
-    : QWidget(parent), tablePath_(std::move(tablePath)),
+    : QMainWindow(parent), tablePath_(std::move(tablePath)),
       dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()) {
     initFormResources();
@@ -140,9 +154,20 @@ Form1::Form1(QString tablePath, QWidget* parent)
     setWindowIcon(QIcon(":/glassfin.png"));
     QFont font = songTi(9);
     setFont(font);
-    setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    client_->setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
+    setCentralWidget(client_);
     buildControls();
     Form_Load();
+    watchEdits();
+    fitToClient();
+}
+
+void Form1::fitToClient() {
+    // The window is as large as its client area and its menu bar, and no larger.
+    int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    setFixedSize(client_->width(), client_->height() + menuHeight);
 }
 
 Form1::~Form1() = default;
@@ -194,7 +219,7 @@ QLineEdit* Form1::addTextBox(QWidget* parent, const char* name, int left, int to
 
 void Form1::buildControls() {
     auto frame = [this](const char* name, const QString& title, int l, int t, int w, int h) {
-        auto* box = new QGroupBox(title, this);
+        auto* box = new QGroupBox(title, client_);
         box->setObjectName(name);
         box->setGeometry(twipsRect(l, t, w, h));
         return box;
@@ -276,7 +301,7 @@ void Form1::buildControls() {
     Label34->setWordWrap(true);
 
     auto button = [this](const char* name, const char* text, int left) {
-        auto* b = new QPushButton(text, this);
+        auto* b = new QPushButton(text, client_);
         b->setObjectName(name);
         b->setAccessibleName(name);
         b->setFont(songTi(10.5));
@@ -314,7 +339,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::Form_Load() {
@@ -346,28 +371,32 @@ void Form1::Form_Load() {
         ComboBox1_Click();
     }
     auto start = [](Field field) { return QString::fromStdString(startValue(field)); };
-    auto fill = [&](QComboBox* list, const QStringList& entries, Field field) {
-        list->addItems(entries);
+    auto fill = [&](QComboBox* list, Field field) {
+        list->addItems(entriesOf(field));
         list->setCurrentText(start(field));
     };
-    fill(ComboBox2, terrainEntries, Field::terrain);
+    fill(ComboBox2, Field::terrain);
     TextBox2->setText(start(Field::Z));
-    fill(ComboBox3, panelKindEntries, Field::panelKind);
-    fill(ComboBox4, plyKindEntries, Field::panelPlyKind);
+    fill(ComboBox3, Field::panelKind);
+    fill(ComboBox4, Field::panelPlyKind);
     ComboBox4->setEnabled(false);
-    fill(ComboBox5, paneThicknessEntries, Field::t1);
-    fill(ComboBox6, paneThicknessEntries, Field::t2);
+    fill(ComboBox5, Field::t1);
+    fill(ComboBox6, Field::t2);
     ComboBox6->setEnabled(false);
     TextBox3->setText(start(Field::b));
     TextBox4->setText(start(Field::a));
-    fill(Combo1, finKindEntries, Field::finKind);
-    fill(ComboBox7, plyKindEntries, Field::finPlyKind);
+    fill(Combo1, Field::finKind);
+    fill(ComboBox7, Field::finPlyKind);
     ComboBox7->setEnabled(false);
-    fill(ComboBox8, finThicknessEntries, Field::finT1); // its fourth entry
-    fill(ComboBox9, finThicknessEntries, Field::finT2);
+    fill(ComboBox8, Field::finT1); // its fourth entry
+    fill(ComboBox9, Field::finT2);
     ComboBox9->setEnabled(false);
-    fill(ComboBox10, finTypeEntries, Field::finType);
-    fill(ComboBox11, finStyleEntries, Field::finStyle);
+    fill(ComboBox10, Field::finType);
+    fill(ComboBox11, Field::finStyle);
+    for (QComboBox* list : {ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7,
+                            ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+        fitEntriesToList(list);
+    }
     Label33->clear();
     Label34->clear();
     Command2->setEnabled(false);
@@ -385,7 +414,121 @@ void Form1::ComboBox1_Click() {
     if (auto record = findCity(table->records, utf8(ComboBox1->currentText()))) {
         Label18->setText(QString::fromStdString(record->W0));
         Label19->setText(QString::fromStdString(record->intensity));
+        lookedUpCity_ = record->city;
     }
+}
+
+void Form1::lookUpTypedCity() {
+    // Leaving the field with a city of the table looks it up, as choosing it would; any
+    // other name may label the site and keeps the values shown.
+    auto table = readCityTable(tablePath_);
+    if (table && findCity(table->records, utf8(ComboBox1->currentText()))) {
+        ComboBox1_Click();
+    }
+}
+
+void Form1::tellWhenCityIsNotInTable() {
+    std::string city = utf8(ComboBox1->currentText());
+    auto table = readCityTable(tablePath_);
+    if (!table || findCity(table->records, city) || lookedUpCity_.empty()) {
+        return;
+    }
+    dialogs_->showMessage(
+        cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()), utf8(Label19->text())));
+}
+
+void Form1::watchEdits() {
+    for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
+        connect(box, &QLineEdit::textChanged, this, &Form1::markResultsStale);
+    }
+    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
+                            ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+        connect(list, &QComboBox::currentTextChanged, this, &Form1::markResultsStale);
+    }
+    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
+}
+
+void Form1::markResultsStale() {
+    for (QLabel* result : {Label33, Label34}) {
+        if (result->text().isEmpty()) {
+            continue;
+        }
+        colour(result, "gray");
+        result->setToolTip(staleResultsTip);
+    }
+}
+
+QString Form1::checksToolTip() const {
+    QStringList lines;
+    for (const CheckRecord& check : checks_) {
+        lines << QString::fromStdString(checkSummary(check));
+    }
+    return lines.join('\n');
+}
+
+void Form1::showResults(bool label33Written, bool label34Written) {
+    QString tip = checksToolTip();
+    for (auto [result, written] : {std::pair{Label33, label33Written}, {Label34, label34Written}}) {
+        if (written) {
+            colour(result, "red");
+            result->setToolTip(tip);
+        } else if (result->toolTip() != staleResultsTip) {
+            result->setToolTip(tip);
+        }
+    }
+}
+
+QWidget* Form1::fieldWidget(Field field) const {
+    switch (field) {
+    case Field::projectName:
+        return TextBox1;
+    case Field::city:
+    case Field::W0:
+    case Field::intensity:
+        return ComboBox1;
+    case Field::terrain:
+        return ComboBox2;
+    case Field::Z:
+        return TextBox2;
+    case Field::panelKind:
+        return ComboBox3;
+    case Field::panelPlyKind:
+        return ComboBox4;
+    case Field::t1:
+        return ComboBox5;
+    case Field::t2:
+        return ComboBox6;
+    case Field::a:
+        return TextBox4;
+    case Field::b:
+        return TextBox3;
+    case Field::finKind:
+        return Combo1;
+    case Field::finPlyKind:
+        return ComboBox7;
+    case Field::finT1:
+        return ComboBox8;
+    case Field::finT2:
+        return ComboBox9;
+    case Field::finType:
+        return ComboBox10;
+    case Field::finStyle:
+        return ComboBox11;
+    }
+    return nullptr;
+}
+
+void Form1::focusField(Field field) {
+    QWidget* widget = fieldWidget(field);
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        edit = list->lineEdit();
+    }
+    if (!widget || !widget->isEnabled() || !edit) {
+        return;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
 }
 
 void Form1::ComboBox3_Click() {
@@ -401,18 +544,30 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Command1_Click() {
+    tellWhenCityIsNotInTable();
     FormFields fields(*this);
     FormResultPanel results(*this);
-    calculate(fields, results, *dialogs_, state_);
+    CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
+    if (!outcome.checks.empty()) {
+        checks_ = std::move(outcome.checks);
+    }
+    showResults(results.wrote33, results.wrote34);
     if (state_.outputEnabled) {
         Command2->setEnabled(true);
+    }
+    if (outcome.stop && outcome.stop->field) {
+        focusField(*outcome.stop->field);
     }
 }
 
 void Form1::Command2_Click() {
+    tellWhenCityIsNotInTable();
     FormFields fields(*this);
     DocumentReportWriter writer(*handOver_);
-    writeReport(fields, *dialogs_, state_, writer);
+    OutputOutcome outcome = writeReport(fields, *dialogs_, state_, writer);
+    if (outcome.stop && outcome.stop->field) {
+        focusField(*outcome.stop->field);
+    }
 }
 
 void Form1::Command3_Click() {
@@ -420,13 +575,16 @@ void Form1::Command3_Click() {
 }
 
 void Form1::Command4_Click() {
-    QStringList lines{
-        "本程序初版由glassfin开发组编写,glassfin幕墙设计工作室修订完善并编译生成。",
-        "使用中如有意见或建议,欢迎发送电子邮件至 glassfin@glassfin.org,",
-        "也欢迎到glassfin幕墙设计工作室的在线论坛交流。",
-        "网址:glassfin.org",
-        "版本日期:2004-9-25",
-    };
+    QStringList lines{"本程序初版由glassfin开发组编写,并由glassfin开发组修订完善、编译生成。"};
+    // Only addresses a build names: the project shows none it does not own.
+    if (*program::contact) {
+        lines << QString("使用中如有意见或建议,欢迎发送电子邮件至 %1。").arg(program::contact);
+    }
+    if (*program::homepage) {
+        lines << QString("网址:%1").arg(program::homepage);
+    }
+    lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
+    lines << "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001";
     Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
     dialogs_->showMessage(about);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The program's one window: the case's inputs, the result panel and four buttons.
 
+#include "calc/calculate_command.h"
+#include "calc/check_record.h"
 #include "calc/command_interfaces.h"
 #include "report/document_report_writer.h"
 
-#include <QWidget>
+#include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -15,7 +18,7 @@ class QGroupBox;
 
 namespace glassfin::form {
 
-class Form1 : public QWidget {
+class Form1 : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -34,6 +37,9 @@ class Form1 : public QWidget {
     // Places the window in the middle of the screen it opens on.
     void centreOnScreen();
 
+    // The window's own area below its menu bar: the fields, the results and the buttons.
+    QWidget* client() const { return client_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,6 +55,18 @@ class Form1 : public QWidget {
   private:
     static QString caption();
     void buildControls();
+    void watchEdits();
+    void fitToClient();
+    // The results shown no longer belong to the fields: grey, with a tooltip that says so.
+    void markResultsStale();
+    void showResults(bool label33Written, bool label34Written);
+    QString checksToolTip() const;
+    // Takes the engineer to the field a message was about, its text selected.
+    void focusField(Field field);
+    QWidget* fieldWidget(Field field) const;
+    // A typed city that is not in the table: say whose values are used.
+    void tellWhenCityIsNotInTable();
+    void lookUpTypedCity();
     void Form_Load();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                      int width = 0, int height = 0);
@@ -59,6 +77,9 @@ class Form1 : public QWidget {
 
     QString tablePath_;
     WindowState state_;
+    QWidget* client_ = nullptr;
+    std::vector<CheckRecord> checks_; // of the last calculation that reached any
+    std::string lookedUpCity_;        // whose W0 and intensity Label18 and Label19 show
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;

@@ -88,11 +88,13 @@ std::variant<QString, Message> saveReportDocument(const ReportDocument& document
 }
 
 std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document) {
+    location_.clear();
     auto saved = saveReportDocument(document, folder_.isEmpty() ? defaultFolder() : folder_);
     if (auto* message = std::get_if<Message>(&saved)) {
         return *message;
     }
     const QString& path = std::get<QString>(saved);
+    location_ = QDir::toNativeSeparators(path).toStdString();
     // The desktop's own opener: the path is handed over as a URL, never through a shell.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         return problem(QString("计算书已保存为 %1,但未能用文字处理软件打开。"

@@ -14,9 +14,11 @@ class WordProcessorHandOver : public DocumentHandOver {
     // `folder` empty: glassfin/ in the engineer's documents folder.
     explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
     std::optional<Message> handOver(const ReportDocument& document) override;
+    std::string location() const override { return location_; }
 
   private:
     QString folder_;
+    std::string location_;
 };
 
 // A file name from the report's title, safe on every file system, without its extension.

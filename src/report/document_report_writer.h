@@ -11,6 +11,8 @@ class DocumentHandOver {
   public:
     virtual ~DocumentHandOver() = default;
     virtual std::optional<Message> handOver(const ReportDocument& document) = 0;
+    // Where the last document handed over is (a file's path), when it is somewhere.
+    virtual std::string location() const { return {}; }
 };
 
 class DocumentReportWriter : public ReportWriter {
@@ -21,6 +23,7 @@ class DocumentReportWriter : public ReportWriter {
     void appendText(std::string_view text) override { document_.type(text); }
     void finish() override { document_.format(); }
     std::optional<Message> release() override { return handOver_.handOver(document_); }
+    std::string location() const override { return handOver_.location(); }
 
     const ReportDocument& document() const { return document_; }
 

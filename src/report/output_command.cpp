@@ -96,7 +96,11 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     if (outcome.handOverProblem) {
         dialogs.showMessage(*outcome.handOverProblem);
     } else {
-        dialogs.showMessage(Message{outputSuccessText, "系统提示", Icon::Information});
+        std::string text = outputSuccessText;
+        if (std::string where = w.location(); !where.empty()) {
+            text += "\r计算书保存在:" + where;
+        }
+        dialogs.showMessage(Message{text, "系统提示", Icon::Information});
     }
     return outcome;
 }

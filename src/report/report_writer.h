@@ -5,6 +5,7 @@
 #include "calc/messages.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace glassfin {
@@ -21,6 +22,8 @@ class ReportWriter {
     // Hands the document to the engineer. A message when that failed, saying what happened
     // and where the document is.
     virtual std::optional<Message> release() = 0;
+    // Where the released document is, for the engineer; empty when there is no such place.
+    virtual std::string location() const { return {}; }
 };
 
 } // namespace glassfin

@@ -1,5 +1,6 @@
 // The window, driven as an engineer drives it, on the offscreen platform.
 
+#include "calc/program_info.h"
 #include "form/form1.h"
 #include "form/translations.h"
 #include "form/word_processor.h"
@@ -16,16 +17,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using glassfin::form::Form1;
 
 // Stands in for the word processor: keeps what 输 出 hands over.
 class RecordedHandOver : public glassfin::DocumentHandOver {
   public:
     std::vector<glassfin::ReportDocument> documents;
+    std::string where;
     std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d) override {
         documents.push_back(d);
         return std::nullopt;
     }
+    std::string location() const override { return where; }
 };
 
 namespace {
@@ -119,8 +124,9 @@ class Form1Test : public QObject {
 
     // State: a new window. Expected: every start value of the window.
     void startsWithTheFirstCityAndTheStartValues() {
+        // The banner names the program and its version, and no address the project does not own.
         QCOMPARE(form->windowTitle(),
-                 "全玻璃幕墙计算" + QString(46, ' ') + "glassfin 幕墙设计工作室  glassfin.org");
+                 "全玻璃幕墙计算" + QString(46, ' ') + "glassfin " + glassfin::program::version);
         QCOMPARE(text("TextBox1"), QString());
         auto* cities = child<QComboBox>("ComboBox1");
         QCOMPARE(cities->count(), 4);
@@ -209,7 +215,7 @@ class Form1Test : public QObject {
             QCOMPARE(text(c.name), QString(c.text));
             QCOMPARE(child<QLabel>(c.name)->pos(), QPoint(c.left / 15, c.top / 15));
         }
-        QCOMPARE(form->size(), QSize(666, 331));
+        QCOMPARE(form->client()->size(), QSize(666, 331));
         QCOMPARE(child<QGroupBox>("Frame4")->title(), "计算结果");
     }
 
@@ -397,9 +403,12 @@ class Form1Test : public QObject {
         QCOMPARE(answerer.seen[0].title, "系统提示.");
         QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
         QStringList lines = answerer.seen[0].text.split('\n');
-        QCOMPARE(lines.size(), 5);
-        QVERIFY(lines[3].startsWith("网址:"));
-        QCOMPARE(lines[4], "版本日期:2004-9-25");
+        QCOMPARE(lines.size(), 3); // no homepage or contact in this build
+        QCOMPARE(lines[1], QString("版本日期:2004-9-25  程序版本:") + glassfin::program::version);
+        QCOMPARE(lines[2], "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001");
+        for (const char* address : {"@", "http", ".org", ".com", "网址"}) {
+            QVERIFY2(!answerer.seen[0].text.contains(address), address);
+        }
         QCOMPARE(allTexts(), before);
         QVERIFY(!child<QPushButton>("Command2")->isEnabled());
     }
@@ -528,6 +537,157 @@ class Form1Test : public QObject {
         QVERIFY(std::holds_alternative<glassfin::Message>(blocked));
         QVERIFY(
             QString::fromStdString(std::get<glassfin::Message>(blocked).text).contains("blocked"));
+    }
+
+    // State: a complete calculation. Action: edit any field. Expected: grey verdicts that say
+    // they are out of date, until the next calculation.
+    void resultsGoGreyWhenAFieldIsEditedAfterTheCalculation() {
+        auto* label33 = child<QLabel>("Label33");
+        auto* label34 = child<QLabel>("Label34");
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        QColor red("red");
+        QCOMPARE(label33->palette().color(QPalette::WindowText), red);
+        QVERIFY(label33->toolTip().contains("大片玻璃强度 σ/fg = 0.369 满足"));
+        QVERIFY(label34->toolTip().contains("胶缝强度 f/f1 = 0.972 满足"));
+        QCOMPARE(label33->toolTip().split('\n').size(), 6); // every check with its ratio
+        std::vector<std::function<void()>> edits{[&] { setText("TextBox2", "20"); },
+                                                 [&] { setText("ComboBox10", "双肋"); },
+                                                 [&] { choose("ComboBox1", "上海"); }};
+        for (const auto& edit : edits) {
+            edit();
+            for (QLabel* l : {label33, label34}) {
+                QVERIFY(l->palette().color(QPalette::WindowText) != red);
+                QCOMPARE(l->toolTip(), "输入已修改,请重新计算");
+            }
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+            QCOMPARE(label33->palette().color(QPalette::WindowText), red);
+            QCOMPARE(label34->palette().color(QPalette::WindowText), red);
+            QVERIFY(label33->toolTip().startsWith("大片玻璃强度 σ/fg = "));
+        }
+        // A fin-rule stop renews the panel lines only: the fin lines stay grey.
+        setText("ComboBox8", "10");
+        ModalAnswerer answerer;
+        press("Command1");
+        QCOMPARE(label33->palette().color(QPalette::WindowText), red);
+        QVERIFY(label34->palette().color(QPalette::WindowText) != red);
+    }
+
+    // Action: a warning about a field. Expected: after OK the cursor is in it, text selected.
+    void aWarningTakesTheEngineerToTheField() {
+        struct Case {
+            const char* control;
+            const char* text;
+            const char* editor; // the line edit that takes the focus
+        } cases[] = {{"TextBox2", "十五", "TextBox2"},
+                     {"TextBox4", "1,8", "TextBox4"},
+                     {"TextBox3", "0", "TextBox3"},
+                     {"ComboBox2", "c类地区", "ComboBox2"},
+                     {"ComboBox11", "骑缝", "ComboBox11"}};
+        for (const auto& c : cases) {
+            init();
+            setText(c.control, c.text);
+            child<QPushButton>("Command4")->setFocus();
+            ModalAnswerer answerer;
+            press("Command1");
+            QCOMPARE(answerer.seen.size(), 1);
+            QWidget* field = form->findChild<QWidget*>(c.editor);
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            if (auto* list = qobject_cast<QComboBox*>(field)) {
+                edit = list->lineEdit();
+            }
+            QVERIFY2(form->focusWidget() == edit || form->focusWidget() == field, c.control);
+            QCOMPARE(edit->selectedText(), QString(c.text));
+        }
+    }
+
+    void successSaysWhereTheDocumentIs() {
+        RecordedHandOver recorder;
+        recorder.where = "/home/engineer/文档/glassfin/某大厦全玻幕墙设计计算书.docx";
+        form->setDocumentHandOver(&recorder);
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(
+            answerer.seen.back().text,
+            "输出成功!\n计算书保存在:/home/engineer/文档/glassfin/某大厦全玻幕墙设计计算书.docx");
+        form->setDocumentHandOver(nullptr);
+    }
+
+    // A city of the table is looked up when the field is left; any other name keeps the
+    // values shown, and 计 算 says whose they are.
+    void aTypedCityIsLookedUpOrNamed() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        auto* city = child<QComboBox>("ComboBox1");
+        city->lineEdit()->setFocus();
+        city->lineEdit()->clear();
+        typeText(city->lineEdit(), "上海");
+        child<QLineEdit>("TextBox2")->setFocus();
+        QCOMPARE(text("Label18"), "0.55");
+        QCOMPARE(text("Label19"), "7");
+        city->lineEdit()->setFocus();
+        city->lineEdit()->clear();
+        typeText(city->lineEdit(), "深圳市");
+        child<QLineEdit>("TextBox2")->setFocus();
+        QCOMPARE(text("Label18"), "0.55");
+        ModalAnswerer answerer({"250"});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
+        QCOMPARE(answerer.seen[0].text,
+                 "城市气候表中没有“深圳市”,本次计算采用上海的基本风压0.55kN/m^2和抗震烈度7度。");
+        QCOMPARE(answerer.seen[1].kind, "prompt");
+    }
+
+    // Every caption, list entry and button text fits its control at the font the program
+    // falls back to, measured with the control's own font metrics.
+    void nothingIsClipped() {
+        for (auto* combo : form->findChildren<QComboBox*>()) {
+            QLineEdit* edit = combo->lineEdit();
+            int room = edit->width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+            for (int i = 0; i < combo->count(); ++i) {
+                int needed = edit->fontMetrics().horizontalAdvance(combo->itemText(i));
+                QVERIFY2(needed <= room,
+                         qPrintable(QString("%1 \"%2\": %3 > %4")
+                                        .arg(combo->objectName(), combo->itemText(i))
+                                        .arg(needed)
+                                        .arg(room)));
+            }
+        }
+        for (auto* label : form->findChildren<QLabel*>()) {
+            if (label->wordWrap() || label->text().isEmpty()) {
+                continue;
+            }
+            int needed = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(needed <= label->width(),
+                     qPrintable(QString("%1 \"%2\": %3 > %4")
+                                    .arg(label->objectName(), label->text())
+                                    .arg(needed)
+                                    .arg(label->width())));
+            // Nor does a caption run into the control beside it.
+            for (auto* other :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != label && !qobject_cast<QLabel*>(other) && other->isVisible()) {
+                    // The first pixel is the glyph's side bearing: the window has always set
+                    // its unit captions on the list's last pixel column.
+                    QRect used(label->pos() + QPoint(1, 0),
+                               QSize(needed - 1, label->fontMetrics().height()));
+                    QVERIFY2(!used.intersects(other->geometry()),
+                             qPrintable(label->objectName() + " runs into " + other->objectName()));
+                }
+            }
+        }
+        for (auto* button : form->findChildren<QPushButton*>()) {
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+        }
     }
 
     void linesWithoutThreeFieldsAreSkippedAndReported() {
