@@ -26,6 +26,7 @@ void run(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs, Wind
     }
 
     auto& checks = outcome.checks;
+    checks.reserve(8); // every record of a case, in one allocation
     for (const CheckRecord& strength : strengthChecks(p.strength)) {
         checks.push_back(strength);
     }
