@@ -3,6 +3,7 @@
 #include "design_input.h"
 #include "numbers.h"
 #include "panel_strength.h"
+#include "powers_2021.h"
 #include "range_check.h"
 #include "text_join.h"
 
@@ -23,7 +24,7 @@ double finDepthFactor2021(std::string_view finType) {
 }
 
 double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
-    return std::sqrt(3 * (q / 1000) * (1000 * a) * std::pow(1000 * b, 2) / (k * fg * lt));
+    return std::sqrt(3 * (q / 1000) * (1000 * a) * square(1000 * b) / (k * fg * lt));
 }
 
 double offeredFinWidth2021(double hr) {
@@ -84,7 +85,7 @@ FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
     s.hr = sizing.hr;
     s.Lbxz = Lbxz;
     s.fg = sizing.fg;
-    s.sigma = sizing.fg * std::pow(sizing.hr / Lbxz, 2);
+    s.sigma = sizing.fg * square(sizing.hr / Lbxz);
     return s;
 }
 
@@ -102,8 +103,8 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
     FinDeflection2021 d;
     d.Lbxz = Lbxz;
     d.c = finDeflectionFactor2021(finType);
-    d.df1 = d.c * (Wk / 1000) * (1000 * sizing.a) * std::pow(1000 * sizing.b, 4) /
-            (elasticModulus * sizing.lt * std::pow(Lbxz, 3));
+    d.df1 = d.c * (Wk / 1000) * (1000 * sizing.a) * fourthPower(1000 * sizing.b) /
+            (elasticModulus * sizing.lt * cube(Lbxz));
     d.dfLim1 = 1000 * sizing.b / finDeflectionDivisor2021;
     return d;
 }

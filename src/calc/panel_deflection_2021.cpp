@@ -2,6 +2,7 @@
 
 #include "design_input.h"
 #include "panel_strength_2021.h"
+#include "powers_2021.h"
 #include "range_check.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ double deflectionThickness2021(const DesignInput& input) {
 }
 
 double flexuralRigidity2021(double te) {
-    return elasticModulus * std::pow(te, 3) / (12 * (1 - std::pow(poissonRatio, 2)));
+    return elasticModulus * cube(te) / (12 * (1 - square(poissonRatio)));
 }
 
 PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
@@ -22,7 +23,7 @@ PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
     d.D = flexuralRigidity2021(d.te);
     d.theta = panelTheta2021(Wk, input.a, d.te);
     d.eta = reductionFactor(d.theta);
-    d.df = d.mu * (Wk / 1000) * std::pow(1000 * input.a, 4) * d.eta / d.D;
+    d.df = d.mu * (Wk / 1000) * fourthPower(1000 * input.a) * d.eta / d.D;
     d.dfLim = panelDeflectionLimit(input.a);
     return d;
 }

@@ -1,6 +1,7 @@
 #include "panel_strength_2021.h"
 
 #include "design_input.h"
+#include "powers_2021.h"
 #include "range_check.h"
 #include "seismic_action_2021.h"
 #include "wind_load_2021.h"
@@ -16,16 +17,15 @@ PanelBuild panelBuild(const DesignInput& input) {
 }
 
 double stiffnessShare2021(double ti, double t1, double t2) {
-    return std::pow(ti, 3) / (std::pow(t1, 3) + std::pow(t2, 3));
+    return cube(ti) / (cube(t1) + cube(t2));
 }
 
 double panelTheta2021(double qk, double a, double thickness) {
-    return (qk / 1000) * std::pow(1000 * a, 4) / (elasticModulus * std::pow(thickness, 4));
+    return (qk / 1000) * fourthPower(1000 * a) / (elasticModulus * fourthPower(thickness));
 }
 
 double paneStress2021(double q, double a, double eta, double thickness) {
-    return 6 * momentCoefficient * (q / 1000) * std::pow(1000 * a, 2) * eta /
-           std::pow(thickness, 2);
+    return 6 * momentCoefficient * (q / 1000) * square(1000 * a) * eta / square(thickness);
 }
 
 PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a) {

@@ -1,7 +1,6 @@
 #include "result_lines_2021.h"
 
 #include "numbers.h"
-#include "text_join.h"
 
 #include <array>
 #include <cmath>
@@ -43,44 +42,52 @@ const LineStyle& styleOf(std::string_view id) {
 }
 
 // A result of a checked step is finite; a ratio of two could still overflow.
-std::string number(double x) {
-    return std::isfinite(x) ? resultNumber(x) : "超出数值范围";
-}
-
-std::string quantity(std::string_view symbol, double value, std::string_view unit) {
-    std::string v = number(value);
-    if (symbol.empty()) {
-        return join({v, unit});
+void appendNumber(std::string& text, double x) {
+    if (std::isfinite(x)) {
+        text += resultNumber(x);
+    } else {
+        text += "超出数值范围";
     }
-    return join({symbol, "=", v, unit});
 }
 
-std::string comparison(const CheckRecord& r, const LineStyle& style) {
-    std::string demand = quantity(style.demandSymbol, r.demand, style.unit);
-    std::string capacity = quantity(style.capacitySymbol, r.capacity, style.unit);
+void appendQuantity(std::string& text, std::string_view symbol, double value,
+                    std::string_view unit) {
+    if (!symbol.empty()) {
+        text += symbol;
+        text += '=';
+    }
+    appendNumber(text, value);
+    text += unit;
+}
+
+void appendComparison(std::string& text, const CheckRecord& r, const LineStyle& style) {
     bool within = r.demand <= r.capacity;
     if (style.capacityFirst) {
-        return join({capacity, within ? "≥" : "<", demand});
+        appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
+        text += within ? "≥" : "<";
+        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
+    } else {
+        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
+        text += within ? "≤" : ">";
+        appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
     }
-    return join({demand, within ? "≤" : ">", capacity});
 }
 
-std::string verdict(const CheckRecord& r, const LineStyle& style) {
-    if (r.id == "fin_stability") {
-        if (r.advisory) {
-            return join({r.what, "宜另行验算"});
-        }
-        if (!r.passes) {
-            return join({r.what, "未验算,不满足"});
-        }
+void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& style) {
+    text += r.what;
+    if (r.id == "fin_stability" && r.advisory) {
+        text += "宜另行验算";
+    } else if (r.id == "fin_stability" && !r.passes) {
+        text += "未验算,不满足";
+    } else if (r.advisory && !r.passes) {
+        text += "不宜小于";
+        appendNumber(text, r.demand);
+        text += style.unit;
+    } else if (r.id == "support_height" && !r.passes) {
+        text += "不满足,应采用吊挂式";
+    } else {
+        text += r.passes ? "满足" : "不满足";
     }
-    if (r.advisory && !r.passes) {
-        return join({r.what, "不宜小于", number(r.demand), style.unit});
-    }
-    if (r.id == "support_height" && !r.passes) {
-        return join({r.what, "不满足,应采用吊挂式"});
-    }
-    return join({r.what, r.passes ? "满足" : "不满足"});
 }
 
 } // namespace
@@ -89,7 +96,12 @@ ResultLine2021 resultLine2021(const CheckRecord& r) {
     const LineStyle& style = styleOf(r.id);
     ResultLine2021 line;
     line.id = r.id;
-    line.text = join({comparison(r, style), "  比值", number(r.ratio), " ", verdict(r, style)});
+    line.text.reserve(128);
+    appendComparison(line.text, r, style);
+    line.text += "  比值";
+    appendNumber(line.text, r.ratio);
+    line.text += ' ';
+    appendVerdict(line.text, r, style);
     line.fails = !r.advisory && !r.passes;
     line.advisory = r.advisory;
     return line;
