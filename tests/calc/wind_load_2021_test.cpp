@@ -13,7 +13,7 @@ constexpr std::array<TerrainCategory, 4> categories{TerrainCategory::A, TerrainC
                                                     TerrainCategory::C, TerrainCategory::D};
 constexpr std::array<const char*, 4> letters{"A", "B", "C", "D"};
 
-TEST(WindLoad2021, CheckValuesOfTheNote) {
+TEST(WindLoad2021, HandCheckedValuesOfEachCategory) {
     struct Case {
         TerrainCategory category;
         double Z;
