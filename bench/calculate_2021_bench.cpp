@@ -1,0 +1,53 @@
+// The 2021 calculation of the typical two-pane case: panel, fin sizing and the checks of the
+// chosen depth, then the verdict lines, without I/O.
+
+#include "calc/calculation_2021.h"
+#include "calc/result_lines_2021.h"
+
+#include "typical_case.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace glassfin;
+
+const Inputs2021 typicalInputs{WindZone::wall, Support::hung, 0.20, "0.20g"};
+
+DesignInput typicalInput() {
+    bench::TypicalCase fields;
+    DesignInput input;
+    readPanelPart(fields, false, input);
+    readFinPart(fields, input);
+    return input;
+}
+
+void calculate2021TwoPaneCase(benchmark::State& state) {
+    DesignInput input = typicalInput();
+    for (auto _ : state) {
+        auto panel = calculatePanel2021(input, typicalInputs);
+        const Panel2021& p = std::get<Panel2021>(panel);
+        auto sizing = finSizing2021(input, p);
+        auto checks = finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+        benchmark::DoNotOptimize(checks);
+    }
+}
+BENCHMARK(calculate2021TwoPaneCase);
+
+void calculate2021WithResultLines(benchmark::State& state) {
+    DesignInput input = typicalInput();
+    for (auto _ : state) {
+        auto panel = calculatePanel2021(input, typicalInputs);
+        const Panel2021& p = std::get<Panel2021>(panel);
+        auto sizing = finSizing2021(input, p);
+        auto checks = finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+        const FinChecks2021& c = std::get<FinChecks2021>(checks);
+        auto lines = resultLines2021(c.panelRecords(), c.finAndSealantRecords());
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(calculate2021WithResultLines);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,309 @@
+#include "calc/calculation_2021.h"
+
+#include "test_support_2021.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace glassfin {
+namespace {
+
+using testing::readCase;
+
+const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+
+struct Case2021 {
+    DesignInput input;
+    Inputs2021 inputs;
+    Panel2021 panel;
+    FinSizing2021 sizing;
+    FinChecks2021 checks;
+};
+
+// Runs the three steps as the command does; each must go through.
+Case2021 runCase(std::map<Field, std::string> fields, Inputs2021 inputs, double Lbxz) {
+    Case2021 c{readCase(std::move(fields)), std::move(inputs), {}, {}, {}};
+    auto panel = calculatePanel2021(c.input, c.inputs);
+    EXPECT_TRUE(std::holds_alternative<Panel2021>(panel));
+    c.panel = std::get<Panel2021>(panel);
+    auto sizing = finSizing2021(c.input, c.panel);
+    EXPECT_TRUE(std::holds_alternative<FinSizing2021>(sizing));
+    c.sizing = std::get<FinSizing2021>(sizing);
+    auto checks = finChecks2021(c.input, c.inputs, c.panel, c.sizing, Lbxz);
+    EXPECT_TRUE(std::holds_alternative<FinChecks2021>(checks));
+    c.checks = std::get<FinChecks2021>(checks);
+    return c;
+}
+
+struct FinCase {
+    const char* name;
+    std::map<Field, std::string> fields;
+    Inputs2021 inputs;
+    double Lbxz;
+    double lt, fg, hr, offered, sigma, df1, dfLim1, f;
+};
+
+// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test.
+const FinCase finCases[] = {
+    {"single tempered fin 15 mm on a single pane, 骑缝",
+     {{Field::W0, "0.60"},
+      {Field::terrain, "B类地区"},
+      {Field::Z, "10"},
+      {Field::t1, "10"},
+      {Field::a, "1.2"},
+      {Field::b, "3.0"},
+      {Field::finT1, "15"}},
+     beijing,
+     200,
+     15,
+     50.4,
+     145.62770537033316,
+     146,
+     26.72136,
+     2.1515625,
+     15,
+     0.1583488},
+    {"laminated double fin 10 + 12 mm on laminated glass, 平齐",
+     {{Field::W0, "0.55"},
+      {Field::intensity, "7"},
+      {Field::terrain, "C类地区"},
+      {Field::Z, "30"},
+      {Field::panelKind, "夹层玻璃"},
+      {Field::t1, "8"},
+      {Field::t2, "6"},
+      {Field::a, "1.5"},
+      {Field::b, "3.6"},
+      {Field::finKind, "夹层玻璃"},
+      {Field::finT1, "10"},
+      {Field::finT2, "12"},
+      {Field::finType, "双肋"},
+      {Field::finStyle, "平齐或突出式"}},
+     {WindZone::corner, Support::hung, 0.10, "0.10g"},
+     180,
+     22,
+     58.8,
+     114.25205963440182,
+     115,
+     23.68974531127565,
+     12.590787799193544,
+     18,
+     0.12408914210668197},
+    {"laminated double fin 10 + 10 mm on insulating glass, 平齐",
+     {{Field::terrain, "B类地区"},
+      {Field::Z, "30"},
+      {Field::panelKind, "中空玻璃"},
+      {Field::t1, "10"},
+      {Field::t2, "8"},
+      {Field::a, "1.5"},
+      {Field::b, "2.4"},
+      {Field::finKind, "夹层玻璃"},
+      {Field::finT1, "10"},
+      {Field::finT2, "10"},
+      {Field::finType, "双肋"},
+      {Field::finStyle, "平齐或突出式"}},
+     beijing,
+     250,
+     20,
+     58.8,
+     75.2049434318398,
+     100,
+     5.320961132404319,
+     0.8270401273607675,
+     12,
+     0.1924537446616145},
+    {"single float fin 19 mm on float glass, 骑缝",
+     {{Field::W0, "0.35"},
+      {Field::intensity, "6"},
+      {Field::terrain, "D类地区"},
+      {Field::Z, "20"},
+      {Field::panelKind, "浮法玻璃"},
+      {Field::t1, "12"},
+      {Field::a, "2.0"},
+      {Field::b, "2.5"},
+      {Field::finKind, "浮法玻璃"},
+      {Field::finT1, "19"}},
+     {WindZone::wall, Support::hung, 0.05, "0.05g"},
+     300,
+     19,
+     17,
+     211.62572838955253,
+     212,
+     8.459473684210526,
+     0.3304914243556422,
+     12.5,
+     0.1624218947368421},
+};
+
+TEST(Calculation2021, FinAndSealantOfEachFinKindAndType) {
+    for (const FinCase& c : finCases) {
+        SCOPED_TRACE(c.name);
+        Case2021 r = runCase(c.fields, c.inputs, c.Lbxz);
+        EXPECT_EQ(r.sizing.lt, c.lt);
+        EXPECT_EQ(r.sizing.fg, c.fg);
+        EXPECT_NEAR(r.sizing.hr, c.hr, 1e-9);
+        EXPECT_EQ(r.sizing.offeredWidth, c.offered);
+        EXPECT_NEAR(r.checks.strength.sigma, c.sigma, 1e-9);
+        EXPECT_NEAR(r.checks.deflection.df1, c.df1, 1e-9);
+        EXPECT_EQ(r.checks.deflection.dfLim1, c.dfLim1);
+        EXPECT_NEAR(r.checks.sealant.f, c.f, 1e-12);
+    }
+}
+
+std::vector<std::string_view> idsOf(std::span<const CheckRecord> records) {
+    std::vector<std::string_view> ids;
+    for (const CheckRecord& r : records) {
+        ids.push_back(r.id);
+    }
+    return ids;
+}
+
+TEST(Calculation2021, RecordsRunPanelThenFinThenSealant) {
+    std::map<Field, std::string> fields{
+        {Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "10"}, {Field::finT1, "15"}};
+    Case2021 hung = runCase(fields, beijing, 200);
+    using Ids = std::vector<std::string_view>;
+    Ids panelIds{"panel_strength_outer", "panel_strength_inner", "panel_deflection",
+                 "panel_thickness", "laminated_ply"};
+    Ids finIds{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability", "sealant"};
+    EXPECT_EQ(idsOf(hung.checks.panelRecords()), panelIds);
+    EXPECT_EQ(idsOf(hung.checks.finAndSealantRecords()), finIds);
+    EXPECT_EQ(idsOf(hung.panel.records), panelIds);
+    EXPECT_EQ(hung.checks.records.size(), panelIds.size() + finIds.size());
+
+    Inputs2021 standing = beijing;
+    standing.support = Support::standing;
+    Case2021 stands = runCase(fields, standing, 200);
+    EXPECT_EQ(idsOf(stands.checks.finAndSealantRecords()),
+              (Ids{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability",
+                   "support_height", "sealant"}));
+    ASSERT_TRUE(stands.checks.supportHeight);
+    // 10 mm plies against a 15 mm fin: 4 m allowed for the 1.5 m glass.
+    EXPECT_EQ(stands.checks.supportHeight->allowedHeight, 4);
+    EXPECT_TRUE(allPass(stands.checks.records));
+}
+
+TEST(Calculation2021, ClausesOfTheRecords) {
+    Inputs2021 standing = beijing;
+    standing.support = Support::standing;
+    Case2021 c = runCase({{Field::finT1, "15"}}, standing, 200);
+    struct Expected {
+        std::string_view id, what, clause;
+    } expected[] = {
+        {"panel_strength", "大片玻璃强度", "JGJ102-2003 6.1.2"},
+        {"panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3"},
+        {"panel_thickness", "大片玻璃厚度", "JGJ102-2003 7.2.1"},
+        {"fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2"},
+        {"fin_min_depth", "玻璃肋最小截面高度", "JGJ102-2003 7.3.1"},
+        {"fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.3"},
+        {"fin_stability", "玻璃肋平面外稳定", "JGJ102-2003 7.3.7"},
+        {"support_height", "落地式玻璃高度", "JGJ102-2003 7.1.1"},
+        {"sealant", "胶缝强度", "JGJ102-2003 7.4.2"},
+    };
+    ASSERT_EQ(c.checks.records.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(c.checks.records[i].id, expected[i].id);
+        EXPECT_EQ(c.checks.records[i].what, expected[i].what);
+        EXPECT_EQ(c.checks.records[i].clause, expected[i].clause);
+    }
+}
+
+TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
+    Case2021 c = runCase({{Field::intensity, "9"}, {Field::t1, "12"}},
+                         {WindZone::wall, Support::hung, 0.40, "0.40g"}, 200);
+    EXPECT_EQ(c.panel.seismic.alphaMax, 0.32);
+    EXPECT_TRUE(c.panel.seismic.outsideScope);
+    EXPECT_TRUE(scopeWarning2021(c.panel.seismic));
+    // 5 × 0.32 × 25.6 × 12 / 1000
+    EXPECT_NEAR(c.panel.seismic.qEAk, 0.49152, 1e-12);
+}
+
+TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        Inputs2021 inputs;
+        std::optional<Field> field;
+        std::string message;
+    } panelStops[] = {
+        {{{Field::terrain, "E类地区"}},
+         beijing,
+         Field::terrain,
+         "输入错误！地面类型须为A类地区、B类地区、C类地区或D类地区,请重新选择!"},
+        {{},
+         {WindZone::wall, Support::hung, 0.25, "0.25g"},
+         std::nullopt,
+         "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!"},
+        {{{Field::panelKind, "中空玻璃"}, {Field::panelPlyKind, "半钢化玻璃"}},
+         beijing,
+         Field::panelPlyKind,
+         "输入错误！玻璃种类须为钢化玻璃或浮法玻璃,请重新选择!"},
+    };
+    for (const Case& c : panelStops) {
+        auto result = calculatePanel2021(readCase(c.fields), c.inputs);
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << c.message;
+        const InputStop& stop = std::get<InputStop>(result);
+        EXPECT_EQ(stop.message.text, c.message);
+        EXPECT_EQ(stop.field, c.field);
+        EXPECT_EQ(stop.kind, StopKind::BadInput);
+    }
+
+    Case finStops[] = {
+        {{{Field::finKind, "夹层玻璃"}, {Field::finPlyKind, "夹层玻璃"}},
+         beijing,
+         Field::finPlyKind,
+         "输入错误！玻璃肋种类须为钢化玻璃或浮法玻璃,请重新选择!"},
+        {{{Field::finType, "三肋"}},
+         beijing,
+         Field::finType,
+         "输入错误！玻璃肋类型须为单肋或双肋,请重新选择!"},
+        {{{Field::finStyle, ""}},
+         beijing,
+         Field::finStyle,
+         "输入错误！玻璃肋样式须为骑缝或后置式或平齐或突出式,请重新选择!"},
+    };
+    for (const Case& c : finStops) {
+        DesignInput input = readCase(c.fields);
+        auto panel = calculatePanel2021(input, c.inputs);
+        auto result = finSizing2021(input, std::get<Panel2021>(panel));
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << c.message;
+        EXPECT_EQ(std::get<InputStop>(result).message.text, c.message);
+        EXPECT_EQ(std::get<InputStop>(result).field, c.field);
+    }
+}
+
+TEST(Calculation2021, UnusableFinWidthStops) {
+    DesignInput input = readCase({});
+    auto panel = std::get<Panel2021>(calculatePanel2021(input, beijing));
+    auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
+    for (double Lbxz : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
+        auto result = finChecks2021(input, beijing, panel, sizing, Lbxz);
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << Lbxz;
+        EXPECT_EQ(std::get<InputStop>(result).message.text,
+                  "输入错误！玻璃肋宽度必须大于0,请重新输入!");
+    }
+    auto infinite =
+        finChecks2021(input, beijing, panel, sizing, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(std::get<InputStop>(infinite).message.text,
+              "计算结果Lbxz超出可计算的数值范围,请检查输入数值!");
+    // So thin a fin that σ = fg (hr / Lbxz)² overflows.
+    auto tiny = finChecks2021(input, beijing, panel, sizing, 1e-300);
+    ASSERT_TRUE(std::holds_alternative<InputStop>(tiny));
+    EXPECT_EQ(std::get<InputStop>(tiny).message.text,
+              "计算结果σ超出可计算的数值范围,请检查输入数值!");
+}
+
+TEST(Calculation2021, ResultsBeyondTheNumberRangeStop) {
+    auto wind = calculatePanel2021(readCase({{Field::W0, "1e308"}}), beijing);
+    ASSERT_TRUE(std::holds_alternative<InputStop>(wind));
+    EXPECT_EQ(std::get<InputStop>(wind).message.text,
+              "计算结果Wk超出可计算的数值范围,请检查输入数值!");
+    // A pane of 1e-100 mm: θ and σ overflow.
+    auto thin = calculatePanel2021(readCase({{Field::t1, "1e-100"}}), beijing);
+    ASSERT_TRUE(std::holds_alternative<InputStop>(thin));
+    EXPECT_EQ(std::get<InputStop>(thin).message.text,
+              "计算结果θ超出可计算的数值范围,请检查输入数值!");
+}
+
+} // namespace
+} // namespace glassfin

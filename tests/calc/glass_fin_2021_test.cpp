@@ -1,0 +1,272 @@
+#include "calc/glass_fin_2021.h"
+#include "calc/sealant_joint_2021.h"
+#include "calc/support_height_2021.h"
+
+#include "test_support_2021.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+using testing::readCase;
+
+TEST(GlassFin2021, EdgeStrengthOfEachFinKind) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        Glass glass;
+        double fg;
+    } cases[] = {
+        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "12"}}, Glass::tempered, 58.8},
+        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "15"}}, Glass::tempered, 50.4},
+        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "19"}}, Glass::floatGlass, 17.0},
+        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "20"}}, Glass::floatGlass, 14.0},
+        // Laminated: each ply by its own thickness, the lower counts (not lt = 25 mm's 41.3).
+        {{{Field::finKind, "夹层玻璃"}, {Field::finT1, "10"}, {Field::finT2, "15"}},
+         Glass::tempered,
+         50.4},
+        {{{Field::finKind, "夹层玻璃"}, {Field::finT1, "12"}, {Field::finT2, "12"}},
+         Glass::tempered,
+         58.8},
+        {{{Field::finKind, "夹层玻璃"},
+          {Field::finPlyKind, "浮法玻璃"},
+          {Field::finT1, "20"},
+          {Field::finT2, "10"}},
+         Glass::floatGlass,
+         14.0},
+    };
+    for (const Case& c : cases) {
+        DesignInput input = readCase(c.fields);
+        EXPECT_EQ(finEdgeStrength2021(input, c.glass), c.fg) << input.finT1 << "+" << input.finT2;
+    }
+}
+
+TEST(GlassFin2021, RequiredDepthOfSingleAndDoubleFins) {
+    // hr = sqrt(3 q a b² / (k fg lt)) with q 2 kN/m², a 1.5 m, b 3 m, fg 50.4, lt 15:
+    // 3 × 0.002 × 1500 × 9e6 / (4 × 50.4 × 15) = 26785.71…
+    DesignInput single = readCase({{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}});
+    FinSizing2021 s = glassFinSizing2021(single, Glass::tempered, 2.0);
+    EXPECT_EQ(s.k, 4);
+    EXPECT_EQ(s.fg, 50.4);
+    EXPECT_NEAR(s.hr, std::sqrt(3 * 0.002 * 1500 * 9e6 / (4 * 50.4 * 15)), 1e-9);
+    EXPECT_NEAR(s.hr, 163.663418, 1e-6);
+    EXPECT_EQ(s.offeredWidth, 164);
+
+    DesignInput twin = readCase(
+        {{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}, {Field::finType, "双肋"}});
+    FinSizing2021 d = glassFinSizing2021(twin, Glass::tempered, 2.0);
+    EXPECT_EQ(d.k, 8);
+    EXPECT_NEAR(d.hr, s.hr / std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(d.offeredWidth, 116);
+}
+
+TEST(GlassFin2021, OfferedWidthIsTheWholeMillimetreAboveHrAndAtLeast100) {
+    struct Case {
+        double hr, offered;
+    } cases[] = {{0, 100},        {75.2, 100},     {99.9999, 100}, {100, 100},
+                 {100.0001, 101}, {145.6277, 146}, {146, 146},     {212.0000001, 213}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(offeredFinWidth2021(c.hr), c.offered) << c.hr;
+    }
+}
+
+TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
+    FinSizing2021 s;
+    s.hr = 145.62770537033316;
+    s.offeredWidth = 146;
+    Prompt p = finWidthPrompt2021(s);
+    EXPECT_EQ(p.text, "计算玻璃肋宽度最小为:145.628mm,\r请输入实际选取玻璃肋宽度(mm):");
+    EXPECT_EQ(p.title, "玻璃肋宽度选择");
+    EXPECT_EQ(p.defaultAnswer, "146");
+    s.hr = 75.2;
+    s.offeredWidth = 100;
+    EXPECT_EQ(finWidthPrompt2021(s).text,
+              "计算玻璃肋宽度最小为:100mm,\r请输入实际选取玻璃肋宽度(mm):");
+}
+
+TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {
+    FinSizing2021 sizing;
+    sizing.hr = 145.62770537033316;
+    sizing.fg = 50.4;
+    // The chosen depth equal to hr passes: σ = fg exactly.
+    FinStrength2021 equal = finStrength2021(sizing, sizing.hr);
+    EXPECT_EQ(equal.sigma, 50.4);
+    EXPECT_TRUE(equal.record().passes);
+    EXPECT_EQ(equal.record().ratio, 1);
+    FinStrength2021 below = finStrength2021(sizing, 145);
+    EXPECT_FALSE(below.record().passes);
+    EXPECT_NEAR(below.record().ratio, std::pow(sizing.hr / 145, 2), 1e-12);
+    FinStrength2021 chosen = finStrength2021(sizing, 200);
+    EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hr / 200, 2), 1e-12);
+    EXPECT_EQ(chosen.record().id, "fin_strength");
+    EXPECT_EQ(chosen.record().clause, "JGJ102-2003 7.3.2");
+
+    EXPECT_TRUE(finMinDepthRecord2021(100).passes);
+    EXPECT_EQ(finMinDepthRecord2021(100).ratio, 1);
+    EXPECT_FALSE(finMinDepthRecord2021(99.99).passes);
+    EXPECT_EQ(finMinDepthRecord2021(80).ratio, 1.25);
+    EXPECT_FALSE(finMinDepthRecord2021(80).advisory);
+}
+
+TEST(GlassFin2021, DeflectionOfSingleAndDoubleFins) {
+    FinSizing2021 sizing;
+    sizing.lt = 15;
+    sizing.a = 1.2;
+    sizing.b = 3.0;
+    // df1 = 5/32 × 0.001224 × 1200 × 3000⁴ / (72000 × 15 × 200³) = 2.1515625 mm.
+    FinDeflection2021 single = finDeflection2021(sizing, "单肋", 1.224, 200);
+    EXPECT_EQ(single.c, 5.0 / 32);
+    EXPECT_NEAR(single.df1, 2.1515625, 1e-12);
+    EXPECT_EQ(single.dfLim1, 15);
+    FinDeflection2021 twin = finDeflection2021(sizing, "双肋", 1.224, 200);
+    EXPECT_EQ(twin.c, 5.0 / 16);
+    EXPECT_NEAR(twin.df1, 2 * 2.1515625, 1e-12);
+
+    FinDeflection2021 atLimit;
+    atLimit.df1 = 15;
+    atLimit.dfLim1 = 15;
+    EXPECT_TRUE(atLimit.record().passes);
+    atLimit.df1 = std::nextafter(15.0, 16.0);
+    EXPECT_FALSE(atLimit.record().passes);
+}
+
+TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
+    struct Case {
+        double b;
+        FinStabilityNeed need;
+        bool advisory, passes;
+    } cases[] = {
+        {3, FinStabilityNeed::none, false, true},
+        {8, FinStabilityNeed::none, false, true},
+        {8.01, FinStabilityNeed::advised, true, true},
+        {12, FinStabilityNeed::advised, true, true},
+        {12.01, FinStabilityNeed::required, false, false},
+    };
+    for (const Case& c : cases) {
+        FinStability2021 s = finStability2021(c.b);
+        CheckRecord r = s.record();
+        EXPECT_EQ(s.need, c.need) << c.b;
+        EXPECT_EQ(r.advisory, c.advisory) << c.b;
+        EXPECT_EQ(r.passes, c.passes) << c.b;
+        EXPECT_DOUBLE_EQ(r.ratio, c.b / 12) << c.b;
+    }
+}
+
+TEST(SupportHeight2021, AllowedHeightAtTheBandEdges) {
+    struct Case {
+        double thickness;
+        std::optional<double> allowed;
+    } cases[] = {{8, std::nullopt},
+                 {9.99, std::nullopt},
+                 {10, 4},
+                 {12, 4},
+                 {14, 4},
+                 {14.5, 4},
+                 {15, 5},
+                 {18, 5},
+                 {18.5, 5},
+                 {19, 6},
+                 {25, 6}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(allowedStandingHeight2021(c.thickness), c.allowed) << c.thickness;
+    }
+}
+
+TEST(SupportHeight2021, ThinnestGlassOfPanelAndFinCounts) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        double thickness;
+    } cases[] = {
+        {{{Field::t1, "12"}, {Field::finT1, "19"}}, 12},
+        {{{Field::t1, "19"}, {Field::finT1, "15"}}, 15},
+        {{{Field::panelKind, "中空玻璃"},
+          {Field::t1, "10"},
+          {Field::t2, "8"},
+          {Field::finT1, "15"}},
+         8},
+        {{{Field::panelKind, "夹层玻璃"},
+          {Field::t1, "12"},
+          {Field::t2, "19"},
+          {Field::finT1, "19"}},
+         12},
+        {{{Field::t1, "15"},
+          {Field::finKind, "夹层玻璃"},
+          {Field::finT1, "12"},
+          {Field::finT2, "10"}},
+         10},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(standingGlassThickness2021(readCase(c.fields)), c.thickness);
+    }
+}
+
+TEST(SupportHeight2021, VerdictAndRatio) {
+    struct Case {
+        double thickness, b;
+        bool passes;
+        double ratio;
+    } cases[] = {
+        {10, 4, true, 1},
+        {10, 4.01, false, 4.01 / 4},
+        {15, 5, true, 1},
+        {15, 5.5, false, 1.1},
+        {19, 6, true, 1},
+        {19, 3, true, 0.5},
+        // Under 10 mm the table does not cover standing glass: it fails at any height.
+        {8, 3, false, 0.75},
+    };
+    for (const Case& c : cases) {
+        SupportHeight2021 s{c.thickness, allowedStandingHeight2021(c.thickness), c.b};
+        CheckRecord r = s.record();
+        EXPECT_EQ(r.id, "support_height");
+        EXPECT_EQ(r.passes, c.passes) << c.thickness << " mm, " << c.b << " m";
+        EXPECT_DOUBLE_EQ(r.ratio, c.ratio) << c.thickness << " mm, " << c.b << " m";
+    }
+}
+
+TEST(Sealant2021, JointWidthByFinStyleAndPanelKind) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        double tj;
+    } cases[] = {
+        {{{Field::finStyle, "骑缝或后置式"}, {Field::finT1, "15"}}, 15},
+        {{{Field::finStyle, "骑缝或后置式"},
+          {Field::finKind, "夹层玻璃"},
+          {Field::finT1, "10"},
+          {Field::finT2, "12"}},
+         22},
+        {{{Field::finStyle, "平齐或突出式"}, {Field::t1, "12"}}, 12},
+        {{{Field::finStyle, "平齐或突出式"},
+          {Field::panelKind, "夹层玻璃"},
+          {Field::t1, "8"},
+          {Field::t2, "6"}},
+         14},
+        {{{Field::finStyle, "平齐或突出式"},
+          {Field::panelKind, "中空玻璃"},
+          {Field::t1, "10"},
+          {Field::t2, "8"}},
+         8},
+    };
+    for (const Case& c : cases) {
+        DesignInput input = readCase(c.fields);
+        SealantJoint2021 s = sealantJoint2021(input, 2.0);
+        EXPECT_EQ(s.tj, c.tj);
+        // The line load q a in N/mm, on one joint of the fin or two of the panel glass.
+        double line = 2.0 * input.a;
+        EXPECT_NEAR(s.f, s.flush ? line / (2 * c.tj) : line / c.tj, 1e-12);
+    }
+}
+
+TEST(Sealant2021, StressEqualToF1Passes) {
+    SealantJoint2021 s;
+    s.f = 0.2;
+    EXPECT_TRUE(s.record().passes);
+    EXPECT_EQ(s.record().capacity, 0.2);
+    s.f = std::nextafter(0.2, 1.0);
+    EXPECT_FALSE(s.record().passes);
+}
+
+} // namespace
+} // namespace glassfin

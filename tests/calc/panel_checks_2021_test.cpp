@@ -1,0 +1,262 @@
+#include "calc/calculation_2021.h"
+
+#include "test_support_2021.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+using testing::readCase;
+
+// 北京 as the window opens: intensity 8 at 0.20g.
+const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+
+TEST(GlassStrength2021, FaceAndEdgeValuesAtTheBandEdges) {
+    struct Case {
+        double t;
+        double temperedFace, floatFace, temperedEdge, floatEdge;
+    } cases[] = {
+        {5, 84, 28, 58.8, 19.5},  {12, 84, 28, 58.8, 19.5}, {12.5, 72, 24, 50.4, 17.0},
+        {15, 72, 24, 50.4, 17.0}, {19, 72, 24, 50.4, 17.0}, {19.5, 72, 24, 50.4, 17.0},
+        {20, 59, 20, 41.3, 14.0}, {25, 59, 20, 41.3, 14.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(faceStrength2021(Glass::tempered, c.t), c.temperedFace);
+        EXPECT_EQ(faceStrength2021(Glass::floatGlass, c.t), c.floatFace);
+        EXPECT_EQ(edgeStrength2021(Glass::tempered, c.t), c.temperedEdge);
+        EXPECT_EQ(edgeStrength2021(Glass::floatGlass, c.t), c.floatEdge);
+    }
+    EXPECT_EQ(glassOfKind("钢化玻璃"), Glass::tempered);
+    EXPECT_EQ(glassOfKind("浮法玻璃"), Glass::floatGlass);
+    EXPECT_FALSE(glassOfKind("夹层玻璃"));
+    EXPECT_FALSE(glassOfKind("半钢化玻璃"));
+}
+
+struct PaneExpectation {
+    double theta, eta, sigma, fg;
+};
+
+struct PanelCase {
+    const char* name;
+    std::map<Field, std::string> fields;
+    Inputs2021 inputs;
+    std::vector<PaneExpectation> panes;
+    double te, D, deflectionTheta, deflectionEta, df, dfLim;
+};
+
+// Worked by hand from the formulas of JGJ102-2003 6.1.2-6.1.5, one case per panel kind.
+const PanelCase panelCases[] = {
+    {"single tempered 10 mm, B at 10 m, 0.20g",
+     {{Field::W0, "0.60"},
+      {Field::terrain, "B类地区"},
+      {Field::Z, "10"},
+      {Field::t1, "10"},
+      {Field::a, "1.2"},
+      {Field::b, "3.0"}},
+     {WindZone::wall, Support::hung, 0.20, "0.20g"},
+     // wk = 1.7 × 1.2 × 0.6 = 1.224, qEk = 0.2048; θ below 5 leaves η = 1.
+     {{3.820032, 1, 21.377088, 84}},
+     10,
+     6.25e6,
+     3.52512,
+     1,
+     5.279219712,
+     20},
+    {"single float 12 mm, D at 20 m, intensity 6",
+     {{Field::W0, "0.35"},
+      {Field::intensity, "6"},
+      {Field::terrain, "D类地区"},
+      {Field::Z, "20"},
+      {Field::panelKind, "浮法玻璃"},
+      {Field::t1, "12"},
+      {Field::a, "2.0"},
+      {Field::b, "2.5"}},
+     {WindZone::wall, Support::hung, 0.05, "0.05g"},
+     // wk 2.402 × 1.2 × 0.506 × 0.35 = 0.511 is raised to 1.0.
+     {{11.045953360768177, 0.9558161865569272, 30.725667133058973, 28}},
+     12,
+     10.8e6,
+     10.71673525377229,
+     0.9571330589849109,
+     18.433673728598283,
+     2000.0 / 60},
+    {"laminated 8 + 6 mm, C at 30 m, corner zone, 0.10g",
+     {{Field::W0, "0.55"},
+      {Field::intensity, "7"},
+      {Field::terrain, "C类地区"},
+      {Field::Z, "30"},
+      {Field::panelKind, "夹层玻璃"},
+      {Field::t1, "8"},
+      {Field::t2, "6"},
+      {Field::a, "1.5"},
+      {Field::b, "3.6"}},
+     {WindZone::corner, Support::hung, 0.10, "0.10g"},
+     // Shares t³/(8³ + 6³): 512/728 and 216/728 of wk and qEk.
+     {{18.70089274439333, 0.9251964290224267, 39.74082616992414, 84},
+      {24.9345236591911, 0.9002619053632356, 29.002342718384348, 84}},
+     8.995882890550828,
+     4.55e6,
+     15.861040741419997,
+     0.93655583703432,
+     20.012667511085603,
+     25},
+    {"insulating 10 + 8 mm, B at 30 m, 0.20g",
+     {{Field::terrain, "B类地区"},
+      {Field::Z, "30"},
+      {Field::panelKind, "中空玻璃"},
+      {Field::t1, "10"},
+      {Field::t2, "8"},
+      {Field::a, "1.5"},
+      {Field::b, "2.4"}},
+     {WindZone::wall, Support::hung, 0.20, "0.20g"},
+     // The outer pane takes 1.1 × its wind share; each pane its own weight's qEk.
+     {{6.840632246288887, 0.9852749420296889, 24.093397233688606, 84},
+      {8.361513916237373, 0.973107888670101, 18.536662168825174, 84}},
+     10.903707741802615,
+     8102193.75,
+     5.951940522168036,
+     0.9923844758226557,
+     9.645140941445181,
+     25},
+};
+
+TEST(PanelChecks2021, StrengthAndDeflectionOfEachPanelKind) {
+    for (const PanelCase& c : panelCases) {
+        SCOPED_TRACE(c.name);
+        DesignInput input = readCase(c.fields);
+        auto result = calculatePanel2021(input, c.inputs);
+        ASSERT_TRUE(std::holds_alternative<Panel2021>(result));
+        const Panel2021& p = std::get<Panel2021>(result);
+        auto panes = p.strength.loadedPanes();
+        ASSERT_EQ(panes.size(), c.panes.size());
+        for (std::size_t i = 0; i < panes.size(); ++i) {
+            EXPECT_NEAR(panes[i].theta, c.panes[i].theta, 1e-9);
+            EXPECT_NEAR(panes[i].eta, c.panes[i].eta, 1e-12);
+            EXPECT_NEAR(panes[i].sigma, c.panes[i].sigma, 1e-9);
+            EXPECT_EQ(panes[i].fg, c.panes[i].fg);
+        }
+        EXPECT_NEAR(p.deflection.te, c.te, 1e-12);
+        EXPECT_NEAR(p.deflection.D, c.D, 1e-3);
+        EXPECT_NEAR(p.deflection.theta, c.deflectionTheta, 1e-9);
+        EXPECT_NEAR(p.deflection.eta, c.deflectionEta, 1e-12);
+        EXPECT_NEAR(p.deflection.df, c.df, 1e-9);
+        EXPECT_NEAR(p.deflection.dfLim, c.dfLim, 1e-12);
+    }
+}
+
+TEST(PanelChecks2021, EachPaneAgainstItsOwnStrength) {
+    // A 12 mm outer pane keeps 84; a 15 mm inner pane falls into the 72 band; float panes
+    // keep the float values.
+    DesignInput input = readCase({{Field::panelKind, "中空玻璃"},
+                                  {Field::t1, "12"},
+                                  {Field::t2, "15"},
+                                  {Field::terrain, "B类地区"}});
+    Panel2021 tempered = std::get<Panel2021>(calculatePanel2021(input, beijing));
+    EXPECT_EQ(tempered.strength.panes[0].fg, 84);
+    EXPECT_EQ(tempered.strength.panes[1].fg, 72);
+
+    input = readCase({{Field::panelKind, "夹层玻璃"},
+                      {Field::panelPlyKind, "浮法玻璃"},
+                      {Field::t1, "10"},
+                      {Field::t2, "20"}});
+    Panel2021 floatPlies = std::get<Panel2021>(calculatePanel2021(input, beijing));
+    EXPECT_EQ(floatPlies.strength.panes[0].fg, 28);
+    EXPECT_EQ(floatPlies.strength.panes[1].fg, 20);
+}
+
+TEST(PanelChecks2021, RecordsOfEachPanelKind) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        std::vector<std::string_view> ids;
+    } cases[] = {
+        {{{Field::t1, "12"}}, {"panel_strength", "panel_deflection", "panel_thickness"}},
+        {{{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
+         {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness"}},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
+         {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness",
+          "laminated_ply"}},
+    };
+    for (const Case& c : cases) {
+        auto result = calculatePanel2021(readCase(c.fields), beijing);
+        const Panel2021& p = std::get<Panel2021>(result);
+        std::vector<std::string_view> ids;
+        for (const CheckRecord& r : p.records) {
+            ids.push_back(r.id);
+        }
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
+TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
+    PanelStrength2021 strength;
+    strength.panes[0].sigma = 84;
+    strength.panes[0].fg = 84;
+    std::vector<CheckRecord> records;
+    strength.appendRecords(records);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].passes);
+    EXPECT_EQ(records[0].ratio, 1);
+    EXPECT_EQ(records[0].clause, "JGJ102-2003 6.1.2");
+    EXPECT_EQ(records[0].what, "大片玻璃强度");
+
+    strength.panes[0].sigma = std::nextafter(84.0, 100.0);
+    records.clear();
+    strength.appendRecords(records);
+    EXPECT_FALSE(records[0].passes);
+
+    PanelDeflection2021 deflection;
+    deflection.df = 20;
+    deflection.dfLim = 20;
+    EXPECT_TRUE(deflection.record().passes);
+    deflection.df = std::nextafter(20.0, 21.0);
+    EXPECT_FALSE(deflection.record().passes);
+}
+
+TEST(PanelChecks2021, MinimumThicknesses) {
+    struct Case {
+        std::map<Field, std::string> fields;
+        double thinnest;
+        bool thicknessPasses;
+        std::optional<bool> plyPasses;
+    } cases[] = {
+        {{{Field::t1, "10"}}, 10, true, std::nullopt},
+        {{{Field::t1, "9.9"}}, 9.9, false, std::nullopt},
+        // The thinnest pane counts, for insulating glass too; only laminated glass has plies.
+        {{{Field::panelKind, "中空玻璃"}, {Field::t1, "12"}, {Field::t2, "8"}},
+         8,
+         false,
+         std::nullopt},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "12"}, {Field::t2, "8"}}, 8, false, true},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "7.9"}, {Field::t2, "12"}},
+         7.9,
+         false,
+         false},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "10"}}, 10, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thinnest);
+        PanelMinimums2021 m = panelMinimums2021(readCase(c.fields));
+        std::vector<CheckRecord> records;
+        m.appendRecords(records);
+        ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
+        EXPECT_EQ(records[0].id, "panel_thickness");
+        EXPECT_TRUE(records[0].advisory);
+        EXPECT_EQ(records[0].passes, c.thicknessPasses);
+        EXPECT_DOUBLE_EQ(records[0].ratio, 10 / c.thinnest);
+        // An advisory record never fails the case.
+        EXPECT_EQ(allPass(std::span(records).first(1)), true);
+        if (c.plyPasses) {
+            EXPECT_EQ(records[1].id, "laminated_ply");
+            EXPECT_FALSE(records[1].advisory);
+            EXPECT_EQ(records[1].passes, *c.plyPasses);
+            EXPECT_DOUBLE_EQ(records[1].ratio, 8 / c.thinnest);
+        }
+    }
+}
+
+} // namespace
+} // namespace glassfin

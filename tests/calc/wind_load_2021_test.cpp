@@ -1,0 +1,152 @@
+#include "calc/wind_load_2021.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace glassfin {
+namespace {
+
+constexpr std::array<TerrainCategory, 4> categories{TerrainCategory::A, TerrainCategory::B,
+                                                    TerrainCategory::C, TerrainCategory::D};
+constexpr std::array<const char*, 4> letters{"A", "B", "C", "D"};
+
+TEST(WindLoad2021, HandCheckedValuesOfEachCategory) {
+    struct Case {
+        TerrainCategory category;
+        double Z;
+        double muZ, betaGz;
+    } cases[] = {
+        {TerrainCategory::B, 10, 1.000, 1.700},
+        {TerrainCategory::C, 30, 0.882, 1.903},
+        // The table value 1.600 lies below the envelope floor 1 + 0.7/√1.284.
+        {TerrainCategory::A, 10, 1.284, 1.618},
+        // Below the cut-off of 30 m, D is computed at 30 m.
+        {TerrainCategory::D, 20, 0.506, 2.402},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(letters[static_cast<std::size_t>(c.category)] + std::string(" at ") +
+                     std::to_string(c.Z));
+        WindLoad2021 w = windLoad2021(0.45, c.Z, c.category, WindZone::wall);
+        EXPECT_NEAR(w.muZ, c.muZ, 0.0005);
+        EXPECT_NEAR(w.betaGz, c.betaGz, 0.0005);
+    }
+    WindLoad2021 a = windLoad2021(0.45, 10, TerrainCategory::A, WindZone::wall);
+    EXPECT_NEAR(a.betaGzTable, 1.600, 1e-12);
+    EXPECT_EQ(a.betaGz, a.betaGzFloor);
+}
+
+constexpr std::array<double, 21> tabledHeights{5,   10,  15,  20,  30,  40,  50,  60,  70,  80, 90,
+                                               100, 150, 200, 250, 300, 350, 400, 450, 500, 550};
+
+// GB50009-2012 Table 8.2.1, columns A to D.
+constexpr std::array<std::array<double, 4>, 21> printedMuZ{{
+    {1.09, 1.00, 0.65, 0.51}, {1.28, 1.00, 0.65, 0.51}, {1.42, 1.13, 0.65, 0.51},
+    {1.52, 1.23, 0.74, 0.51}, {1.67, 1.39, 0.88, 0.51}, {1.79, 1.52, 1.00, 0.60},
+    {1.89, 1.62, 1.10, 0.69}, {1.97, 1.71, 1.20, 0.77}, {2.05, 1.79, 1.28, 0.84},
+    {2.12, 1.87, 1.36, 0.91}, {2.18, 1.93, 1.43, 0.98}, {2.23, 2.00, 1.50, 1.04},
+    {2.46, 2.25, 1.79, 1.33}, {2.64, 2.46, 2.03, 1.58}, {2.78, 2.63, 2.24, 1.81},
+    {2.91, 2.77, 2.43, 2.02}, {2.91, 2.91, 2.60, 2.22}, {2.91, 2.91, 2.76, 2.40},
+    {2.91, 2.91, 2.91, 2.58}, {2.91, 2.91, 2.91, 2.74}, {2.91, 2.91, 2.91, 2.91},
+}};
+
+// GB50009-2012 Table 8.6.1, columns A to D; D at 550 m is printed 2.59, a misprint of 1.59.
+constexpr std::array<std::array<double, 4>, 21> printedBetaGz{{
+    {1.65, 1.70, 2.05, 2.40}, {1.60, 1.70, 2.05, 2.40}, {1.57, 1.66, 2.05, 2.40},
+    {1.55, 1.63, 1.99, 2.40}, {1.53, 1.59, 1.90, 2.40}, {1.51, 1.57, 1.85, 2.29},
+    {1.49, 1.55, 1.81, 2.20}, {1.48, 1.54, 1.78, 2.14}, {1.48, 1.52, 1.75, 2.09},
+    {1.47, 1.51, 1.73, 2.04}, {1.46, 1.50, 1.71, 2.01}, {1.46, 1.50, 1.69, 1.98},
+    {1.43, 1.47, 1.63, 1.87}, {1.42, 1.45, 1.59, 1.79}, {1.41, 1.43, 1.57, 1.74},
+    {1.40, 1.42, 1.54, 1.70}, {1.40, 1.41, 1.53, 1.67}, {1.40, 1.41, 1.51, 1.64},
+    {1.40, 1.41, 1.50, 1.62}, {1.40, 1.41, 1.50, 1.60}, {1.40, 1.41, 1.50, 1.59},
+}};
+
+TEST(WindLoad2021, GustFactorGivesTable861AtEveryTabledHeight) {
+    for (std::size_t row = 0; row < tabledHeights.size(); ++row) {
+        for (std::size_t col = 0; col < categories.size(); ++col) {
+            double z = windHeight2021(tabledHeights[row], categories[col]);
+            EXPECT_NEAR(gustFactor2021(z, categories[col]), printedBetaGz[row][col], 0.005)
+                << letters[col] << " at " << tabledHeights[row] << " m";
+        }
+    }
+}
+
+// The printed Table 8.2.1 scales every category from one gradient value 2.91, while the
+// commentary's factors give 2.900 to 2.906 there; so near and at the gradient height the
+// formula falls up to 0.0092 below the print. Those entries are held to ±0.01, all
+// others to ±0.005.
+bool nearGradientHeight(std::size_t col, double height) {
+    struct Entry {
+        std::size_t col;
+        double height;
+    };
+    constexpr Entry wider[] = {{0, 80},  {0, 300}, {0, 350}, {0, 400}, {0, 450}, {0, 500}, {0, 550},
+                               {2, 450}, {2, 500}, {2, 550}, {3, 350}, {3, 450}, {3, 550}};
+    for (const Entry& e : wider) {
+        if (e.col == col && e.height == height) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindLoad2021, HeightVariationGivesTable821AtEveryTabledHeight) {
+    for (std::size_t row = 0; row < tabledHeights.size(); ++row) {
+        for (std::size_t col = 0; col < categories.size(); ++col) {
+            double h = tabledHeights[row];
+            double tolerance = nearGradientHeight(col, h) ? 0.01 : 0.005;
+            double z = windHeight2021(h, categories[col]);
+            EXPECT_NEAR(heightVariation2021(z, categories[col]), printedMuZ[row][col], tolerance)
+                << letters[col] << " at " << h << " m";
+        }
+    }
+}
+
+TEST(WindLoad2021, HeightIsHeldBetweenCutOffAndGradient) {
+    struct Case {
+        TerrainCategory category;
+        double Z, z;
+    } cases[] = {
+        {TerrainCategory::A, 1, 5},      {TerrainCategory::A, 5, 5},
+        {TerrainCategory::A, 301, 300},  {TerrainCategory::B, 9.99, 10},
+        {TerrainCategory::B, 1000, 350}, {TerrainCategory::C, 14, 15},
+        {TerrainCategory::C, 451, 450},  {TerrainCategory::D, 29, 30},
+        {TerrainCategory::D, 31, 31},    {TerrainCategory::D, 1e300, 550},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(windHeight2021(c.Z, c.category), c.z) << c.Z;
+    }
+}
+
+TEST(WindLoad2021, ZoneMinimumW0FloorAndPartialFactor) {
+    // B at 10 m: βgz 1.7, μz 1: wk = 1.7 × μsl × w0.
+    WindLoad2021 wall = windLoad2021(0.60, 10, TerrainCategory::B, WindZone::wall);
+    EXPECT_EQ(wall.muSl, 1.2);
+    EXPECT_NEAR(wall.Wk, 1.224, 1e-12);
+    EXPECT_NEAR(wall.W, 1.836, 1e-12);
+    EXPECT_FALSE(wall.floored());
+
+    WindLoad2021 corner = windLoad2021(0.60, 10, TerrainCategory::B, WindZone::corner);
+    EXPECT_EQ(corner.muSl, 1.6);
+    EXPECT_NEAR(corner.Wk, 1.632, 1e-12);
+    EXPECT_NEAR(corner.W, 2.448, 1e-12);
+
+    // W0 below 0.30 counts as 0.30; 1.7 × 1.6 × 0.30 = 0.816 is raised to 1.0.
+    WindLoad2021 low = windLoad2021(0.20, 10, TerrainCategory::B, WindZone::corner);
+    EXPECT_EQ(low.w0, 0.30);
+    EXPECT_NEAR(low.WkBeforeFloor, 0.816, 1e-12);
+    EXPECT_TRUE(low.floored());
+    EXPECT_EQ(low.Wk, 1.0);
+    EXPECT_EQ(low.W, 1.5);
+}
+
+TEST(WindLoad2021, ExtremeBasicPressureIsCaughtByTheRangeCheck) {
+    EXPECT_FALSE(windLoad2021(0.45, 1e300, TerrainCategory::A, WindZone::wall).outOfRange());
+    EXPECT_FALSE(windLoad2021(0.45, 1e-300, TerrainCategory::D, WindZone::wall).outOfRange());
+    EXPECT_EQ(windLoad2021(1e308, 30, TerrainCategory::B, WindZone::corner).outOfRange(), "Wk");
+}
+
+} // namespace
+} // namespace glassfin
