@@ -34,6 +34,14 @@ inline constexpr std::array<Acceleration, 6> accelerations{{
     {"0.30g", 0.30},
     {"0.40g", 0.40},
 }};
+// The same entries as texts, as the window lists them.
+inline constexpr auto accelerationTexts = [] {
+    std::array<std::string_view, accelerations.size()> texts{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = accelerations[i].text;
+    }
+    return texts;
+}();
 } // namespace entries2021
 
 struct Inputs2021 {

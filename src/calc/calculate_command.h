@@ -1,13 +1,14 @@
 #pragma once
 // 计 算: one complete design check of the case, its verdicts written to the result panel.
 
+#include "basis_steps.h"
 #include "check_record.h"
 #include "command_interfaces.h"
 #include "field_source.h"
-#include "panel_calculation.h"
 
+#include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace glassfin {
 
@@ -21,18 +22,20 @@ struct CalculateOutcome {
     CommandEnd end = CommandEnd::Completed;
     std::optional<InputStop> stop;
     DesignInput input;
-    std::optional<PanelCalculation> panel;
+    // The steps of the case's basis with every result they reached; none when the case
+    // could not be read.
+    std::unique_ptr<BasisSteps> steps;
     std::optional<double> lt; // once the fin part is read, also when its rule stops
-    std::optional<FinSizing> fin;
-    std::optional<FinDeflection> finDeflection;
-    std::optional<SealantResult> sealant;
-    // Every check the command reached, in the order it ran them.
-    std::vector<CheckRecord> checks;
     // A warning shown on the way that did not stop the command (an intensity outside 6 to 8).
     std::optional<Message> warning;
 
+    // Every check the command reached, in the order it ran them.
+    std::span<const CheckRecord> checks() const {
+        return steps ? std::span<const CheckRecord>(steps->checks())
+                     : std::span<const CheckRecord>{};
+    }
     // Every check ran, and every one that is not advisory passes.
-    bool passes() const { return end == CommandEnd::Completed && allPass(checks); }
+    bool passes() const { return end == CommandEnd::Completed && allPass(checks()); }
 };
 
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,

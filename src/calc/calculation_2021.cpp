@@ -27,15 +27,15 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
                                                       const Inputs2021& inputs) {
     auto category = terrainCategory(input.terrain);
     if (!category) {
-        return unknownTerrainStop2021();
+        return notAnEntryStop(Field::terrain);
     }
     auto level = seismicLevel2021(input.intensity, inputs.acceleration);
     if (!level) {
-        return unknownAccelerationStop2021();
+        return notAnEntryStop(Field::acceleration);
     }
     auto glass = glassOfKind(input.isTwoPane ? input.panelPlyKind : input.panelKind);
     if (!glass) {
-        return unknownPlyKindStop2021(Field::panelPlyKind);
+        return notAnEntryStop(Field::panelPlyKind);
     }
 
     Panel2021 p;
@@ -62,13 +62,13 @@ std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
                                                      const Panel2021& panel) {
     auto glass = glassOfKind(input.isLaminatedFin ? input.finPlyKind : input.finKind);
     if (!glass) {
-        return unknownPlyKindStop2021(Field::finPlyKind);
+        return notAnEntryStop(Field::finPlyKind);
     }
     if (input.finType != kinds::singleFin && input.finType != kinds::doubleFin) {
-        return unknownFinTypeStop2021();
+        return notAnEntryStop(Field::finType);
     }
     if (input.finStyle != kinds::fixedStyle && input.finStyle != kinds::flushStyle) {
-        return unknownFinStyleStop2021();
+        return notAnEntryStop(Field::finStyle);
     }
     FinSizing2021 sizing = glassFinSizing2021(input, *glass, panel.seismic.q);
     if (auto stop = firstOutOfRangeStop(sizing)) {

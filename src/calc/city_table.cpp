@@ -8,8 +8,8 @@ std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
-    std::string_view fields[3];
-    for (int i = 0; i < 3; ++i) {
+    std::string_view fields[4];
+    for (int i = 0; i < 4; ++i) {
         auto comma = line.find(',');
         if (i < 2 && comma == std::string_view::npos) {
             return std::nullopt;
@@ -17,8 +17,8 @@ std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
         fields[i] = line.substr(0, comma);
         line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
     }
-    return CityClimateRecord{std::string(fields[0]), std::string(fields[1]),
-                             std::string(fields[2])};
+    return CityClimateRecord{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
+                             std::string(fields[3])};
 }
 
 std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped) {

@@ -1,5 +1,5 @@
 #pragma once
-// One line of the city climate table fy.txt: "city,W0,intensity[,more fields]".
+// One line of the city climate table fy.txt: "city,W0,intensity[,acceleration,more fields]".
 
 #include <optional>
 #include <string>
@@ -10,8 +10,9 @@ namespace glassfin {
 
 struct CityClimateRecord {
     std::string city;
-    std::string W0;        // kN/m², as stored
-    std::string intensity; // degrees, as stored
+    std::string W0;                // kN/m², as stored
+    std::string intensity;         // degrees, as stored
+    std::string acceleration = {}; // design ground acceleration ("0.20g"), as stored; may be empty
 };
 
 // Splits at every "," without trimming. A line of fewer than three fields (an empty line

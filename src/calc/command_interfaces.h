@@ -6,16 +6,35 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace glassfin {
 
 enum class ResultLabel { Label33, Label34 };
+
+// A verdict line that a window may set apart when it fails.
+struct ResultLine {
+    std::string text;
+    bool fails = false;
+};
 
 class ResultPanel {
   public:
     virtual ~ResultPanel() = default;
     virtual void replace(ResultLabel label, const std::string& line) = 0;
     virtual void append(ResultLabel label, const std::string& line) = 0;
+    // A label's whole text as lines of their own; without a window to colour them, the
+    // lines one below the other.
+    virtual void showLines(ResultLabel label, const std::vector<ResultLine>& lines) {
+        std::string text;
+        for (const ResultLine& line : lines) {
+            if (!text.empty()) {
+                text += '\n';
+            }
+            text += line.text;
+        }
+        replace(label, text);
+    }
 };
 
 // The two labels held as texts, where there is no window to show them.

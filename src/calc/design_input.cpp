@@ -63,6 +63,34 @@ struct Reader {
     }
 };
 
+// The wind zone, the support and the site's acceleration: the case's own, else the one its
+// intensity stands for.
+std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& input) {
+    Inputs2021& in = input.inputs2021;
+    in.windZone = windZoneFromText(fields.text(Field::windZone)).value_or(WindZone::wall);
+    in.support = supportFromText(fields.text(Field::support)).value_or(Support::hung);
+    std::string text = fields.text(Field::acceleration);
+    std::optional<double> g;
+    if (text.empty()) {
+        double whole = std::nearbyint(input.intensity);
+        if (whole == input.intensity && std::fabs(whole) < 100) {
+            g = accelerationForIntensity(static_cast<int>(whole));
+        }
+        // Below 6 there is no earthquake to count: the least acceleration stands in.
+        if (!g && input.intensity < 6) {
+            g = entries2021::accelerations.front().g;
+        }
+    } else {
+        g = accelerationFromText(text);
+    }
+    if (!g) {
+        return notAnEntryStop(Field::acceleration);
+    }
+    in.acceleration = *g;
+    in.accelerationText = std::string(accelerationEntry(*g).value_or(text));
+    return std::nullopt;
+}
+
 } // namespace
 
 bool isSinglePaneKind(std::string_view kind) {
@@ -78,7 +106,16 @@ std::optional<InputStop> checkListFields(const FieldSource& fields) {
         }
         return std::nullopt;
     };
-    std::optional<InputStop> stop = check(Field::terrain);
+    std::optional<InputStop> stop = check(Field::basis);
+    if (!stop && fields.text(Field::basis) == basis2021Text) {
+        stop = check(Field::windZone);
+        if (!stop) {
+            stop = check(Field::support);
+        }
+    }
+    if (!stop) {
+        stop = check(Field::terrain);
+    }
     if (!stop) {
         stop = check(Field::panelKind);
     }
@@ -116,6 +153,12 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
     }
     if (auto stop = read.number(Field::intensity, input.intensityText, input.intensity)) {
         return stop;
+    }
+    input.basis = basisFromText(fields.text(Field::basis)).value_or(Basis::code2003);
+    if (input.basis == Basis::code2021) {
+        if (auto stop = read2021Inputs(fields, input)) {
+            return stop;
+        }
     }
     input.terrainText = fields.text(Field::terrain);
     input.terrain = firstCharacter(input.terrainText);

@@ -2,6 +2,8 @@
 // One design case as the window holds it: every field's text, the numbers the formulas
 // need, and the panel and fin classification derived from them.
 
+#include "basis.h"
+#include "basis_2021_input.h"
 #include "field_source.h"
 #include "messages.h"
 
@@ -23,6 +25,8 @@ inline constexpr std::string_view flushStyle = "平齐或突出式";
 } // namespace kinds
 
 struct DesignInput {
+    Basis basis = Basis::code2003;
+    Inputs2021 inputs2021; // read for the 2021 basis only
     std::string projectName;
     std::string city;
     std::string W0Text;

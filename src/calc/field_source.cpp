@@ -1,5 +1,8 @@
 #include "field_source.h"
 
+#include "basis.h"
+#include "basis_2021_input.h"
+
 #include <array>
 
 namespace glassfin {
@@ -29,6 +32,10 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"finT2", "玻璃肋厚度 内片"},
     {"finType", "玻璃肋类型"},
     {"finStyle", "玻璃肋样式"},
+    {"basis", "计算依据"},
+    {"windZone", "风压分区"},
+    {"support", "支承方式"},
+    {"acceleration", "设计基本地震加速度"},
 }};
 
 constexpr std::string_view terrains[] = {"A类地区", "B类地区", "C类地区", "D类地区"};
@@ -39,6 +46,7 @@ constexpr std::string_view finKinds[] = {"钢化玻璃", "浮法玻璃", "夹层
 constexpr std::string_view finThicknesses[] = {"6", "8", "10", "12", "15", "18", "19"};
 constexpr std::string_view finTypes[] = {"单肋", "双肋"};
 constexpr std::string_view finStyles[] = {"骑缝或后置式", "平齐或突出式"};
+constexpr std::string_view bases[] = {basis2003Text, basis2021Text};
 
 } // namespace
 
@@ -63,6 +71,14 @@ std::span<const std::string_view> listEntries(Field field) {
         return finTypes;
     case Field::finStyle:
         return finStyles;
+    case Field::basis:
+        return bases;
+    case Field::windZone:
+        return entries2021::windZones;
+    case Field::support:
+        return entries2021::supports;
+    case Field::acceleration:
+        return entries2021::accelerationTexts;
     default:
         return {};
     }
@@ -77,6 +93,9 @@ bool isClosedList(Field field) {
     case Field::finPlyKind:
     case Field::finType:
     case Field::finStyle:
+    case Field::basis:
+    case Field::windZone:
+    case Field::support:
         return true;
     default:
         return false;
@@ -126,7 +145,13 @@ std::string startValue(Field field) {
         return "单肋";
     case Field::finStyle:
         return "骑缝或后置式";
-    default:
+    case Field::basis:
+        return "2003";
+    case Field::windZone:
+        return "墙面区";
+    case Field::support:
+        return "吊挂式";
+    default: // the acceleration comes with the city
         return "";
     }
 }

@@ -26,9 +26,14 @@ enum class Field {
     finT2,
     finType,
     finStyle,
+    // The basis, and the inputs only the 2021 basis reads.
+    basis,
+    windZone,
+    support,
+    acceleration,
 };
 
-inline constexpr int fieldCount = static_cast<int>(Field::finStyle) + 1;
+inline constexpr int fieldCount = static_cast<int>(Field::acceleration) + 1;
 
 // The record field name, as case files spell it ("Z", "finT1").
 std::string_view fieldName(Field field);

@@ -71,6 +71,11 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
     if (!intensity) {
         intensity = record->intensity;
     }
+    // The 2021 basis takes the city's acceleration; without one, its intensity stands for it.
+    auto& acceleration = textOf(fields, Field::acceleration);
+    if (!acceleration && !record->acceleration.empty()) {
+        acceleration = record->acceleration;
+    }
     return std::nullopt;
 }
 

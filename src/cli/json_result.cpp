@@ -27,11 +27,6 @@ class ValuesWriter {
         // The shortest text that reads back to the same double.
         end_ = std::to_chars(end_, end_ + 32, value).ptr;
     }
-    void add(std::string_view key, const std::optional<double>& value) {
-        if (value) {
-            add(key, *value);
-        }
-    }
 
   private:
     std::string& out_;
@@ -40,56 +35,12 @@ class ValuesWriter {
 };
 
 void appendValues(std::string& out, const CalculateOutcome& o) {
+    if (!o.steps) {
+        return;
+    }
     ValuesWriter values(out);
-    const DesignInput& in = o.input;
-    if (o.panel) {
-        const PanelCalculation& p = *o.panel;
-        values.add("mu_f", p.wind.muF);
-        values.add("beta_gz", p.wind.betaGz);
-        values.add("mu_z", p.wind.muZ);
-        values.add("mu_s", p.wind.muS);
-        values.add("Wk", p.wind.Wk);
-        values.add("W", p.wind.W);
-        values.add("alpha_max", p.seismic.alphaMax);
-        values.add("GAK", p.seismic.GAK);
-        values.add("qEAk", p.seismic.qEAk);
-        values.add("qEA", p.seismic.qEA);
-        values.add("qk", p.seismic.qk);
-        values.add("q", p.seismic.q);
-        values.add("q1", p.seismic.q1);
-        values.add("q2", p.seismic.q2);
-        values.add("fg", p.strength.fg);
-        values.add("E", p.strength.E);
-        values.add("m", p.strength.m);
-        values.add("theta", p.strength.theta);
-        values.add("eta", p.strength.eta);
-        values.add("sigma", p.strength.sigma);
-        values.add("sigma_t1", p.strength.sigmaT1);
-        values.add("sigma_t2", p.strength.sigmaT2);
-        values.add("t", in.t);
-        values.add("te", in.te);
-        values.add("v", p.stiffness.v);
-        values.add("D", p.stiffness.D);
-        values.add("mu", p.stiffness.mu);
-        values.add("df", p.stiffness.df);
-        values.add("df_lim", p.stiffness.dfLim);
-        values.add("alpha", p.span.alpha);
-        values.add("L", p.span.L);
-    }
-    values.add("lt", o.lt);
-    if (o.fin) {
-        values.add("Sc0", o.fin->Sc0);
-        values.add("Lb", o.fin->Lb);
-    }
-    if (o.finDeflection) {
-        values.add("Lbxz", o.finDeflection->Lbxz);
-        values.add("df1", o.finDeflection->df1);
-        values.add("df_lim1", o.finDeflection->dfLim1);
-    }
-    if (o.sealant) {
-        values.add("f", o.sealant->f);
-        values.add("f1", o.sealant->f1);
-    }
+    o.steps->visitValues(o.input, o.lt,
+                         [&values](std::string_view key, double value) { values.add(key, value); });
 }
 
 void appendNumber(std::string& out, double value) {
@@ -102,7 +53,7 @@ void appendNumber(std::string& out, double value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-void appendChecks(std::string& out, const std::vector<CheckRecord>& checks) {
+void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
     out += "[";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const CheckRecord& c = checks[i];
@@ -178,7 +129,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
         appendValues(out, *r.outcome);
     }
     out += "}, \"checks\": ";
-    appendChecks(out, r.outcome ? r.outcome->checks : std::vector<CheckRecord>{});
+    appendChecks(out, r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
     out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
 }
 

@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QTextBrowser>
 
 #include <utility>
 
@@ -105,6 +108,14 @@ class FormFields : public FieldSource {
             return utf8(form_.ComboBox10->currentText());
         case Field::finStyle:
             return utf8(form_.ComboBox11->currentText());
+        case Field::basis:
+            return std::string(basisText(form_.basis_));
+        case Field::windZone:
+            return utf8(form_.ComboWindZone->currentText());
+        case Field::support:
+            return utf8(form_.ComboSupport->currentText());
+        case Field::acceleration:
+            return form_.acceleration_;
         }
         return {};
     }
@@ -127,6 +138,12 @@ class FormResultPanel : public ResultPanel {
         written(label);
         of(label)->setText(of(label)->text() + QString::fromStdString(line));
     }
+    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
+        written(label);
+        (label == ResultLabel::Label33 ? form_.lines33_ : form_.lines34_) = lines;
+        form_.linesStale_ = false;
+        form_.showResultLines();
+    }
 
   private:
     void written(ResultLabel label) { (label == ResultLabel::Label33 ? wrote33 : wrote34) = true; }
@@ -136,8 +153,11 @@ class FormResultPanel : public ResultPanel {
     Form1& form_;
 };
 
-QString Form1::caption() {
+QString Form1::caption() const {
     QString banner = QString("%1 %2").arg(program::name, program::version);
+    if (basis_ == Basis::code2021) {
+        banner += QString("  计算依据:") + QString::fromUtf8(basisEditions(basis_).data());
+    }
     if (*program::homepage) {
         banner += QString("  ") + program::homepage;
     }
@@ -159,9 +179,116 @@ Form1::Form1(QString tablePath, QWidget* parent)
     client_->setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
     setCentralWidget(client_);
     buildControls();
+    build2021Controls();
+    buildMenus();
     Form_Load();
     watchEdits();
+    setBasis(basisFromText(QSettings().value("basis").toString().toStdString())
+                 .value_or(Basis::code2003));
     fitToClient();
+}
+
+void Form1::buildMenus() {
+    QMenu* menu = menuBar()->addMenu("计算依据(&B)");
+    menu->setObjectName("BasisMenu");
+    auto add = [&](Basis basis, const char* name) {
+        QAction* action =
+            menu->addAction(QString("%1: %2").arg(QString::fromUtf8(basisText(basis).data(), 4),
+                                                  QString::fromUtf8(basisEditions(basis).data())));
+        action->setObjectName(name);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, basis] {
+            if (basis != basis_) {
+                setBasis(basis);
+                QSettings().setValue("basis", QString::fromUtf8(basisText(basis).data(), 4));
+                markResultsStale();
+            }
+        });
+        return action;
+    };
+    basis2003Action = add(Basis::code2003, "Basis2003");
+    basis2021Action = add(Basis::code2021, "Basis2021");
+}
+
+void Form1::build2021Controls() {
+    // Below the basic parameters, left of the buttons: the one free strip of the window.
+    LabelWindZone = addLabel(client_, "LabelWindZone", "风压分区", 240, 4500);
+    ComboWindZone = new QComboBox(client_);
+    ComboWindZone->setObjectName("ComboWindZone");
+    ComboWindZone->setAccessibleName("ComboWindZone");
+    ComboWindZone->setGeometry(twipsRect(1080, 4440, 1215, 300));
+    ComboWindZone->addItems(entriesOf(Field::windZone));
+    LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
+    ComboSupport = new QComboBox(client_);
+    ComboSupport->setObjectName("ComboSupport");
+    ComboSupport->setAccessibleName("ComboSupport");
+    ComboSupport->setGeometry(twipsRect(3480, 4440, 1215, 300));
+    ComboSupport->addItems(entriesOf(Field::support));
+    // The acceleration stands right of the intensity, inside the room its label leaves.
+    auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
+    LabelAcceleration = addLabel(Frame1, "LabelAcceleration", "", 2520, 1320, 900, 180);
+    LabelAcceleration->setToolTip("设计基本地震加速度");
+    colour(LabelAcceleration, "red");
+    // All the verdicts, one per line, where the two result labels stand.
+    auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
+    Results2021 = new QTextBrowser(Frame4);
+    Results2021->setObjectName("Results2021");
+    Results2021->setAccessibleName("Results2021");
+    Results2021->setGeometry(twipsRect(120, 240, 5415, 900));
+    Results2021->setFrameShape(QFrame::NoFrame);
+    Results2021->setFocusPolicy(Qt::NoFocus);
+    Results2021->viewport()->setAutoFillBackground(false);
+    setTabOrder(Command4, ComboWindZone);
+    setTabOrder(ComboWindZone, ComboSupport);
+}
+
+void Form1::setBasis(Basis basis) {
+    basis_ = basis;
+    bool y2021 = basis == Basis::code2021;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LabelWindZone, ComboWindZone, LabelSupport, ComboSupport,
+                                         LabelAcceleration, Results2021}) {
+        w->setVisible(y2021);
+    }
+    Label33->setVisible(!y2021);
+    Label34->setVisible(!y2021);
+    basis2003Action->setChecked(!y2021);
+    basis2021Action->setChecked(y2021);
+    setWindowTitle(caption());
+    showAcceleration();
+}
+
+void Form1::showAcceleration() {
+    // The acceleration the 2021 basis will use: the table's, else the intensity's.
+    QString shown = QString::fromStdString(acceleration_);
+    if (shown.isEmpty()) {
+        bool whole = false;
+        int intensity = Label19->text().trimmed().toInt(&whole);
+        if (auto g = whole ? accelerationForIntensity(intensity) : std::nullopt) {
+            shown = QString::fromUtf8(accelerationEntry(*g).value_or("").data());
+        }
+    }
+    LabelAcceleration->setText(shown.isEmpty() ? QString() : "(" + shown + ")");
+}
+
+void Form1::showResultLines() {
+    QString html;
+    for (const auto* lines : {&lines33_, &lines34_}) {
+        for (const ResultLine& line : *lines) {
+            QString text = QString::fromStdString(line.text).toHtmlEscaped();
+            // Failing checks in red; passing ones in the panel's own colour; all grey once
+            // the fields have changed.
+            if (linesStale_) {
+                html += "<div style=\"color:gray\">" + text + "</div>";
+            } else if (line.fails) {
+                html += "<div style=\"color:red\">" + text + "</div>";
+            } else {
+                html += "<div>" + text + "</div>";
+            }
+        }
+    }
+    Results2021->setHtml(html);
+    Results2021->setToolTip(linesStale_ ? staleResultsTip : checksToolTip());
 }
 
 void Form1::fitToClient() {
@@ -415,6 +542,8 @@ void Form1::ComboBox1_Click() {
         Label18->setText(QString::fromStdString(record->W0));
         Label19->setText(QString::fromStdString(record->intensity));
         lookedUpCity_ = record->city;
+        acceleration_ = record->acceleration;
+        showAcceleration();
     }
 }
 
@@ -445,10 +574,17 @@ void Form1::watchEdits() {
                             ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
         connect(list, &QComboBox::currentTextChanged, this, &Form1::markResultsStale);
     }
+    for (QComboBox* list : {ComboWindZone, ComboSupport}) {
+        connect(list, &QComboBox::currentTextChanged, this, &Form1::markResultsStale);
+    }
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
 }
 
 void Form1::markResultsStale() {
+    if (!lines33_.empty() || !lines34_.empty()) {
+        linesStale_ = true;
+        showResultLines();
+    }
     for (QLabel* result : {Label33, Label34}) {
         if (result->text().isEmpty()) {
             continue;
@@ -475,6 +611,9 @@ void Form1::showResults(bool label33Written, bool label34Written) {
         } else if (result->toolTip() != staleResultsTip) {
             result->setToolTip(tip);
         }
+    }
+    if (!linesStale_ && (label33Written || label34Written)) {
+        Results2021->setToolTip(tip);
     }
 }
 
@@ -514,21 +653,31 @@ QWidget* Form1::fieldWidget(Field field) const {
         return ComboBox10;
     case Field::finStyle:
         return ComboBox11;
+    case Field::windZone:
+        return ComboWindZone;
+    case Field::support:
+        return ComboSupport;
+    case Field::acceleration:
+        return ComboBox1;
+    case Field::basis:
+        return nullptr;
     }
     return nullptr;
 }
 
 void Form1::focusField(Field field) {
     QWidget* widget = fieldWidget(field);
+    if (!widget || !widget->isEnabled() || widget->isHidden()) {
+        return;
+    }
+    widget->setFocus(Qt::OtherFocusReason);
     auto* edit = qobject_cast<QLineEdit*>(widget);
     if (auto* list = qobject_cast<QComboBox*>(widget)) {
         edit = list->lineEdit();
     }
-    if (!widget || !widget->isEnabled() || !edit) {
-        return;
+    if (edit) {
+        edit->selectAll();
     }
-    widget->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
 }
 
 void Form1::ComboBox3_Click() {
@@ -548,8 +697,8 @@ void Form1::Command1_Click() {
     FormFields fields(*this);
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
-    if (!outcome.checks.empty()) {
-        checks_ = std::move(outcome.checks);
+    if (!outcome.checks().empty()) {
+        checks_.assign(outcome.checks().begin(), outcome.checks().end());
     }
     showResults(results.wrote33, results.wrote34);
     if (state_.outputEnabled) {
@@ -584,7 +733,9 @@ void Form1::Command4_Click() {
         lines << QString("网址:%1").arg(program::homepage);
     }
     lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
-    lines << "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001";
+    lines << (basis_ == Basis::code2021
+                  ? "计算依据:JGJ102-2003、GB50009-2012、GB55001-2021、GB55002-2021"
+                  : "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001");
     Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
     dialogs_->showMessage(about);
 }

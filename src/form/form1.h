@@ -10,8 +10,10 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QTextBrowser;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -40,6 +42,10 @@ class Form1 : public QMainWindow {
     // The window's own area below its menu bar: the fields, the results and the buttons.
     QWidget* client() const { return client_; }
 
+    // The basis the case is checked to, as chosen under 计算依据 (remembered between runs).
+    Basis basis() const { return basis_; }
+    void setBasis(Basis basis);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,9 +59,13 @@ class Form1 : public QMainWindow {
     void Command4_Click();
 
   private:
-    static QString caption();
+    QString caption() const;
     void buildControls();
     void watchEdits();
+    void buildMenus();
+    void build2021Controls();
+    void showAcceleration();
+    void showResultLines();
     void fitToClient();
     // The results shown no longer belong to the fields: grey, with a tooltip that says so.
     void markResultsStale();
@@ -78,6 +88,11 @@ class Form1 : public QMainWindow {
     QString tablePath_;
     WindowState state_;
     QWidget* client_ = nullptr;
+    Basis basis_ = Basis::code2003;
+    std::string acceleration_; // of the city last looked up, as the table gives it
+    std::vector<ResultLine> lines33_;
+    std::vector<ResultLine> lines34_;
+    bool linesStale_ = false;
     std::vector<CheckRecord> checks_; // of the last calculation that reached any
     std::string lookedUpCity_;        // whose W0 and intensity Label18 and Label19 show
     std::unique_ptr<Dialogs> dialogs_;
@@ -104,6 +119,15 @@ class Form1 : public QMainWindow {
     QLabel* Label19 = nullptr;
     QLabel* Label33 = nullptr;
     QLabel* Label34 = nullptr;
+    // The 2021 basis: its inputs, the city's acceleration and the verdicts line by line.
+    QLabel* LabelWindZone = nullptr;
+    QComboBox* ComboWindZone = nullptr;
+    QLabel* LabelSupport = nullptr;
+    QComboBox* ComboSupport = nullptr;
+    QLabel* LabelAcceleration = nullptr;
+    QTextBrowser* Results2021 = nullptr;
+    QAction* basis2003Action = nullptr;
+    QAction* basis2021Action = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("glassfin");
+    QApplication::setOrganizationName("glassfin"); // where QSettings keeps the chosen basis
     QApplication::setWindowIcon(QIcon(":/glassfin.png"));
 
     glassfin::form::installChineseQtTranslations(app);

@@ -40,6 +40,15 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
         outcome.stop = std::move(stop);
         return outcome;
     }
+    // The book of the 2021 basis is not written yet: a 2003 book for a 2021 case would
+    // be a wrong book, so none is begun.
+    if (fields.text(Field::basis) == basis2021Text) {
+        OutputOutcome outcome;
+        outcome.end = CommandEnd::Stopped;
+        outcome.stop = bookNotAvailableStop();
+        dialogs.showMessage(outcome.stop->message);
+        return outcome;
+    }
     w.open();
     DesignInput in;
     if (auto stop = readPanelPart(fields, true, in)) {

@@ -2,6 +2,7 @@
 // 输 出: the calculation report 全玻幕墙设计计算书 of the case, typed into a new document.
 
 #include "calc/calculate_command.h"
+#include "calc/panel_calculation.h"
 #include "report_writer.h"
 
 namespace glassfin {

@@ -1,3 +1,4 @@
+#include "calc/basis_2003.h"
 #include "calc/calculate_command.h"
 #include "test_support.h"
 
@@ -263,9 +264,9 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
         ScriptedDialogs dialogs({c.Lbxz});
         auto outcome = window.press(CaseFields(c.fields), dialogs);
         ASSERT_EQ(outcome.end, CommandEnd::Completed);
-        ASSERT_EQ(outcome.checks.size(), c.ratios.size());
+        ASSERT_EQ(outcome.checks().size(), c.ratios.size());
         for (std::size_t i = 0; i < c.ratios.size(); ++i) {
-            const CheckRecord& r = outcome.checks[i];
+            const CheckRecord& r = outcome.checks()[i];
             EXPECT_EQ(r.id, c.ratios[i].first);
             EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << r.id;
             EXPECT_EQ(r.passes, r.ratio < 1) << r.id;
@@ -294,7 +295,7 @@ TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) 
     ScriptedDialogs ok({"195"});
     auto outcome = offered.press(fields, ok);
     EXPECT_EQ(offered.labels.label34.rfind("玻璃肋挠度df1=", 0), 0u);
-    EXPECT_TRUE(findRecord(outcome.checks, "fin_strength")->passes);
+    EXPECT_TRUE(findRecord(outcome.checks(), "fin_strength")->passes);
 }
 
 TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {
@@ -310,7 +311,8 @@ TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithout
         EXPECT_EQ(dialogs.messages[0].text, std::string("抗震设防烈度为") + intensity +
                                                 "度,超出JGJ102-2003的适用范围(6、7、8度),"
                                                 "本计算不计地震作用。");
-        EXPECT_EQ(outcome.panel->seismic.qEAk, 0);
+        const auto& steps = dynamic_cast<const Basis2003Steps&>(*outcome.steps);
+        EXPECT_EQ(steps.panel()->seismic.qEAk, 0);
         EXPECT_TRUE(outcome.warning);
     }
     ScriptedDialogs quiet;

@@ -220,59 +220,50 @@ TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
 }
 
 TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
+    // Lists are refused as the case is read; an acceleration outside the table is refused
+    // by the step that would need its αmax.
+    auto stop = std::get<InputStop>(
+        calculatePanel2021(readCase({}), {WindZone::wall, Support::hung, 0.25, "0.25g"}));
+    EXPECT_EQ(
+        stop.message.text,
+        "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!");
+    EXPECT_EQ(stop.field, Field::acceleration);
+    EXPECT_EQ(stop.kind, StopKind::BadInput);
+
     struct Case {
         std::map<Field, std::string> fields;
-        Inputs2021 inputs;
-        std::optional<Field> field;
+        Field field;
         std::string message;
-    } panelStops[] = {
-        {{{Field::terrain, "E类地区"}},
-         beijing,
-         Field::terrain,
-         "输入错误！地面类型须为A类地区、B类地区、C类地区或D类地区,请重新选择!"},
-        {{},
-         {WindZone::wall, Support::hung, 0.25, "0.25g"},
-         std::nullopt,
+    } readStops[] = {
+        {{{Field::windZone, "墙边区"}},
+         Field::windZone,
+         "输入错误！风压分区须为墙面区或墙角区,请重新选择!"},
+        {{{Field::support, "悬挂式"}},
+         Field::support,
+         "输入错误！支承方式须为吊挂式或落地式,请重新选择!"},
+        {{{Field::acceleration, "0.25g"}},
+         Field::acceleration,
          "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!"},
-        {{{Field::panelKind, "中空玻璃"}, {Field::panelPlyKind, "半钢化玻璃"}},
-         beijing,
-         Field::panelPlyKind,
-         "输入错误！玻璃种类须为钢化玻璃或浮法玻璃,请重新选择!"},
+        {{{Field::intensity, "7.5"}},
+         Field::acceleration,
+         "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!"},
     };
-    for (const Case& c : panelStops) {
-        auto result = calculatePanel2021(readCase(c.fields), c.inputs);
-        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << c.message;
-        const InputStop& stop = std::get<InputStop>(result);
-        EXPECT_EQ(stop.message.text, c.message);
-        EXPECT_EQ(stop.field, c.field);
-        EXPECT_EQ(stop.kind, StopKind::BadInput);
+    for (const Case& c : readStops) {
+        auto fields = c.fields;
+        fields[Field::basis] = "2021";
+        DesignInput input;
+        auto refused = readPanelPart(testing::CaseFields(fields), false, input);
+        ASSERT_TRUE(refused) << c.message;
+        EXPECT_EQ(refused->message.text, c.message);
+        EXPECT_EQ(refused->field, c.field);
     }
-
-    Case finStops[] = {
-        {{{Field::finKind, "夹层玻璃"}, {Field::finPlyKind, "夹层玻璃"}},
-         beijing,
-         Field::finPlyKind,
-         "输入错误！玻璃肋种类须为钢化玻璃或浮法玻璃,请重新选择!"},
-        {{{Field::finType, "三肋"}},
-         beijing,
-         Field::finType,
-         "输入错误！玻璃肋类型须为单肋或双肋,请重新选择!"},
-        {{{Field::finStyle, ""}},
-         beijing,
-         Field::finStyle,
-         "输入错误！玻璃肋样式须为骑缝或后置式或平齐或突出式,请重新选择!"},
-    };
-    for (const Case& c : finStops) {
-        DesignInput input = readCase(c.fields);
-        auto panel = calculatePanel2021(input, c.inputs);
-        auto result = finSizing2021(input, std::get<Panel2021>(panel));
-        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << c.message;
-        EXPECT_EQ(std::get<InputStop>(result).message.text, c.message);
-        EXPECT_EQ(std::get<InputStop>(result).field, c.field);
-    }
+    // The 2003 basis reads none of them.
+    DesignInput input2003;
+    EXPECT_FALSE(
+        readPanelPart(testing::CaseFields({{Field::windZone, "墙边区"}}), false, input2003));
 }
 
-TEST(Calculation2021, UnusableFinWidthStops) {
+TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
     DesignInput input = readCase({});
     auto panel = std::get<Panel2021>(calculatePanel2021(input, beijing));
     auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));

@@ -6,15 +6,20 @@
 #include "form/word_processor.h"
 #include "modal_answerer.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <functional>
@@ -111,6 +116,8 @@ class Form1Test : public QObject {
 
   private slots:
     void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true); // the chosen basis is kept apart from the user's
+        QSettings().clear();
         QLocale::setDefault(QLocale::c());
         QVERIFY(glassfin::form::installChineseQtTranslations(*qApp));
     }
@@ -120,7 +127,15 @@ class Form1Test : public QObject {
         form = std::make_unique<Form1>(table);
         form->show();
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        QSettings().clear();
+    }
+    void chooseBasis(const char* action) {
+        auto* a = form->findChild<QAction*>(action);
+        QVERIFY(a);
+        a->trigger();
+    }
 
     // State: a new window. Expected: every start value of the window.
     void startsWithTheFirstCityAndTheStartValues() {
@@ -652,6 +667,11 @@ class Form1Test : public QObject {
     void nothingIsClipped() {
         for (auto* combo : form->findChildren<QComboBox*>()) {
             QLineEdit* edit = combo->lineEdit();
+            if (!edit) { // a list that is only chosen from
+                QVERIFY2(combo->sizeHint().width() <= combo->width(),
+                         qPrintable(combo->objectName()));
+                continue;
+            }
             int room = edit->width() - edit->textMargins().left() - edit->textMargins().right() - 4;
             for (int i = 0; i < combo->count(); ++i) {
                 int needed = edit->fontMetrics().horizontalAdvance(combo->itemText(i));
@@ -688,6 +708,97 @@ class Form1Test : public QObject {
         for (auto* button : form->findChildren<QPushButton*>()) {
             QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
         }
+    }
+
+    // The basis is chosen from the menu bar, above the 2003 layout, which stays as it is.
+    void theBasisIsChosenAboveTheWindowAndRemembered() {
+        QRegularExpression layout2003("^(Frame|Label\\d|TextBox|ComboBox\\d|Combo1$|Command)");
+        auto geometries = [&] {
+            QMap<QString, QRect> places;
+            for (auto* w : form->client()->findChildren<QWidget*>()) {
+                if (layout2003.match(w->objectName()).hasMatch()) {
+                    places[w->objectName()] = w->geometry();
+                }
+            }
+            return places;
+        };
+        auto before = geometries();
+        QCOMPARE(before.size(), 58); // 4 frames, 34 labels, 4 text boxes, 12 lists, 4 buttons
+        auto* menu = form->menuBar()->actions().value(0);
+        QVERIFY(menu);
+        QCOMPARE(menu->text(), "计算依据(&B)");
+        auto* y2003 = form->findChild<QAction*>("Basis2003");
+        auto* y2021 = form->findChild<QAction*>("Basis2021");
+        QCOMPARE(y2003->text(), "2003: JGJ102-2003 + GB50009-2001");
+        QCOMPARE(y2021->text(), "2021: JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021");
+        QVERIFY(y2003->isChecked() && !y2021->isChecked());
+        for (const char* hidden : {"ComboWindZone", "ComboSupport", "Results2021"}) {
+            QVERIFY(!form->findChild<QWidget*>(hidden)->isVisible());
+        }
+        chooseBasis("Basis2021");
+        QVERIFY(y2021->isChecked() && !y2003->isChecked());
+        QVERIFY(form->windowTitle().endsWith(
+            "计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021"));
+        QCOMPARE(form->client()->size(), QSize(666, 331));
+        QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
+        QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
+        for (const char* shown :
+             {"ComboWindZone", "ComboSupport", "Results2021", "LabelAcceleration"}) {
+            QVERIFY2(form->findChild<QWidget*>(shown)->isVisible(), shown);
+        }
+        QVERIFY(!child<QLabel>("Label33")->isVisible());
+        QCOMPARE(child<QComboBox>("ComboWindZone")->currentText(), "墙面区");
+        QCOMPARE(child<QComboBox>("ComboSupport")->currentText(), "吊挂式");
+        QCOMPARE(text("LabelAcceleration"), "(0.20g)"); // 北京 in the table
+        choose("ComboBox1", "上海");                    // no acceleration in its line: from 7度
+        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        // The next window opens in the basis last chosen.
+        Form1 next(table);
+        QCOMPARE(next.basis(), glassfin::Basis::code2021);
+        nothingIsClipped();
+    }
+
+    // State: the 2021 basis. Action: 计 算. Expected: every verdict on a line of its own, with
+    // its ratio, the governing one first, failing lines red and passing ones in the normal colour.
+    void the2021VerdictsAreShownLineByLine() {
+        chooseBasis("Basis2021");
+        setText("TextBox3", "3.6");
+        setText("TextBox4", "1.8");
+        ModalAnswerer answerer({"150"});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, "prompt");
+        auto* results = child<QTextBrowser>("Results2021");
+        QStringList lines = results->toPlainText().split('\n');
+        QVERIFY(lines.size() >= 8);
+        QString html = results->toHtml();
+        QVERIFY(html.contains("color:#ff0000") || html.contains("color:red"));
+        for (const QString& line : lines) {
+            QVERIFY2(line.contains("比值") || line.contains("满足"), qPrintable(line));
+        }
+        QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
+        QCOMPARE(form->Lbxz(), 150.0);
+        // Editing a field greys them all.
+        setText("TextBox2", "30");
+        QVERIFY(!results->toHtml().contains("color:#ff0000"));
+        QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
+    }
+
+    // Until the 2021 book exists, 输 出 hands over no book of the other basis.
+    void outputInThe2021BasisSaysTheBookIsNotAvailable() {
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        chooseBasis("Basis2021");
+        {
+            ModalAnswerer answerer({"250"});
+            press("Command1");
+        }
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(answerer.seen.size(), 1);
+        QVERIFY(answerer.seen[0].text.contains("尚未提供"));
+        QVERIFY(recorder.documents.empty());
+        form->setDocumentHandOver(nullptr);
     }
 
     void linesWithoutThreeFieldsAreSkippedAndReported() {

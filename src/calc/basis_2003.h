@@ -1,0 +1,33 @@
+#pragma once
+// The steps of the 2003 basis: the program's rules as first built.
+
+#include "basis_steps.h"
+#include "panel_calculation.h"
+
+namespace glassfin {
+
+class Basis2003Steps : public BasisSteps {
+  public:
+    std::optional<InputStop> calculatePanel(const DesignInput& input) override;
+    std::optional<Message> scopeWarning(const DesignInput& input) const override;
+    void showPanelLines(ResultPanel& results) const override;
+    std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
+    std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
+    void showFinLines(ResultPanel& results) const override;
+    const std::vector<CheckRecord>& checks() const override { return checks_; }
+    void visitValues(const DesignInput& input, std::optional<double> lt,
+                     const ValueSink& sink) const override;
+
+    const std::optional<PanelCalculation>& panel() const { return panel_; }
+
+  private:
+    std::optional<PanelCalculation> panel_;
+    std::optional<FinSizing> fin_;
+    std::optional<FinDeflection> finDeflection_;
+    std::optional<SealantResult> sealant_;
+    std::optional<double> Lbxz_;
+    std::vector<CheckRecord> checks_;
+    std::size_t panelChecks_ = 0;
+};
+
+} // namespace glassfin
