@@ -1,0 +1,57 @@
+#include "basis_2021_input.h"
+
+namespace glassfin {
+
+std::optional<WindZone> windZoneFromText(std::string_view text) {
+    if (text == entries2021::wallZone)
+        return WindZone::wall;
+    if (text == entries2021::cornerZone)
+        return WindZone::corner;
+    return std::nullopt;
+}
+
+std::optional<Support> supportFromText(std::string_view text) {
+    if (text == entries2021::hung)
+        return Support::hung;
+    if (text == entries2021::standing)
+        return Support::standing;
+    return std::nullopt;
+}
+
+std::optional<double> accelerationFromText(std::string_view text) {
+    for (const auto& entry : entries2021::accelerations) {
+        std::string_view number = entry.text.substr(0, entry.text.size() - 1);
+        if (text == entry.text ||
+            (text.substr(0, number.size()) == number && text.substr(number.size()) == "G")) {
+            return entry.g;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> accelerationEntry(double g) {
+    for (const auto& entry : entries2021::accelerations) {
+        if (entry.g == g) {
+            return entry.text;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> accelerationForIntensity(int intensity) {
+    const auto& a = entries2021::accelerations;
+    switch (intensity) {
+    case 6:
+        return a[0].g;
+    case 7:
+        return a[1].g;
+    case 8:
+        return a[3].g;
+    case 9:
+        return a[5].g;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace glassfin

@@ -1,0 +1,58 @@
+#pragma once
+// The inputs only the 2021 basis reads: the wind zone of the panel, how the wall is carried,
+// and the design basic acceleration of the site.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+enum class WindZone { wall, corner };
+enum class Support { hung, standing };
+
+namespace entries2021 {
+inline constexpr std::string_view wallZone = "墙面区";
+inline constexpr std::string_view cornerZone = "墙角区";
+inline constexpr std::string_view hung = "吊挂式";
+inline constexpr std::string_view standing = "落地式";
+
+inline constexpr std::array<std::string_view, 2> windZones{wallZone, cornerZone};
+inline constexpr std::array<std::string_view, 2> supports{hung, standing};
+
+struct Acceleration {
+    std::string_view text;
+    double g; // in units of g
+};
+// The design basic accelerations of GB50011-2010 (2016) 3.2.2 and Appendix A.
+inline constexpr std::array<Acceleration, 6> accelerations{{
+    {"0.05g", 0.05},
+    {"0.10g", 0.10},
+    {"0.15g", 0.15},
+    {"0.20g", 0.20},
+    {"0.30g", 0.30},
+    {"0.40g", 0.40},
+}};
+} // namespace entries2021
+
+struct Inputs2021 {
+    WindZone windZone = WindZone::wall;
+    Support support = Support::hung;
+    double acceleration = 0;      // in units of g
+    std::string accelerationText; // the entry as listed ("0.10g")
+};
+
+std::optional<WindZone> windZoneFromText(std::string_view text);
+std::optional<Support> supportFromText(std::string_view text);
+
+// One of the six listed values; a capital G is read as g. Anything else has no value.
+std::optional<double> accelerationFromText(std::string_view text);
+// The listed entry of an acceleration read by accelerationFromText ("0.10g").
+std::optional<std::string_view> accelerationEntry(double g);
+
+// The acceleration a city takes from its intensity when no acceleration is given:
+// 6 → 0.05g, 7 → 0.10g, 8 → 0.20g, 9 → 0.40g.
+std::optional<double> accelerationForIntensity(int intensity);
+
+} // namespace glassfin

@@ -1,0 +1,38 @@
+#include "panel_deflection_2021.h"
+
+#include "design_input.h"
+#include "panel_strength_2021.h"
+#include "range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double deflectionThickness2021(const DesignInput& input) {
+    return input.isTwoPane ? input.te.value_or(0) : input.t;
+}
+
+double flexuralRigidity2021(double te) {
+    return elasticModulus * std::pow(te, 3) / (12 * (1 - std::pow(poissonRatio, 2)));
+}
+
+PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
+    PanelDeflection2021 d;
+    d.te = deflectionThickness2021(input);
+    d.D = flexuralRigidity2021(d.te);
+    d.theta = panelTheta2021(Wk, input.a, d.te);
+    d.eta = reductionFactor(d.theta);
+    d.df = d.mu * (Wk / 1000) * std::pow(1000 * input.a, 4) * d.eta / d.D;
+    d.dfLim = panelDeflectionLimit(input.a);
+    return d;
+}
+
+std::optional<std::string_view> PanelDeflection2021::outOfRange() const {
+    return firstOutOfRange({{"te", te}, {"D", D}, {"θ", theta}, {"df", df}, {"df_lim", dfLim}});
+}
+
+CheckRecord PanelDeflection2021::record() const {
+    return checkRecord("panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3", df, dfLim);
+}
+
+} // namespace glassfin

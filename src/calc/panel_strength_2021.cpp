@@ -1,0 +1,101 @@
+#include "panel_strength_2021.h"
+
+#include "design_input.h"
+#include "range_check.h"
+#include "seismic_action_2021.h"
+#include "wind_load_2021.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+PanelBuild panelBuild(const DesignInput& input) {
+    if (!input.isTwoPane)
+        return PanelBuild::single;
+    return input.isLaminated ? PanelBuild::laminated : PanelBuild::insulating;
+}
+
+double stiffnessShare2021(double ti, double t1, double t2) {
+    return std::pow(ti, 3) / (std::pow(t1, 3) + std::pow(t2, 3));
+}
+
+double panelTheta2021(double qk, double a, double thickness) {
+    return (qk / 1000) * std::pow(1000 * a, 4) / (elasticModulus * std::pow(thickness, 4));
+}
+
+double paneStress2021(double q, double a, double eta, double thickness) {
+    return 6 * momentCoefficient * (q / 1000) * std::pow(1000 * a, 2) * eta /
+           std::pow(thickness, 2);
+}
+
+PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a) {
+    PaneStress2021 p;
+    p.t = t;
+    p.fg = faceStrength2021(glass, t);
+    p.wk = wk;
+    p.qEk = qEk;
+    p.qk = standardCombination2021(wk, qEk);
+    p.q = designCombination2021(wk, qEk);
+    p.theta = panelTheta2021(p.qk, a, t);
+    p.eta = reductionFactor(p.theta);
+    p.sigma = paneStress2021(p.q, a, p.eta, t);
+    return p;
+}
+
+PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
+                                    const SeismicLoad2021& seismic) {
+    PanelStrength2021 s;
+    s.build = panelBuild(input);
+    double wk = wind.Wk;
+    double qEk = seismic.qEAk;
+    switch (s.build) {
+    case PanelBuild::single:
+        s.panes[0] = loadedPane2021(input.t, glass, wk, qEk, input.a);
+        break;
+    case PanelBuild::laminated: {
+        double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
+        double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+        s.panes[0] = loadedPane2021(input.t1, glass, r1 * wk, r1 * qEk, input.a);
+        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk, r2 * qEk, input.a);
+        s.paneCount = 2;
+        break;
+    }
+    case PanelBuild::insulating: {
+        // The outer pane takes the wind directly; each pane carries its own weight.
+        double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
+        double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+        s.panes[0] = loadedPane2021(input.t1, glass, outerPaneWindShare2021 * r1 * wk,
+                                    glassSeismicLoad2021(seismic.alphaMax, input.t1), input.a);
+        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk,
+                                    glassSeismicLoad2021(seismic.alphaMax, input.t2), input.a);
+        s.paneCount = 2;
+        break;
+    }
+    }
+    return s;
+}
+
+std::optional<std::string_view> PanelStrength2021::outOfRange() const {
+    const PaneStress2021& p1 = panes[0];
+    const PaneStress2021& p2 = panes[1];
+    bool twoPanes = paneCount == 2;
+    return firstOutOfRange(
+        {{"θ", p1.theta}, {twoPanes ? "σt1" : "σ", p1.sigma}, {"θ", p2.theta}, {"σt2", p2.sigma}});
+}
+
+void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
+    constexpr std::string_view clauses[] = {"JGJ102-2003 6.1.2", "JGJ102-2003 6.1.4",
+                                            "JGJ102-2003 6.1.5"};
+    std::string_view clause = clauses[static_cast<std::size_t>(build)];
+    if (paneCount == 1) {
+        records.push_back(
+            checkRecord("panel_strength", "大片玻璃强度", clause, panes[0].sigma, panes[0].fg));
+        return;
+    }
+    records.push_back(checkRecord("panel_strength_outer", "大片玻璃外片强度", clause,
+                                  panes[0].sigma, panes[0].fg));
+    records.push_back(checkRecord("panel_strength_inner", "大片玻璃内片强度", clause,
+                                  panes[1].sigma, panes[1].fg));
+}
+
+} // namespace glassfin

@@ -1,0 +1,35 @@
+#pragma once
+// The window's verdict lines of the 2021 basis, one per check record: value and limit with
+// their units, the ratio and the verdict, the governing check first.
+
+#include "check_record.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace glassfin {
+
+struct ResultLine2021 {
+    std::string_view id; // the record's id
+    std::string text;    // "σ=12.34N/mm²≤fg=84N/mm²  比值0.147 大片玻璃强度满足"
+    bool fails = false;  // a failing check, to be set apart
+    bool advisory = false;
+};
+
+// The two result labels of the window.
+struct ResultLines2021 {
+    std::vector<ResultLine2021> panel;
+    std::vector<ResultLine2021> finAndSealant;
+};
+
+ResultLine2021 resultLine2021(const CheckRecord& record);
+
+// The lines of a group of records: the governing record first, the others in their order.
+std::vector<ResultLine2021> resultLines2021(std::span<const CheckRecord> records);
+
+ResultLines2021 resultLines2021(std::span<const CheckRecord> panelRecords,
+                                std::span<const CheckRecord> finAndSealantRecords);
+
+} // namespace glassfin

@@ -1,0 +1,71 @@
+#pragma once
+// Horizontal seismic action on the glass and its combination with the wind (JGJ102-2003
+// 5.3.4, 5.4.1-5.4.3; GB55002-2021 4.2.2, 4.3.2).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+struct AlphaMaxRow2021 {
+    double acceleration; // g
+    double alphaMax;
+};
+
+// GB55002-2021 Table 4.2.2-1, frequent earthquake (JGJ102-2003 Table 5.3.4 with its
+// bracketed values).
+inline constexpr std::array<AlphaMaxRow2021, 6> alphaMaxTable2021{{
+    {0.05, 0.04},
+    {0.10, 0.08},
+    {0.15, 0.12},
+    {0.20, 0.16},
+    {0.30, 0.24},
+    {0.40, 0.32},
+}};
+
+inline constexpr double lowestSeismicIntensity2021 = 6;     // below it no earthquake is counted
+inline constexpr double highestCoveredIntensity2021 = 8;    // JGJ102-2003 1.0.2: 6, 7 and 8
+inline constexpr double seismicPartialFactor2021 = 1.4;     // γEh, GB55002-2021 Table 4.3.2-2
+inline constexpr double windCombinationFactor2021 = 1.0;    // ψw, wind leading, JGJ102-2003 5.4.3
+inline constexpr double seismicCombinationFactor2021 = 0.5; // ψE, JGJ102-2003 5.4.3
+// βE and the glass unit weight (seismic_action.h, JGJ102-2003 5.3.4) are shared.
+
+struct SeismicLevel2021 {
+    double alphaMax = 0;
+    bool outsideScope = false; // beyond the intensities JGJ102-2003 covers
+};
+
+// αmax by acceleration; none below intensity 6. Intensity 9 (or an acceleration of 0.40g)
+// takes the 0.40g value and is marked outside the scope. No value for an acceleration
+// the table does not list.
+std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double acceleration);
+
+// qEk of glass of the given thickness, kN/m²: βE × αmax × Gk/A.
+double glassSeismicLoad2021(double alphaMax, double thickness);
+
+struct SeismicLoad2021 {
+    double alphaMax = 0;
+    bool outsideScope = false;
+    double GAK = 0;  // Gk/A, N/m²
+    double qEAk = 0; // qEk, kN/m²
+    double qEA = 0;  // qE, kN/m²
+    double qk = 0;   // kN/m², wk + 0.5 qEk
+    double q = 0;    // kN/m², w + 0.5 qE
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+// `t` is the total glass thickness, mm.
+SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, double Wk, double W);
+
+// The combination of one standard wind and one standard seismic share, kN/m².
+double standardCombination2021(double wk, double qEk);
+// The same shares with their partial factors.
+double designCombination2021(double wk, double qEk);
+
+// The warning a case outside the covered intensities carries, for window and report.
+std::optional<std::string> scopeWarning2021(const SeismicLoad2021& load);
+
+} // namespace glassfin
