@@ -1,7 +1,10 @@
 // A calculation book of about 300 paragraphs and a few tables, built and written as a .docx
 // in one process.
 
+#include "report/book_2021.h"
 #include "report/book_docx_export.h"
+
+#include "../tests/report/book_2021_cases.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,20 @@ void bookAsDocx(benchmark::State& state) {
     }
 }
 BENCHMARK(bookAsDocx)->Unit(benchmark::kMillisecond);
+
+// The 2021 book of an insulating panel on a laminated fin (the longest of the test cases),
+// from the engine's results to the .docx bytes.
+void book2021AsDocx(benchmark::State& state) {
+    auto named = testing::bookCases2021()[4];
+    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"})";
+    for (auto _ : state) {
+        std::string bytes =
+            bookDocxBytes(book2021(ran->bookCase()), bookMetadata2021(ran->input, caseJson));
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(book2021AsDocx)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -43,7 +43,10 @@ RichText withUnit(double value, std::string_view id) {
 void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
-    Table table{{{"验算项目", "条文", "作用", "抗力", "比值", "结论"}}, {}, {4, 4, 3, 3, 2, 3}};
+    // Column widths in twips, so that no item name, clause or value wraps.
+    Table table{{{"验算项目", "条文", "作用", "抗力", "比值", "结论"}},
+                {},
+                {2100, 1700, 1500, 1500, 1000, 1226}};
     bool anyAdvisoryFailing = false;
     for (const CheckRecord& r : c.checks.records) {
         bool fails = !r.passes && !r.advisory;

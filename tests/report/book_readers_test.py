@@ -1,4 +1,5 @@
 """Sample books read by independent readers: python-docx, LibreOffice (to PDF) and pdftotext."""
+import json
 import os
 import re
 import shutil
@@ -101,6 +102,95 @@ class BookReaders(unittest.TestCase):
             page_words = re.sub(r"\s+", "", page)
             self.assertTrue(page_words.startswith("滨江大厦"), page)
             self.assertTrue(page_words.endswith(f"第{number}页共{len(pages)}页"), page)
+
+
+CHAPTERS = ["一、设计依据", "二、基本参数", "三、风荷载", "四、地震作用及荷载组合", "五、大片玻璃强度计算",
+            "六、大片玻璃挠度计算", "七、大片玻璃厚度", "八、玻璃肋计算", "九、结构胶缝计算", "十、结论"]
+PARAMETERS = ["工程名称", "工程地点", "基本风压W0(表列值)", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
+              "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
+              "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用玻璃肋截面高度Lbxz"]
+
+
+class Books2021(BookReaders):
+    """The 2021 books of a single, a laminated and an insulating panel on single and double fins."""
+
+    def books(self):
+        names = [name for name in self.docx if name.startswith("book2021_")]
+        self.assertEqual(len(names), 6)
+        for name in names:
+            with open(os.path.join(self.folder, f"{name}.json"), encoding="utf-8") as f:
+                yield name, docx.Document(self.docx[name]), json.load(f)
+
+    def test_headings(self):
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                level1 = [p.text for p in document.paragraphs if p.style.name == "Heading 1"]
+                self.assertEqual(level1, CHAPTERS)
+                level2 = [p.text for p in document.paragraphs if p.style.name == "Heading 2"]
+                self.assertIn("1. 风压高度变化系数", level2)
+                self.assertIn("4. 玻璃肋挠度", level2)
+
+    def test_parameter_table_cell_by_cell(self):
+        for name, document, expected in self.books():
+            with self.subTest(name):
+                cells = texts_of_cells(document.tables[0])
+                self.assertEqual(cells[0], ["参数", "取值"])
+                self.assertEqual([row[0] for row in cells[1:]], PARAMETERS)
+                values = dict(cells[1:])
+                self.assertEqual(values["工程名称"], "滨江大厦")
+                self.assertEqual(values["选用玻璃肋截面高度Lbxz"], expected["Lbxz"] + "mm")
+                self.assertEqual(values["玻璃肋型式"], "双肋" if name.endswith("double_fin") else "单肋")
+                self.assertEqual(values["支承方式"], "落地式" if "insulating" in name else "吊挂式")
+
+    def test_conclusion_table_cell_by_cell(self):
+        for name, document, expected in self.books():
+            with self.subTest(name):
+                table = document.tables[-1]
+                cells = texts_of_cells(table)
+                self.assertEqual(cells[0], ["验算项目", "条文", "作用", "抗力", "比值", "结论"])
+                records = expected["records"]
+                self.assertEqual([(r[0], r[1], r[4]) for r in cells[1:]],
+                                 [(r["what"], r["clause"], r["ratio"]) for r in records])
+                for row, record in zip(table.rows[1:], records):
+                    verdict = "满足" if record["passes"] else "不满足(建议性条文)" if record["advisory"] else "不满足"
+                    self.assertEqual(row.cells[5].text, verdict)
+                    red = {str(run.font.color.rgb) if run.font.color.rgb else None
+                           for cell in row.cells for p in cell.paragraphs for run in p.runs}
+                    failing = not record["passes"] and not record["advisory"]
+                    self.assertEqual(red, {"FF0000"} if failing else {None})
+                last = document.paragraphs[-1].text
+                self.assertEqual(last, "结论: 本全玻幕墙各项验算均满足要求。" if expected["passes"]
+                                 else "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。")
+
+    def test_units_and_symbols_are_real_superscripts_and_subscripts(self):
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                runs = [r for p in document.paragraphs for r in p.runs]
+                self.assertTrue(any(r.font.superscript and r.text == "2" for r in runs))
+                self.assertTrue(any(r.font.subscript and r.text == "gz" for r in runs))
+                self.assertFalse(any("^" in p.text for p in document.paragraphs))
+                instructions = [e.text.strip() for e in document.sections[0].footer._element.iter(qn("w:instrText"))]
+                self.assertEqual(instructions, ["PAGE", "NUMPAGES"])
+
+    def test_case_and_basis_in_the_properties(self):
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                core = document.core_properties
+                self.assertEqual(core.author, "glassfin")
+                self.assertRegex(core.keywords, r"^glassfin; basis 2021; case [0-9a-f]{16}$")
+                self.assertIn("GB55001-2021", core.comments)
+
+    def test_pdf_holds_every_check_of_the_conclusion_table(self):
+        for name, _, expected in self.books():
+            with self.subTest(name):
+                words = self.pdf_words[name]
+                tail = words[words.rindex("十、结论"):]
+                for record in expected["records"]:
+                    self.assertIn(record["what"], tail)
+                    self.assertIn(record["ratio"], tail)
+                pages = self.pdf_text[name].split("\f")[:-1]
+                self.assertGreater(len(pages), 3)
+                self.assertTrue(re.sub(r"\s+", "", pages[-1]).endswith(f"第{len(pages)}页共{len(pages)}页"))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,11 @@
 // Writes sample books into a folder, for the readers test (python-docx, LibreOffice).
 
+#include "book_2021_cases.h"
+#include "report/book_2021.h"
 #include "report/book_docx_export.h"
+#include "report/book_number.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +52,43 @@ Book sampleBook() {
     return b;
 }
 
+bool write(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        std::cerr << path.string() << " could not be written\n";
+    }
+    return static_cast<bool>(file);
+}
+
+// The 2021 books of the test cases, each beside what its 结论 table must hold, taken from
+// the engine's records rather than from the book.
+bool writeBooks2021(const std::filesystem::path& folder) {
+    for (const auto& named : glassfin::testing::bookCases2021()) {
+        auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
+        nlohmann::json caseJson{
+            {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
+        std::string bytes =
+            bookDocxBytes(book2021(ran->bookCase()), bookMetadata2021(ran->input, caseJson.dump()));
+        nlohmann::json expected{{"passes", allPass(ran->checks.records)},
+                                {"Lbxz", bookNumber(ran->Lbxz).plain()},
+                                {"records", nlohmann::json::array()}};
+        for (const CheckRecord& r : ran->checks.records) {
+            expected["records"].push_back({{"what", r.what},
+                                           {"clause", r.clause},
+                                           {"ratio", bookNumber(r.ratio).plain()},
+                                           {"passes", r.passes},
+                                           {"advisory", r.advisory}});
+        }
+        if (!write(folder / ("book2021_" + named.name + ".docx"), bytes) ||
+            !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -59,12 +101,5 @@ int main(int argc, char** argv) {
     std::string bytes =
         bookDocxBytes(sampleBook(), PackageMetadata{"滨江大厦全玻幕墙设计计算书", "2021",
                                                     "JGJ102-2003, GB50009-2012", caseJson});
-    std::ofstream file(folder / "sample.docx", std::ios::binary);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        std::cerr << (folder / "sample.docx").string() << " could not be written\n";
-        return 2;
-    }
-    return 0;
+    return write(folder / "sample.docx", bytes) && writeBooks2021(folder) ? 0 : 2;
 }
