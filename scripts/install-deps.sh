@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libzip-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth fonts-noto-cjk fonts-arphic-uming
-  libreoffice-writer python3 python3-docx xdg-utils x11-utils
+  libreoffice-writer poppler-utils python3 python3-docx xdg-utils x11-utils
 )
 
 missing=()

@@ -1,0 +1,320 @@
+// Strength, deflection and minimum thickness of the large panel in the 2021 book.
+
+#include "book_2021_sections.h"
+#include "book_number.h"
+#include "calc/design_input.h"
+#include "calc/panel_stiffness.h"
+#include "calc/seismic_action.h"
+
+#include <cmath>
+
+namespace glassfin::book {
+namespace {
+
+RichText n(double x) {
+    return bookNumber(x);
+}
+RichText k(double constant) {
+    return RichText(constantText(constant));
+}
+
+// (1000a)⁴ and the like: a value in mm raised to a power.
+RichText power(double x, int exponent) {
+    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
+}
+
+struct PaneNames {
+    std::string title;     // "外片玻璃"
+    std::string subscript; // "1", or empty for a single pane
+    std::string recordId;
+};
+
+std::vector<PaneNames> paneNames(const PanelStrength2021& s) {
+    if (s.paneCount == 1) {
+        return {{"大片玻璃", "", "panel_strength"}};
+    }
+    return {{"外片玻璃", "1", "panel_strength_outer"}, {"内片玻璃", "2", "panel_strength_inner"}};
+}
+
+void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& names) {
+    const PanelStrength2021& s = c.panel.strength;
+    const PaneStress2021& pane = s.panes[i];
+    const DesignInput& in = c.input;
+    const std::string& j = names.subscript;
+    if (s.build == PanelBuild::single) {
+        b.paragraph(
+            RichText("单片玻璃承受全部荷载: w").sub("k").text("、q").sub("Ek").text("同上。"));
+        return;
+    }
+    double share = stiffnessShare2021(pane.t, in.t1, in.t2);
+    writeQuantity(b, {"荷载分配系数",
+                      s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
+                      symbol("r", j),
+                      RichText("t")
+                          .sub(j)
+                          .sup("3")
+                          .text("/(t")
+                          .sub("1")
+                          .sup("3")
+                          .text("+t")
+                          .sub("2")
+                          .sup("3")
+                          .text(")"),
+                      power(pane.t, 3)
+                          .text("/(")
+                          .append(power(in.t1, 3))
+                          .text("+")
+                          .append(power(in.t2, 3))
+                          .text(")"),
+                      share, std::nullopt});
+    bool outer = i == 0;
+    if (s.build == PanelBuild::insulating && outer) {
+        writeQuantity(b, {"直接承受风荷载的外片, 风荷载标准值放大" +
+                              constantText(outerPaneWindShare2021) + "倍",
+                          "JGJ102-2003 6.1.5", symbol("w", "k" + j),
+                          k(outerPaneWindShare2021).text("r").sub(j).text("w").sub("k"),
+                          k(outerPaneWindShare2021)
+                              .text("×")
+                              .append(n(share))
+                              .text("×")
+                              .append(n(c.panel.wind.Wk)),
+                          pane.wk, Unit::KiloNewtonPerSquareMetre});
+    } else {
+        writeQuantity(b,
+                      {"分配到" + names.title + "的风荷载标准值",
+                       s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
+                       symbol("w", "k" + j), RichText("r").sub(j).text("w").sub("k"),
+                       n(share).text("×").append(n(c.panel.wind.Wk)), pane.wk,
+                       Unit::KiloNewtonPerSquareMetre});
+    }
+    if (s.build == PanelBuild::insulating) {
+        writeQuantity(b, {names.title + "自重产生的水平地震作用标准值", "JGJ102-2003 5.3.4, 6.1.5",
+                          symbol("q", "Ek" + j),
+                          RichText("β")
+                              .sub("E")
+                              .text("α")
+                              .sub("max")
+                              .append(k(glassUnitWeight))
+                              .text("t")
+                              .sub(j)
+                              .text("/1000"),
+                          k(betaE)
+                              .text("×")
+                              .append(n(c.panel.seismic.alphaMax))
+                              .text("×")
+                              .append(k(glassUnitWeight))
+                              .text("×")
+                              .append(n(pane.t))
+                              .text("/1000"),
+                          pane.qEk, Unit::KiloNewtonPerSquareMetre});
+    } else {
+        writeQuantity(b, {"分配到" + names.title + "的水平地震作用标准值", "JGJ102-2003 6.1.4",
+                          symbol("q", "Ek" + j), RichText("r").sub(j).text("q").sub("Ek"),
+                          n(share).text("×").append(n(c.panel.seismic.qEAk)), pane.qEk,
+                          Unit::KiloNewtonPerSquareMetre});
+    }
+}
+
+void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneNames& names) {
+    Book& b = chapters.book();
+    const PanelStrength2021& s = c.panel.strength;
+    const PaneStress2021& pane = s.panes[i];
+    const std::string& j = names.subscript;
+    double a = 1000 * c.input.a;
+    chapters.section(names.title + "强度");
+    writeShares(b, c, i, names);
+    writeQuantity(
+        b,
+        {"荷载组合标准值", "JGJ102-2003 5.4.3", symbol("q", "k" + j),
+         RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
+         k(windCombinationFactor2021)
+             .text("×")
+             .append(n(pane.wk))
+             .text("+")
+             .append(k(seismicCombinationFactor2021))
+             .text("×")
+             .append(n(pane.qEk)),
+         pane.qk, Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.3", symbol("q", j),
+                      RichText("ψ")
+                          .sub("w")
+                          .text("γ")
+                          .sub("w")
+                          .text("w")
+                          .sub("k" + j)
+                          .text("+ψ")
+                          .sub("E")
+                          .text("γ")
+                          .sub("Eh")
+                          .text("q")
+                          .sub("Ek" + j),
+                      k(windCombinationFactor2021)
+                          .text("×")
+                          .append(k(windPartialFactor2021))
+                          .text("×")
+                          .append(n(pane.wk))
+                          .text("+")
+                          .append(k(seismicCombinationFactor2021))
+                          .text("×")
+                          .append(k(seismicPartialFactor2021))
+                          .text("×")
+                          .append(n(pane.qEk)),
+                      pane.q, Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(
+        b, {RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")
+                .append(k(s.E))
+                .unit(Unit::NewtonPerSquareMillimetre),
+            "JGJ102-2003 6.1.2-3", symbol("θ", j),
+            RichText("q").sub("k" + j).text("a").sup("4").text("/(Et").sub(j).sup("4").text(")"),
+            n(pane.qk / 1000)
+                .text("×")
+                .append(power(a, 4))
+                .text("/(")
+                .append(k(s.E))
+                .text("×")
+                .append(power(pane.t, 4))
+                .text(")"),
+            pane.theta, std::nullopt});
+    writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
+                      "JGJ102-2003 6.1.2-2",
+                      symbol("η", j),
+                      {},
+                      {},
+                      pane.eta,
+                      std::nullopt});
+    writeQuantity(
+        b, {RichText("最大弯曲应力, 弯矩系数m=").append(k(s.m)), "JGJ102-2003 6.1.2-1, 7.2.2",
+            symbol("σ", j),
+            RichText("6mq").sub(j).text("a").sup("2").text("η").sub(j).text("/t").sub(j).sup("2"),
+            RichText("6×")
+                .append(k(s.m))
+                .text("×")
+                .append(n(pane.q / 1000))
+                .text("×")
+                .append(power(a, 2))
+                .text("×")
+                .append(n(pane.eta))
+                .text("/")
+                .append(power(pane.t, 2)),
+            pane.sigma, Unit::NewtonPerSquareMillimetre});
+    std::string kind = c.input.isTwoPane ? c.input.panelPlyKind : c.input.panelKind;
+    writeQuantity(b, {"玻璃大面强度设计值, " + kind + ", 厚度" + constantText(pane.t) + "mm",
+                      "JGJ102-2003 表5.2.1",
+                      symbol("f", "g" + j),
+                      {},
+                      {},
+                      pane.fg,
+                      Unit::NewtonPerSquareMillimetre});
+    writeCheck(b, record2021(c, names.recordId), symbol("σ", j), symbol("f", "g" + j),
+               Unit::NewtonPerSquareMillimetre);
+}
+
+} // namespace
+
+void writePanelStrength2021(Chapters& chapters, const Case2021& c) {
+    chapters.chapter("大片玻璃强度计算");
+    std::vector<PaneNames> names = paneNames(c.panel.strength);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        writePane(chapters, c, i, names[i]);
+    }
+}
+
+void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const PanelDeflection2021& d = c.panel.deflection;
+    const DesignInput& in = c.input;
+    double a = 1000 * in.a;
+    chapters.chapter("大片玻璃挠度计算");
+    b.paragraph("JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。");
+    chapters.section("等效厚度与刚度");
+    if (in.isTwoPane) {
+        double cube = std::cbrt(std::pow(in.t1, 3) + std::pow(in.t2, 3));
+        double factor = d.te / cube; // 1 for laminated glass, the insulating reduction otherwise
+        RichText formula = in.isLaminated ? RichText() : k(factor);
+        formula.text("∛(t").sub("1").sup("3").text("+t").sub("2").sup("3").text(")");
+        RichText values = in.isLaminated ? RichText() : k(factor).text("×");
+        values.text("∛(").append(power(in.t1, 3)).text("+").append(power(in.t2, 3)).text(")");
+        writeQuantity(b, {in.isLaminated ? "夹层玻璃等效厚度" : "中空玻璃等效厚度",
+                          in.isLaminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
+                          symbol("t", "e"), formula, values, d.te, Unit::Millimetre});
+    } else {
+        writeQuantity(b, {"单片玻璃厚度",
+                          "JGJ102-2003 6.1.3",
+                          symbol("t", "e"),
+                          {},
+                          {},
+                          d.te,
+                          Unit::Millimetre});
+    }
+    writeQuantity(b, {RichText("玻璃的弯曲刚度, 泊松比ν=").append(k(d.v)), "JGJ102-2003 6.1.3-2",
+                      RichText("D"),
+                      RichText("Et").sub("e").sup("3").text("/(12(1-ν").sup("2").text("))"),
+                      k(elasticModulus)
+                          .text("×")
+                          .append(power(d.te, 3))
+                          .text("/(12×(1-")
+                          .append(k(d.v))
+                          .sup("2")
+                          .text("))"),
+                      d.D, Unit::NewtonMillimetre});
+    chapters.section("挠度");
+    writeQuantity(
+        b, {"参数θ, 按风荷载标准值计算", "JGJ102-2003 6.1.2-3", RichText("θ"),
+            RichText("w").sub("k").text("a").sup("4").text("/(Et").sub("e").sup("4").text(")"),
+            n(c.panel.wind.Wk / 1000)
+                .text("×")
+                .append(power(a, 4))
+                .text("/(")
+                .append(k(elasticModulus))
+                .text("×")
+                .append(power(d.te, 4))
+                .text(")"),
+            d.theta, std::nullopt});
+    writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
+                      "JGJ102-2003 6.1.2-2",
+                      RichText("η"),
+                      {},
+                      {},
+                      d.eta,
+                      std::nullopt});
+    writeQuantity(b,
+                  {RichText("跨中挠度, 挠度系数μ=").append(k(d.mu)), "JGJ102-2003 6.1.3-1, 7.2.3",
+                   symbol("d", "f"), RichText("μw").sub("k").text("a").sup("4").text("η/D"),
+                   k(d.mu)
+                       .text("×")
+                       .append(n(c.panel.wind.Wk / 1000))
+                       .text("×")
+                       .append(power(a, 4))
+                       .text("×")
+                       .append(n(d.eta))
+                       .text("/(")
+                       .append(n(d.D))
+                       .text(")"),
+                   d.df, Unit::Millimetre});
+    double divisor = a / d.dfLim;
+    writeQuantity(b, {"挠度限值", "JGJ102-2003 6.1.3", symbol("d", "f,lim"),
+                      RichText("a/").append(k(divisor)), n(a).text("/").append(k(divisor)), d.dfLim,
+                      Unit::Millimetre});
+    writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"),
+               Unit::Millimetre);
+}
+
+void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    chapters.chapter("大片玻璃厚度");
+    b.paragraph(RichText("大片玻璃厚度不宜小于")
+                    .append(k(advisedPanelThickness2021))
+                    .unit(Unit::Millimetre)
+                    .text("; 夹层玻璃单片厚度不应小于")
+                    .append(k(minimumLaminatedPly2021))
+                    .unit(Unit::Millimetre)
+                    .text(" (JGJ102-2003 7.2.1)。"));
+    writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"),
+               Unit::Millimetre, true);
+    if (findRecord(c.checks.records, "laminated_ply")) {
+        writeCheck(b, record2021(c, "laminated_ply"), RichText(), symbol("t", "ply"),
+                   Unit::Millimetre, true);
+    }
+}
+
+} // namespace glassfin::book

@@ -1,0 +1,94 @@
+#include "book_2021_writing.h"
+
+#include "book_number.h"
+
+#include <array>
+
+namespace glassfin::book {
+namespace {
+
+constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
+                                                           "七", "八", "九", "十", "十一", "十二"};
+
+RichText valueWithUnit(double value, std::optional<Unit> unit) {
+    RichText t = bookNumber(value);
+    if (unit) {
+        t.unit(*unit);
+    }
+    return t;
+}
+
+RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
+    RichText t;
+    if (!symbolText.empty()) {
+        t.append(symbolText).text(" = ");
+    }
+    return t.append(valueWithUnit(value, unit));
+}
+
+} // namespace
+
+RichText symbol(std::string_view base, std::string_view subscript) {
+    return RichText(base).sub(subscript);
+}
+
+void Chapters::chapter(std::string_view title) {
+    section_ = 0;
+    std::string_view ordinal = static_cast<std::size_t>(chapter_) < chineseOrdinals.size()
+                                   ? chineseOrdinals[static_cast<std::size_t>(chapter_)]
+                                   : "";
+    ++chapter_;
+    book_.heading1(std::string(ordinal) + "、" + std::string(title));
+}
+
+void Chapters::section(std::string_view title) {
+    ++section_;
+    book_.heading2(std::to_string(section_) + ". " + std::string(title));
+}
+
+void writeQuantity(Book& book, const Quantity& q) {
+    book.paragraph(RichText(q.what).text(" (" + q.clause + "):"));
+    RichText line = RichText("    ").append(q.symbol).text(" = ");
+    if (!q.formula.empty()) {
+        line.append(q.formula);
+        if (!q.withValues.empty()) {
+            book.paragraph(line);
+            line = RichText("       = ").append(q.withValues);
+        }
+        line.text(" = ");
+    }
+    book.paragraph(line.append(valueWithUnit(q.value, q.unit)));
+}
+
+std::string verdictText(const CheckRecord& record) {
+    if (record.passes) {
+        return "满足";
+    }
+    return record.advisory ? "不满足(建议性条文)" : "不满足";
+}
+
+void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
+                const RichText& capacitySymbol, std::optional<Unit> unit, bool atLeast) {
+    bool within = record.demand <= record.capacity;
+    RichText line("    ");
+    if (atLeast) {
+        line.append(side(capacitySymbol, record.capacity, unit))
+            .text(within ? " ≥ " : " < ")
+            .append(side(demandSymbol, record.demand, unit));
+    } else {
+        line.append(side(demandSymbol, record.demand, unit))
+            .text(within ? " ≤ " : " > ")
+            .append(side(capacitySymbol, record.capacity, unit));
+    }
+    line.text(", 比值 ").append(bookNumber(record.ratio)).text(", ");
+    line.text(std::string(record.what));
+    line.text(record.passes     ? "满足要求。"
+              : record.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
+                                : "不满足要求!");
+    if (!record.passes && !record.advisory) {
+        line.red();
+    }
+    book.paragraph(line);
+}
+
+} // namespace glassfin::book

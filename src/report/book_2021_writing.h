@@ -1,0 +1,53 @@
+#pragma once
+// The shapes every section of the 2021 book is written in: numbered chapters and sections,
+// a quantity (what it is, its clause, its formula, the formula with the values, the result)
+// and a check (demand against capacity, ratio, verdict).
+
+#include "book_document.h"
+#include "calc/check_record.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin::book {
+
+// A symbol with its subscript, "β" + "gz".
+RichText symbol(std::string_view base, std::string_view subscript = {});
+
+// Numbers the chapters 一、二、… and their sections 1. 2. … afresh in each chapter.
+class Chapters {
+  public:
+    explicit Chapters(Book& book) : book_(book) {}
+    void chapter(std::string_view title);
+    void section(std::string_view title);
+    Book& book() { return book_; }
+
+  private:
+    Book& book_;
+    int chapter_ = 0;
+    int section_ = 0;
+};
+
+struct Quantity {
+    RichText what;      // "阵风系数"
+    std::string clause; // "GB50009-2012 8.6.1"
+    RichText symbol;
+    RichText formula;    // empty for a value looked up or given
+    RichText withValues; // empty when the formula has no values to put in
+    double value = 0;
+    std::optional<Unit> unit;
+};
+
+// "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700".
+void writeQuantity(Book& book, const Quantity& q);
+
+// The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
+std::string verdictText(const CheckRecord& record);
+
+// "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
+// check is red. `atLeast` writes a minimum the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
+void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
+                const RichText& capacitySymbol, std::optional<Unit> unit, bool atLeast = false);
+
+} // namespace glassfin::book

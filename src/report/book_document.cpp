@@ -1,0 +1,80 @@
+#include "book_document.h"
+
+namespace glassfin::book {
+
+RichText& RichText::add(std::string_view s, Baseline baseline, bool bold) {
+    if (s.empty()) {
+        return *this;
+    }
+    if (!runs_.empty() && runs_.back().baseline == baseline && runs_.back().bold == bold &&
+        !runs_.back().red) {
+        runs_.back().text += s;
+        return *this;
+    }
+    runs_.push_back(TextRun{std::string(s), baseline, bold, false});
+    return *this;
+}
+
+RichText& RichText::unit(Unit u) {
+    switch (u) {
+    case Unit::Metre:
+        return text("m");
+    case Unit::Millimetre:
+        return text("mm");
+    case Unit::KiloNewtonPerSquareMetre:
+        return text("kN/m").sup("2");
+    case Unit::NewtonPerSquareMetre:
+        return text("N/m").sup("2");
+    case Unit::NewtonPerSquareMillimetre:
+        return text("N/mm").sup("2");
+    case Unit::NewtonMillimetre:
+        return text("N·mm");
+    }
+    return *this;
+}
+
+RichText& RichText::append(const RichText& other) {
+    for (const TextRun& run : other.runs_) {
+        if (run.red) {
+            runs_.push_back(run);
+        } else {
+            add(run.text, run.baseline, run.bold);
+        }
+    }
+    return *this;
+}
+
+RichText& RichText::red() {
+    for (TextRun& run : runs_) {
+        run.red = true;
+    }
+    return *this;
+}
+
+std::string RichText::plain() const {
+    std::string s;
+    for (const TextRun& run : runs_) {
+        s += run.text;
+    }
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover) {
+    std::string codes;
+    for (const std::string& code : cover.codeEditions) {
+        codes += (codes.empty() ? "" : "、") + code;
+    }
+    std::vector<std::pair<std::string, std::string>> lines{
+        {"工程名称", cover.project},
+        {"工程地点", cover.site},
+        {"计算依据", cover.basis + (codes.empty() ? "" : "(" + codes + ")")},
+        {std::string(signatureLabels[0]), cover.calculatedBy},
+        {std::string(signatureLabels[1]), cover.checkedBy},
+        {std::string(signatureLabels[2]), cover.approvedBy},
+        {std::string(signatureLabels[3]), cover.date},
+        {"计算程序", cover.programName + " " + cover.programVersion},
+    };
+    return lines;
+}
+
+} // namespace glassfin::book

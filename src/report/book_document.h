@@ -1,0 +1,131 @@
+#pragma once
+// A calculation book as a reviewing engineer reads it: a cover page, then headings,
+// paragraphs of styled runs, tables and page breaks. The book knows nothing of Word; the
+// exporter turns it into a document.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace glassfin::book {
+
+enum class Baseline { Normal, Superscript, Subscript };
+
+struct TextRun {
+    std::string text;
+    Baseline baseline = Baseline::Normal;
+    bool bold = false;
+    bool red = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+enum class Unit {
+    Metre,                     // m
+    Millimetre,                // mm
+    KiloNewtonPerSquareMetre,  // kN/m², loads
+    NewtonPerSquareMetre,      // N/m², the weight of glass
+    NewtonPerSquareMillimetre, // N/mm², stresses and strengths
+    NewtonMillimetre,          // N·mm, flexural rigidity
+};
+
+// Runs written the way a formula reads:
+//   RichText().text("w").sub("k").text("=β").sub("gz").text("μ").sub("z")
+// Neighbouring runs of the same style are joined, so a text is as few runs as it looks.
+class RichText {
+  public:
+    RichText() = default;
+    RichText(std::string_view plain) { text(plain); }
+    RichText(const char* plain) { text(plain); }
+    RichText(const std::string& plain) { text(plain); }
+
+    RichText& text(std::string_view s) { return add(s, Baseline::Normal, false); }
+    RichText& sub(std::string_view s) { return add(s, Baseline::Subscript, false); }
+    RichText& sup(std::string_view s) { return add(s, Baseline::Superscript, false); }
+    RichText& bold(std::string_view s) { return add(s, Baseline::Normal, true); }
+    RichText& unit(Unit u);
+    RichText& append(const RichText& other);
+    // Every run red, as a failing verdict shows.
+    RichText& red();
+
+    const std::vector<TextRun>& runs() const { return runs_; }
+    // The text without its styles, "wk=βgzμz".
+    std::string plain() const;
+    bool empty() const { return runs_.empty(); }
+    friend bool operator==(const RichText&, const RichText&) = default;
+
+  private:
+    RichText& add(std::string_view s, Baseline baseline, bool bold);
+    std::vector<TextRun> runs_;
+};
+
+enum class HeadingLevel { One = 1, Two = 2 };
+enum class Alignment { Left, Centre, Right };
+
+struct Heading {
+    HeadingLevel level = HeadingLevel::One;
+    RichText text;
+};
+
+struct Paragraph {
+    RichText text;
+    Alignment alignment = Alignment::Left;
+};
+
+struct TableRow {
+    std::vector<RichText> cells;
+    bool red = false; // a failing check
+};
+
+struct Table {
+    TableRow header;
+    std::vector<TableRow> rows;
+    // Relative widths of the columns; empty gives equal columns.
+    std::vector<int> columnWeights;
+};
+
+struct PageBreak {};
+
+using Block = std::variant<Heading, Paragraph, Table, PageBreak>;
+
+struct Cover {
+    std::string title = "全玻幕墙设计计算书";
+    std::string project;
+    std::string site;                      // the city
+    std::string basis;                     // "2021年规范"
+    std::vector<std::string> codeEditions; // "GB50009-2012", …
+    std::string programName;
+    std::string programVersion;
+    // The signature lines, blank for the engineers to fill in.
+    std::string calculatedBy;
+    std::string checkedBy;
+    std::string approvedBy;
+    std::string date;
+};
+
+// The labels of the cover's signature lines, in their order.
+inline constexpr std::string_view signatureLabels[] = {"计算", "校对", "审核", "日期"};
+
+class Book {
+  public:
+    Cover cover;
+
+    void heading1(RichText text) { blocks_.push_back(Heading{HeadingLevel::One, std::move(text)}); }
+    void heading2(RichText text) { blocks_.push_back(Heading{HeadingLevel::Two, std::move(text)}); }
+    void paragraph(RichText text, Alignment alignment = Alignment::Left) {
+        blocks_.push_back(Paragraph{std::move(text), alignment});
+    }
+    void table(Table t) { blocks_.push_back(std::move(t)); }
+    void pageBreak() { blocks_.push_back(PageBreak{}); }
+
+    const std::vector<Block>& blocks() const { return blocks_; }
+
+  private:
+    std::vector<Block> blocks_;
+};
+
+// The cover's text lines in their order, each a label and its value ("工程名称", project):
+// what the exporter lays out and what a test can read.
+std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover);
+
+} // namespace glassfin::book

@@ -1,0 +1,55 @@
+#include "book_number.h"
+
+#include "calc/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace glassfin::book {
+namespace {
+
+std::string fixed(double x, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+    std::string text = buffer;
+    // A value that rounds to zero is written without a sign.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+RichText bookNumber(double x) {
+    if (!std::isfinite(x)) {
+        return RichText("—");
+    }
+    double magnitude = std::fabs(x);
+    if (magnitude >= 1e6) {
+        int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        double mantissa = x / std::pow(10.0, exponent);
+        if (std::fabs(std::stod(fixed(mantissa, 3))) >= 10) {
+            ++exponent;
+            mantissa /= 10;
+        }
+        return RichText(fixed(mantissa, 3) + "×10").sup(std::to_string(exponent));
+    }
+    if (magnitude > 0 && magnitude < 0.1) {
+        int decimals = 2 - static_cast<int>(std::floor(std::log10(magnitude)));
+        std::string text = fixed(x, decimals);
+        if (std::fabs(std::stod(text)) < 0.1) {
+            return RichText(text);
+        }
+    }
+    // Ties of three decimals away from zero, as the report's masks and a hand on paper do.
+    std::string text = format(x, Mask::F3);
+    return RichText(text == "-0.000" ? "0.000" : text);
+}
+
+std::string constantText(double x) {
+    return std::isfinite(x) ? general(roundHalfEven(x, 9)) : "—";
+}
+
+} // namespace glassfin::book

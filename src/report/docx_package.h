@@ -1,0 +1,68 @@
+#pragma once
+// The parts every glassfin .docx shares around its main document: content types,
+// relationships, core, application and custom properties, the case that made the document
+// as a custom XML part, and the zip container with fixed time stamps.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+inline constexpr std::string_view programName = "glassfin";
+// The version of this build, "1.0".
+std::string_view programVersion();
+
+struct PackageMetadata {
+    std::string title;                   // dc:title
+    std::string basis;                   // "2003" or "2021"
+    std::string basisCodes;              // the code editions the case was checked to
+    std::optional<std::string> caseJson; // the case that made the document, as the caller wrote it
+};
+
+// A part of the main document beside word/document.xml (styles, header, footer, settings),
+// with the relationship by which document.xml refers to it.
+struct WordPart {
+    std::string name; // under word/: "styles.xml"
+    std::string_view contentType;
+    std::string_view relationshipType;
+    std::string relationshipId; // "rId1"
+    std::string xml;
+};
+
+namespace relationship {
+inline constexpr std::string_view styles =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+inline constexpr std::string_view settings =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
+inline constexpr std::string_view header =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
+inline constexpr std::string_view footer =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
+} // namespace relationship
+
+namespace contentType {
+inline constexpr std::string_view styles =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
+inline constexpr std::string_view settings =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
+inline constexpr std::string_view header =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
+inline constexpr std::string_view footer =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+} // namespace contentType
+
+// The 64-bit FNV-1a hash of the case text as 16 lower-case hex digits: the same case text
+// gives the same hash.
+std::string caseHash(std::string_view caseJson);
+
+// The whole .docx around `documentXml`. Throws std::runtime_error when the zip library fails.
+std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
+                        const PackageMetadata& metadata);
+
+// The case JSON a glassfin .docx carries; no value for bytes that are not a .docx or a
+// document without a case.
+std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes);
+
+} // namespace glassfin

@@ -1,0 +1,320 @@
+#include "book_2021_cases.h"
+#include "report/book_2021.h"
+#include "report/book_number.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace glassfin::book {
+namespace {
+
+using testing::bookCases2021;
+using testing::run2021;
+
+std::vector<std::string> headings(const Book& b, HeadingLevel level) {
+    std::vector<std::string> list;
+    for (const Block& block : b.blocks()) {
+        if (const auto* h = std::get_if<Heading>(&block); h && h->level == level) {
+            list.push_back(h->text.plain());
+        }
+    }
+    return list;
+}
+
+std::vector<std::string> paragraphs(const Book& b) {
+    std::vector<std::string> list;
+    for (const Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<Paragraph>(&block)) {
+            list.push_back(p->text.plain());
+        }
+    }
+    return list;
+}
+
+std::vector<const Table*> tables(const Book& b) {
+    std::vector<const Table*> list;
+    for (const Block& block : b.blocks()) {
+        if (const auto* t = std::get_if<Table>(&block)) {
+            list.push_back(t);
+        }
+    }
+    return list;
+}
+
+std::vector<std::string> plainRow(const TableRow& row) {
+    std::vector<std::string> cells;
+    for (const RichText& cell : row.cells) {
+        cells.push_back(cell.plain());
+    }
+    return cells;
+}
+
+bool hasParagraph(const Book& b, std::string_view text) {
+    for (const std::string& p : paragraphs(b)) {
+        if (p == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(BookNumber, ThreeDecimalsThreeSignificantDigitsOrAPowerOfTen) {
+    struct Case {
+        double x;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1.2345, "1.234"},       {1.2355, "1.236"},       {0, "0.000"},
+        {-0.0001, "-0.000100"},  {0.1, "0.100"},          {0.3125, "0.313"},
+        {-1.0625, "-1.063"},     {0.0999, "0.0999"},      {0.09996, "0.100"},
+        {0.00213456, "0.00213"}, {72000, "72000.000"},    {999999.9994, "999999.999"},
+        {1.08e7, "1.080×107"},   {9.9996e6, "1.000×107"}, {-2.5e-9, "-0.00000000250"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bookNumber(c.x).plain(), c.text) << c.x;
+    }
+    EXPECT_EQ(bookNumber(1.08e7).runs().back(), (TextRun{"7", Baseline::Superscript}));
+    EXPECT_EQ(bookNumber(-1e-300 * 1e-300).plain(), "0.000");
+    EXPECT_EQ(bookNumber(std::numeric_limits<double>::quiet_NaN()).plain(), "—");
+    EXPECT_EQ(bookNumber(-std::numeric_limits<double>::infinity()).plain(), "—");
+    EXPECT_EQ(constantText(5.0 / 32), "0.15625");
+    EXPECT_EQ(constantText(1e5 * 0.72), "72000");
+    EXPECT_EQ(constantText(1200.0 / (1200.0 / 60)), "60");
+}
+
+// Every fixed text, read once against the codes: headings in their order, the codes with
+// their titles, the statements of the choices the book makes.
+TEST(Book2021, FixedTexts) {
+    auto ran = run2021(bookCases2021().front().fields);
+    Book b = book2021(ran->bookCase());
+    EXPECT_EQ(headings(b, HeadingLevel::One),
+              (std::vector<std::string>{"一、设计依据", "二、基本参数", "三、风荷载",
+                                        "四、地震作用及荷载组合", "五、大片玻璃强度计算",
+                                        "六、大片玻璃挠度计算", "七、大片玻璃厚度",
+                                        "八、玻璃肋计算", "九、结构胶缝计算", "十、结论"}));
+    EXPECT_EQ(headings(b, HeadingLevel::Two),
+              (std::vector<std::string>{
+                  "1. 风压高度变化系数", "2. 阵风系数", "3. 局部体型系数", "4. 基本风压",
+                  "5. 风荷载标准值与设计值", "1. 水平地震影响系数最大值",
+                  "2. 垂直于玻璃平面的水平地震作用", "3. 荷载组合", "1. 大片玻璃强度",
+                  "1. 等效厚度与刚度", "2. 挠度", "1. 玻璃肋截面高度", "2. 玻璃肋强度",
+                  "3. 玻璃肋最小截面高度", "4. 玻璃肋挠度", "5. 玻璃肋平面外稳定"}));
+    const std::string_view fixed[] = {
+        "1. JGJ102-2003《玻璃幕墙工程技术规范》",
+        "2. GB50009-2012《建筑结构荷载规范》",
+        "3. GB55001-2021《工程结构通用规范》",
+        "4. GB55002-2021《建筑与市政工程抗震通用规范》",
+        "5. GB50011-2010(2016年版)《建筑抗震设计规范》",
+        "6. JGJ113-2015《建筑玻璃应用技术规程》",
+        "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
+        "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
+        "幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。",
+        "风荷载起控制作用, 按JGJ102-2003 5.4.3组合: 风荷载组合值系数ψw=1, "
+        "地震作用组合值系数ψE=0.5; "
+        "GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, 本计算取两者中的较大者, "
+        "即上述组合。",
+        "单片玻璃承受全部荷载: wk、qEk同上。",
+        "JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。",
+        "大片玻璃厚度不宜小于10mm; 夹层玻璃单片厚度不应小于8mm (JGJ102-2003 7.2.1)。",
+        "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
+        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。",
+        "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
+        "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程不需验算。",
+        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 8.6.1):",
+        "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
+        "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
+        "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
+        "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2):",
+        "硅酮结构密封胶的强度设计值 (JGJ102-2003 5.6.2):",
+        "结论: 本全玻幕墙各项验算均满足要求。",
+    };
+    for (std::string_view text : fixed) {
+        EXPECT_TRUE(hasParagraph(b, text)) << text;
+    }
+    EXPECT_EQ(b.cover.basis, "2021年规范");
+    EXPECT_EQ(b.cover.codeEditions.front(), "JGJ102-2003");
+}
+
+TEST(Book2021, ParameterTableHoldsEveryInput) {
+    auto cases = bookCases2021();
+    auto ran = run2021(cases[4].fields, cases[4].inputs); // insulating, standing, laminated fin
+    Book b = book2021(ran->bookCase());
+    const Table& t = *tables(b).front();
+    EXPECT_EQ(plainRow(t.header), (std::vector<std::string>{"参数", "取值"}));
+    std::vector<std::vector<std::string>> rows;
+    for (const TableRow& row : t.rows) {
+        rows.push_back(plainRow(row));
+    }
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                        {"工程名称", "滨江大厦"},
+                        {"工程地点", "北京"},
+                        {"基本风压W0(表列值)", "0.45kN/m2"},
+                        {"基本风压w0(采用值)", "0.450kN/m2"},
+                        {"抗震设防烈度", "8度"},
+                        {"设计基本地震加速度", "0.20g"},
+                        {"地面粗糙度类别", "C类地区"},
+                        {"计算标高Z", "15m"},
+                        {"风压分区", "墙角区"},
+                        {"支承方式", "落地式"},
+                        {"面板玻璃", "中空玻璃(钢化玻璃)"},
+                        {"面板玻璃厚度", "10+10mm"},
+                        {"面板短边a(玻璃肋间距)", "1.2m"},
+                        {"面板长边b(玻璃肋高度)", "1.5m"},
+                        {"玻璃肋玻璃", "夹层玻璃(钢化玻璃)"},
+                        {"玻璃肋厚度", "10+10mm"},
+                        {"玻璃肋型式", "单肋"},
+                        {"胶缝型式", "骑缝或后置式"},
+                        {"选用玻璃肋截面高度Lbxz", bookNumber(ran->Lbxz).plain() + "mm"},
+                    }));
+}
+
+TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
+    for (const auto& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+        Book b = book2021(ran->bookCase());
+        const Table& t = *tables(b).back();
+        EXPECT_EQ(plainRow(t.header),
+                  (std::vector<std::string>{"验算项目", "条文", "作用", "抗力", "比值", "结论"}));
+        const auto& records = ran->checks.records;
+        ASSERT_EQ(t.rows.size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const CheckRecord& r = records[i];
+            auto cells = plainRow(t.rows[i]);
+            EXPECT_EQ(cells[0], r.what);
+            EXPECT_EQ(cells[1], r.clause);
+            EXPECT_EQ(cells[4], bookNumber(r.ratio).plain());
+            EXPECT_EQ(cells[5], r.passes ? "满足" : r.advisory ? "不满足(建议性条文)" : "不满足");
+            EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
+        }
+        std::string verdict = allPass(records)
+                                  ? "结论: 本全玻幕墙各项验算均满足要求。"
+                                  : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
+                                    "应修改设计。";
+        EXPECT_EQ(paragraphs(b).back(), verdict);
+        EXPECT_EQ(std::get<Paragraph>(b.blocks().back()).text.runs().front().red,
+                  !allPass(records));
+    }
+}
+
+TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
+    for (const auto& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+        Book b = book2021(ran->bookCase());
+        auto list = paragraphs(b);
+        for (const CheckRecord& r : ran->checks.records) {
+            std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +
+                               std::string(r.what) +
+                               (r.passes     ? "满足要求。"
+                                : r.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
+                                             : "不满足要求!");
+            bool found = false;
+            for (const std::string& p : list) {
+                found = found || (p.size() > tail.size() && p.ends_with(tail));
+            }
+            EXPECT_TRUE(found) << tail;
+        }
+    }
+}
+
+TEST(Book2021, NumbersAreNeverLongerThanAReviewerCanCheck) {
+    // Three decimals, or three significant digits below 0.1; nothing like 1.2345678.
+    std::regex tooLong(R"((^|[^0-9.])([1-9][0-9]*|0)\.[0-9]{4,})");
+    std::regex smallTooLong(R"(0\.0*[1-9][0-9]{3,})");
+    for (const auto& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+        Book b = book2021(ran->bookCase());
+        for (const std::string& p : paragraphs(b)) {
+            std::smatch m;
+            if (std::regex_search(p, m, tooLong) && !m.str(0).ends_with("0.15625") &&
+                !m.str(0).ends_with("0.3125")) {
+                std::string number = m.str(0);
+                EXPECT_TRUE(number.find("0.0") != std::string::npos) << p;
+            }
+            EXPECT_FALSE(std::regex_search(p, smallTooLong)) << p;
+            EXPECT_EQ(p.find("nan"), std::string::npos) << p;
+            EXPECT_EQ(p.find("inf"), std::string::npos) << p;
+            EXPECT_EQ(p.find('^'), std::string::npos) << p;
+        }
+    }
+}
+
+TEST(Book2021, EachBuildShowsItsOwnSteps) {
+    struct Case {
+        std::size_t index;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {0, {"    k = 4.000", "    c = 0.156", "    te = 12.000mm"}, {"    r1 = t13/(t13+t23)"}},
+        {1, {"    k = 8.000", "    c = 0.313"}, {"落地式全玻幕墙的玻璃高度限值"}},
+        {2,
+         {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk"},
+         {"    wk1 = 1.1r1wk"}},
+        {4,
+         {"    wk1 = 1.1r1wk", "    te = 0.95∛(t13+t23)", "    lt = t1+t2",
+          "    qEk2 = βEαmax25.6t2/1000"},
+         {"    wk1 = r1wk"}},
+    };
+    auto named = bookCases2021();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(named[c.index].name);
+        auto ran = run2021(named[c.index].fields, named[c.index].inputs, named[c.index].Lbxz);
+        Book b = book2021(ran->bookCase());
+        for (const std::string& text : c.present) {
+            EXPECT_TRUE(hasParagraph(b, text)) << text;
+        }
+        for (const std::string& text : c.absent) {
+            EXPECT_FALSE(hasParagraph(b, text)) << text;
+        }
+    }
+}
+
+TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
+    auto named = bookCases2021()[4];
+    auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+    Book b = book2021(ran->bookCase());
+    EXPECT_TRUE(hasParagraph(b, "落地式全玻幕墙的玻璃高度限值 (JGJ102-2003 7.1.1): 厚度10mm起4m、"
+                                "厚度15mm起5m、厚度19mm起6m; 超过限值时应采用吊挂式。"));
+    EXPECT_TRUE(hasParagraph(b, "    b = 1.500m ≤ 4.000m, 比值 0.375, 落地式玻璃高度满足要求。"));
+}
+
+TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
+    auto ran = run2021({{Field::intensity, "9"}, {Field::b, "13"}, {Field::finT1, "19"}},
+                       {WindZone::wall, Support::hung, 0.40, "0.40g"});
+    Book b = book2021(ran->bookCase());
+    auto warning = scopeWarning2021(ran->panel.seismic);
+    ASSERT_TRUE(warning);
+    int redWarnings = 0;
+    for (const Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<Paragraph>(&block); p && p->text.plain() == *warning) {
+            redWarnings += p->text.runs().front().red;
+        }
+    }
+    EXPECT_EQ(redWarnings, 2); // in the seismic chapter and under the 结论 table
+    const Table& conclusion = *tables(b).back();
+    bool stabilityRowRed = false;
+    for (const TableRow& row : conclusion.rows) {
+        stabilityRowRed =
+            stabilityRowRed || (row.cells[0].plain() == "玻璃肋平面外稳定" && row.red);
+    }
+    EXPECT_TRUE(stabilityRowRed);
+    EXPECT_TRUE(hasParagraph(b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
+                                "7.3.7); 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。"));
+}
+
+TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
+    auto ran = run2021(bookCases2021().front().fields);
+    PackageMetadata m = bookMetadata2021(ran->input, std::string("{}"));
+    EXPECT_EQ(m.title, "滨江大厦全玻幕墙设计计算书");
+    EXPECT_EQ(m.basis, "2021");
+    EXPECT_EQ(m.basisCodes, "JGJ102-2003, GB50009-2012, GB55001-2021, GB55002-2021, "
+                            "GB50011-2010(2016年版), JGJ113-2015");
+    EXPECT_EQ(m.caseJson, "{}");
+}
+
+} // namespace
+} // namespace glassfin::book

@@ -1,0 +1,128 @@
+#include "calc/program_info.h"
+#include "report/book_docx_export.h"
+#include "report/docx_export.h"
+#include "report/docx_package.h"
+
+#include "zip_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace glassfin {
+namespace {
+
+using testing::zipEntries;
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+const std::string aCase =
+    R"({"projectName": "A&B <\"工程\"> 'x' ]]>", "city": "上海", "Lbxz": "250", "basis": "2021"})";
+
+ReportDocument report2003() {
+    ReportDocument d;
+    d.type("某大厦全玻幕墙设计计算书\r基本参数:上海地区\r");
+    d.format();
+    return d;
+}
+
+book::Book smallBook() {
+    book::Book b;
+    b.cover.project = "某大厦";
+    b.heading1("设计依据");
+    return b;
+}
+
+PackageMetadata metadata2021(std::optional<std::string> caseJson) {
+    return PackageMetadata{"某大厦全玻幕墙设计计算书", "2021", "JGJ102-2003, GB50009-2012",
+                           std::move(caseJson)};
+}
+
+TEST(CaseHash, IsTheFnv1aHashOfTheText) {
+    EXPECT_EQ(caseHash(""), "cbf29ce484222325");
+    EXPECT_EQ(caseHash("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(caseHash("foobar"), "85944171f73967e8");
+    EXPECT_EQ(caseHash(aCase), caseHash(std::string(aCase)));
+    EXPECT_NE(caseHash(aCase), caseHash(aCase + " "));
+}
+
+TEST(DocxPackage, BothDocumentsGiveTheCaseBack) {
+    const std::string books[] = {docxBytes(report2003(), reportMetadata(aCase)),
+                                 book::bookDocxBytes(smallBook(), metadata2021(aCase))};
+    for (const std::string& bytes : books) {
+        EXPECT_EQ(caseJsonFromDocx(bytes), aCase);
+    }
+}
+
+TEST(DocxPackage, NoCaseWhereThereIsNone) {
+    EXPECT_EQ(caseJsonFromDocx(docxBytes(report2003())), std::nullopt);
+    EXPECT_EQ(caseJsonFromDocx(book::bookDocxBytes(smallBook(), metadata2021(std::nullopt))),
+              std::nullopt);
+    EXPECT_EQ(caseJsonFromDocx(""), std::nullopt);
+    EXPECT_EQ(caseJsonFromDocx("PK\x03\x04 not a zip at all"), std::nullopt);
+    std::string cut = docxBytes(report2003(), reportMetadata(aCase));
+    EXPECT_EQ(caseJsonFromDocx(cut.substr(0, cut.size() / 2)), std::nullopt);
+}
+
+TEST(DocxPackage, PropertiesNameTheProgramTheBasisAndTheCase) {
+    auto parts = zipEntries(book::bookDocxBytes(smallBook(), metadata2021(aCase)));
+    const std::string& core = parts["docProps/core.xml"];
+    EXPECT_TRUE(contains(core, "<dc:title>某大厦全玻幕墙设计计算书</dc:title>")) << core;
+    EXPECT_TRUE(contains(core, "<dc:creator>glassfin</dc:creator>")) << core;
+    EXPECT_TRUE(contains(core, "<cp:keywords>glassfin; basis 2021; case " + caseHash(aCase) +
+                                   "</cp:keywords>"))
+        << core;
+    EXPECT_TRUE(contains(core, "<dc:description>JGJ102-2003, GB50009-2012</dc:description>"));
+    const std::string& app = parts["docProps/app.xml"];
+    EXPECT_TRUE(contains(app, "<Application>glassfin</Application>")) << app;
+    // Word's form of a version: major.minor, the minor number in four digits.
+    EXPECT_TRUE(std::regex_search(app, std::regex("<AppVersion>[0-9]+\\.[0-9]{4}</AppVersion>")))
+        << app;
+    const std::string& custom = parts["docProps/custom.xml"];
+    EXPECT_TRUE(contains(custom, R"(name="glassfinCaseHash"><vt:lpwstr>)" + caseHash(aCase)));
+    EXPECT_TRUE(contains(custom, std::string(R"(name="glassfinVersion"><vt:lpwstr>)") +
+                                     program::version + "<"));
+    // The custom XML part is tied to the main document and declared.
+    EXPECT_TRUE(
+        contains(parts["word/_rels/document.xml.rels"], R"(Target="../customXml/item1.xml")"));
+    EXPECT_TRUE(contains(parts["[Content_Types].xml"], R"(PartName="/customXml/itemProps1.xml")"));
+    EXPECT_TRUE(contains(parts["customXml/_rels/item1.xml.rels"], R"(Target="itemProps1.xml")"));
+    EXPECT_TRUE(contains(parts["customXml/item1.xml"], R"(&lt;\&quot;工程\&quot;&gt;)"));
+}
+
+TEST(DocxPackage, TheReportOf2003KeepsItsMainPartAndNamesItsBasis) {
+    ReportDocument d = report2003();
+    auto parts = zipEntries(docxBytes(d));
+    EXPECT_EQ(parts["word/document.xml"], documentXml(d));
+    EXPECT_EQ(
+        parts["word/_rels/document.xml.rels"],
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)");
+    EXPECT_TRUE(
+        contains(parts["docProps/core.xml"], "<cp:keywords>glassfin; basis 2003</cp:keywords>"));
+    EXPECT_TRUE(contains(parts["docProps/core.xml"], "<dc:title>全玻幕墙设计计算书</dc:title>"));
+    EXPECT_FALSE(parts.contains("customXml/item1.xml"));
+}
+
+TEST(DocxPackage, SameInputsGiveTheSameBytes) {
+    EXPECT_EQ(docxBytes(report2003(), reportMetadata(aCase)),
+              docxBytes(report2003(), reportMetadata(aCase)));
+    EXPECT_EQ(book::bookDocxBytes(smallBook(), metadata2021(aCase)),
+              book::bookDocxBytes(smallBook(), metadata2021(aCase)));
+}
+
+TEST(DocxPackage, InvalidBytesInTheCaseNeverReachTheFile) {
+    std::string odd = "{\"projectName\": \"a\xFF\x01"
+                      "b\"}";
+    auto parts = zipEntries(docxBytes(report2003(), reportMetadata(odd)));
+    EXPECT_TRUE(contains(parts["customXml/item1.xml"], "a\xEF\xBF\xBD"
+                                                       "b"));
+    EXPECT_EQ(caseJsonFromDocx(docxBytes(report2003(), reportMetadata(odd))),
+              "{\"projectName\": \"a\xEF\xBF\xBD"
+              "b\"}");
+}
+
+} // namespace
+} // namespace glassfin

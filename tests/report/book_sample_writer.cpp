@@ -1,0 +1,105 @@
+// Writes sample books into a folder, for the readers test (python-docx, LibreOffice).
+
+#include "book_2021_cases.h"
+#include "report/book_2021.h"
+#include "report/book_docx_export.h"
+#include "report/book_number.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace glassfin;
+using namespace glassfin::book;
+
+Book sampleBook() {
+    Book b;
+    b.cover.project = "滨江大厦";
+    b.cover.site = "上海";
+    b.cover.basis = "2021年规范";
+    b.cover.codeEditions = {"JGJ102-2003", "GB50009-2012"};
+    b.cover.programName = std::string(programName);
+    b.cover.programVersion = std::string(programVersion());
+    b.heading1("一、设计依据");
+    b.paragraph("《玻璃幕墙工程技术规范》JGJ102-2003");
+    b.heading1("二、风荷载");
+    b.heading2("1. 风荷载标准值");
+    b.paragraph(RichText()
+                    .text("w")
+                    .sub("k")
+                    .text("=β")
+                    .sub("gz")
+                    .text("μ")
+                    .sub("sl")
+                    .text("μ")
+                    .sub("z")
+                    .text("w")
+                    .sub("0")
+                    .text("=1.700×1.2×1.000×0.550=1.122")
+                    .unit(Unit::KiloNewtonPerSquareMetre));
+    b.paragraph(RichText("D=").text("1.234×10").sup("7").unit(Unit::NewtonMillimetre));
+    b.table(Table{{{"项目", "比值", "结论"}},
+                  {{{"面板强度", "0.500", "满足"}, false}, {{"肋挠度", "1.200", "不满足"}, true}},
+                  {3, 1, 1}});
+    b.pageBreak();
+    b.heading1("三、结论");
+    b.paragraph(RichText("A&B <x> 'y' ").bold("粗体").text(" ").append(RichText("红字").red()),
+                Alignment::Centre);
+    return b;
+}
+
+bool write(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        std::cerr << path.string() << " could not be written\n";
+    }
+    return static_cast<bool>(file);
+}
+
+// The 2021 books of the test cases, each beside what its 结论 table must hold, taken from
+// the engine's records rather than from the book.
+bool writeBooks2021(const std::filesystem::path& folder) {
+    for (const auto& named : glassfin::testing::bookCases2021()) {
+        auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
+        nlohmann::json caseJson{
+            {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
+        std::string bytes =
+            bookDocxBytes(book2021(ran->bookCase()), bookMetadata2021(ran->input, caseJson.dump()));
+        nlohmann::json expected{{"passes", allPass(ran->checks.records)},
+                                {"Lbxz", bookNumber(ran->Lbxz).plain()},
+                                {"records", nlohmann::json::array()}};
+        for (const CheckRecord& r : ran->checks.records) {
+            expected["records"].push_back({{"what", r.what},
+                                           {"clause", r.clause},
+                                           {"ratio", bookNumber(r.ratio).plain()},
+                                           {"passes", r.passes},
+                                           {"advisory", r.advisory}});
+        }
+        if (!write(folder / ("book2021_" + named.name + ".docx"), bytes) ||
+            !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: book_sample_writer FOLDER\n";
+        return 2;
+    }
+    std::filesystem::path folder(argv[1]);
+    const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021", "Lbxz": "250"})";
+    std::string bytes =
+        bookDocxBytes(sampleBook(), PackageMetadata{"滨江大厦全玻幕墙设计计算书", "2021",
+                                                    "JGJ102-2003, GB50009-2012", caseJson});
+    return write(folder / "sample.docx", bytes) && writeBooks2021(folder) ? 0 : 2;
+}
