@@ -1,5 +1,6 @@
 // The whole report of a typical two-pane case, built and written as a .docx, in one process.
 
+#include "report/book_docx_export.h"
 #include "report/document_report_writer.h"
 #include "report/docx_export.h"
 #include "report/output_command.h"
@@ -19,10 +20,15 @@ class DocxBytes : public DocumentHandOver {
         size = docxBytes(document).size();
         return std::nullopt;
     }
+    std::optional<Message> handOverBook(const book::Book& book,
+                                        const PackageMetadata& metadata) override {
+        size = book::bookDocxBytes(book, metadata).size();
+        return std::nullopt;
+    }
 };
 
-void reportAsDocx(benchmark::State& state) {
-    bench::TypicalCase fields;
+void reportAsDocx(benchmark::State& state, const char* basis) {
+    bench::TypicalCase fields(basis);
     bench::AnsweringDialogs dialogs;
     DocxBytes handOver;
     for (auto _ : state) {
@@ -33,7 +39,9 @@ void reportAsDocx(benchmark::State& state) {
         benchmark::DoNotOptimize(handOver.size);
     }
 }
-BENCHMARK(reportAsDocx)->Unit(benchmark::kMillisecond);
+// The 2003 report, typed paragraph by paragraph; the 2021 book, built and exported whole.
+BENCHMARK_CAPTURE(reportAsDocx, report2003, "2003")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reportAsDocx, book2021, "2021")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

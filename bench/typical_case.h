@@ -11,13 +11,18 @@ namespace glassfin::bench {
 
 class TypicalCase : public FieldSource {
   public:
+    explicit TypicalCase(const char* basis = "2003") : basis_(basis) {}
     std::string text(Field field) const override {
         static const std::array<const char*, fieldCount> texts{
-            "某工程",   "北京",     "0.45", "8",  "B类地区", "30",
-            "中空玻璃", "钢化玻璃", "10",   "8",  "1.5",     "2.4",
-            "夹层玻璃", "钢化玻璃", "10",   "10", "双肋",    "平齐或突出式"};
-        return texts[static_cast<std::size_t>(field)];
+            "某工程",   "北京",     "0.45",   "8",    "B类地区", "30",
+            "中空玻璃", "钢化玻璃", "10",     "8",    "1.5",     "2.4",
+            "夹层玻璃", "钢化玻璃", "10",     "10",   "双肋",    "平齐或突出式",
+            "2003",     "墙面区",   "吊挂式", "0.20g"};
+        return field == Field::basis ? basis_ : texts[static_cast<std::size_t>(field)];
     }
+
+  private:
+    const char* basis_;
 };
 
 class AnsweringDialogs : public Dialogs {

@@ -48,11 +48,6 @@ InputStop notAnEntryStop(Field field) {
                    StopKind::BadInput, field);
 }
 
-InputStop bookNotAvailableStop() {
-    return warning("2021计算依据的计算书尚未提供,请改用2003计算依据输出计算书。",
-                   StopKind::BadInput, Field::basis);
-}
-
 InputStop fieldOutOfRangeStop(Field field) {
     return warning("输入错误！" + std::string(fieldCaption(field)) +
                        "超出可计算的数值范围,请重新输入!",

@@ -52,8 +52,6 @@ InputStop notANumberStop(Field field);
 InputStop notPositiveStop(Field field);
 // A closed list's text that is none of its entries.
 InputStop notAnEntryStop(Field field);
-// The calculation book of the 2021 basis is not available yet.
-InputStop bookNotAvailableStop();
 // A number beyond what a double holds ("1e400").
 InputStop fieldOutOfRangeStop(Field field);
 // A result that no double (or no four-decimal value) can hold, named by its symbol.

@@ -1,5 +1,7 @@
 #include "report_file.h"
 
+#include "report/book_docx_export.h"
+#include "report/book_text.h"
 #include "report/docx_export.h"
 
 #include <algorithm>
@@ -27,6 +29,22 @@ std::optional<Message> ReportFile::handOver(const ReportDocument& document) {
         return Message{std::string("the document could not be built: ") + e.what(), "",
                        Icon::Warning};
     }
+    return write(bytes);
+}
+
+std::optional<Message> ReportFile::handOverBook(const book::Book& book,
+                                                const PackageMetadata& metadata) {
+    std::string bytes;
+    try {
+        bytes = format_ == ReportFormat::Docx ? book::bookDocxBytes(book, metadata)
+                                              : book::bookPlainText(book);
+    } catch (const std::exception& e) {
+        return Message{std::string("the book could not be built: ") + e.what(), "", Icon::Warning};
+    }
+    return write(bytes);
+}
+
+std::optional<Message> ReportFile::write(const std::string& bytes) {
     std::ofstream file(path_, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();

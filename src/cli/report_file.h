@@ -18,8 +18,12 @@ class ReportFile : public DocumentHandOver {
     ReportFile(std::filesystem::path path, ReportFormat format)
         : path_(std::move(path)), format_(format) {}
     std::optional<Message> handOver(const ReportDocument& document) override;
+    std::optional<Message> handOverBook(const book::Book& book,
+                                        const PackageMetadata& metadata) override;
+    std::string location() const override { return path_.string(); }
 
   private:
+    std::optional<Message> write(const std::string& bytes);
     std::filesystem::path path_;
     ReportFormat format_;
 };

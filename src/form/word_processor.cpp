@@ -1,5 +1,6 @@
 #include "word_processor.h"
 
+#include "report/book_docx_export.h"
 #include "report/docx_export.h"
 
 #include <QDateTime>
@@ -27,7 +28,10 @@ QString defaultFolder() {
 } // namespace
 
 QString reportBaseName(const ReportDocument& document) {
-    QString title = QString::fromStdString(document.paragraphs().front());
+    return reportBaseName(QString::fromStdString(document.paragraphs().front()));
+}
+
+QString reportBaseName(const QString& title) {
     QString safe;
     for (QChar c : title) {
         // Characters no file system takes, or that would change the folder.
@@ -48,20 +52,25 @@ QString reportBaseName(const ReportDocument& document) {
 }
 
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
-                                                  const QString& folderPath) {
-    QDir folder(folderPath);
-    if (!folder.mkpath(".")) {
-        return problem(QString("计算书无法保存:无法创建文件夹 %1。")
-                           .arg(QDir::toNativeSeparators(folder.absolutePath())));
-    }
+                                                  const QString& folder) {
     std::string bytes;
     try {
         bytes = docxBytes(document);
     } catch (const std::exception& e) {
         return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
     }
+    return saveReportBytes(bytes, QString::fromStdString(document.paragraphs().front()), folder);
+}
+
+std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
+                                               const QString& folderPath) {
+    QDir folder(folderPath);
+    if (!folder.mkpath(".")) {
+        return problem(QString("计算书无法保存:无法创建文件夹 %1。")
+                           .arg(QDir::toNativeSeparators(folder.absolutePath())));
+    }
     // A new name for every report: no report overwrites another.
-    QString base = reportBaseName(document);
+    QString base = reportBaseName(title);
     QFile file;
     for (int n = 1;; ++n) {
         QString name = n == 1 ? base + ".docx" : QString("%1 (%2).docx").arg(base).arg(n);
@@ -88,8 +97,32 @@ std::variant<QString, Message> saveReportDocument(const ReportDocument& document
 }
 
 std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document) {
+    std::string bytes;
+    try {
+        bytes = docxBytes(document);
+    } catch (const std::exception& e) {
+        location_.clear();
+        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return handOverBytes(bytes, QString::fromStdString(document.paragraphs().front()));
+}
+
+std::optional<Message> WordProcessorHandOver::handOverBook(const book::Book& book,
+                                                           const PackageMetadata& metadata) {
+    std::string bytes;
+    try {
+        bytes = book::bookDocxBytes(book, metadata);
+    } catch (const std::exception& e) {
+        location_.clear();
+        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+    }
+    return handOverBytes(bytes, QString::fromStdString(book.cover.project + book.cover.title));
+}
+
+std::optional<Message> WordProcessorHandOver::handOverBytes(const std::string& bytes,
+                                                            const QString& title) {
     location_.clear();
-    auto saved = saveReportDocument(document, folder_.isEmpty() ? defaultFolder() : folder_);
+    auto saved = saveReportBytes(bytes, title, folder_.isEmpty() ? defaultFolder() : folder_);
     if (auto* message = std::get_if<Message>(&saved)) {
         return *message;
     }

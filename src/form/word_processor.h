@@ -14,19 +14,27 @@ class WordProcessorHandOver : public DocumentHandOver {
     // `folder` empty: glassfin/ in the engineer's documents folder.
     explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
     std::optional<Message> handOver(const ReportDocument& document) override;
+    std::optional<Message> handOverBook(const book::Book& book,
+                                        const PackageMetadata& metadata) override;
     std::string location() const override { return location_; }
 
   private:
+    // Saves the bytes as a new .docx and opens it.
+    std::optional<Message> handOverBytes(const std::string& bytes, const QString& title);
     QString folder_;
     std::string location_;
 };
 
 // A file name from the report's title, safe on every file system, without its extension.
+QString reportBaseName(const QString& title);
 QString reportBaseName(const ReportDocument& document);
 
 // Writes the document as a new .docx in `folder` (created when missing): the file's path,
 // or the message saying why it could not be written.
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
                                                   const QString& folder);
+// The same for the bytes of a finished .docx.
+std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
+                                               const QString& folder);
 
 } // namespace glassfin::form

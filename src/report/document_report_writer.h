@@ -11,6 +11,8 @@ class DocumentHandOver {
   public:
     virtual ~DocumentHandOver() = default;
     virtual std::optional<Message> handOver(const ReportDocument& document) = 0;
+    virtual std::optional<Message> handOverBook(const book::Book& book,
+                                                const PackageMetadata& metadata) = 0;
     // Where the last document handed over is (a file's path), when it is somewhere.
     virtual std::string location() const { return {}; }
 };
@@ -23,6 +25,10 @@ class DocumentReportWriter : public ReportWriter {
     void appendText(std::string_view text) override { document_.type(text); }
     void finish() override { document_.format(); }
     std::optional<Message> release() override { return handOver_.handOver(document_); }
+    std::optional<Message> releaseBook(const book::Book& book,
+                                       const PackageMetadata& metadata) override {
+        return handOver_.handOverBook(book, metadata);
+    }
     std::string location() const override { return handOver_.location(); }
 
     const ReportDocument& document() const { return document_; }

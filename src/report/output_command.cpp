@@ -40,14 +40,9 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
         outcome.stop = std::move(stop);
         return outcome;
     }
-    // The book of the 2021 basis is not written yet: a 2003 book for a 2021 case would
-    // be a wrong book, so none is begun.
+    // A case of the 2021 basis gets the book of its own basis, never a 2003 report.
     if (fields.text(Field::basis) == basis2021Text) {
-        OutputOutcome outcome;
-        outcome.end = CommandEnd::Stopped;
-        outcome.stop = bookNotAvailableStop();
-        dialogs.showMessage(outcome.stop->message);
-        return outcome;
+        return writeBook2021(fields, dialogs, state, w);
     }
     w.open();
     DesignInput in;
@@ -102,16 +97,21 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     // The document is handed over before success is reported, so that a failing word
     // processor is never reported as success.
     outcome.handOverProblem = w.release();
-    if (outcome.handOverProblem) {
-        dialogs.showMessage(*outcome.handOverProblem);
-    } else {
-        std::string text = outputSuccessText;
-        if (std::string where = w.location(); !where.empty()) {
-            text += "\r计算书保存在:" + where;
-        }
-        dialogs.showMessage(Message{text, "系统提示", Icon::Information});
-    }
+    reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
+}
+
+void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
+                    Dialogs& dialogs) {
+    if (problem) {
+        dialogs.showMessage(*problem);
+        return;
+    }
+    std::string text = outputSuccessText;
+    if (std::string where = writer.location(); !where.empty()) {
+        text += "\r计算书保存在:" + where;
+    }
+    dialogs.showMessage(Message{text, "系统提示", Icon::Information});
 }
 
 } // namespace glassfin

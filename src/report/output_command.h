@@ -21,4 +21,13 @@ inline constexpr const char* outputSuccessText = "输出成功!";
 OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                           ReportWriter& writer);
 
+// The book of a case of the 2021 basis: written whole, and handed over only when the case
+// has run to its end (a reviewer signs no half book).
+OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                            ReportWriter& writer);
+
+// The success message, saying where the document is, or the hand-over's problem.
+void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
+                    Dialogs& dialogs);
+
 } // namespace glassfin

@@ -2,7 +2,9 @@
 // The report is typed into a new document, piece by piece: "\r" ends a paragraph, a piece
 // without it is continued by the next one.
 
+#include "book_document.h"
 #include "calc/messages.h"
+#include "docx_package.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +24,10 @@ class ReportWriter {
     // Hands the document to the engineer. A message when that failed, saying what happened
     // and where the document is.
     virtual std::optional<Message> release() = 0;
+    // Hands a finished book over instead of the typed document (the 2021 basis writes its
+    // book whole). A message when that failed.
+    virtual std::optional<Message> releaseBook(const book::Book& book,
+                                               const PackageMetadata& metadata) = 0;
     // Where the released document is, for the engineer; empty when there is no such place.
     virtual std::string location() const { return {}; }
 };

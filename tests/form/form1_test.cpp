@@ -36,6 +36,12 @@ class RecordedHandOver : public glassfin::DocumentHandOver {
         return std::nullopt;
     }
     std::string location() const override { return where; }
+    std::vector<glassfin::book::Book> books;
+    std::optional<glassfin::Message> handOverBook(const glassfin::book::Book& book,
+                                                  const glassfin::PackageMetadata&) override {
+        books.push_back(book);
+        return std::nullopt;
+    }
 };
 
 namespace {
@@ -784,8 +790,8 @@ class Form1Test : public QObject {
         QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
     }
 
-    // Until the 2021 book exists, 输 出 hands over no book of the other basis.
-    void outputInThe2021BasisSaysTheBookIsNotAvailable() {
+    // 输 出 in the 2021 basis hands over the book of that basis, never a 2003 report.
+    void outputInThe2021BasisWritesTheBookOfItsBasis() {
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
         chooseBasis("Basis2021");
@@ -796,8 +802,10 @@ class Form1Test : public QObject {
         ModalAnswerer answerer;
         press("Command2");
         QCOMPARE(answerer.seen.size(), 1);
-        QVERIFY(answerer.seen[0].text.contains("尚未提供"));
+        QCOMPARE(answerer.seen[0].text, "输出成功!");
         QVERIFY(recorder.documents.empty());
+        QCOMPARE(recorder.books.size(), std::size_t(1));
+        QCOMPARE(recorder.books[0].cover.basis, "2021年规范");
         form->setDocumentHandOver(nullptr);
     }
 

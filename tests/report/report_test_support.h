@@ -17,6 +17,11 @@ class RecordedHandOver : public DocumentHandOver {
         documents.push_back(document);
         return failWith;
     }
+    std::vector<book::Book> books;
+    std::optional<Message> handOverBook(const book::Book& book, const PackageMetadata&) override {
+        books.push_back(book);
+        return failWith;
+    }
 };
 
 struct ReportRun {
