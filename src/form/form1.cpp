@@ -238,6 +238,10 @@ void Form1::build2021Controls() {
     Results2021->setFrameShape(QFrame::NoFrame);
     Results2021->setFocusPolicy(Qt::NoFocus);
     Results2021->viewport()->setAutoFillBackground(false);
+    // Up to eleven checks in the room of two labels: each on one line, the rest a scroll away.
+    Results2021->setLineWrapMode(QTextEdit::NoWrap);
+    Results2021->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Results2021->document()->setDocumentMargin(1);
     setTabOrder(Command4, ComboWindZone);
     setTabOrder(ComboWindZone, ComboSupport);
 }

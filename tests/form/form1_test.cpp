@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -783,6 +784,8 @@ class Form1Test : public QObject {
             QVERIFY2(line.contains("比值") || line.contains("满足"), qPrintable(line));
         }
         QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
+        // More lines than the room shows: a scroll bar reaches the rest.
+        QVERIFY(results->verticalScrollBar()->maximum() > 0);
         QCOMPARE(form->Lbxz(), 150.0);
         // Editing a field greys them all.
         setText("TextBox2", "30");
