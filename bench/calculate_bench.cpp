@@ -10,8 +10,8 @@ namespace {
 
 using namespace glassfin;
 
-void calculateTwoPaneCase(benchmark::State& state) {
-    bench::TypicalCase fields;
+void calculateTwoPaneCase(benchmark::State& state, const char* basis) {
+    bench::TypicalCase fields(basis);
     ResultTexts panel;
     bench::AnsweringDialogs dialogs;
     WindowState window;
@@ -21,7 +21,8 @@ void calculateTwoPaneCase(benchmark::State& state) {
         benchmark::DoNotOptimize(panel.label34);
     }
 }
-BENCHMARK(calculateTwoPaneCase);
+BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2003, "2003");
+BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2021, "2021");
 
 } // namespace
 

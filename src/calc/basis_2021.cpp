@@ -5,11 +5,11 @@
 namespace glassfin {
 namespace {
 
-void show(ResultPanel& results, ResultLabel label, const std::vector<ResultLine2021>& lines) {
+void show(ResultPanel& results, ResultLabel label, std::vector<ResultLine2021> lines) {
     std::vector<ResultLine> shown;
     shown.reserve(lines.size());
-    for (const ResultLine2021& line : lines) {
-        shown.push_back(ResultLine{line.text, line.fails});
+    for (ResultLine2021& line : lines) {
+        shown.push_back(ResultLine{std::move(line.text), line.fails});
     }
     results.showLines(label, shown);
 }

@@ -44,6 +44,21 @@ class ResultTexts : public ResultPanel {
     std::string label34;
     void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
     void append(ResultLabel label, const std::string& line) override { of(label) += line; }
+    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
+        std::string& text = of(label);
+        std::size_t size = lines.size();
+        for (const ResultLine& line : lines) {
+            size += line.text.size();
+        }
+        text.clear();
+        text.reserve(size);
+        for (const ResultLine& line : lines) {
+            if (!text.empty()) {
+                text += '\n';
+            }
+            text += line.text;
+        }
+    }
 
   private:
     std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }

@@ -60,7 +60,16 @@ void appendQuantity(std::string& text, std::string_view symbol, double value,
     text += unit;
 }
 
+// Standing glass under 10 mm fails whatever its height: the table of 7.1.1 does not cover it.
+bool standingGlassTooThin(const CheckRecord& r) {
+    return r.id == "support_height" && !r.passes && r.demand <= r.capacity;
+}
+
 void appendComparison(std::string& text, const CheckRecord& r, const LineStyle& style) {
+    if (standingGlassTooThin(r)) {
+        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
+        return;
+    }
     bool within = r.demand <= r.capacity;
     if (style.capacityFirst) {
         appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
@@ -83,6 +92,8 @@ void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& sty
         text += "不宜小于";
         appendNumber(text, r.demand);
         text += style.unit;
+    } else if (standingGlassTooThin(r)) {
+        text += "不满足,玻璃厚度小于10mm不应落地,应采用吊挂式";
     } else if (r.id == "support_height" && !r.passes) {
         text += "不满足,应采用吊挂式";
     } else {

@@ -46,8 +46,9 @@ TEST(ResultLines2021, OneLinePerRecord) {
          false},
         {SupportHeight2021{12, 4, 4.5}.record(),
          "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", true, false},
+        // Under 10 mm the height table does not apply: no "≤" that reads as a pass.
         {SupportHeight2021{8, std::nullopt, 3}.record(),
-         "b=3m≤4m  比值0.75 落地式玻璃高度不满足,应采用吊挂式", true, false},
+         "b=3m  比值0.75 落地式玻璃高度不满足,玻璃厚度小于10mm不应落地,应采用吊挂式", true, false},
         {checkRecord("sealant", "胶缝强度", "", 0.2, 0.2),
          "f=0.2N/mm²≤f1=0.2N/mm²  比值1 胶缝强度满足", false, false},
     };
