@@ -16,10 +16,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
 
