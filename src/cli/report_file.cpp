@@ -1,10 +1,10 @@
 #include "report_file.h"
 
+#include "atomic_file.h"
 #include "report/docx_export.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 namespace glassfin::cli {
 
@@ -20,18 +20,22 @@ std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path) {
 }
 
 std::optional<Message> ReportFile::handOver(const ReportDocument& document) {
-    std::string bytes;
     try {
-        bytes = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
+        bytes_ = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
     } catch (const std::exception& e) {
+        bytes_.reset();
         return Message{std::string("the document could not be built: ") + e.what(), "",
                        Icon::Warning};
     }
-    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        return Message{path_.string() + " could not be written", "", Icon::Warning};
+    return std::nullopt;
+}
+
+std::optional<Message> ReportFile::save() const {
+    if (!bytes_) {
+        return Message{path_.string() + " could not be written: no document", "", Icon::Warning};
+    }
+    if (auto reason = replaceFile(path_, *bytes_)) {
+        return Message{*reason, "", Icon::Warning};
     }
     return std::nullopt;
 }
