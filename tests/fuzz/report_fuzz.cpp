@@ -18,8 +18,8 @@ void requireWellFormedParts(const std::string& bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error)
-                            : nullptr;
+    zip_t* archive =
+        source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
     if (!archive) {
         std::abort();
     }
@@ -40,9 +40,9 @@ void requireWellFormedParts(const std::string& bytes) {
         zip_fclose(file);
         std::string_view name(stat.name);
         if (name.ends_with(".xml") || name.ends_with(".rels")) {
-            xmlDocPtr doc = xmlReadMemory(part.data(), static_cast<int>(part.size()), stat.name,
-                                          nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
-                                                       XML_PARSE_NOWARNING);
+            xmlDocPtr doc =
+                xmlReadMemory(part.data(), static_cast<int>(part.size()), stat.name, nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
             if (!doc) {
                 std::abort();
             }
