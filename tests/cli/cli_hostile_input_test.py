@@ -14,8 +14,14 @@ CASE = {"Lbxz": 250}
 
 
 def sanitized():
-    with open(CLI, "rb") as f:
-        return b"__asan_init" in f.read()
+    global SANITIZED
+    if SANITIZED is None:
+        with open(CLI, "rb") as f:
+            SANITIZED = b"__asan_init" in f.read()
+    return SANITIZED
+
+
+SANITIZED = None
 
 
 def wait(child):
@@ -44,8 +50,12 @@ def run(args, data=b"", limit_memory=False):
         del data  # the child is forked from this process: its peak memory counts what we hold
         # Through a pipe, as a stream arrives, not as a file that could be mapped whole.
         feeder = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+        env = dict(os.environ)
+        if sanitized():
+            # Freed memory waits in the sanitizer's quarantine (256 MB by default): not ours.
+            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=8"
         child = subprocess.Popen([CLI, *args], stdin=feeder.stdout, stdout=out, stderr=err,
-                                 preexec_fn=limit)
+                                 preexec_fn=limit, env=env)
         feeder.stdout.close()
         status, usage = wait(child)
         feeder.kill()
