@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth fonts-noto-cjk fonts-arphic-uming
   libreoffice-writer poppler-utils python3 python3-docx xdg-utils x11-utils
+  clang libxml2-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

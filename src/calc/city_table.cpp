@@ -21,10 +21,22 @@ std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
                              std::string(fields[3])};
 }
 
+CityTableContents readCityTableText(std::string_view text) {
+    CityTableContents contents;
+    forEachTextLine(withoutByteOrderMark(text), [&](std::string_view line, int number) {
+        if (auto record = parseCityLine(line)) {
+            contents.records.push_back(std::move(*record));
+        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            contents.badLines.push_back(number);
+        }
+    });
+    return contents;
+}
+
 std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped) {
     std::vector<CityClimateRecord> records;
     int notCities = 0;
-    forEachLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
+    forEachTextLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
         if (auto record = parseCityLine(line)) {
             records.push_back(std::move(*record));
         } else {

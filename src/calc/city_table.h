@@ -19,9 +19,17 @@ struct CityClimateRecord {
 // among them) holds no city and gives no value. A trailing carriage return is dropped.
 std::optional<CityClimateRecord> parseCityLine(std::string_view line);
 
-// The records of a whole table text (UTF-8, lines ended by LF or CRLF), in file order;
+// The records of a whole table text (UTF-8, lines ended by LF, CRLF or CR), in file order;
 // `skipped` counts the lines that hold no city.
 std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped = nullptr);
+
+struct CityTableContents {
+    std::vector<CityClimateRecord> records;
+    std::vector<int> badLines; // numbers (from 1) of lines with text but without three fields
+};
+
+// As parseCityTable, telling which lines were skipped; lines of blanks only are not bad.
+CityTableContents readCityTableText(std::string_view text);
 
 // The first record whose city equals `city` exactly.
 std::optional<CityClimateRecord> findCity(const std::vector<CityClimateRecord>& table,

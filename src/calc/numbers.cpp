@@ -223,6 +223,9 @@ double roundHalfEven(double x, int decimals) {
 }
 
 std::string general(double x) {
+    if (!std::isfinite(x)) {
+        return notANumberText;
+    }
     if (x == 0) {
         return "0"; // also for -0
     }
@@ -300,6 +303,9 @@ std::string general(Fixed4 x) {
 std::string resultNumber(double x) {
     // The rounded value is a whole number of thousandths; below 1E+11 it has at most 14
     // digits and is written from that number directly, as the general form would write it.
+    if (!std::isfinite(x)) {
+        return notANumberText;
+    }
     if (!(std::fabs(x) < 1e11)) {
         return general(roundHalfEven(x, 3));
     }

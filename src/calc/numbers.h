@@ -44,13 +44,19 @@ struct Fixed4 {
 // value of x (so 2.0625 is a tie at three places, 1.0005 is not: it lies below the half).
 double roundHalfEven(double x, int decimals);
 
+// What the two forms below write for a value that is not a number or infinite: no path
+// reaches them with one, but a text must never read as a number then.
+inline constexpr const char* notANumberText = "超出范围";
+
 // The general number form: at most 15 significant digits, "." as decimal point, no
 // trailing zeros, no point for a whole number (72000, 0.125, 186.5432). Magnitudes below
-// 1E-04 or from 1E+15 on are written with an exponent ("1E-05", "1.5E+20").
+// 1E-04 or from 1E+15 on are written with an exponent ("1E-05", "1.5E+20"). NaN and ±inf
+// give notANumberText.
 std::string general(double x);
 std::string general(Fixed4 x);
 
-// Result-panel form: rounded to three places (halves to even), then the general form.
+// Result-panel form: rounded to three places (halves to even), then the general form
+// (notANumberText for NaN and ±inf).
 std::string resultNumber(double x);
 
 // The report's masks. All three write the value with exactly three decimals and at least

@@ -20,4 +20,30 @@ template <class Use> void forEachLine(std::string_view text, Use use) {
     }
 }
 
+// Where a line ends and the next one starts, for lines ended by "\n", "\r\n" or "\r" (the
+// last as old Mac editors write it).
+struct LineEnd {
+    std::size_t end;  // npos when the line runs to the end of the text
+    std::size_t next; // start of the next line
+};
+
+inline LineEnd findLineEnd(std::string_view text) {
+    auto end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        return {end, text.size()};
+    }
+    bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return {end, end + (crlf ? 2 : 1)};
+}
+
+// As forEachLine, but a line may end with "\n", "\r\n" or "\r"; the end is not part of the
+// line.
+template <class Use> void forEachTextLine(std::string_view text, Use use) {
+    for (int number = 1; !text.empty(); ++number) {
+        LineEnd end = findLineEnd(text);
+        use(text.substr(0, end.end), number);
+        text.remove_prefix(end.next);
+    }
+}
+
 } // namespace glassfin

@@ -1,8 +1,12 @@
 #include "case_file.h"
 
-#include "calc/text_lines.h"
+#include "text_excerpt.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace glassfin::cli {
 namespace {
@@ -14,6 +18,21 @@ std::optional<Field> fieldByName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+// The parser's message without the text it last read, which may be a whole long line; a
+// short excerpt of it is given instead.
+std::string notJson(const std::string& message, const std::string& lastRead) {
+    std::string shown = message;
+    if (auto at = shown.find("; last read: '"); at != std::string::npos) {
+        auto expected = shown.rfind("'; expected");
+        shown.erase(at, expected == std::string::npos || expected < at ? std::string::npos
+                                                                       : expected + 1 - at);
+    }
+    if (!lastRead.empty()) {
+        shown += "; last read: " + quotedExcerpt(lastRead);
+    }
+    return "not JSON: " + shown;
 }
 
 // Collects a flat object of texts; a JSON number keeps the text it was written with.
@@ -36,6 +55,12 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return true;
     }
     bool key(string_t& name) override {
+        // The last of two equal keys would silently win; a case says each field once.
+        if (std::find(seen_.begin(), seen_.end(), name) != seen_.end()) {
+            problem = "field " + quotedExcerpt(name) + " is given twice";
+            return false;
+        }
+        seen_.push_back(name);
         key_ = std::move(name);
         return true;
     }
@@ -45,10 +70,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
     }
     bool start_array(std::size_t) override { return depth_ == 0 ? notObject() : wrongType(); }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&,
+    bool parse_error(std::size_t, const std::string& lastRead,
                      const nlohmann::detail::exception& error) override {
         if (problem.empty()) {
-            problem = std::string("not JSON: ") + error.what();
+            problem = notJson(error.what(), lastRead);
         }
         return false;
     }
@@ -56,6 +81,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
   private:
     int depth_ = 0;
     std::string key_;
+    std::vector<std::string> seen_; // unknown keys stop the reading: at most every field once
 
     bool text(std::string value) {
         if (depth_ == 0) {
@@ -67,14 +93,14 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         }
         auto field = fieldByName(key_);
         if (!field) {
-            problem = "unknown field \"" + key_ + "\"";
+            problem = "unknown field " + quotedExcerpt(key_);
             return false;
         }
         fields.texts[static_cast<std::size_t>(*field)] = std::move(value);
         return true;
     }
     bool wrongType() {
-        problem = "field \"" + key_ + "\" must be a text or a number";
+        problem = "field " + quotedExcerpt(key_) + " must be a text or a number";
         return false;
     }
     bool notObject() {
@@ -82,6 +108,53 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return false;
     }
 };
+
+// Whether a text is one whole JSON value, the start of one, or neither; syntax only.
+enum class JsonShape { Object, OtherValue, Incomplete, Broken };
+
+class SyntaxOnly : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    bool first = true;
+    bool object = false;
+    bool endOfInput = false;
+    std::size_t size = 0;
+
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override {
+        object = object || first;
+        return value();
+    }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return value(); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        endOfInput = position > size; // the text ran out before the value ended
+        return false;
+    }
+
+  private:
+    bool value() {
+        first = false;
+        return true;
+    }
+};
+
+JsonShape shapeOf(std::string_view text) {
+    SyntaxOnly syntax;
+    syntax.size = text.size();
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &syntax)) {
+        return syntax.object ? JsonShape::Object : JsonShape::OtherValue;
+    }
+    return syntax.endOfInput ? JsonShape::Incomplete : JsonShape::Broken;
+}
 
 CaseEntry readOne(std::string_view text, int number) {
     CaseReader reader;
@@ -100,26 +173,176 @@ bool isBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+constexpr std::size_t readSize = 1 << 16;
+
 } // namespace
 
-std::vector<CaseText> caseTexts(std::string_view text) {
-    text = withoutByteOrderMark(text);
-    if (readOne(text, 1).fields) {
-        return {CaseText{text, 1}};
+std::optional<CaseStream::Line> CaseStream::nextLine() {
+    if (stopped_) {
+        return std::nullopt;
     }
-    std::vector<CaseText> cases;
-    forEachLine(text, [&](std::string_view line, int number) {
-        if (!isBlankLine(line)) {
-            cases.push_back(CaseText{line, number});
+    while (true) {
+        auto newline = buffer_.find('\n', start_ + scanned_);
+        if (newline != std::string::npos || (sourceEnded_ && start_ < buffer_.size())) {
+            std::size_t end = newline == std::string::npos ? buffer_.size() : newline;
+            if (end - start_ > caseLineLimit) {
+                stopped_ = true;
+                return Line{{}, ++lineNumber_, true, false};
+            }
+            Line line{buffer_.substr(start_, end - start_), ++lineNumber_};
+            start_ = newline == std::string::npos ? buffer_.size() : newline + 1;
+            scanned_ = 0;
+            if (lineNumber_ == 1 && line.text.starts_with("\xEF\xBB\xBF")) {
+                line.text.erase(0, 3);
+            }
+            return line;
         }
-    });
-    if (cases.empty()) {
-        cases.push_back(CaseText{{}, 1});
+        if (sourceEnded_) {
+            return std::nullopt;
+        }
+        scanned_ = buffer_.size() - start_;
+        if (scanned_ > caseLineLimit) {
+            stopped_ = true;
+            return Line{{}, ++lineNumber_, true, false};
+        }
+        // Keep only the unfinished line, so the buffer never outgrows one line and a read.
+        if (start_ > 0 && start_ >= buffer_.size() / 2) {
+            buffer_.erase(0, start_);
+            start_ = 0;
+        }
+        std::size_t had = buffer_.size();
+        buffer_.resize(had + readSize);
+        auto got = source_(buffer_.data() + had, readSize);
+        buffer_.resize(had + (got ? *got : 0));
+        if (!got) {
+            stopped_ = true;
+            return Line{{}, ++lineNumber_, false, true};
+        }
+        sourceEnded_ = *got == 0;
     }
-    return cases;
+}
+
+void CaseStream::queueLine(Line line) {
+    if (line.tooLong) {
+        ready_.push_back({{},
+                          line.number,
+                          "line " + std::to_string(line.number) +
+                              " is longer than 16 MB; the rest of the file is not read"});
+    } else if (line.readFailed) {
+        ready_.push_back(
+            {{},
+             line.number,
+             "the file could not be read from line " + std::to_string(line.number) + " on"});
+    } else if (auto nul = line.text.find('\0'); nul != std::string::npos) {
+        // JSON text cannot hold it, and the parser would take it for the end of the input.
+        ready_.push_back({{},
+                          line.number,
+                          "line " + std::to_string(line.number) + " holds a NUL byte (byte " +
+                              std::to_string(nul + 1) + "), which JSON text cannot hold"});
+    } else if (!isBlankLine(line.text)) {
+        ready_.push_back({std::move(line.text), line.number, {}});
+    }
+}
+
+// A file whose first line opens an object that later lines close is one case, as long as
+// nothing but blank lines follows it; any other file is JSON Lines.
+void CaseStream::decideFirstCase() {
+    decided_ = true;
+    auto isProblem = [](const Line& line) {
+        return line.tooLong || line.readFailed || line.text.find('\0') != std::string::npos;
+    };
+    std::optional<Line> first;
+    while ((first = nextLine()) && !isProblem(*first) && isBlankLine(first->text)) {
+    }
+    if (!first) {
+        return;
+    }
+    if (isProblem(*first) || shapeOf(first->text) != JsonShape::Incomplete) {
+        queueLine(std::move(*first));
+        return;
+    }
+    std::vector<Line> held;
+    std::string whole = first->text;
+    int number = first->number;
+    held.push_back(std::move(*first));
+    auto asLines = [&](std::optional<Line> after) {
+        for (Line& line : held) {
+            queueLine(std::move(line));
+        }
+        if (after) {
+            queueLine(std::move(*after));
+        }
+    };
+    while (true) {
+        auto line = nextLine();
+        if (!line || isProblem(*line)) {
+            return asLines(std::move(line));
+        }
+        whole += '\n';
+        whole += line->text;
+        held.push_back(std::move(*line));
+        if (whole.size() > caseLineLimit) {
+            return asLines(std::nullopt);
+        }
+        JsonShape shape = shapeOf(whole);
+        if (shape == JsonShape::Object) {
+            break;
+        }
+        if (shape != JsonShape::Incomplete) {
+            return asLines(std::nullopt);
+        }
+    }
+    while (true) {
+        auto line = nextLine();
+        if (!line) {
+            ready_.push_back({std::move(whole), number, {}});
+            return;
+        }
+        if (isProblem(*line) || !isBlankLine(line->text)) {
+            return asLines(std::move(line));
+        }
+    }
+}
+
+std::optional<CaseText> CaseStream::next() {
+    while (ready_.empty()) {
+        if (!decided_) {
+            decideFirstCase();
+            continue;
+        }
+        auto line = nextLine();
+        if (!line) {
+            break;
+        }
+        queueLine(std::move(*line));
+    }
+    if (ready_.empty()) {
+        if (anyCase_) {
+            return std::nullopt;
+        }
+        anyCase_ = true;
+        return CaseText{{}, 1, "no case in the file"};
+    }
+    anyCase_ = true;
+    CaseText text = std::move(ready_.front());
+    ready_.pop_front();
+    return text;
+}
+
+CaseStream caseStreamOf(std::string_view text) {
+    auto rest = std::make_shared<std::string_view>(text);
+    return CaseStream([rest](char* buffer, std::size_t size) -> std::optional<std::size_t> {
+        std::size_t n = std::min(size, rest->size());
+        std::memcpy(buffer, rest->data(), n);
+        rest->remove_prefix(n);
+        return n;
+    });
 }
 
 CaseEntry readCase(const CaseText& text) {
+    if (!text.problem.empty()) {
+        return CaseEntry{text.number, std::nullopt, text.problem};
+    }
     if (isBlankLine(text.text)) {
         return CaseEntry{text.number, std::nullopt, "no case in the file"};
     }
@@ -128,8 +351,9 @@ CaseEntry readCase(const CaseText& text) {
 
 std::vector<CaseEntry> readCases(std::string_view text) {
     std::vector<CaseEntry> cases;
-    for (const CaseText& c : caseTexts(text)) {
-        cases.push_back(readCase(c));
+    CaseStream stream = caseStreamOf(text);
+    while (auto c = stream.next()) {
+        cases.push_back(readCase(*c));
     }
     return cases;
 }

@@ -5,7 +5,7 @@
 #include "json_result.h"
 #include "report/output_command.h"
 #include "report_file.h"
-#include "table_file.h"
+#include "text_excerpt.h"
 
 #include <algorithm>
 #include <thread>
@@ -27,7 +27,8 @@ std::string stopReason(const InputStop& stop) {
 }
 
 std::string unusableWidth(const CaseFields& fields) {
-    return "field Lbxz: \"" + fields.Lbxz.value_or("") + "\" is not a fin width greater than 0";
+    return "field Lbxz: " + quotedExcerpt(fields.Lbxz.value_or("")) +
+           " is not a fin width greater than 0";
 }
 
 std::optional<std::string>& textOf(CaseFields& fields, Field field) {
@@ -37,8 +38,8 @@ std::optional<std::string>& textOf(CaseFields& fields, Field field) {
 } // namespace
 
 const std::vector<CityClimateRecord>* CityTable::records() {
-    std::call_once(read_, [this] { records_ = readCityTableFile(path_); });
-    return records_ ? &*records_ : nullptr;
+    std::call_once(once_, [this] { read_ = readCityTableFile(path_); });
+    return read_.contents ? &read_.contents->records : nullptr;
 }
 
 std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table) {
@@ -50,7 +51,8 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
     }
     const auto* records = table.records();
     if (!records) {
-        return "the city table " + table.path().string() + " could not be read";
+        return "the city table " + table.path().string() +
+               " could not be read: " + describe(table.problem());
     }
     if (records->empty()) {
         return "the city table " + table.path().string() + " holds no city";
@@ -63,7 +65,7 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
     }
     auto record = findCity(*records, *city);
     if (!record) {
-        return "field city: \"" + *city + "\" is not in the city table";
+        return "field city: " + quotedExcerpt(*city) + " is not in the city table";
     }
     if (!W0) {
         W0 = record->W0;
@@ -129,24 +131,36 @@ struct Share {
 
 } // namespace
 
-RunReport runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
-                  const std::function<void(std::string&)>& flush) {
-    std::vector<CaseText> cases = caseTexts(caseText);
-    // Cases are independent: large files are run in blocks shared between the processors,
-    // each block's lines written in file order before the next block starts.
+RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::string& err,
+                  const std::function<void(std::string& out, std::string& err)>& flush) {
+    // Cases are independent: they are read in blocks shared between the processors, each
+    // block's lines written in file order before the next block is read. A block is bounded
+    // in bytes too, so that memory stays flat for any file.
     constexpr std::size_t block = 8192;
+    constexpr std::size_t blockBytes = 32u << 20;
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
     RunReport report;
     std::vector<Share> shares(workers);
-    for (std::size_t first = 0; first < cases.size(); first += block) {
-        std::size_t last = std::min(cases.size(), first + block);
-        std::size_t used = last - first < 256 ? 1 : workers;
-        std::size_t step = (last - first + used - 1) / used;
+    std::vector<CaseText> texts;
+    bool more = true;
+    while (more) {
+        texts.clear();
+        std::size_t bytes = 0;
+        while (texts.size() < block && bytes < blockBytes) {
+            auto text = cases.next();
+            if (!text) {
+                more = false;
+                break;
+            }
+            bytes += text->text.size();
+            texts.push_back(std::move(*text));
+        }
+        std::size_t used = texts.size() < 256 ? 1 : workers;
+        std::size_t step = (texts.size() + used - 1) / used;
         auto run = [&](std::size_t w) {
             Share& share = shares[w];
-            for (std::size_t i = first + w * step; i < std::min(last, first + (w + 1) * step);
-                 ++i) {
-                share.report.add(calculateCase(readCase(cases[i]), table, share.out, share.err));
+            for (std::size_t i = w * step; i < std::min(texts.size(), (w + 1) * step); ++i) {
+                share.report.add(calculateCase(readCase(texts[i]), table, share.out, share.err));
             }
         };
         std::vector<std::thread> threads;
@@ -165,23 +179,24 @@ RunReport runCalc(std::string_view caseText, CityTable& table, std::string& out,
             shares[w].out.clear();
             shares[w].err.clear();
         }
-        flush(out);
+        flush(out, err);
     }
     return report;
 }
 
-int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
-              const std::filesystem::path& output, std::string& err) {
+int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& output,
+              std::string& err) {
     auto format = reportFormatOf(output);
     if (!format) {
         err += output.string() + ": the report is written as .docx or .txt\n";
         return unusableInput;
     }
-    if (cases.size() != 1) {
+    auto text = cases.next();
+    if (!text || cases.next()) {
         err += "report: the case file must hold exactly one case\n";
         return unusableInput;
     }
-    const CaseEntry& entry = cases.front();
+    CaseEntry entry = readCase(*text);
     if (!entry.fields) {
         addReason(err, entry.number, entry.problem);
         return unusableInput;
@@ -202,18 +217,22 @@ int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
         addReason(err, entry.number, outcome.handOverProblem->text);
         return unusableInput;
     }
+    int status = allCompleted;
     if (outcome.stop) {
-        if (outcome.stop->kind == StopKind::Rule) {
-            return ruleStopped;
+        if (outcome.stop->kind != StopKind::Rule) {
+            addReason(err, entry.number, stopReason(*outcome.stop));
+            return unusableInput;
         }
-        addReason(err, entry.number, stopReason(*outcome.stop));
-        return unusableInput;
-    }
-    if (outcome.end == CommandEnd::Cancelled) {
+        status = ruleStopped; // the window hands over what the document held at the stop
+    } else if (outcome.end == CommandEnd::Cancelled) {
         addReason(err, entry.number, unusableWidth(source.fields()));
         return unusableInput;
     }
-    return allCompleted;
+    if (auto problem = file.save()) {
+        addReason(err, entry.number, problem->text);
+        return unusableInput;
+    }
+    return status;
 }
 
 } // namespace glassfin::cli

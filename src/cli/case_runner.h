@@ -1,7 +1,7 @@
 #pragma once
 // Runs the cases of a case file through the same commands the window runs.
 
-#include "calc/city_table.h"
+#include "calc/city_table_file.h"
 #include "case_file.h"
 
 #include <filesystem>
@@ -23,14 +23,15 @@ inline constexpr int checkFailed = 3; // with --fail-on-check: a case failed a d
 class CityTable {
   public:
     explicit CityTable(std::filesystem::path path) : path_(std::move(path)) {}
-    // No value when the file can't be read.
+    // No value when the file can't be read; problem() then says why.
     const std::vector<CityClimateRecord>* records();
+    const CityTableProblem& problem() const { return read_.problem; }
     const std::filesystem::path& path() const { return path_; }
 
   private:
     std::filesystem::path path_;
-    std::once_flag read_; // cases may be run on several threads
-    std::optional<std::vector<CityClimateRecord>> records_;
+    std::once_flag once_; // cases may be run on several threads
+    CityTableFileRead read_;
 };
 
 // Completes a case as the window would hold it: the first city when none is given, and
@@ -56,12 +57,14 @@ struct RunReport {
 };
 
 // `calc`: one result line per readable case, one reason per unusable case on `err`. The
-// lines are handed to `flush` in batches, as `out` fills.
-RunReport runCalc(std::string_view caseText, CityTable& table, std::string& out, std::string& err,
-                  const std::function<void(std::string&)>& flush);
+// cases are read from `cases` in blocks; after each block its lines and reasons are handed
+// to `flush`, which empties them.
+RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::string& err,
+                  const std::function<void(std::string& out, std::string& err)>& flush);
 
-// `report`: the report of the file's single case, written to `output`.
-int runReport(const std::vector<CaseEntry>& cases, CityTable& table,
-              const std::filesystem::path& output, std::string& err);
+// `report`: the report of the file's single case, written to `output` only when it was made
+// (completed, or stopped by a design rule), so that unusable input leaves any file there whole.
+int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& output,
+              std::string& err);
 
 } // namespace glassfin::cli

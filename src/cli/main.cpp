@@ -1,5 +1,6 @@
 // glassfin-cli: the window's commands on case files, for batch checks and scripts.
 
+#include "calc/city_table_location.h"
 #include "case_file.h"
 #include "case_runner.h"
 
@@ -7,10 +8,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <memory>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -33,27 +35,45 @@ std::filesystem::path executableDirectory(const char* argv0) {
     return std::filesystem::absolute(argv0).parent_path();
 }
 
-std::optional<std::string> readAll(std::istream& in) {
-    std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+struct FileCloser {
+    void operator()(std::FILE* file) const {
+        if (file != stdin) {
+            std::fclose(file);
+        }
     }
-    if (in.bad()) {
-        return std::nullopt;
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The case input: a file, or anything that streams (stdin, a pipe, a FIFO, a process
+// substitution), which is read line by line and never whole. Only a folder is refused here.
+File openInput(const std::string& name, std::string& problem) {
+    if (name == "-") {
+        return File(stdin);
     }
-    return text;
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) {
+        problem = "a folder, not a case file";
+        return nullptr;
+    }
+#ifdef _WIN32
+    File file(_wfopen(std::filesystem::path(name).c_str(), L"rb"));
+#else
+    File file(std::fopen(name.c_str(), "rb"));
+#endif
+    if (!file) {
+        problem = "the case file could not be read";
+    }
+    return file;
 }
 
-std::optional<std::string> readInput(const std::string& name) {
-    if (name == "-") {
-        return readAll(std::cin);
-    }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    return readAll(file);
+glassfin::cli::ByteSource sourceOf(std::FILE* file) {
+    return [file](char* buffer, std::size_t size) -> std::optional<std::size_t> {
+        std::size_t got = std::fread(buffer, 1, size, file);
+        if (got == 0 && std::ferror(file)) {
+            return std::nullopt;
+        }
+        return got;
+    };
 }
 
 void write(std::FILE* stream, const std::string& text) {
@@ -75,7 +95,8 @@ int main(int argc, char** argv) {
     calc->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
         ->required();
     calc->add_option("--table", tablePath,
-                     "city climate table (default: fy.txt beside the program)");
+                     "city climate table (default: fy.txt beside the program, in the user's data "
+                     "folder or in the installed share folder)");
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -84,7 +105,8 @@ int main(int argc, char** argv) {
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
     report->add_option("-o,--output", outputPath, "OUT.docx or OUT.txt")->required();
     report->add_option("--table", tablePath,
-                       "city climate table (default: fy.txt beside the program)");
+                       "city climate table (default: fy.txt beside the program, in the user's data "
+                       "folder or in the installed share folder)");
 
     try {
         app.parse(argc, argv);
@@ -92,23 +114,32 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : unusableInput;
     }
 
-    CityTable table(tablePath.empty() ? executableDirectory(argv[0]) / "fy.txt"
+    CityTable table(tablePath.empty() ? glassfin::findCityTable(executableDirectory(argv[0]))
                                       : std::filesystem::path(tablePath));
-    auto text = readInput(casePath);
-    if (!text) {
-        std::fprintf(stderr, "%s: the case file could not be read\n", casePath.c_str());
+    std::string problem;
+    File input = openInput(casePath, problem);
+    if (!input) {
+        std::fprintf(stderr, "%s: %s\n", casePath.c_str(), problem.c_str());
         return unusableInput;
     }
+#ifdef _WIN32
+    if (input.get() == stdin) {
+        _setmode(_fileno(stdin), _O_BINARY);
+    }
+#endif
+    CaseStream cases(sourceOf(input.get()));
     std::string out;
     std::string err;
     int status = unusableInput;
     if (calc->parsed()) {
-        status = runCalc(*text, table, out, err, [](std::string& lines) {
+        status = runCalc(cases, table, out, err, [](std::string& lines, std::string& reasons) {
                      write(stdout, lines);
+                     write(stderr, reasons);
                      lines.clear();
+                     reasons.clear();
                  }).exitStatus(failOnCheck);
     } else if (report->parsed()) {
-        status = runReport(readCases(*text), table, outputPath, err);
+        status = runReport(cases, table, outputPath, err);
     }
     write(stderr, err);
     return status;

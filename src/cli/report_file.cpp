@@ -1,12 +1,12 @@
 #include "report_file.h"
 
+#include "atomic_file.h"
 #include "report/book_docx_export.h"
 #include "report/book_text.h"
 #include "report/docx_export.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 namespace glassfin::cli {
 
@@ -22,34 +22,34 @@ std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path) {
 }
 
 std::optional<Message> ReportFile::handOver(const ReportDocument& document) {
-    std::string bytes;
     try {
-        bytes = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
+        bytes_ = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
     } catch (const std::exception& e) {
+        bytes_.reset();
         return Message{std::string("the document could not be built: ") + e.what(), "",
                        Icon::Warning};
     }
-    return write(bytes);
+    return std::nullopt;
 }
 
 std::optional<Message> ReportFile::handOverBook(const book::Book& book,
                                                 const PackageMetadata& metadata) {
-    std::string bytes;
     try {
-        bytes = format_ == ReportFormat::Docx ? book::bookDocxBytes(book, metadata)
-                                              : book::bookPlainText(book);
+        bytes_ = format_ == ReportFormat::Docx ? book::bookDocxBytes(book, metadata)
+                                               : book::bookPlainText(book);
     } catch (const std::exception& e) {
+        bytes_.reset();
         return Message{std::string("the book could not be built: ") + e.what(), "", Icon::Warning};
     }
-    return write(bytes);
+    return std::nullopt;
 }
 
-std::optional<Message> ReportFile::write(const std::string& bytes) {
-    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        return Message{path_.string() + " could not be written", "", Icon::Warning};
+std::optional<Message> ReportFile::save() const {
+    if (!bytes_) {
+        return Message{path_.string() + " could not be written: no document", "", Icon::Warning};
+    }
+    if (auto reason = replaceFile(path_, *bytes_)) {
+        return Message{*reason, "", Icon::Warning};
     }
     return std::nullopt;
 }

@@ -13,19 +13,24 @@ enum class ReportFormat { Docx, Text };
 // The format named by the file's extension; no value for any other.
 std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path);
 
+// Takes the document as the word processor would, but writes the file only on save(): a
+// run that turns out unusable after the hand-over leaves the target as it was.
 class ReportFile : public DocumentHandOver {
   public:
     ReportFile(std::filesystem::path path, ReportFormat format)
         : path_(std::move(path)), format_(format) {}
+    // Builds the file's bytes; a problem when the document can't be built.
     std::optional<Message> handOver(const ReportDocument& document) override;
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return path_.string(); }
+    // Replaces the target by the bytes, atomically; a problem when that fails.
+    std::optional<Message> save() const;
 
   private:
-    std::optional<Message> write(const std::string& bytes);
     std::filesystem::path path_;
     ReportFormat format_;
+    std::optional<std::string> bytes_;
 };
 
 } // namespace glassfin::cli

@@ -1,48 +1,70 @@
 #include "city_table_file.h"
 
+#include "calc/city_table_location.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <QStringDecoder>
 
 namespace glassfin::form {
+namespace {
+
+std::filesystem::path nativePath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(path.toStdString());
+#endif
+}
+
+QString qtPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
+    return QString::fromStdString(path.string());
+#endif
+}
+
+} // namespace
 
 QString cityTablePath() {
-    return QCoreApplication::applicationDirPath() + "/fy.txt";
+    return qtPath(findCityTable(nativePath(QCoreApplication::applicationDirPath())));
 }
 
 std::optional<CityTableRead> readCityTable(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    CityTableFileRead read = readCityTableFile(nativePath(path));
+    if (!read.contents) {
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return std::nullopt;
+    CityTableRead table;
+    table.records = std::move(read.contents->records);
+    for (int line : read.contents->badLines) {
+        table.badLines.append(line);
     }
-    QString text;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        QStringDecoder gb("GB18030");
-        if (!gb.isValid()) {
-            return std::nullopt;
-        }
-        text = gb.decode(bytes);
+    return table;
+}
+
+QString cityTableProblem(const QString& path) {
+    CityTableFileRead read = readCityTableFile(nativePath(path));
+    if (read.contents) {
+        return {};
     }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
+    const CityTableProblem& p = read.problem;
+    switch (p.fault) {
+    case CityTableFault::Missing:
+        return "文件不存在";
+    case CityTableFault::NotAFile:
+        return "不是普通文件";
+    case CityTableFault::TooLarge:
+        return "文件超过 16 MB";
+    case CityTableFault::Unreadable:
+        return "文件无法打开或读取";
+    case CityTableFault::Undecodable:
+        return QString("第 %1 行第 %2 字节既不是 UTF-8 也不是 GB18030 编码")
+            .arg(p.line)
+            .arg(p.byte);
+    case CityTableFault::NulByte:
+        return QString("第 %1 行第 %2 字节是空字符(NUL),不是文本文件").arg(p.line).arg(p.byte);
     }
-    CityTableRead read;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i].toUtf8();
-        if (auto record = parseCityLine(std::string_view(line.constData(), line.size()))) {
-            read.records.push_back(std::move(*record));
-        } else if (!lines[i].trimmed().isEmpty()) {
-            read.badLines.append(i + 1);
-        }
-    }
-    return read;
+    return "文件无法读取";
 }
 
 } // namespace glassfin::form

@@ -8,8 +8,16 @@
 #include <QDir>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    // Answered before any display is needed, so that a packager's check runs anywhere.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("glassfin %s\n", GLASSFIN_VERSION);
+            return 0;
+        }
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
 #ifndef _WIN32
@@ -27,10 +35,10 @@ int main(int argc, char** argv) {
     glassfin::form::installChineseQtTranslations(app);
 
     QString table = glassfin::form::cityTablePath();
-    if (!glassfin::form::readCityTable(table)) {
-        QMessageBox::critical(
-            nullptr, "运行提示",
-            QString("找不到城市气候表文件 %1,程序无法运行。").arg(QDir::toNativeSeparators(table)));
+    if (QString problem = glassfin::form::cityTableProblem(table); !problem.isEmpty()) {
+        QMessageBox::critical(nullptr, "运行提示",
+                              QString("找不到城市气候表文件 %1(%2),程序无法运行。")
+                                  .arg(QDir::toNativeSeparators(table), problem));
         return 1;
     }
     glassfin::form::Form1 form(table);

@@ -1,8 +1,18 @@
 #include "report_document.h"
 
+#include "calc/utf8.h"
+
 namespace glassfin {
 
-void ReportDocument::type(std::string_view text) {
+void ReportDocument::type(std::string_view typed) {
+    // XML holds only well-formed UTF-8: a broken sequence (a city name from a damaged table)
+    // becomes U+FFFD rather than a document no word processor opens.
+    std::string valid;
+    std::string_view text = typed;
+    if (!isValidUtf8(typed)) {
+        valid = validUtf8(typed);
+        text = valid;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == '\r') {

@@ -13,7 +13,8 @@ class ReportDocument {
     ReportDocument() : paragraphs_(1) {}
 
     // Types at the end: each "\r" closes the current paragraph and opens a new one. Control
-    // characters other than the tab, which no document can hold, are left out.
+    // characters other than the tab, which no document can hold, are left out; ill-formed
+    // UTF-8 is typed as U+FFFD.
     void type(std::string_view text);
     void format() { formatted_ = true; }
 

@@ -11,7 +11,8 @@ TEST(CityTable, SplitsAtEveryCommaWithoutTrimming) {
         std::optional<CityClimateRecord> record;
     } cases[] = {
         {"北京,0.45,8", CityClimateRecord{"北京", "0.45", "8"}},
-        {"北京,0.45,8,0.20g,GB50009-2012", CityClimateRecord{"北京", "0.45", "8"}},
+        {"北京,0.45,8,0.20g,GB50009-2012", CityClimateRecord{"北京", "0.45", "8", "0.20g"}},
+        {"北京,0.45,8,", CityClimateRecord{"北京", "0.45", "8", ""}},
         {"上海, 0.55,7\r", CityClimateRecord{"上海", " 0.55", "7"}},
         {" 天津 ,0.50,8 ", CityClimateRecord{" 天津 ", "0.50", "8 "}},
         {"a,,", CityClimateRecord{"a", "", ""}},
@@ -27,6 +28,7 @@ TEST(CityTable, SplitsAtEveryCommaWithoutTrimming) {
             EXPECT_EQ(record->city, c.record->city);
             EXPECT_EQ(record->W0, c.record->W0);
             EXPECT_EQ(record->intensity, c.record->intensity);
+            EXPECT_EQ(record->acceleration, c.record->acceleration);
         }
     }
 }

@@ -121,6 +121,19 @@ TEST(ResultNumber, RoundsToThreePlacesThenWritesTheGeneralForm) {
     EXPECT_EQ(resultNumber(0.0004), "0");
 }
 
+TEST(NumberForms, NotANumberAndInfinitiesGiveTheOutOfRangeText) {
+    const double values[] = {
+        std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (double x : values) {
+        EXPECT_EQ(general(x), notANumberText) << x;
+        EXPECT_EQ(resultNumber(x), notANumberText) << x;
+    }
+    // The largest finite values are still numbers.
+    EXPECT_EQ(general(std::numeric_limits<double>::max()), "1.79769313486232E+308");
+    EXPECT_EQ(resultNumber(-std::numeric_limits<double>::max()), "-1.79769313486232E+308");
+}
+
 TEST(Masks, WriteThreeDecimalsWithAtLeastOneLeadingDigit) {
     struct Case {
         double x;

@@ -27,6 +27,13 @@ TEST(ReportDocument, KeepsTabsAndLeavesOutWhatNoDocumentHolds) {
     EXPECT_EQ(d.paragraphs().front(), "a\tbcd");
 }
 
+TEST(ReportDocument, TypesIllFormedUtf8AsReplacementCharacters) {
+    // A city name from a damaged table: surrogate, overlong form, lead byte F5, cut sequence.
+    ReportDocument d;
+    d.type("城\xED\xA0\x80|\xC0\xAF|\xF5|\xE5\x8C\r");
+    EXPECT_EQ(d.paragraphs().front(), "城\uFFFD\uFFFD\uFFFD|\uFFFD\uFFFD|\uFFFD|\uFFFD");
+}
+
 TEST(DocxExport, EscapesEveryTextAndKeepsBlanks) {
     ReportDocument d;
     d.type(" A&B <\"x\"> 'y'\tz \r");

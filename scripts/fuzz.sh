@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with AddressSanitizer + UBSan (clang) and runs each for
+# FUZZ_SECONDS (60 by default) from a copy of its seed corpus. A crash fails the run and
+# leaves its input in build/fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+seconds=${FUZZ_SECONDS:-60}
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+ctest --preset fuzz -j "$(nproc)"   # every seed, once
+
+findings=build/fuzz/findings
+rm -rf "$findings" && mkdir -p "$findings"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
+for target in number_rules city_table case report; do
+  binary=build/fuzz/bin/${target}_fuzz
+  [ -x "$binary" ] || { echo "missing $binary" >&2; exit 1; }
+  corpus=$(mktemp -d)
+  cp tests/fuzz/corpus/$target/* "$corpus"/
+  log=$findings/$target.log
+  if ! "$binary" -max_total_time="$seconds" -print_final_stats=1 -timeout=30 -rss_limit_mb=2048 \
+      -artifact_prefix="$findings/$target-" "$corpus" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "fuzz target $target failed; its input is in $findings/" >&2
+    exit 1
+  fi
+  rm -rf "$corpus"
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  echo "fuzz $target: $execs runs in ${seconds} s, $rate per second"
+done

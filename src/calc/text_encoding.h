@@ -1,0 +1,25 @@
+#pragma once
+// Text files as engineers edit them: UTF-8, or the Chinese Windows code page (GB18030, a
+// superset of GBK and GB2312).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin {
+
+struct DecodedText {
+    std::optional<std::string> utf8; // the text, when it could be decoded
+    // Else the byte offset where decoding failed: the further of the two attempts, which is
+    // most likely where the file's own encoding went wrong.
+    std::size_t failedAt = 0;
+};
+
+// The bytes unchanged when they are strict UTF-8, else decoded from GB18030.
+DecodedText decodeUtf8OrGb18030(std::string bytes);
+
+// Offset of the first byte that does not start a well-formed UTF-8 sequence; npos if none.
+std::size_t firstInvalidUtf8(std::string_view text);
+
+} // namespace glassfin

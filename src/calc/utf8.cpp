@@ -1,0 +1,133 @@
+#include "utf8.h"
+
+namespace glassfin {
+namespace {
+
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// The range the second byte must fall in after `lead`; this is where overlong forms,
+// surrogates and code points above U+10FFFF are excluded (Unicode Table 3-7).
+struct SecondByteRange {
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+SecondByteRange secondByteRange(unsigned char lead) {
+    switch (lead) {
+    case 0xE0:
+        return {0xA0, 0xBF};
+    case 0xED:
+        return {0x80, 0x9F};
+    case 0xF0:
+        return {0x90, 0xBF};
+    case 0xF4:
+        return {0x80, 0x8F};
+    default:
+        return {};
+    }
+}
+
+std::size_t sequenceSizeOf(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return 2;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        return 4;
+    }
+    return 0; // C0, C1 (overlong only), F5..FF and continuation bytes never lead
+}
+
+// How many bytes from the start form the maximal ill-formed subpart: at least 1.
+std::size_t illFormedLength(std::string_view text) {
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t size = sequenceSizeOf(lead);
+    if (size < 2 || text.size() < 2) {
+        return 1;
+    }
+    auto range = secondByteRange(lead);
+    auto second = static_cast<unsigned char>(text[1]);
+    if (second < range.low || second > range.high) {
+        return 1;
+    }
+    std::size_t good = 2;
+    while (good < size && good < text.size() &&
+           isContinuation(static_cast<unsigned char>(text[good]))) {
+        ++good;
+    }
+    return good;
+}
+
+} // namespace
+
+std::size_t utf8SequenceLength(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t size = sequenceSizeOf(lead);
+    if (size <= 1 || text.size() < size) {
+        return size == 1 ? 1 : 0;
+    }
+    auto range = secondByteRange(lead);
+    auto second = static_cast<unsigned char>(text[1]);
+    if (second < range.low || second > range.high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < size; ++k) {
+        if (!isContinuation(static_cast<unsigned char>(text[k]))) {
+            return 0;
+        }
+    }
+    return size;
+}
+
+bool isValidUtf8(std::string_view text) {
+    while (!text.empty()) {
+        // Plain ASCII is by far the most common; skip it without the table.
+        if (static_cast<unsigned char>(text[0]) < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
+        std::size_t size = utf8SequenceLength(text);
+        if (size == 0) {
+            return false;
+        }
+        text.remove_prefix(size);
+    }
+    return true;
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t size = utf8SequenceLength(text);
+        if (size > 0) {
+            out.append(text.substr(0, size));
+            text.remove_prefix(size);
+        } else {
+            out += "\xEF\xBF\xBD";
+            text.remove_prefix(illFormedLength(text));
+        }
+    }
+    return out;
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    for (std::size_t taken = 0; taken < count && end < text.size(); ++taken) {
+        std::size_t size = utf8SequenceLength(text.substr(end));
+        end += size == 0 ? 1 : size;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace glassfin

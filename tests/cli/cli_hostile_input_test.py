@@ -1,0 +1,216 @@
+"""glassfin-cli on hostile and broken input: a message naming the file, line or field, exit 2,
+no crash, no file touched, bounded memory."""
+import json
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+CLI = sys.argv.pop(1)
+CASE = {"Lbxz": 250}
+
+
+def sanitized():
+    global SANITIZED
+    if SANITIZED is None:
+        with open(CLI, "rb") as f:
+            SANITIZED = b"__asan_init" in f.read()
+    return SANITIZED
+
+
+SANITIZED = None
+
+
+def wait(child):
+    """Exit status and resource use; a run that never ends (a FIFO waited on) fails the test."""
+    for _ in range(1200):
+        pid, status, usage = os.wait4(child.pid, os.WNOHANG)
+        if pid:
+            return status, usage
+        time.sleep(0.05)
+    child.kill()
+    os.wait4(child.pid, 0)
+    raise AssertionError(f"{CLI} did not end")
+
+
+def run(args, data=b"", limit_memory=False):
+    """Status, stdout lines, stderr and the peak resident memory (kB) of one run."""
+    def limit():
+        # An address-space cap turns reading without end into a quick failure; the sanitizer
+        # build reserves terabytes of shadow memory, so it runs without one.
+        if limit_memory and not sanitized():
+            resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+    with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as out, \
+            tempfile.TemporaryFile() as err:
+        source.write(data)
+        source.seek(0)
+        del data  # the child is forked from this process: its peak memory counts what we hold
+        # Through a pipe, as a stream arrives, not as a file that could be mapped whole.
+        feeder = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+        env = dict(os.environ)
+        if sanitized():
+            # Freed memory waits in the sanitizer's quarantine (256 MB by default): not ours.
+            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=8"
+        child = subprocess.Popen([CLI, *args], stdin=feeder.stdout, stdout=out, stderr=err,
+                                 preexec_fn=limit, env=env)
+        feeder.stdout.close()
+        status, usage = wait(child)
+        feeder.kill()
+        feeder.wait()
+        out.seek(0)
+        err.seek(0)
+        return (os.waitstatus_to_exitcode(status), out.read().decode().splitlines(),
+                err.read().decode(), usage.ru_maxrss)
+
+
+def jsonl(*cases):
+    return "".join(json.dumps(c, ensure_ascii=False) + "\n" for c in cases).encode()
+
+
+class Folder(unittest.TestCase):
+    def setUp(self):
+        self._folder = tempfile.TemporaryDirectory()
+        self.folder = self._folder.name
+
+    def tearDown(self):
+        self._folder.cleanup()
+
+    def path(self, name, data=None):
+        path = os.path.join(self.folder, name)
+        if data is not None:
+            with open(path, "wb") as f:
+                f.write(data)
+        return path
+
+
+class CityTableFiles(Folder):
+    def test_unusable_tables_are_named_and_refused(self):
+        os.mkfifo(self.path("fifo"))
+        big = b"\xe7\x94\xb2,0.30,6\n" * ((16 << 20) // 11 + 1)
+        surrogate = "甲,0.30,6\n".encode() + b"\xed\xa0\x80,0.4,7\n"
+        overlong = "甲,0.30,6\r\n".encode() + b"\xc0\xaf,0.4,7\r\n"
+        lead_f5 = "甲,0.30,6\n乙".encode() + b"\xf5\x80\x80\x80,0.4,7\n"
+        cases = [
+            ("a folder", self.folder, "not a regular file"),
+            ("/dev/zero", "/dev/zero", "not a regular file"),
+            ("a FIFO", self.path("fifo"), "not a regular file"),
+            ("over 16 MB", self.path("big.txt", big), "larger than 16 MB"),
+            ("surrogate", self.path("s.txt", surrogate), "line 2, byte 1: neither UTF-8 nor GB18030"),
+            ("overlong", self.path("o.txt", overlong), "line 2, byte 1: neither UTF-8 nor GB18030"),
+            ("lead byte F5", self.path("f.txt", lead_f5), "line 2, byte 4: neither UTF-8 nor GB18030"),
+            ("NUL byte", self.path("n.txt", "甲,0.30,6\n乙,0.4\0,7\n".encode()), "line 2, byte 8: a NUL"),
+        ]
+        for name, table, reason in cases:
+            for command in (["calc", "-"], ["report", "-", "-o", self.path("r.docx")]):
+                with self.subTest(name, command=command[0]):
+                    status, lines, err, _ = run([*command, "--table", table], jsonl({"city": "乙"}),
+                                                limit_memory=True)
+                    self.assertEqual(status, 2, err)
+                    self.assertEqual(lines, [])
+                    self.assertIn(f"the city table {table} could not be read: {reason}", err)
+        self.assertFalse(os.path.exists(self.path("r.docx")))
+
+    def test_every_line_end_finds_every_city(self):
+        for name, end in (("LF", b"\n"), ("CRLF", b"\r\n"), ("CR", b"\r")):
+            with self.subTest(name):
+                table = self.path(f"{name}.txt", end.join(c.encode("gb18030") for c in
+                                                          ("甲城,0.30,6", "乙城,0.75,8", "")))
+                status, [line], err, _ = run(["calc", "-", "--table", table],
+                                             jsonl({"city": "乙城", "Lbxz": 200}))
+                self.assertEqual(status, 0, err)
+                self.assertEqual(json.loads(line)["values"]["alpha_max"], 0.16)
+
+
+class CaseFiles(Folder):
+    def test_a_folder_as_case_file(self):
+        status, lines, err, _ = run(["calc", self.folder])
+        self.assertEqual((status, lines), (2, []))
+        self.assertIn(f"{self.folder}: a folder, not a case file", err)
+
+    def test_endless_input_ends_with_a_message_and_bounded_memory(self):
+        status, lines, err, _ = run(["calc", "/dev/zero"], limit_memory=True)
+        self.assertEqual((status, lines), (2, []))
+        self.assertIn("case 1: line 1 is longer than 16 MB; the rest of the file is not read", err)
+
+    def test_line_over_16_mb_is_refused_by_number(self):
+        data = jsonl(CASE) + b'{"projectName": "' + b"x" * (16 << 20) + b'"}\n' + jsonl(CASE)
+        status, lines, err, _ = run(["calc", "-"], data)
+        self.assertEqual(status, 2)
+        self.assertEqual(len(lines), 1)  # nothing after the long line is read
+        self.assertEqual(err, "case 2: line 2 is longer than 16 MB; the rest of the file is not read\n")
+
+    def test_a_case_file_is_streamed_with_flat_memory(self):
+        # 96 MB of blank lines around two cases: a reader that holds the file would need it all.
+        status, lines, err, peak_kb = run(["calc", "-"], jsonl(CASE) + (b" " * 1023 + b"\n") * (96 << 10)
+                                          + jsonl(CASE))
+        self.assertEqual((status, len(lines)), (0, 2), err)
+        self.assertLess(peak_kb, 64 << 10)
+
+    def test_bytes_json_cannot_hold_name_the_line(self):
+        data = jsonl(CASE) + b'{"Lbxz": 250}\0{"a": "0"}\n' + b"\0\n" + jsonl(CASE)
+        status, lines, err, _ = run(["calc", "-"], data)
+        self.assertEqual(status, 2)
+        self.assertEqual(len(lines), 2)  # the cases on lines 1 and 4
+        self.assertEqual(err.splitlines(), [
+            "case 2: line 2 holds a NUL byte (byte 14), which JSON text cannot hold",
+            "case 3: line 3 holds a NUL byte (byte 1), which JSON text cannot hold"])
+
+    def test_duplicate_keys_are_refused_by_name(self):
+        for text, key in (('{"a":"1.2","a":"0"}', "a"), ('{"Lbxz":250,"b":"1","Lbxz":1}', "Lbxz")):
+            with self.subTest(text):
+                status, lines, err, _ = run(["calc", "-"], text.encode())
+                self.assertEqual((status, lines), (2, []))
+                self.assertEqual(err, f'case 1: field "{key}" is given twice\n')
+
+    def test_long_texts_are_quoted_by_their_first_40_characters(self):
+        long = "宽" * 40 + "x" * (1 << 20)
+        cases = [
+            ({"Lbxz": long}, "field Lbxz: \"" + "宽" * 40 + "\"… is not a fin width greater than 0"),
+            ({long: 1}, "unknown field \"" + "宽" * 40 + "\"…"),
+            ({"city": long, "W0": "0.5"}, "field city: \"" + "宽" * 40 + "\"… is not in the city table"),
+            ({"Lbxz": [long]}, "field \"Lbxz\" must be a text or a number"),
+        ]
+        for case, reason in cases:
+            with self.subTest(reason[:20]):
+                status, _, err, _ = run(["calc", "-"], jsonl(case))
+                self.assertEqual(status, 2)
+                self.assertEqual(err, f"case 1: {reason}\n")
+        status, _, err, _ = run(["calc", "-"], b'{"a": "' + b"e" * (1 << 20) + b'\t"}\n')
+        self.assertEqual(status, 2)
+        self.assertLess(len(err), 400)
+        self.assertTrue(err.startswith("case 1: not JSON: "), err)
+
+    def test_one_object_over_many_lines_then_more_is_json_lines(self):
+        status, lines, err, _ = run(["calc", "-"], b'{\n"Lbxz": 250\n}\n{"Lbxz": 250}\n')
+        self.assertEqual(status, 2)
+        self.assertEqual(len(lines), 1)
+        self.assertEqual([line.split(":")[0] for line in err.splitlines()], ["case 1", "case 2", "case 3"])
+
+
+class ReportFiles(Folder):
+    def test_unusable_input_leaves_the_existing_report_whole(self):
+        target = self.path("existing.docx", b"the engineer's report")
+        for case in ("not json", '{"Z": "abc"}', '{"Lbxz": "abc"}', '{"a":"1","a":"2"}'):
+            with self.subTest(case):
+                status, _, err, _ = run(["report", "-", "-o", target], case.encode())
+                self.assertEqual(status, 2, err)
+                with open(target, "rb") as f:
+                    self.assertEqual(f.read(), b"the engineer's report")
+                self.assertEqual(os.listdir(self.folder), ["existing.docx"])
+
+    def test_a_made_report_replaces_the_file_and_leaves_nothing_else(self):
+        target = self.path("existing.txt", b"old")
+        os.chmod(target, 0o640)
+        status, _, err, _ = run(["report", "-", "-o", target], jsonl(CASE))
+        self.assertEqual(status, 0, err)
+        with open(target, encoding="utf-8") as f:
+            self.assertTrue(f.read().startswith("全玻幕墙设计计算书"))
+        self.assertEqual(os.stat(target).st_mode & 0o777, 0o640)
+        self.assertEqual(os.listdir(self.folder), ["existing.txt"])
+
+
+if __name__ == "__main__":
+    unittest.main()
