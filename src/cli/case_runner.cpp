@@ -223,7 +223,13 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
             addReason(err, entry.number, stopReason(*outcome.stop));
             return unusableInput;
         }
-        status = ruleStopped; // the window hands over what the document held at the stop
+        // The 2003 report hands over what the document held at the stop; a 2021 book is
+        // made only for a case that ran to its end, so there is nothing to write.
+        if (!file.holdsDocument()) {
+            addReason(err, entry.number, outcome.stop->message.text + " (no book is written)");
+            return ruleStopped;
+        }
+        status = ruleStopped;
     } else if (outcome.end == CommandEnd::Cancelled) {
         addReason(err, entry.number, unusableWidth(source.fields()));
         return unusableInput;

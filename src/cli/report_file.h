@@ -24,6 +24,7 @@ class ReportFile : public DocumentHandOver {
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return path_.string(); }
+    bool holdsDocument() const { return bytes_.has_value(); }
     // Replaces the target by the bytes, atomically; a problem when that fails.
     std::optional<Message> save() const;
 

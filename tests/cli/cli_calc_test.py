@@ -172,5 +172,30 @@ class CheckRecords(unittest.TestCase):
             self.assertIn(caption or "玻璃种类", err)
 
 
+class Report2021(unittest.TestCase):
+    def report(self, case, name):
+        folder = tempfile.mkdtemp()
+        out = os.path.join(folder, name)
+        done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(case).encode(),
+                              capture_output=True)
+        return done.returncode, out, done.stderr.decode()
+
+    def test_a_case_of_the_2021_basis_gets_the_2021_book(self):
+        status, out, err = self.report({"basis": "2021", "projectName": "滨江大厦", "Lbxz": "200"}, "b.txt")
+        self.assertEqual(status, 0, err)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十、结论",
+                         "结论: 本全玻幕墙各项验算均满足要求。"):
+            self.assertIn(expected, text)
+        self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
+
+    def test_a_stopped_2021_case_writes_no_book(self):
+        status, out, err = self.report({"basis": "2021", "a": "0"}, "b.docx")
+        self.assertEqual(status, 1)
+        self.assertFalse(os.path.exists(out))
+        self.assertIn("no book is written", err)
+
+
 if __name__ == "__main__":
     unittest.main()
