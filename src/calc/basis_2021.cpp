@@ -3,18 +3,6 @@
 #include "result_lines_2021.h"
 
 namespace glassfin {
-namespace {
-
-void show(ResultPanel& results, ResultLabel label, std::vector<ResultLine2021> lines) {
-    std::vector<ResultLine> shown;
-    shown.reserve(lines.size());
-    for (ResultLine2021& line : lines) {
-        shown.push_back(ResultLine{std::move(line.text), line.fails});
-    }
-    results.showLines(label, shown);
-}
-
-} // namespace
 
 std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
     auto panel = calculatePanel2021(input, input.inputs2021);
@@ -35,7 +23,7 @@ std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput&) const {
 }
 
 void Basis2021Steps::showPanelLines(ResultPanel& results) const {
-    show(results, ResultLabel::Label33, resultLines2021(panel_->records));
+    results.showLines(ResultLabel::Label33, resultLines2021(panel_->records));
 }
 
 std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
@@ -58,7 +46,7 @@ std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, doub
 }
 
 void Basis2021Steps::showFinLines(ResultPanel& results) const {
-    show(results, ResultLabel::Label34, resultLines2021(finChecks_->finAndSealantRecords()));
+    results.showLines(ResultLabel::Label34, resultLines2021(finChecks_->finAndSealantRecords()));
 }
 
 const std::vector<CheckRecord>& Basis2021Steps::checks() const {

@@ -14,8 +14,10 @@ enum class ResultLabel { Label33, Label34 };
 
 // A verdict line that a window may set apart when it fails.
 struct ResultLine {
+    std::string_view id; // the check it tells of
     std::string text;
     bool fails = false;
+    bool advisory = false;
 };
 
 class ResultPanel {

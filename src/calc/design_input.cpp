@@ -99,42 +99,44 @@ bool isSinglePaneKind(std::string_view kind) {
 
 std::optional<InputStop> checkListFields(const FieldSource& fields) {
     // A text that is no entry would be read as some other entry (a typed "c类地区" as no
-    // category at all, "单 肋" as a double fin): refused, naming the list.
-    auto check = [&](Field field) -> std::optional<InputStop> {
-        if (!isListEntry(field, fields.text(field))) {
+    // category at all, "单 肋" as a double fin): refused, naming the list. Each list is read
+    // once; the kinds it holds decide which ply lists are read at all.
+    std::string text;
+    auto is = [&](Field field) {
+        text = fields.text(field);
+        return isListEntry(field, text);
+    };
+    if (!is(Field::basis)) {
+        return notAnEntryStop(Field::basis);
+    }
+    if (text == basis2021Text) {
+        for (Field field : {Field::windZone, Field::support}) {
+            if (!is(field)) {
+                return notAnEntryStop(field);
+            }
+        }
+    }
+    if (!is(Field::terrain)) {
+        return notAnEntryStop(Field::terrain);
+    }
+    if (!is(Field::panelKind)) {
+        return notAnEntryStop(Field::panelKind);
+    }
+    if (!isSinglePaneKind(text) && !is(Field::panelPlyKind)) {
+        return notAnEntryStop(Field::panelPlyKind);
+    }
+    if (!is(Field::finKind)) {
+        return notAnEntryStop(Field::finKind);
+    }
+    if (text == kinds::laminated && !is(Field::finPlyKind)) {
+        return notAnEntryStop(Field::finPlyKind);
+    }
+    for (Field field : {Field::finType, Field::finStyle}) {
+        if (!is(field)) {
             return notAnEntryStop(field);
         }
-        return std::nullopt;
-    };
-    std::optional<InputStop> stop = check(Field::basis);
-    if (!stop && fields.text(Field::basis) == basis2021Text) {
-        stop = check(Field::windZone);
-        if (!stop) {
-            stop = check(Field::support);
-        }
     }
-    if (!stop) {
-        stop = check(Field::terrain);
-    }
-    if (!stop) {
-        stop = check(Field::panelKind);
-    }
-    if (!stop && !isSinglePaneKind(fields.text(Field::panelKind))) {
-        stop = check(Field::panelPlyKind);
-    }
-    if (!stop) {
-        stop = check(Field::finKind);
-    }
-    if (!stop && fields.text(Field::finKind) == kinds::laminated) {
-        stop = check(Field::finPlyKind);
-    }
-    if (!stop) {
-        stop = check(Field::finType);
-    }
-    if (!stop) {
-        stop = check(Field::finStyle);
-    }
-    return stop;
+    return std::nullopt;
 }
 
 std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProjectName,

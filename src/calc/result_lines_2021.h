@@ -3,6 +3,7 @@
 // their units, the ratio and the verdict, the governing check first.
 
 #include "check_record.h"
+#include "command_interfaces.h"
 
 #include <span>
 #include <string>
@@ -11,12 +12,8 @@
 
 namespace glassfin {
 
-struct ResultLine2021 {
-    std::string_view id; // the record's id
-    std::string text;    // "σ=12.34N/mm²≤fg=84N/mm²  比值0.147 大片玻璃强度满足"
-    bool fails = false;  // a failing check, to be set apart
-    bool advisory = false;
-};
+// "σ=12.34N/mm²≤fg=84N/mm²  比值0.147 大片玻璃强度满足"; `fails` sets a failing check apart.
+using ResultLine2021 = ResultLine;
 
 // The two result labels of the window.
 struct ResultLines2021 {
