@@ -45,8 +45,9 @@ std::size_t sequenceSizeOf(unsigned char lead) {
     return 0; // C0, C1 (overlong only), F5..FF and continuation bytes never lead
 }
 
-// How many bytes from the start form the maximal ill-formed subpart: at least 1.
-std::size_t illFormedLength(std::string_view text) {
+} // namespace
+
+std::size_t utf8IllFormedLength(std::string_view text) {
     auto lead = static_cast<unsigned char>(text[0]);
     std::size_t size = sequenceSizeOf(lead);
     if (size < 2 || text.size() < 2) {
@@ -64,8 +65,6 @@ std::size_t illFormedLength(std::string_view text) {
     }
     return good;
 }
-
-} // namespace
 
 std::size_t utf8SequenceLength(std::string_view text) {
     if (text.empty()) {
@@ -115,7 +114,7 @@ std::string validUtf8(std::string_view text) {
             text.remove_prefix(size);
         } else {
             out += "\xEF\xBF\xBD";
-            text.remove_prefix(illFormedLength(text));
+            text.remove_prefix(utf8IllFormedLength(text));
         }
     }
     return out;
@@ -128,6 +127,34 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
         end += size == 0 ? 1 : size;
     }
     return text.substr(0, end);
+}
+
+char32_t utf8CodePoint(std::string_view sequence) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+    static constexpr unsigned char leadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = byte(0) & leadMask[sequence.size()];
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        c = (c << 6) | (byte(i) & 0x3Fu);
+    }
+    return c;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace glassfin

@@ -12,6 +12,16 @@ namespace glassfin {
 // continuation bytes and no sequence cut short.
 std::size_t utf8SequenceLength(std::string_view text);
 
+// The length of the maximal ill-formed subpart at the start of `text` (at least 1), which
+// one U+FFFD replaces.
+std::size_t utf8IllFormedLength(std::string_view text);
+
+// The code point of a well-formed sequence (as utf8SequenceLength measured it).
+char32_t utf8CodePoint(std::string_view sequence);
+
+// Appends the UTF-8 form of a code point (no surrogates, at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t codePoint);
+
 bool isValidUtf8(std::string_view text);
 
 // The text with each ill-formed sequence replaced by U+FFFD (one per maximal ill-formed

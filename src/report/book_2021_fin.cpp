@@ -8,17 +8,6 @@
 namespace glassfin::book {
 namespace {
 
-RichText n(double x) {
-    return bookNumber(x);
-}
-RichText k(double constant) {
-    return RichText(constantText(constant));
-}
-
-RichText power(double x, int exponent) {
-    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
-}
-
 void writeSizing(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const FinSizing2021& s = c.sizing;

@@ -5,16 +5,6 @@
 #include "calc/seismic_action.h"
 
 namespace glassfin::book {
-namespace {
-
-RichText n(double x) {
-    return bookNumber(x);
-}
-RichText k(double constant) {
-    return RichText(constantText(constant));
-}
-
-} // namespace
 
 void writeWind2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();

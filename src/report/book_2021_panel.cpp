@@ -11,18 +11,6 @@
 namespace glassfin::book {
 namespace {
 
-RichText n(double x) {
-    return bookNumber(x);
-}
-RichText k(double constant) {
-    return RichText(constantText(constant));
-}
-
-// (1000a)⁴ and the like: a value in mm raised to a power.
-RichText power(double x, int exponent) {
-    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
-}
-
 struct PaneNames {
     std::string title;     // "外片玻璃"
     std::string subscript; // "1", or empty for a single pane

@@ -91,4 +91,16 @@ void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSym
     book.paragraph(line);
 }
 
+RichText n(double x) {
+    return bookNumber(x);
+}
+
+RichText k(double constant) {
+    return RichText(constantText(constant));
+}
+
+RichText power(double x, int exponent) {
+    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
+}
+
 } // namespace glassfin::book

@@ -15,6 +15,13 @@ namespace glassfin::book {
 // A symbol with its subscript, "β" + "gz".
 RichText symbol(std::string_view base, std::string_view subscript = {});
 
+// A value as the book writes it (three decimals, or three significant digits when small).
+RichText n(double x);
+// An engine constant in its shortest exact form (1.4, 0.125, 72000).
+RichText k(double constant);
+// (1000a)⁴ and the like: a value raised to a power, the power a real superscript.
+RichText power(double x, int exponent);
+
 // Numbers the chapters 一、二、… and their sections 1. 2. … afresh in each chapter.
 class Chapters {
   public:

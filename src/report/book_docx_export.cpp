@@ -31,26 +31,6 @@ struct RunOverride {
     bool red = false;
 };
 
-void appendRunText(std::string& xml, std::string_view text) {
-    // A tab is an element of its own; everything between tabs is one text element.
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto tab = text.find('\t', start);
-        auto piece = text.substr(start, tab == std::string_view::npos ? std::string_view::npos
-                                                                      : tab - start);
-        if (!piece.empty()) {
-            xml += R"(<w:t xml:space="preserve">)";
-            appendXmlText(xml, piece);
-            xml += "</w:t>";
-        }
-        if (tab == std::string_view::npos) {
-            break;
-        }
-        xml += "<w:tab/>";
-        start = tab + 1;
-    }
-}
-
 void appendRun(std::string& xml, const TextRun& run, RunOverride override = {}) {
     bool bold = run.bold || override.bold;
     bool red = run.red || override.red;

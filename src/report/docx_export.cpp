@@ -10,26 +10,6 @@ constexpr std::string_view formattedRun =
     R"(<w:rPr><w:rFonts w:ascii="宋体" w:hAnsi="宋体" w:eastAsia="宋体" w:cs="宋体"/>)"
     R"(<w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr>)";
 
-void appendRunText(std::string& xml, std::string_view text) {
-    // A tab is an element of its own; everything between tabs is one text element.
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        auto tab = text.find('\t', start);
-        auto piece = text.substr(start, tab == std::string_view::npos ? std::string_view::npos
-                                                                      : tab - start);
-        if (!piece.empty()) {
-            xml += R"(<w:t xml:space="preserve">)";
-            appendXmlText(xml, piece, LegalControls::Keep);
-            xml += "</w:t>";
-        }
-        if (tab == std::string_view::npos) {
-            break;
-        }
-        xml += "<w:tab/>";
-        start = tab + 1;
-    }
-}
-
 } // namespace
 
 std::string documentXml(const ReportDocument& document) {
@@ -51,7 +31,7 @@ std::string documentXml(const ReportDocument& document) {
             if (document.formatted()) {
                 xml += formattedRun;
             }
-            appendRunText(xml, paragraph);
+            appendRunText(xml, paragraph, LegalControls::Keep);
             xml += "</w:r>";
         }
         xml += "</w:p>";

@@ -1,5 +1,7 @@
 #include "xml_text.h"
 
+#include "calc/utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -8,66 +10,6 @@ namespace glassfin {
 namespace {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, 0 when there is none
-// (overlong forms, surrogates and code points above U+10FFFF are not well formed).
-std::size_t sequenceLength(std::string_view text, char32_t& codePoint) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) {
-            return 0;
-        }
-        codePoint = (codePoint << 6) | (byte(i) & 0x3Fu);
-    }
-    if (codePoint < minimum || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool written(char32_t c, LegalControls legalControls) {
     if (c >= 0x7F && c <= 0x9F) {
@@ -81,13 +23,13 @@ bool written(char32_t c, LegalControls legalControls) {
 void appendXmlText(std::string& xml, std::string_view text, LegalControls legalControls) {
     std::size_t i = 0;
     while (i < text.size()) {
-        char32_t codePoint = 0;
-        std::size_t length = sequenceLength(text.substr(i), codePoint);
+        std::size_t length = utf8SequenceLength(text.substr(i));
         if (length == 0) {
             xml += replacementCharacter;
-            ++i;
+            i += utf8IllFormedLength(text.substr(i));
             continue;
         }
+        char32_t codePoint = utf8CodePoint(text.substr(i, length));
         if (written(codePoint, legalControls)) {
             switch (codePoint) {
             case '&':
@@ -110,6 +52,26 @@ void appendXmlText(std::string& xml, std::string_view text, LegalControls legalC
             }
         }
         i += length;
+    }
+}
+
+void appendRunText(std::string& xml, std::string_view text, LegalControls legalControls) {
+    // A tab is an element of its own; everything between tabs is one text element.
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        auto tab = text.find('\t', start);
+        auto piece = text.substr(start, tab == std::string_view::npos ? std::string_view::npos
+                                                                      : tab - start);
+        if (!piece.empty()) {
+            xml += R"(<w:t xml:space="preserve">)";
+            appendXmlText(xml, piece, legalControls);
+            xml += "</w:t>";
+        }
+        if (tab == std::string_view::npos) {
+            break;
+        }
+        xml += "<w:tab/>";
+        start = tab + 1;
     }
 }
 

@@ -19,6 +19,10 @@ void appendXmlText(std::string& xml, std::string_view text,
 
 std::string xmlText(std::string_view text);
 
+// The text of one WordprocessingML run: <w:t> elements (blanks kept), a <w:tab/> for each tab.
+void appendRunText(std::string& xml, std::string_view text,
+                   LegalControls legalControls = LegalControls::Drop);
+
 // The text of element content written by appendXmlText or by another writer: the five
 // named entities and numeric character references are resolved. An unknown entity is
 // kept as it stands.

@@ -106,7 +106,7 @@ TEST(XmlText, EscapesSpecialsAndWritesOnlyValidUtf8) {
          "b"},                                                    // a byte that starts nothing
         {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong '/'
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a surrogate
-        {"\xE5\x85", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // cut off at the end
+        {"\xE5\x85", "\xEF\xBF\xBD"}, // cut off at the end: one maximal ill-formed part
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // > U+10FFFF
     };
     for (const Case& c : cases) {
