@@ -47,13 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glassfin::cli::CaseStream cases = glassfin::cli::caseStreamOf(text);
     std::string out;
     std::string err;
-    int status = glassfin::cli::runCalc(cases, table, out, err,
-                                        [](std::string& lines, std::string& reasons) {
-                                            requireResultLines(lines);
-                                            lines.clear();
-                                            reasons.clear();
-                                        });
-    if (status < 0 || status > 2) {
+    auto report = glassfin::cli::runCalc(cases, table, out, err,
+                                         [](std::string& lines, std::string& reasons) {
+                                             requireResultLines(lines);
+                                             lines.clear();
+                                             reasons.clear();
+                                         });
+    int status = report.exitStatus(true);
+    if (status < 0 || status > 3) {
         std::abort();
     }
     return 0;

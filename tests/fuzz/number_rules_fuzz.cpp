@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (auto fixed = glassfin::Fixed4::fromDouble(x)) {
             requireNumberText(glassfin::general(*fixed));
-            (void)fixed->roundedToWhole();
+            (void)fixed->roundedUpToWhole();
         }
         int decimals = size > sizeof x ? data[sizeof x] % 8 : 3;
         double rounded = glassfin::roundHalfEven(x, decimals);
