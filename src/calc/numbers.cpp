@@ -301,25 +301,30 @@ std::string general(Fixed4 x) {
 }
 
 std::string resultNumber(double x) {
+    char out[48];
+    return std::string(out, writeResultNumber(x, out));
+}
+
+char* writeResultNumber(double x, char* o) {
+    auto copied = [o](std::string_view text) { return std::copy(text.begin(), text.end(), o); };
+    if (!std::isfinite(x)) {
+        return copied(notANumberText);
+    }
     // The rounded value is a whole number of thousandths; below 1E+11 it has at most 14
     // digits and is written from that number directly, as the general form would write it.
-    if (!std::isfinite(x)) {
-        return notANumberText;
-    }
     if (!(std::fabs(x) < 1e11)) {
-        return general(roundHalfEven(x, 3));
+        return copied(general(roundHalfEven(x, 3)));
     }
     auto thousandths = static_cast<std::int64_t>(roundScaledHalfEven(x, 1000.0));
     if (thousandths == 0) {
-        return "0";
+        *o++ = '0';
+        return o;
     }
     char digits[24];
     char* end =
         std::to_chars(digits, digits + sizeof digits, thousandths < 0 ? -thousandths : thousandths)
             .ptr;
     auto count = static_cast<int>(end - digits);
-    char out[32];
-    char* o = out;
     if (thousandths < 0) {
         *o++ = '-';
     }
@@ -343,7 +348,7 @@ std::string resultNumber(double x) {
         *o++ = '.';
         o = std::copy(fraction, fraction + kept, o);
     }
-    return std::string(out, o);
+    return o;
 }
 
 std::string format(double x, Mask) {

@@ -58,6 +58,8 @@ std::string general(Fixed4 x);
 // Result-panel form: rounded to three places (halves to even), then the general form
 // (notANumberText for NaN and ±inf).
 std::string resultNumber(double x);
+// The same text written at `out`, which has room for 48 characters; returns its end.
+char* writeResultNumber(double x, char* out);
 
 // The report's masks. All three write the value with exactly three decimals and at least
 // one digit before the point. Ties (only exact binary halves, such as 0.0625) are rounded

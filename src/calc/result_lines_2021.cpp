@@ -44,7 +44,8 @@ const LineStyle& styleOf(std::string_view id) {
 // A result of a checked step is finite; a ratio of two could still overflow.
 void appendNumber(std::string& text, double x) {
     if (std::isfinite(x)) {
-        text += resultNumber(x);
+        char digits[48];
+        text.append(digits, writeResultNumber(x, digits));
     } else {
         text += "超出数值范围";
     }
