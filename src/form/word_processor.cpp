@@ -96,10 +96,11 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
     return file.fileName();
 }
 
-std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document) {
+std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document,
+                                                       const PackageMetadata& metadata) {
     std::string bytes;
     try {
-        bytes = docxBytes(document);
+        bytes = docxBytes(document, metadata);
     } catch (const std::exception& e) {
         location_.clear();
         return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));

@@ -13,7 +13,8 @@ class WordProcessorHandOver : public DocumentHandOver {
   public:
     // `folder` empty: glassfin/ in the engineer's documents folder.
     explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
-    std::optional<Message> handOver(const ReportDocument& document) override;
+    std::optional<Message> handOver(const ReportDocument& document,
+                                    const PackageMetadata& metadata) override;
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return location_; }

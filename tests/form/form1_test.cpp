@@ -32,7 +32,8 @@ class RecordedHandOver : public glassfin::DocumentHandOver {
   public:
     std::vector<glassfin::ReportDocument> documents;
     std::string where;
-    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d) override {
+    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d,
+                                              const glassfin::PackageMetadata&) override {
         documents.push_back(d);
         return std::nullopt;
     }
