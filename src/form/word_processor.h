@@ -26,6 +26,13 @@ class WordProcessorHandOver : public DocumentHandOver {
     std::string location_;
 };
 
+// glassfin/ in the engineer's documents folder: where reports and cases go unless told.
+QString defaultDocumentFolder();
+
+// A text as part of a file name, safe on every file system: without the characters none
+// takes or that would change the folder, without leading dots, at most 80 characters.
+QString fileSafeText(const QString& title);
+
 // A file name from the report's title, safe on every file system, without its extension.
 QString reportBaseName(const QString& title);
 QString reportBaseName(const ReportDocument& document);
