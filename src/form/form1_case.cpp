@@ -87,13 +87,14 @@ void Form1::buildFileMenu() {
         }
     });
     add("保存", "SaveCase", QKeySequence::Save, [this] { saveCase(); });
-    add("另存为…", "SaveCaseAs", QKeySequence::SaveAs, [this] { saveCaseAs(); });
+    // Not every desktop binds these two: the keys engineers know from Windows.
+    add("另存为…", "SaveCaseAs", QKeySequence("Ctrl+Shift+S"), [this] { saveCaseAs(); });
     menu->addSeparator();
     recentMenu_ = menu->addMenu("最近打开");
     recentMenu_->setObjectName("RecentMenu");
     showRecentCases();
     menu->addSeparator();
-    add("退出", "Quit", QKeySequence::Quit, [this] { close(); });
+    add("退出", "Quit", QKeySequence("Ctrl+Q"), [this] { close(); });
 }
 
 void Form1::showRecentCases() {
