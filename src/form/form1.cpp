@@ -748,6 +748,9 @@ void Form1::Command1_Click() {
     if (outcome.stop && outcome.stop->field) {
         focusField(*outcome.stop->field);
     }
+    if (modified_) {
+        keepRecoveryCopy(); // with the width just chosen
+    }
 }
 
 void Form1::Command2_Click() {
