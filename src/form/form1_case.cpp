@@ -198,6 +198,14 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     if (!basis) {
         return QString("计算依据“%1”不是 2003 或 2021。").arg(fromUtf8(basisText));
     }
+    // A list the engineer can't type into holds only its entries.
+    for (Field field : {Field::windZone, Field::support}) {
+        auto* list = qobject_cast<QComboBox*>(fieldWidget(field));
+        if (given(field) && !list->isEditable() && list->findText(fromUtf8(*given(field))) < 0) {
+            return QString("%1“%2”不是列表中的一项。")
+                .arg(fromUtf8(std::string(fieldCaption(field))), fromUtf8(*given(field)));
+        }
+    }
     auto table = readCityTable(tablePath_);
     std::string city = given(Field::city)
                            .value_or(table && !table->records.empty() ? table->records.front().city

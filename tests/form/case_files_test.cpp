@@ -419,6 +419,7 @@ class CaseFilesTest : public QObject {
              "the case comes from a newer glassfin"},
             {"wrong.gfcase", R"({"format": "something-else"})", "field format"},
             {"basis.gfcase", R"({"basis": "1999"})", "计算依据“1999”不是 2003 或 2021。"},
+            {"zone.gfcase", R"({"windZone": "屋面区"})", "风压分区“屋面区”不是列表中的一项。"},
             {"city.gfcase", R"({"city": "杭州"})", "城市气候表中没有“杭州”"},
             {"two.gfcase", "{\"Z\": \"1\"}\n{\"Z\": \"2\"}\n", "文件中有 2 个案例"},
             {"old.docx", QByteArray::fromStdString(glassfin::docxBytes(glassfin::ReportDocument{})),
