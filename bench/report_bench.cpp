@@ -16,8 +16,9 @@ using namespace glassfin;
 class DocxBytes : public DocumentHandOver {
   public:
     std::size_t size = 0;
-    std::optional<Message> handOver(const ReportDocument& document) override {
-        size = docxBytes(document).size();
+    std::optional<Message> handOver(const ReportDocument& document,
+                                    const PackageMetadata& metadata) override {
+        size = docxBytes(document, metadata).size();
         return std::nullopt;
     }
     std::optional<Message> handOverBook(const book::Book& book,

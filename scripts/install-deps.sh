@@ -8,9 +8,9 @@ packages=(
   nlohmann-json3-dev libcli11-dev libzip-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth fonts-noto-cjk fonts-arphic-uming
-  libreoffice-writer poppler-utils python3 python3-docx xdg-utils x11-utils
+  libreoffice-writer poppler-utils python3 python3-docx xdg-utils x11-utils xdotool
   clang libxml2-dev
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream shared-mime-info
 )
 
 missing=()

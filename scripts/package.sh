@@ -33,6 +33,9 @@ echo "installed glassfin offscreen: ok"
 rm -rf "$home"
 
 desktop-file-validate /usr/share/applications/glassfin.desktop
+# A case file is known by its name, and the window is the program that opens it.
+test -f /usr/share/mime/packages/glassfin-case.xml
+grep -q "MimeType=application/x-glassfin-case;" /usr/share/applications/glassfin.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.glassfin.glassfin.metainfo.xml
 for size in 16 22 24 32 48 64 128 256; do
   test -f /usr/share/icons/hicolor/${size}x${size}/apps/glassfin.png

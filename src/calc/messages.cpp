@@ -63,6 +63,13 @@ Message intensityScopeMessage(std::string_view intensityText) {
     return Message{intensityScopeText(intensityText) + "。", warningTitle, Icon::Information};
 }
 
+Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
+                                  std::string_view intensity) {
+    return Message{"城市气候表中没有“" + std::string(city) + "”,沿用案例中保存的基本风压" +
+                       std::string(W0) + "kN/m^2和抗震烈度" + std::string(intensity) + "度。",
+                   warningTitle, Icon::Information};
+}
+
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity) {
     return Message{"城市气候表中没有“" + std::string(typedCity) + "”,本次计算采用" +

@@ -41,6 +41,10 @@ inline constexpr const char* warningTitle = "运行提示";
 std::string intensityScopeText(std::string_view intensityText);
 Message intensityScopeMessage(std::string_view intensityText);
 
+// An opened case whose city is not in the table: the case's own values are kept.
+Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
+                                  std::string_view intensity);
+
 // A typed city that is not in the table: the values of the city last looked up are used.
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity);

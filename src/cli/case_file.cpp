@@ -2,9 +2,12 @@
 
 #include "text_excerpt.h"
 
+#include "calc/case_json.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <memory>
 
@@ -36,40 +39,42 @@ std::string notJson(const std::string& message, const std::string& lastRead) {
 }
 
 // Collects a flat object of texts; a JSON number keeps the text it was written with.
+// "format" and "version" say what the object is; a key this program does not know is held
+// until the whole object is read, since only then is it known whether the case comes from a
+// newer glassfin (whose keys may hold any JSON value) or is simply wrong.
 class CaseReader : public nlohmann::json_sax<nlohmann::json> {
   public:
     CaseFields fields;
     std::string problem;
 
-    bool null() override { return wrongType(); }
-    bool boolean(bool) override { return wrongType(); }
+    bool null() override { return skipped() || wrongType(); }
+    bool boolean(bool) override { return skipped() || wrongType(); }
     bool number_integer(number_integer_t value) override { return text(std::to_string(value)); }
     bool number_unsigned(number_unsigned_t value) override { return text(std::to_string(value)); }
     bool number_float(number_float_t, const string_t& written) override { return text(written); }
     bool string(string_t& value) override { return text(std::move(value)); }
-    bool binary(binary_t&) override { return wrongType(); }
-    bool start_object(std::size_t) override {
-        if (depth_++ > 0) {
-            return wrongType();
-        }
-        return true;
-    }
+    bool binary(binary_t&) override { return skipped() || wrongType(); }
+    bool start_object(std::size_t) override { return nested(); }
     bool key(string_t& name) override {
+        if (skipDepth_ > 0) {
+            return true;
+        }
+        key_ = std::move(name);
+        keyKnown_ = key_ == "Lbxz" || key_ == "format" || key_ == "version" || fieldByName(key_);
+        if (!keyKnown_) {
+            return true; // the case is refused whatever follows
+        }
         // The last of two equal keys would silently win; a case says each field once.
-        if (std::find(seen_.begin(), seen_.end(), name) != seen_.end()) {
-            problem = "field " + quotedExcerpt(name) + " is given twice";
+        if (std::find(seen_.begin(), seen_.end(), key_) != seen_.end()) {
+            problem = "field " + quotedExcerpt(key_) + " is given twice";
             return false;
         }
-        seen_.push_back(name);
-        key_ = std::move(name);
+        seen_.push_back(key_);
         return true;
     }
-    bool end_object() override {
-        --depth_;
-        return true;
-    }
-    bool start_array(std::size_t) override { return depth_ == 0 ? notObject() : wrongType(); }
-    bool end_array() override { return true; }
+    bool end_object() override { return closed(); }
+    bool start_array(std::size_t) override { return depth_ == 0 ? notObject() : nested(); }
+    bool end_array() override { return closed(); }
     bool parse_error(std::size_t, const std::string& lastRead,
                      const nlohmann::detail::exception& error) override {
         if (problem.empty()) {
@@ -80,23 +85,90 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
 
   private:
     int depth_ = 0;
+    int skipDepth_ = 0; // inside the value of an unknown key
     std::string key_;
-    std::vector<std::string> seen_; // unknown keys stop the reading: at most every field once
+    bool keyKnown_ = true;
+    std::vector<std::string> seen_; // the known keys read, each once
+    std::optional<std::string> unknownKey_;
+    long long version_ = caseVersion;
 
     bool text(std::string value) {
         if (depth_ == 0) {
             return notObject();
         }
+        if (skipped()) {
+            return true;
+        }
         if (key_ == "Lbxz") {
             fields.Lbxz = std::move(value);
             return true;
         }
+        if (key_ == "format") {
+            if (value != caseFormat) {
+                problem = "field format: " + quotedExcerpt(value) + " is not \"" +
+                          std::string(caseFormat) + "\"";
+                return false;
+            }
+            return true;
+        }
+        if (key_ == "version") {
+            return readVersion(value);
+        }
         auto field = fieldByName(key_);
-        if (!field) {
-            problem = "unknown field " + quotedExcerpt(key_);
+        fields.texts[static_cast<std::size_t>(*field)] = std::move(value);
+        return true;
+    }
+    bool readVersion(const std::string& value) {
+        long long version = 0;
+        auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), version);
+        if (error != std::errc() || end != value.data() + value.size() || version < 1) {
+            problem = "field version: " + quotedExcerpt(value) + " is not a whole number from 1 on";
             return false;
         }
-        fields.texts[static_cast<std::size_t>(*field)] = std::move(value);
+        version_ = version;
+        return true;
+    }
+    // The value of a key of no field is passed over; the key is judged at the end of the
+    // object.
+    bool skipped() {
+        if (skipDepth_ > 0) {
+            return true;
+        }
+        if (depth_ == 1 && !keyKnown_) {
+            if (!unknownKey_) {
+                unknownKey_ = key_;
+            }
+            return true;
+        }
+        return false;
+    }
+    bool nested() {
+        if (depth_ == 0) {
+            ++depth_;
+            return true;
+        }
+        if (skipped()) {
+            ++skipDepth_;
+            return true;
+        }
+        return wrongType();
+    }
+    bool closed() {
+        if (skipDepth_ > 0) {
+            --skipDepth_;
+            return true;
+        }
+        if (--depth_ == 0 && unknownKey_) {
+            if (version_ > caseVersion) {
+                problem = "the case comes from a newer glassfin (case version " +
+                          std::to_string(version_) + ", this glassfin reads up to version " +
+                          std::to_string(caseVersion) + ", and field " +
+                          quotedExcerpt(*unknownKey_) + " is unknown to it); it is not read";
+            } else {
+                problem = "unknown field " + quotedExcerpt(*unknownKey_);
+            }
+            return false;
+        }
         return true;
     }
     bool wrongType() {

@@ -1,7 +1,8 @@
 #pragma once
 // Case files: one JSON object, or JSON Lines (one object per line). Each object holds the
-// texts of the window's fields by their record names, and optionally "Lbxz". Files are read
-// as a stream: memory stays flat however many cases a file holds.
+// texts of the window's fields by their record names, and optionally "Lbxz"; a case saved by
+// the window (.gfcase) adds "format" and "version", which say what it is and are not fields.
+// Files are read as a stream: memory stays flat however many cases a file holds.
 
 #include "calc/field_source.h"
 

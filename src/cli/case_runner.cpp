@@ -1,6 +1,7 @@
 #include "case_runner.h"
 
 #include "calc/calculate_command.h"
+#include "calc/numbers.h"
 #include "cli_case.h"
 #include "json_result.h"
 #include "report/output_command.h"
@@ -206,10 +207,16 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         addReason(err, entry.number, *reason);
         return unusableInput;
     }
-    // The window has no width yet: the report asks, and the case answers.
+    // A usable width stands where the window keeps the last calculation's, so the report
+    // carries it even when it stops before the fin; any other answers the prompt (which then
+    // asks again, and the file cannot answer twice).
+    WindowState state;
+    if (auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
+        width && *width > 0) {
+        state.Lbxz = *width;
+    }
     CaseDialogs dialogs(fields.Lbxz);
     CaseFieldSource source(std::move(fields));
-    WindowState state;
     ReportFile file(output, *format);
     DocumentReportWriter writer(file);
     OutputOutcome outcome = writeReport(source, dialogs, state, writer);

@@ -3,6 +3,7 @@
 #include "calc/city_table_location.h"
 #include "case_file.h"
 #include "case_runner.h"
+#include "report_case.h"
 
 #include <CLI/CLI.hpp>
 
@@ -108,10 +109,25 @@ int main(int argc, char** argv) {
                        "city climate table (default: fy.txt beside the program, in the user's data "
                        "folder or in the installed share folder)");
 
+    std::string reportPath;
+    auto* caseOf = app.add_subcommand(
+        "case", "print the case a report carries, as a case file that makes the report again");
+    caseOf->add_option("REPORT", reportPath, "a .docx written by glassfin or glassfin-cli")
+        ->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : unusableInput;
+    }
+
+    if (caseOf->parsed()) {
+        std::string out;
+        std::string err;
+        int status = printReportCase(reportPath, out, err);
+        write(stdout, out);
+        write(stderr, err);
+        return status;
     }
 
     CityTable table(tablePath.empty() ? glassfin::findCityTable(executableDirectory(argv[0]))

@@ -21,9 +21,11 @@ std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::optional<Message> ReportFile::handOver(const ReportDocument& document) {
+std::optional<Message> ReportFile::handOver(const ReportDocument& document,
+                                            const PackageMetadata& metadata) {
     try {
-        bytes_ = format_ == ReportFormat::Docx ? docxBytes(document) : document.plainText();
+        bytes_ =
+            format_ == ReportFormat::Docx ? docxBytes(document, metadata) : document.plainText();
     } catch (const std::exception& e) {
         bytes_.reset();
         return Message{std::string("the document could not be built: ") + e.what(), "",

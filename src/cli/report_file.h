@@ -20,7 +20,8 @@ class ReportFile : public DocumentHandOver {
     ReportFile(std::filesystem::path path, ReportFormat format)
         : path_(std::move(path)), format_(format) {}
     // Builds the file's bytes; a problem when the document can't be built.
-    std::optional<Message> handOver(const ReportDocument& document) override;
+    std::optional<Message> handOver(const ReportDocument& document,
+                                    const PackageMetadata& metadata) override;
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return path_.string(); }

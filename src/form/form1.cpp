@@ -1,11 +1,14 @@
 #include "form1.h"
 
 #include "calc/calculate_command.h"
+#include "calc/case_json.h"
 #include "calc/design_input.h"
 #include "calc/program_info.h"
+#include "case_file_chooser.h"
 #include "city_table_file.h"
 #include "fit_text.h"
 #include "qt_dialogs.h"
+#include "recovery_copy.h"
 #include "report/output_command.h"
 #include "twips.h"
 #include "word_processor.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <utility>
 
@@ -153,6 +158,11 @@ class FormResultPanel : public ResultPanel {
     Form1& form_;
 };
 
+std::string Form1::caseJson() const {
+    return glassfin::caseJson(FormFields(*this),
+                              state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt);
+}
+
 QString Form1::caption() const {
     QString banner = QString("%1 %2").arg(program::name, program::version);
     if (basis_ == Basis::code2021) {
@@ -161,11 +171,17 @@ QString Form1::caption() const {
     if (*program::homepage) {
         banner += QString("  ") + program::homepage;
     }
-    return "全玻璃幕墙计算" + QString(46, ' ') + banner;
+    QString title = "全玻璃幕墙计算" + QString(46, ' ') + banner;
+    if (casePath_.isEmpty()) {
+        return title;
+    }
+    return QFileInfo(casePath_).fileName() + (modified_ ? "*" : "") + " - " + title;
 }
 
 Form1::Form1(QString tablePath, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)),
+      recovery_(std::make_unique<RecoveryCopy>()),
+      fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
       dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()) {
     initFormResources();
@@ -186,9 +202,15 @@ Form1::Form1(QString tablePath, QWidget* parent)
     setBasis(basisFromText(QSettings().value("basis").toString().toStdString())
                  .value_or(Basis::code2003));
     fitToClient();
+    setAcceptDrops(true);
+    // Edits come in bursts (every key typed): the copy follows at most once a second.
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, &Form1::writeRecoveryCopy);
 }
 
 void Form1::buildMenus() {
+    buildFileMenu();
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
     auto add = [&](Basis basis, const char* name) {
@@ -201,7 +223,7 @@ void Form1::buildMenus() {
             if (basis != basis_) {
                 setBasis(basis);
                 QSettings().setValue("basis", QString::fromUtf8(basisText(basis).data(), 4));
-                markResultsStale();
+                caseEdited();
             }
         });
         return action;
@@ -485,7 +507,8 @@ void Form1::Form_Load() {
         for (const auto& record : table->records) {
             ComboBox1->addItem(QString::fromStdString(record.city));
         }
-        if (!table->badLines.isEmpty()) {
+        if (!table->badLines.isEmpty() && !tableWarned_) {
+            tableWarned_ = true;
             QStringList numbers;
             for (int line : table->badLines) {
                 numbers << QString::number(line);
@@ -533,6 +556,20 @@ void Form1::Form_Load() {
     Command2->setEnabled(false);
 }
 
+void Form1::resetCase() {
+    Form_Load();
+    state_ = WindowState{};
+    lines33_.clear();
+    lines34_.clear();
+    linesStale_ = false;
+    checks_.clear();
+    showResultLines();
+    for (QLabel* result : {Label33, Label34}) {
+        colour(result, "red");
+        result->setToolTip({});
+    }
+}
+
 void Form1::ComboBox1_Click() {
     auto table = readCityTable(tablePath_);
     if (!table) {
@@ -572,14 +609,14 @@ void Form1::tellWhenCityIsNotInTable() {
 
 void Form1::watchEdits() {
     for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
-        connect(box, &QLineEdit::textChanged, this, &Form1::markResultsStale);
+        connect(box, &QLineEdit::textChanged, this, &Form1::caseEdited);
     }
     for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
                             ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
-        connect(list, &QComboBox::currentTextChanged, this, &Form1::markResultsStale);
+        connect(list, &QComboBox::currentTextChanged, this, &Form1::caseEdited);
     }
     for (QComboBox* list : {ComboWindZone, ComboSupport}) {
-        connect(list, &QComboBox::currentTextChanged, this, &Form1::markResultsStale);
+        connect(list, &QComboBox::currentTextChanged, this, &Form1::caseEdited);
     }
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
 }
@@ -711,6 +748,9 @@ void Form1::Command1_Click() {
     if (outcome.stop && outcome.stop->field) {
         focusField(*outcome.stop->field);
     }
+    if (modified_) {
+        keepRecoveryCopy(); // with the width just chosen
+    }
 }
 
 void Form1::Command2_Click() {
@@ -724,7 +764,7 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    QApplication::quit();
+    close(); // asks about unsaved changes first
 }
 
 void Form1::Command4_Click() {

@@ -6,8 +6,11 @@
 #include "calc/command_interfaces.h"
 #include "report/document_report_writer.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -17,8 +20,17 @@ class QTextBrowser;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
+class QMenu;
+class QTimer;
+
+namespace glassfin::cli {
+struct CaseFields;
+}
 
 namespace glassfin::form {
+
+class CaseFileChooser;
+class RecoveryCopy;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -46,8 +58,29 @@ class Form1 : public QMainWindow {
     Basis basis() const { return basis_; }
     void setBasis(Basis basis);
 
+    // The case file open in the window; empty for a new case or one restored from a report.
+    QString casePath() const { return casePath_; }
+    // The fields or the basis were edited since the case was begun, opened or saved.
+    bool isModified() const { return modified_; }
+    // The case as the window holds it, as a case file holds it.
+    std::string caseJson() const;
+
+    // 新建, 打开…, 保存 and 另存为…: each asks first what becomes of unsaved changes where
+    // they would be lost; false when nothing was done (cancelled, or it failed and said why).
+    bool newCase();
+    bool openCase(const QString& path);
+    bool saveCase();
+    bool saveCaseAs();
+    // At start-up: offers the case a window left when it ended without closing.
+    void offerRecovery();
+    // Where 打开… and 另存为… ask for a file (answers in tests); no value: file dialogs.
+    void setCaseFileChooser(CaseFileChooser* chooser);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private slots:
     void ComboBox1_Click();
@@ -63,6 +96,23 @@ class Form1 : public QMainWindow {
     void buildControls();
     void watchEdits();
     void buildMenus();
+    void buildFileMenu();
+    void showRecentCases();
+    // 保存 / 不保存 / 取消 when the case holds unsaved changes; true to go on.
+    bool changesMayGo();
+    // Opens without asking; says why when it can't, and keeps the window's case then.
+    bool loadCase(const QString& path);
+    // The case's fields, looked-up values, basis and width in the window; the reason when
+    // the case can't be held (and nothing was changed).
+    std::optional<QString> applyCase(const cli::CaseFields& fields);
+    bool writeCase(const QString& path);
+    // The start values and no results, as the window opens.
+    void resetCase();
+    // An edit of a field or of the basis.
+    void caseEdited();
+    void setModified(bool modified);
+    void keepRecoveryCopy();
+    void writeRecoveryCopy();
     void build2021Controls();
     void showAcceleration();
     void showResultLines();
@@ -86,6 +136,17 @@ class Form1 : public QMainWindow {
                           int height);
 
     QString tablePath_;
+    bool tableWarned_ = false; // the table's bad lines are reported once
+    QString casePath_;
+    QString suggestedName_; // for 另存为… of a case restored from a report
+    bool modified_ = false;
+    bool loadingCase_ = false;
+    std::unique_ptr<RecoveryCopy> recovery_;
+    QTimer* recoveryTimer_ = nullptr;
+    QElapsedTimer sinceRecoveryWrite_;
+    std::unique_ptr<CaseFileChooser> fileDialogs_;
+    CaseFileChooser* chooser_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     WindowState state_;
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;

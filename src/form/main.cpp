@@ -1,4 +1,4 @@
-// glassfin: the window program.
+// glassfin: the window program. `glassfin CASE` opens a case file (or the case of a report).
 
 #include "city_table_file.h"
 #include "form1.h"
@@ -44,5 +44,14 @@ int main(int argc, char** argv) {
     glassfin::form::Form1 form(table);
     form.centreOnScreen();
     form.show();
+    // A case a crash left comes first: opening the named case then asks what becomes of it.
+    form.offerRecovery();
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith('-')) {
+            form.openCase(arguments[i]);
+            break;
+        }
+    }
     return app.exec();
 }

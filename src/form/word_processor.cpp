@@ -17,7 +17,9 @@ Message problem(const QString& text) {
     return Message{text.toStdString(), "运行提示", Icon::Warning};
 }
 
-QString defaultFolder() {
+} // namespace
+
+QString defaultDocumentFolder() {
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
         documents = QDir::homePath();
@@ -25,13 +27,19 @@ QString defaultFolder() {
     return QDir(documents).filePath("glassfin");
 }
 
-} // namespace
-
 QString reportBaseName(const ReportDocument& document) {
     return reportBaseName(QString::fromStdString(document.paragraphs().front()));
 }
 
 QString reportBaseName(const QString& title) {
+    QString safe = fileSafeText(title);
+    if (safe.isEmpty()) {
+        safe = "全玻幕墙设计计算书";
+    }
+    return safe + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+}
+
+QString fileSafeText(const QString& title) {
     QString safe;
     for (QChar c : title) {
         // Characters no file system takes, or that would change the folder.
@@ -44,11 +52,7 @@ QString reportBaseName(const QString& title) {
     while (safe.startsWith('.')) {
         safe.remove(0, 1);
     }
-    safe = safe.left(80).trimmed();
-    if (safe.isEmpty()) {
-        safe = "全玻幕墙设计计算书";
-    }
-    return safe + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+    return safe.left(80).trimmed();
 }
 
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
@@ -96,10 +100,11 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
     return file.fileName();
 }
 
-std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document) {
+std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document,
+                                                       const PackageMetadata& metadata) {
     std::string bytes;
     try {
-        bytes = docxBytes(document);
+        bytes = docxBytes(document, metadata);
     } catch (const std::exception& e) {
         location_.clear();
         return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
@@ -122,7 +127,8 @@ std::optional<Message> WordProcessorHandOver::handOverBook(const book::Book& boo
 std::optional<Message> WordProcessorHandOver::handOverBytes(const std::string& bytes,
                                                             const QString& title) {
     location_.clear();
-    auto saved = saveReportBytes(bytes, title, folder_.isEmpty() ? defaultFolder() : folder_);
+    auto saved =
+        saveReportBytes(bytes, title, folder_.isEmpty() ? defaultDocumentFolder() : folder_);
     if (auto* message = std::get_if<Message>(&saved)) {
         return *message;
     }

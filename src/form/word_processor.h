@@ -13,7 +13,8 @@ class WordProcessorHandOver : public DocumentHandOver {
   public:
     // `folder` empty: glassfin/ in the engineer's documents folder.
     explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
-    std::optional<Message> handOver(const ReportDocument& document) override;
+    std::optional<Message> handOver(const ReportDocument& document,
+                                    const PackageMetadata& metadata) override;
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return location_; }
@@ -24,6 +25,13 @@ class WordProcessorHandOver : public DocumentHandOver {
     QString folder_;
     std::string location_;
 };
+
+// glassfin/ in the engineer's documents folder: where reports and cases go unless told.
+QString defaultDocumentFolder();
+
+// A text as part of a file name, safe on every file system: without the characters none
+// takes or that would change the folder, without leading dots, at most 80 characters.
+QString fileSafeText(const QString& title);
 
 // A file name from the report's title, safe on every file system, without its extension.
 QString reportBaseName(const QString& title);

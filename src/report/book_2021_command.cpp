@@ -1,5 +1,6 @@
 #include "book_2021.h"
 #include "calc/basis_2021.h"
+#include "calc/case_json.h"
 #include "output_command.h"
 
 namespace glassfin {
@@ -52,7 +53,8 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
     book::Book book = book::book2021(book::Case2021{in, in.inputs2021, *steps.panel(),
                                                     *steps.sizing(), *steps.finChecks(), Lbxz});
     OutputOutcome outcome;
-    outcome.handOverProblem = writer.releaseBook(book, book::bookMetadata2021(in, std::nullopt));
+    outcome.handOverProblem =
+        writer.releaseBook(book, book::bookMetadata2021(in, caseJson(fields, Lbxz)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);
     return outcome;
 }

@@ -10,7 +10,8 @@ namespace glassfin {
 class DocumentHandOver {
   public:
     virtual ~DocumentHandOver() = default;
-    virtual std::optional<Message> handOver(const ReportDocument& document) = 0;
+    virtual std::optional<Message> handOver(const ReportDocument& document,
+                                            const PackageMetadata& metadata) = 0;
     virtual std::optional<Message> handOverBook(const book::Book& book,
                                                 const PackageMetadata& metadata) = 0;
     // Where the last document handed over is (a file's path), when it is somewhere.
@@ -24,7 +25,9 @@ class DocumentReportWriter : public ReportWriter {
     void open() override { document_ = ReportDocument{}; }
     void appendText(std::string_view text) override { document_.type(text); }
     void finish() override { document_.format(); }
-    std::optional<Message> release() override { return handOver_.handOver(document_); }
+    std::optional<Message> release(const PackageMetadata& metadata) override {
+        return handOver_.handOver(document_, metadata);
+    }
     std::optional<Message> releaseBook(const book::Book& book,
                                        const PackageMetadata& metadata) override {
         return handOver_.handOverBook(book, metadata);

@@ -150,7 +150,18 @@ std::string caseItemXml(std::string_view caseJson) {
     std::string xml(xmlDeclaration);
     xml += "<" + std::string(caseElement) + R"( xmlns=")" + std::string(caseNamespace) +
            R"(" hash=")" + caseHash(caseJson) + R"(">)";
-    appendXmlText(xml, caseJson);
+    // The case must read back byte for byte: its line breaks (and any tab) go in as
+    // character references, which XML keeps where it would normalise the characters.
+    std::size_t start = 0;
+    while (start < caseJson.size()) {
+        auto control = caseJson.find_first_of("\n\r\t", start);
+        appendXmlText(xml, caseJson.substr(start, control - start), LegalControls::Keep);
+        if (control == std::string_view::npos) {
+            break;
+        }
+        xml += caseJson[control] == '\n' ? "&#10;" : caseJson[control] == '\r' ? "&#13;" : "&#9;";
+        start = control + 1;
+    }
     xml += "</" + std::string(caseElement) + ">";
     return xml;
 }
@@ -344,18 +355,35 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     return zipBytes(entries);
 }
 
-std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes) {
+namespace {
+
+// The zip archive over bytes held by the caller; null when they are no zip archive.
+std::unique_ptr<zip_t, ZipDeleter> openArchive(std::string_view bytes) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(docxBytes.data(), docxBytes.size(), 0, &error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     if (!source) {
         zip_error_fini(&error);
-        return std::nullopt;
+        return nullptr;
     }
     std::unique_ptr<zip_t, ZipDeleter> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     zip_error_fini(&error);
     if (!archive) {
         zip_source_free(source);
+    }
+    return archive;
+}
+
+} // namespace
+
+bool isDocx(std::string_view bytes) {
+    auto archive = openArchive(bytes);
+    return archive && zip_name_locate(archive.get(), "word/document.xml", 0) >= 0;
+}
+
+std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes) {
+    auto archive = openArchive(docxBytes);
+    if (!archive) {
         return std::nullopt;
     }
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);

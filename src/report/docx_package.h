@@ -61,6 +61,9 @@ std::string caseHash(std::string_view caseJson);
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
                         const PackageMetadata& metadata);
 
+// Whether the bytes are a Word document: a zip archive with a main document part.
+bool isDocx(std::string_view bytes);
+
 // The case JSON a glassfin .docx carries; no value for bytes that are not a .docx or a
 // document without a case.
 std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes);

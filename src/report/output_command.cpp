@@ -1,5 +1,7 @@
 #include "output_command.h"
 
+#include "calc/case_json.h"
+#include "docx_export.h"
 #include "report_fin_section.h"
 #include "report_formula_section.h"
 #include "report_front_matter.h"
@@ -12,16 +14,21 @@
 namespace glassfin {
 namespace {
 
+// The report carries the case that made it: the fields, and the fin width in use.
+PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz) {
+    return reportMetadata(caseJson(fields, Lbxz));
+}
+
 // Ends the run early: the document keeps what it holds, unformatted, and is handed over.
 OutputOutcome ended(CommandEnd end, std::optional<InputStop> stop, Dialogs& dialogs,
-                    ReportWriter& writer) {
+                    ReportWriter& writer, const PackageMetadata& metadata) {
     OutputOutcome outcome;
     outcome.end = end;
     if (stop) {
         dialogs.showMessage(stop->message);
     }
     outcome.stop = std::move(stop);
-    outcome.handOverProblem = writer.release();
+    outcome.handOverProblem = writer.release(metadata);
     if (outcome.handOverProblem) {
         dialogs.showMessage(*outcome.handOverProblem);
     }
@@ -45,13 +52,20 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
         return writeBook2021(fields, dialogs, state, w);
     }
     w.open();
+    // The width the report goes on with: the last calculation's, then the one chosen here.
+    std::optional<double> widthInUse;
+    if (state.Lbxz > 0) {
+        widthInUse = state.Lbxz;
+    }
     DesignInput in;
     if (auto stop = readPanelPart(fields, true, in)) {
-        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w);
+        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w,
+                     metadataOf(fields, widthInUse));
     }
     auto calculated = calculatePanel(in);
     if (auto* stop = std::get_if<InputStop>(&calculated)) {
-        return ended(CommandEnd::Stopped, std::move(*stop), dialogs, w);
+        return ended(CommandEnd::Stopped, std::move(*stop), dialogs, w,
+                     metadataOf(fields, widthInUse));
     }
     const PanelCalculation& p = std::get<PanelCalculation>(calculated);
     if (!p.seismic.alphaMax) {
@@ -66,26 +80,31 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     report::writeStiffnessAndSpanSection(w, in, p.wind, p.strength, p.stiffness, p.span);
 
     if (auto stop = readFinPart(fields, in)) {
-        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w);
+        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w,
+                     metadataOf(fields, widthInUse));
     }
     FinSizing fin = finSizing(in, p.wind.W);
     if (auto symbol = fin.outOfRange()) {
-        return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w);
+        return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w,
+                     metadataOf(fields, widthInUse));
     }
     report::writeFinData(w, in, fin, p.wind.W);
     double Lbxz = state.Lbxz;
     if (!(Lbxz > 0)) {
         auto chosen = askFinWidth(dialogs, finWidthPrompt(fin.Lb), fields.decimalPoint());
         if (!chosen) {
-            return ended(CommandEnd::Cancelled, std::nullopt, dialogs, w);
+            return ended(CommandEnd::Cancelled, std::nullopt, dialogs, w,
+                         metadataOf(fields, widthInUse));
         }
         Lbxz = *chosen;
+        widthInUse = Lbxz;
     }
     FinDeflection deflection = finDeflection(in, fin, p.wind.Wk, p.strength.E, Lbxz);
     SealantResult sealant = sealantJoint(p.seismic.q, in.a, in.lt, in.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {
-            return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w);
+            return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w,
+                         metadataOf(fields, widthInUse));
         }
     }
     state.Lbxz = Lbxz;
@@ -96,7 +115,7 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     OutputOutcome outcome;
     // The document is handed over before success is reported, so that a failing word
     // processor is never reported as success.
-    outcome.handOverProblem = w.release();
+    outcome.handOverProblem = w.release(metadataOf(fields, widthInUse));
     reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
 }

@@ -21,9 +21,10 @@ class ReportWriter {
     virtual void appendText(std::string_view text) = 0;
     // Left alignment and 宋体 11 pt on the whole document.
     virtual void finish() = 0;
-    // Hands the document to the engineer. A message when that failed, saying what happened
-    // and where the document is.
-    virtual std::optional<Message> release() = 0;
+    // Hands the document to the engineer, with the properties a .docx carries (the case
+    // that made it among them). A message when that failed, saying what happened and where
+    // the document is.
+    virtual std::optional<Message> release(const PackageMetadata& metadata) = 0;
     // Hands a finished book over instead of the typed document (the 2021 basis writes its
     // book whole). A message when that failed.
     virtual std::optional<Message> releaseBook(const book::Book& book,

@@ -32,7 +32,8 @@ class RecordedHandOver : public glassfin::DocumentHandOver {
   public:
     std::vector<glassfin::ReportDocument> documents;
     std::string where;
-    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d) override {
+    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d,
+                                              const glassfin::PackageMetadata&) override {
         documents.push_back(d);
         return std::nullopt;
     }
@@ -72,6 +73,7 @@ class Form1Test : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    QTemporaryDir stateDir;
     QString table;
     std::unique_ptr<Form1> form;
 
@@ -124,6 +126,8 @@ class Form1Test : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true); // the chosen basis is kept apart from the user's
+        // Recovery copies of the cases edited here go to a folder of the test's own.
+        qputenv("XDG_STATE_HOME", stateDir.path().toUtf8());
         QSettings().clear();
         QLocale::setDefault(QLocale::c());
         QVERIFY(glassfin::form::installChineseQtTranslations(*qApp));
@@ -731,7 +735,9 @@ class Form1Test : public QObject {
         };
         auto before = geometries();
         QCOMPARE(before.size(), 58); // 4 frames, 34 labels, 4 text boxes, 12 lists, 4 buttons
-        auto* menu = form->menuBar()->actions().value(0);
+        // 文件 stands left of it, as in every desktop program.
+        QCOMPARE(form->menuBar()->actions().value(0)->text(), "文件(&F)");
+        auto* menu = form->menuBar()->actions().value(1);
         QVERIFY(menu);
         QCOMPARE(menu->text(), "计算依据(&B)");
         auto* y2003 = form->findChild<QAction*>("Basis2003");

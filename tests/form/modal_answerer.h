@@ -21,8 +21,9 @@ struct SeenDialog {
 
 class ModalAnswerer : public QObject {
   public:
-    // Each answer is the text typed at a prompt, or no value to cancel it; message boxes
-    // are confirmed with their only button and take no answer.
+    // Each answer is the text typed at a prompt, or no value to cancel it; a message box
+    // with a choice of buttons takes an answer too, the text of the button to press. Message
+    // boxes with one button are confirmed with it and take no answer.
     explicit ModalAnswerer(std::deque<std::optional<QString>> answers = {})
         : answers_(std::move(answers)) {
         connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
@@ -49,7 +50,21 @@ class ModalAnswerer : public QObject {
             s.text = box->text();
             s.icon = box->icon();
             seen << s;
-            QTimer::singleShot(0, box, [box] { box->accept(); });
+            QAbstractButton* chosen = nullptr;
+            if (box->buttons().size() > 1 && !answers_.empty()) {
+                std::optional<QString> answer = answers_.front();
+                answers_.pop_front();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (answer && b->text() == *answer) {
+                        chosen = b;
+                    }
+                }
+            }
+            if (chosen) {
+                QTimer::singleShot(0, chosen, [chosen] { chosen->click(); });
+            } else {
+                QTimer::singleShot(0, box, [box] { box->accept(); });
+            }
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             s.kind = "prompt";
             s.text = input->labelText();

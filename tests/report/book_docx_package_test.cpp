@@ -124,5 +124,26 @@ TEST(DocxPackage, InvalidBytesInTheCaseNeverReachTheFile) {
               "b\"}");
 }
 
+// The case a report carries must read back byte for byte: its hash and the report made
+// again from it depend on that.
+TEST(DocxPackage, TheCaseReadsBackByteForByte) {
+    const std::string written = "{\n  \"projectName\": \"x\",\r\n\t\"Z\": \"15\"\n}";
+    for (const std::string& bytes : {docxBytes(report2003(), reportMetadata(written)),
+                                     book::bookDocxBytes(smallBook(), metadata2021(written))}) {
+        EXPECT_EQ(caseJsonFromDocx(bytes), written);
+        EXPECT_TRUE(contains(zipEntries(bytes)["customXml/item1.xml"],
+                             "hash=\"" + caseHash(written) + "\""));
+    }
+}
+
+TEST(DocxPackage, ADocxIsAZipWithAMainDocument) {
+    EXPECT_TRUE(isDocx(docxBytes(report2003())));
+    EXPECT_TRUE(isDocx(book::bookDocxBytes(smallBook(), metadata2021(std::nullopt))));
+    EXPECT_FALSE(isDocx(""));
+    EXPECT_FALSE(isDocx("{\"Z\": \"15\"}"));
+    std::string whole = docxBytes(report2003());
+    EXPECT_FALSE(isDocx(whole.substr(0, whole.size() / 2)));
+}
+
 } // namespace
 } // namespace glassfin

@@ -13,7 +13,8 @@ class RecordedHandOver : public DocumentHandOver {
   public:
     std::vector<ReportDocument> documents;
     std::optional<Message> failWith;
-    std::optional<Message> handOver(const ReportDocument& document) override {
+    std::optional<Message> handOver(const ReportDocument& document,
+                                    const PackageMetadata&) override {
         documents.push_back(document);
         return failWith;
     }

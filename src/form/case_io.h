@@ -1,0 +1,33 @@
+#pragma once
+// Case files for the window: a .gfcase read by glassfin-cli's own reader, the case a report
+// .docx carries, and saving that never leaves half a file.
+
+#include "cli/case_file.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace glassfin::form {
+
+inline constexpr const char* caseSuffix = "gfcase";
+
+struct CaseRead {
+    cli::CaseFields fields;
+    bool fromReport = false; // the file is a report .docx, not a case file
+};
+
+// The one case of a .gfcase (or of any case file glassfin-cli reads), or of the report a
+// .docx is; otherwise why not, in the window's words.
+std::variant<CaseRead, QString> readCaseFile(const QString& path);
+
+// Replaces the file at `path` by `json` and a line break, whole or not at all. The reason
+// when that failed.
+std::optional<QString> saveCaseFile(const QString& path, const std::string& json);
+
+// A file name for the case of a project: its name without what file systems refuse, and
+// the case suffix.
+QString caseFileName(const QString& projectName);
+
+} // namespace glassfin::form

@@ -1,0 +1,382 @@
+// The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
+
+#include "calc/messages.h"
+#include "calc/numbers.h"
+#include "case_file_chooser.h"
+#include "case_io.h"
+#include "city_table_file.h"
+#include "form1.h"
+#include "recent_cases.h"
+#include "recovery_copy.h"
+#include "word_processor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+
+namespace glassfin::form {
+namespace {
+
+constexpr const char* caseFolderKey = "caseFolder";
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A case file or a report, by its name: what 打开… takes from a drop.
+bool isCaseOrReport(const QString& path) {
+    QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(caseSuffix, Qt::CaseInsensitive) == 0 ||
+           suffix.compare("docx", Qt::CaseInsensitive) == 0;
+}
+
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && isCaseOrReport(url.toLocalFile())) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+QString caseFolder() {
+    QString folder = QSettings().value(caseFolderKey).toString();
+    return folder.isEmpty() || !QDir(folder).exists() ? defaultDocumentFolder() : folder;
+}
+
+constexpr int recoveryInterval = 1000; // ms between two writes of the recovery copy
+
+} // namespace
+
+void Form1::setCaseFileChooser(CaseFileChooser* chooser) {
+    chooser_ = chooser ? chooser : fileDialogs_.get();
+}
+
+void Form1::buildFileMenu() {
+    QMenu* menu = menuBar()->addMenu("文件(&F)");
+    menu->setObjectName("FileMenu");
+    auto add = [&](const char* text, const char* name, const QKeySequence& keys, auto run) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    add("新建", "NewCase", QKeySequence::New, [this] { newCase(); });
+    add("打开…", "OpenCase", QKeySequence::Open, [this] {
+        QString folder = casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
+        if (QString path = chooser_->openPath(this, folder); !path.isEmpty()) {
+            openCase(path);
+        }
+    });
+    add("保存", "SaveCase", QKeySequence::Save, [this] { saveCase(); });
+    // Not every desktop binds these two: the keys engineers know from Windows.
+    add("另存为…", "SaveCaseAs", QKeySequence("Ctrl+Shift+S"), [this] { saveCaseAs(); });
+    menu->addSeparator();
+    recentMenu_ = menu->addMenu("最近打开");
+    recentMenu_->setObjectName("RecentMenu");
+    showRecentCases();
+    menu->addSeparator();
+    add("退出", "Quit", QKeySequence("Ctrl+Q"), [this] { close(); });
+}
+
+void Form1::showRecentCases() {
+    recentMenu_->clear();
+    const QStringList cases = recentCases();
+    if (cases.isEmpty()) {
+        recentMenu_->addAction("(无)")->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < cases.size(); ++i) {
+        const QString path = cases[i];
+        QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(native(path)));
+        action->setData(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (!QFileInfo::exists(path)) {
+                QMessageBox::warning(this, warningTitle,
+                                     QString("找不到 %1,已从最近打开中移除。").arg(native(path)));
+                forgetRecentCase(path);
+                showRecentCases();
+                return;
+            }
+            openCase(path);
+        });
+    }
+}
+
+bool Form1::changesMayGo() {
+    if (!modified_) {
+        return true;
+    }
+    QString text = casePath_.isEmpty()
+                       ? QString("当前案例已修改,是否保存?")
+                       : QString("案例 %1 已修改,是否保存?").arg(QFileInfo(casePath_).fileName());
+    QMessageBox box(QMessageBox::Question, "系统提示", text, QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton("保存", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("不保存", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("取消", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) {
+        return saveCase();
+    }
+    return box.clickedButton() == discard;
+}
+
+bool Form1::newCase() {
+    if (!changesMayGo()) {
+        return false;
+    }
+    loadingCase_ = true;
+    resetCase();
+    setBasis(basisFromText(QSettings().value("basis").toString().toStdString())
+                 .value_or(Basis::code2003));
+    loadingCase_ = false;
+    casePath_.clear();
+    suggestedName_.clear();
+    setModified(false);
+    recovery_->remove();
+    return true;
+}
+
+bool Form1::openCase(const QString& path) {
+    return changesMayGo() && loadCase(path);
+}
+
+bool Form1::loadCase(const QString& path) {
+    auto read = readCaseFile(path);
+    std::optional<QString> problem;
+    if (auto* reason = std::get_if<QString>(&read)) {
+        problem = *reason;
+    } else {
+        problem = applyCase(std::get<CaseRead>(read).fields);
+    }
+    if (problem) {
+        QMessageBox::warning(this, warningTitle,
+                             QString("无法打开 %1:\n%2").arg(native(path), *problem));
+        return false;
+    }
+    const CaseRead& opened = std::get<CaseRead>(read);
+    QString absolute = QFileInfo(path).absoluteFilePath();
+    // A case restored from a report is saved as a case file of its own, never over the report.
+    casePath_ = opened.fromReport ? QString() : absolute;
+    suggestedName_ =
+        opened.fromReport ? caseFileName(TextBox1->text()) : QFileInfo(absolute).fileName();
+    setModified(false);
+    recovery_->remove();
+    rememberRecentCase(absolute);
+    showRecentCases();
+    QSettings().setValue(caseFolderKey, QFileInfo(absolute).path());
+    return true;
+}
+
+std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
+    auto given = [&fields](Field field) -> const std::optional<std::string>& {
+        return fields.texts[static_cast<std::size_t>(field)];
+    };
+    // Absent fields take what glassfin-cli takes for them: the same case, the same result.
+    std::string basisText = given(Field::basis).value_or(startValue(Field::basis));
+    auto basis = basisFromText(basisText);
+    if (!basis) {
+        return QString("计算依据“%1”不是 2003 或 2021。").arg(fromUtf8(basisText));
+    }
+    // A list the engineer can't type into holds only its entries.
+    for (Field field : {Field::windZone, Field::support}) {
+        auto* list = qobject_cast<QComboBox*>(fieldWidget(field));
+        if (given(field) && !list->isEditable() && list->findText(fromUtf8(*given(field))) < 0) {
+            return QString("%1“%2”不是列表中的一项。")
+                .arg(fromUtf8(std::string(fieldCaption(field))), fromUtf8(*given(field)));
+        }
+    }
+    auto table = readCityTable(tablePath_);
+    std::string city = given(Field::city)
+                           .value_or(table && !table->records.empty() ? table->records.front().city
+                                                                      : std::string());
+    auto record = table ? findCity(table->records, city) : std::nullopt;
+    if (!record && (!given(Field::W0) || !given(Field::intensity))) {
+        return QString("城市气候表中没有“%1”,案例中也没有保存它的基本风压和抗震烈度。")
+            .arg(fromUtf8(city));
+    }
+
+    loadingCase_ = true;
+    resetCase();
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = static_cast<Field>(i);
+        const auto& text = given(field);
+        if (!text) {
+            continue;
+        }
+        QWidget* widget = fieldWidget(field);
+        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            box->setText(fromUtf8(*text));
+        } else if (auto* list = qobject_cast<QComboBox*>(widget);
+                   list && list != ComboBox1) { // the city and its values follow
+            list->setCurrentText(fromUtf8(*text));
+        }
+    }
+    ComboBox1->setCurrentText(fromUtf8(city));
+    lookedUpCity_ = record ? record->city : std::string();
+    Label18->setText(fromUtf8(given(Field::W0).value_or(record ? record->W0 : "")));
+    Label19->setText(fromUtf8(given(Field::intensity).value_or(record ? record->intensity : "")));
+    acceleration_ = given(Field::acceleration).value_or(record ? record->acceleration : "");
+    ComboBox3_Click();
+    Combo1_Click();
+    setBasis(*basis);
+    if (auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
+        width && *width > 0) {
+        state_.Lbxz = *width;
+    }
+    loadingCase_ = false;
+    if (!record) {
+        dialogs_->showMessage(caseCityNotInTableMessage(city, Label18->text().toStdString(),
+                                                        Label19->text().toStdString()));
+    }
+    return std::nullopt;
+}
+
+bool Form1::saveCase() {
+    return casePath_.isEmpty() ? saveCaseAs() : writeCase(casePath_);
+}
+
+bool Form1::saveCaseAs() {
+    QString name = suggestedName_.isEmpty() ? caseFileName(TextBox1->text()) : suggestedName_;
+    QString folder = casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
+    QString path = chooser_->savePath(this, QDir(folder).filePath(name));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QString(".") + caseSuffix;
+    }
+    return writeCase(path);
+}
+
+bool Form1::writeCase(const QString& path) {
+    if (auto problem = saveCaseFile(path, caseJson())) {
+        QMessageBox::warning(
+            this, warningTitle,
+            QString("案例无法保存到 %1:%2\n窗口中的案例保持不变。").arg(native(path), *problem));
+        return false;
+    }
+    casePath_ = QFileInfo(path).absoluteFilePath();
+    suggestedName_ = QFileInfo(path).fileName();
+    setModified(false);
+    recovery_->remove();
+    rememberRecentCase(casePath_);
+    showRecentCases();
+    QSettings().setValue(caseFolderKey, QFileInfo(casePath_).path());
+    return true;
+}
+
+void Form1::caseEdited() {
+    markResultsStale();
+    if (loadingCase_) {
+        return;
+    }
+    setModified(true);
+    keepRecoveryCopy();
+}
+
+void Form1::setModified(bool modified) {
+    modified_ = modified;
+    setWindowTitle(caption());
+}
+
+void Form1::keepRecoveryCopy() {
+    if (recoveryTimer_->isActive()) {
+        return; // the coming write takes this change too
+    }
+    qint64 since = sinceRecoveryWrite_.isValid() ? sinceRecoveryWrite_.elapsed() : recoveryInterval;
+    recoveryTimer_->start(static_cast<int>(std::max<qint64>(0, recoveryInterval - since)));
+}
+
+void Form1::writeRecoveryCopy() {
+    if (!modified_) {
+        return; // saved meanwhile: the file holds the case
+    }
+    sinceRecoveryWrite_.start();
+    if (auto problem = recovery_->write(caseJson(), casePath_)) {
+        // Said once a second would keep the engineer from working; the log says it.
+        qWarning("glassfin: the recovery copy could not be written: %s", qUtf8Printable(*problem));
+    }
+}
+
+void Form1::offerRecovery() {
+    auto left = recovery_->newestLeftCopy();
+    if (!left) {
+        return;
+    }
+    auto read = readCaseFile(left->casePath);
+    if (!std::holds_alternative<CaseRead>(read)) {
+        RecoveryCopy::discard(*left); // nothing that could be restored
+        return;
+    }
+    const cli::CaseFields& fields = std::get<CaseRead>(read).fields;
+    const auto& project = fields.texts[static_cast<std::size_t>(Field::projectName)];
+    QString text =
+        QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
+                "最后修改:%3\n\n是否恢复这个案例?")
+            .arg(project ? fromUtf8(*project) : QString(),
+                 left->origin.isEmpty() ? QString("(未保存为文件)") : native(left->origin),
+                 left->written.toString("yyyy-MM-dd HH:mm:ss"));
+    QMessageBox box(QMessageBox::Question, "恢复案例", text, QMessageBox::NoButton, this);
+    QPushButton* restore = box.addButton("恢复", QMessageBox::AcceptRole);
+    QPushButton* decline = box.addButton("放弃", QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.setEscapeButton(decline);
+    box.exec();
+    if (box.clickedButton() == restore && !applyCase(fields)) {
+        casePath_ = left->origin;
+        suggestedName_ = left->origin.isEmpty() ? caseFileName(TextBox1->text())
+                                                : QFileInfo(left->origin).fileName();
+        setModified(true);
+        writeRecoveryCopy(); // this window's own copy, before the left one goes
+    }
+    RecoveryCopy::discard(*left);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!changesMayGo()) {
+        event->ignore();
+        return;
+    }
+    recoveryTimer_->stop();
+    recovery_->remove();
+    event->accept();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void Form1::dropEvent(QDropEvent* event) {
+    QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag ends before any question is asked: the source is not kept waiting.
+    QTimer::singleShot(0, this, [this, path] { openCase(path); });
+}
+
+} // namespace glassfin::form
