@@ -4,6 +4,7 @@
 #include "form/case_file_chooser.h"
 #include "form/form1.h"
 #include "form/translations.h"
+#include "form_access.h"
 #include "modal_answerer.h"
 #include "report/book_docx_export.h"
 #include "report/docx_export.h"
@@ -108,26 +109,10 @@ class CaseFilesTest : public QObject {
     ScriptedChooser chooser;
     std::unique_ptr<Form1> form;
 
-    template <class T> T* child(const char* name) {
-        T* w = form->findChild<T*>(name);
-        if (!w) {
-            qFatal("no control %s", name);
-        }
-        return w;
-    }
-    QString text(const char* name) {
-        if (auto* c = form->findChild<QComboBox*>(name))
-            return c->currentText();
-        if (auto* e = form->findChild<QLineEdit*>(name))
-            return e->text();
-        return child<QLabel>(name)->text();
-    }
+    template <class T> T* child(const char* name) { return formtest::child<T>(form.get(), name); }
+    QString text(const char* name) { return formtest::text(form.get(), name); }
     void setText(const char* name, const QString& value) {
-        if (auto* c = form->findChild<QComboBox*>(name)) {
-            c->setCurrentText(value);
-        } else {
-            child<QLineEdit>(name)->setText(value);
-        }
+        formtest::setText(form.get(), name, value);
     }
     void trigger(const char* action) {
         auto* a = form->findChild<QAction*>(action);

@@ -4,6 +4,7 @@
 #include "form/form1.h"
 #include "form/translations.h"
 #include "form/word_processor.h"
+#include "form_access.h"
 #include "modal_answerer.h"
 
 #include <QAction>
@@ -77,26 +78,10 @@ class Form1Test : public QObject {
     QString table;
     std::unique_ptr<Form1> form;
 
-    template <class T> T* child(const char* name) {
-        T* w = form->findChild<T*>(name);
-        if (!w) {
-            qFatal("no control %s", name);
-        }
-        return w;
-    }
-    QString text(const char* name) {
-        if (auto* c = form->findChild<QComboBox*>(name))
-            return c->currentText();
-        if (auto* e = form->findChild<QLineEdit*>(name))
-            return e->text();
-        return child<QLabel>(name)->text();
-    }
+    template <class T> T* child(const char* name) { return formtest::child<T>(form.get(), name); }
+    QString text(const char* name) { return formtest::text(form.get(), name); }
     void setText(const char* name, const QString& value) {
-        if (auto* c = form->findChild<QComboBox*>(name)) {
-            c->setCurrentText(value);
-        } else {
-            child<QLineEdit>(name)->setText(value);
-        }
+        formtest::setText(form.get(), name, value);
     }
     // Chooses an entry from the list with the keyboard, as an engineer does.
     void choose(const char* name, const QString& entry) {
