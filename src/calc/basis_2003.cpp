@@ -30,7 +30,7 @@ std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input
 
 std::optional<Message> Basis2003Steps::scopeWarning(const DesignInput& input) const {
     if (panel_ && !panel_->seismic.alphaMax) {
-        return intensityScopeMessage(input.intensityText);
+        return intensityScopeMessage(input.intensity, input.intensityText);
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "basis_2021_input.h"
 
+#include <cmath>
+
 namespace glassfin {
 
 std::optional<WindZone> windZoneFromText(std::string_view text) {
@@ -52,6 +54,16 @@ std::optional<double> accelerationForIntensity(int intensity) {
     default:
         return std::nullopt;
     }
+}
+
+bool accelerationBelongsToIntensity(double acceleration, double intensity) {
+    double whole = std::nearbyint(intensity);
+    if (whole != intensity || whole < 6 || whole > 9) {
+        return false;
+    }
+    auto own = accelerationForIntensity(static_cast<int>(whole));
+    return (own && *own == acceleration) || (whole == 7 && acceleration == 0.15) ||
+           (whole == 8 && acceleration == 0.30);
 }
 
 } // namespace glassfin

@@ -63,4 +63,7 @@ std::optional<std::string_view> accelerationEntry(double g);
 // 6 → 0.05g, 7 → 0.10g, 8 → 0.20g, 9 → 0.40g.
 std::optional<double> accelerationForIntensity(int intensity);
 
+// GB50011-2010 (2016) 3.2.2: 6度 0.05g; 7度 0.10g or 0.15g; 8度 0.20g or 0.30g; 9度 0.40g.
+bool accelerationBelongsToIntensity(double acceleration, double intensity);
+
 } // namespace glassfin

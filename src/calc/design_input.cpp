@@ -1,6 +1,7 @@
 #include "design_input.h"
 
 #include "numbers.h"
+#include "seismic_action_2021.h"
 
 #include <cmath>
 
@@ -69,16 +70,18 @@ std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& 
     Inputs2021& in = input.inputs2021;
     in.windZone = windZoneFromText(fields.text(Field::windZone)).value_or(WindZone::wall);
     in.support = supportFromText(fields.text(Field::support)).value_or(Support::hung);
+    if (input.intensity < lowestSeismicIntensity2021) {
+        // No earthquake to count: no acceleration is used, and none is shown.
+        in.acceleration = entries2021::accelerations.front().g;
+        in.accelerationText.clear();
+        return std::nullopt;
+    }
     std::string text = fields.text(Field::acceleration);
     std::optional<double> g;
     if (text.empty()) {
         double whole = std::nearbyint(input.intensity);
-        if (whole == input.intensity && std::fabs(whole) < 100) {
+        if (whole == input.intensity && whole < 100) {
             g = accelerationForIntensity(static_cast<int>(whole));
-        }
-        // Below 6 there is no earthquake to count: the least acceleration stands in.
-        if (!g && input.intensity < 6) {
-            g = entries2021::accelerations.front().g;
         }
     } else {
         g = accelerationFromText(text);
@@ -88,6 +91,10 @@ std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& 
     }
     in.acceleration = *g;
     in.accelerationText = std::string(accelerationEntry(*g).value_or(text));
+    // 8度 with 0.40g, 9度 with 0.30g: which of the two was meant is not guessed.
+    if (!accelerationBelongsToIntensity(*g, input.intensity)) {
+        return accelerationMismatchStop(in.accelerationText, input.intensityText);
+    }
     return std::nullopt;
 }
 

@@ -54,26 +54,39 @@ InputStop fieldOutOfRangeStop(Field field) {
                    StopKind::BadInput, field);
 }
 
-std::string intensityScopeText(std::string_view intensityText) {
+std::string intensityScopeText(double intensity, std::string_view intensityText) {
+    if (intensity < 6) {
+        return "抗震设防烈度为" + std::string(intensityText) +
+               "度,低于6度,按非抗震设计,本计算不计地震作用";
+    }
     return "抗震设防烈度为" + std::string(intensityText) +
            "度,超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用";
 }
 
-Message intensityScopeMessage(std::string_view intensityText) {
-    return Message{intensityScopeText(intensityText) + "。", warningTitle, Icon::Information};
+Message intensityScopeMessage(double intensity, std::string_view intensityText) {
+    return Message{intensityScopeText(intensity, intensityText) + "。", warningTitle,
+                   Icon::Information};
+}
+
+InputStop accelerationMismatchStop(std::string_view accelerationText,
+                                   std::string_view intensityText) {
+    return warning("输入错误！设计基本地震加速度" + std::string(accelerationText) +
+                       "与抗震设防烈度" + std::string(intensityText) +
+                       "度不相符(GB50011-2010附录A),请重新选择!",
+                   StopKind::BadInput, Field::acceleration);
 }
 
 Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
                                   std::string_view intensity) {
     return Message{"城市气候表中没有“" + std::string(city) + "”,沿用案例中保存的基本风压" +
-                       std::string(W0) + "kN/m^2和抗震烈度" + std::string(intensity) + "度。",
+                       std::string(W0) + "kN/m²和抗震烈度" + std::string(intensity) + "度。",
                    warningTitle, Icon::Information};
 }
 
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity) {
     return Message{"城市气候表中没有“" + std::string(typedCity) + "”,本次计算采用" +
-                       std::string(usedCity) + "的基本风压" + std::string(W0) + "kN/m^2和抗震烈度" +
+                       std::string(usedCity) + "的基本风压" + std::string(W0) + "kN/m²和抗震烈度" +
                        std::string(intensity) + "度。",
                    warningTitle, Icon::Information};
 }

@@ -38,8 +38,13 @@ inline constexpr const char* warningTitle = "运行提示";
 
 // An intensity other than 6, 7 and 8 lies outside the curtain-wall code: the case is computed
 // without seismic action, and the engineer is told so.
-std::string intensityScopeText(std::string_view intensityText);
-Message intensityScopeMessage(std::string_view intensityText);
+// Below 6 the wall is designed without earthquake, which the code covers as well.
+std::string intensityScopeText(double intensity, std::string_view intensityText);
+Message intensityScopeMessage(double intensity, std::string_view intensityText);
+
+// An acceleration that GB50011 does not give for the intensity (8度 with 0.40g).
+InputStop accelerationMismatchStop(std::string_view accelerationText,
+                                   std::string_view intensityText);
 
 // An opened case whose city is not in the table: the case's own values are kept.
 Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,

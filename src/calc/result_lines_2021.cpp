@@ -89,12 +89,14 @@ void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& sty
         text += "宜另行验算";
     } else if (r.id == "fin_stability" && !r.passes) {
         text += "未验算,不满足";
+    } else if (r.id == "fin_stability") {
+        text += "无需验算"; // nothing is verified at 8 m or less: the code asks for nothing
     } else if (r.advisory && !r.passes) {
         text += "不宜小于";
         appendNumber(text, r.demand);
         text += style.unit;
     } else if (standingGlassTooThin(r)) {
-        text += "不满足,玻璃厚度小于10mm不应落地,应采用吊挂式";
+        text += "不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式";
     } else if (r.id == "support_height" && !r.passes) {
         text += "不满足,应采用吊挂式";
     } else {

@@ -28,6 +28,11 @@ constexpr std::array<RecordUnit, 12> recordUnits{{
     {"sealant", Unit::NewtonPerSquareMillimetre},
 }};
 
+// The checks of a least value: the demand is the minimum, the capacity the value provided.
+bool isMinimumCheck(std::string_view id) {
+    return id == "panel_thickness" || id == "laminated_ply" || id == "fin_min_depth";
+}
+
 RichText withUnit(double value, std::string_view id) {
     RichText t = bookNumber(value);
     for (const RecordUnit& r : recordUnits) {
@@ -44,16 +49,23 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
     // Column widths in twips, so that no item name, clause or value wraps.
-    Table table{{{"验算项目", "条文", "作用", "抗力", "比值", "结论"}},
+    Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
                 {},
                 {2100, 1700, 1500, 1500, 1000, 1226}};
     bool anyAdvisoryFailing = false;
     for (const CheckRecord& r : c.checks.records) {
         bool fails = !r.passes && !r.advisory;
         anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
+        // A minimum reads as the value provided against "≥" the minimum; glass too thin for
+        // the height table has no limit to show.
+        bool minimum = isMinimumCheck(r.id);
+        RichText value = withUnit(minimum ? r.capacity : r.demand, r.id);
+        RichText limit =
+            minimum ? RichText("≥").append(withUnit(r.demand, r.id)) : withUnit(r.capacity, r.id);
+        bool noLimit = standingGlassTooThin(r);
         table.rows.push_back(
-            TableRow{{RichText(r.what), RichText(r.clause), withUnit(r.demand, r.id),
-                      withUnit(r.capacity, r.id), bookNumber(r.ratio), RichText(verdictText(r))},
+            TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
+                      noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
                      fails});
     }
     b.table(std::move(table));
@@ -61,7 +73,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         b.paragraph(RichText(*warning).red());
     }
     if (anyAdvisoryFailing) {
-        b.paragraph("建议性条文(\"不宜\")的验算项目不计入结论。");
+        b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }
     if (allPass(c.checks.records)) {
         b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));

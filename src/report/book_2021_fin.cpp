@@ -35,13 +35,8 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                    {},
                    s.fg,
                    Unit::NewtonPerSquareMillimetre});
-    writeQuantity(b, {"玻璃肋截面高度计算系数, " + in.finType,
-                      "JGJ102-2003 7.3.2",
-                      RichText("k"),
-                      {},
-                      {},
-                      s.k,
-                      std::nullopt});
+    writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
+                     s.k);
     b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
                          "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。"));
     writeQuantity(b,
@@ -54,7 +49,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                        .text("×")
                        .append(power(1000 * s.b, 2))
                        .text("/(")
-                       .append(n(s.k))
+                       .append(k(s.k))
                        .text("×")
                        .append(n(s.fg))
                        .text("×")
@@ -107,13 +102,8 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
     const FinDeflection2021& d = c.checks.deflection;
     const FinSizing2021& s = c.sizing;
     chapters.section("玻璃肋挠度");
-    writeQuantity(b, {"挠度计算系数, " + c.input.finType,
-                      "JGJ102-2003 7.3.3",
-                      RichText("c"),
-                      {},
-                      {},
-                      d.c,
-                      std::nullopt});
+    writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
+                     d.c);
     writeQuantity(b, {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
                           .append(k(elasticModulus))
                           .unit(Unit::NewtonPerSquareMillimetre),
@@ -128,7 +118,7 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
                           .sub("bxz")
                           .sup("3")
                           .text(")"),
-                      n(d.c)
+                      k(d.c)
                           .text("×")
                           .append(n(c.panel.wind.Wk / 1000))
                           .text("×")
@@ -164,7 +154,7 @@ void writeStability(Chapters& chapters, const Case2021& c) {
                         .text("时应进行平面外稳定验算 (JGJ102-2003 7.3.7)");
     switch (s.need) {
     case FinStabilityNeed::none:
-        rule.text("; 本工程不需验算。");
+        rule.text("; 本工程无需验算。");
         break;
     case FinStabilityNeed::advised:
         rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
@@ -174,7 +164,24 @@ void writeStability(Chapters& chapters, const Case2021& c) {
         break;
     }
     b.paragraph(rule);
-    writeCheck(b, record2021(c, "fin_stability"), RichText("b"), RichText(), Unit::Metre);
+    // Nothing is verified here: the line says which of the three the height asks for.
+    const CheckRecord& r = record2021(c, "fin_stability");
+    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
+    switch (s.need) {
+    case FinStabilityNeed::none:
+        line.text(" ≤ ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
+        line.text(", 玻璃肋平面外稳定无需验算。");
+        break;
+    case FinStabilityNeed::advised:
+        line.text(" > ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
+        line.text(", 玻璃肋平面外稳定宜另行验算(建议性条文, 不计入结论)。");
+        break;
+    case FinStabilityNeed::required:
+        line.text(" > ").append(k(stabilityRequiredHeight2021)).unit(Unit::Metre);
+        line.text(", 比值 ").append(n(r.ratio)).text(", 玻璃肋平面外稳定未验算, 不满足要求!").red();
+        break;
+    }
+    b.paragraph(line);
 }
 
 void writeSupportHeight(Chapters& chapters, const Case2021& c) {
@@ -184,17 +191,19 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SupportHeight2021& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
-    RichText rule("落地式全玻幕墙的玻璃高度限值 (JGJ102-2003 7.1.1): ");
-    bool first = true;
-    for (const StandingHeightBand2021& band : standingHeightBands2021) {
-        rule.text(first ? "" : "、")
-            .text("厚度")
-            .append(k(band.fromThickness))
-            .unit(Unit::Millimetre);
-        rule.text("起").append(k(band.maxHeight)).unit(Unit::Metre);
-        first = false;
+    RichText rule("落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): ");
+    for (std::size_t i = 0; i < standingHeightBands2021.size(); ++i) {
+        const StandingHeightBand2021& band = standingHeightBands2021[i];
+        rule.text(i == 0 ? "玻璃厚度" : "、").append(k(band.fromThickness));
+        if (i + 1 < standingHeightBands2021.size()) {
+            rule.text("~").append(k(standingHeightBands2021[i + 1].fromThickness - 1));
+            rule.unit(Unit::Millimetre).text("时");
+        } else {
+            rule.unit(Unit::Millimetre).text("及以上时");
+        }
+        rule.append(k(band.maxHeight)).unit(Unit::Metre);
     }
-    b.paragraph(rule.text("; 超过限值时应采用吊挂式。"));
+    b.paragraph(rule.text("; 超过时应悬挂在主体结构上(吊挂式)。"));
     writeQuantity(b, {"面板与玻璃肋中最薄的玻璃厚度",
                       "JGJ102-2003 7.1.1",
                       symbol("t", "min"),
@@ -206,8 +215,20 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
         b.paragraph(RichText("玻璃厚度小于")
                         .append(k(standingHeightBands2021.front().fromThickness))
                         .unit(Unit::Millimetre)
-                        .text(", 表中无规定, 不得采用落地式, 按不满足计。")
+                        .text(", 表7.1.1未作规定, 本计算按不满足计, 应采用吊挂式。")
                         .red());
+        b.paragraph(RichText("    b = ")
+                        .append(n(h.b))
+                        .unit(Unit::Metre)
+                        .text(", 玻璃厚度")
+                        .append(n(h.thickness))
+                        .unit(Unit::Millimetre)
+                        .text("小于")
+                        .append(k(standingHeightBands2021.front().fromThickness))
+                        .unit(Unit::Millimetre)
+                        .text(", 落地式玻璃高度不满足要求!")
+                        .red());
+        return;
     }
     writeCheck(b, record2021(c, "support_height"), RichText("b"), RichText(), Unit::Metre);
 }

@@ -15,7 +15,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
 
     chapters.section("风压高度变化系数");
     writeQuantity(b,
-                  {"计算高度, 取地面标高并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
+                  {"计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
                    RichText("z"), RichText("min(max(Z, z").sub("s").text("), z").sub("G").text(")"),
                    RichText("min(max(")
                        .append(n(c.input.Z))
@@ -27,9 +27,12 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                    w.z, Unit::Metre});
     writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度", "GB50009-2012 8.2.1",
                       symbol("μ", "z"),
-                      k(profile.muZFactor).text("(z/10)").sup(constantText(profile.muZExponent)),
-                      k(profile.muZFactor)
-                          .text("×(")
+                      // Category B's factor is 1 and is not written.
+                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
+                          .text("(z/10)")
+                          .sup(constantText(profile.muZExponent)),
+                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
+                          .text("(")
                           .append(n(w.z))
                           .text("/10)")
                           .sup(constantText(profile.muZExponent)),
@@ -108,21 +111,23 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     chapters.chapter("地震作用及荷载组合");
 
     chapters.section("水平地震影响系数最大值");
-    writeQuantity(b, {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText +
-                          "度, 设计基本地震加速度" + c.inputs.accelerationText +
-                          (c.input.intensity < lowestSeismicIntensity2021 ? ", 不计地震作用" : ""),
-                      "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
-                      symbol("α", "max"),
-                      {},
-                      {},
-                      s.alphaMax,
-                      std::nullopt});
+    bool noEarthquake = c.input.intensity < lowestSeismicIntensity2021;
+    writeQuantity(
+        b,
+        {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
+             (noEarthquake ? ", 不计地震作用" : ", 设计基本地震加速度" + c.inputs.accelerationText),
+         "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
+         symbol("α", "max"),
+         {},
+         {},
+         s.alphaMax,
+         std::nullopt});
     if (auto warning = scopeWarning2021(s)) {
         b.paragraph(RichText(*warning).red());
     }
 
     chapters.section("垂直于玻璃平面的水平地震作用");
-    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.4",
+    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
                       RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
                       k(glassUnitWeight).text("×").append(n(c.input.t)), s.GAK,
                       Unit::NewtonPerSquareMetre});
@@ -139,13 +144,13 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
                       Unit::KiloNewtonPerSquareMetre});
 
     chapters.section("荷载组合");
-    b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.3组合: 风荷载组合值系数ψw=" +
+    b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
                 ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) +
                 "; GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, "
                 "本计算取两者中的较大者, 即上述组合。");
     writeQuantity(
-        b, {"荷载组合标准值", "JGJ102-2003 5.4.3", symbol("q", "k"),
+        b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
             RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),
             k(windCombinationFactor2021)
                 .text("×")
@@ -155,7 +160,7 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
                 .text("×")
                 .append(n(s.qEAk)),
             s.qk, Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.3", symbol("q"),
+    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q"),
                       RichText("ψ").sub("w").text("w+ψ").sub("E").text("q").sub("E"),
                       k(windCombinationFactor2021)
                           .text("×")

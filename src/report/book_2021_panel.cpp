@@ -113,7 +113,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
     writeShares(b, c, i, names);
     writeQuantity(
         b,
-        {"荷载组合标准值", "JGJ102-2003 5.4.3", symbol("q", "k" + j),
+        {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k" + j),
          RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
          k(windCombinationFactor2021)
              .text("×")
@@ -123,7 +123,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
              .text("×")
              .append(n(pane.qEk)),
          pane.qk, Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.3", symbol("q", j),
+    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", j),
                       RichText("ψ")
                           .sub("w")
                           .text("γ")
@@ -164,7 +164,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                 .text(")"),
             pane.theta, std::nullopt});
     writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
-                      "JGJ102-2003 6.1.2-2",
+                      "JGJ102-2003 表6.1.2-2",
                       symbol("η", j),
                       {},
                       {},
@@ -234,7 +234,7 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                           d.te,
                           Unit::Millimetre});
     }
-    writeQuantity(b, {RichText("玻璃的弯曲刚度, 泊松比ν=").append(k(d.v)), "JGJ102-2003 6.1.3-2",
+    writeQuantity(b, {RichText("玻璃的弯曲刚度, 泊松比ν=").append(k(d.v)), "JGJ102-2003 6.1.3-1",
                       RichText("D"),
                       RichText("Et").sub("e").sup("3").text("/(12(1-ν").sup("2").text("))"),
                       k(elasticModulus)
@@ -259,14 +259,14 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                 .text(")"),
             d.theta, std::nullopt});
     writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
-                      "JGJ102-2003 6.1.2-2",
+                      "JGJ102-2003 表6.1.2-2",
                       RichText("η"),
                       {},
                       {},
                       d.eta,
                       std::nullopt});
     writeQuantity(b,
-                  {RichText("跨中挠度, 挠度系数μ=").append(k(d.mu)), "JGJ102-2003 6.1.3-1, 7.2.3",
+                  {RichText("跨中挠度, 挠度系数μ=").append(k(d.mu)), "JGJ102-2003 6.1.3-2, 7.2.2",
                    symbol("d", "f"), RichText("μw").sub("k").text("a").sup("4").text("η/D"),
                    k(d.mu)
                        .text("×")
@@ -280,7 +280,7 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                        .text(")"),
                    d.df, Unit::Millimetre});
     double divisor = a / d.dfLim;
-    writeQuantity(b, {"挠度限值", "JGJ102-2003 6.1.3", symbol("d", "f,lim"),
+    writeQuantity(b, {"挠度限值", "JGJ102-2003 7.2.3", symbol("d", "f,lim"),
                       RichText("a/").append(k(divisor)), n(a).text("/").append(k(divisor)), d.dfLim,
                       Unit::Millimetre});
     writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"),

@@ -60,7 +60,24 @@ void writeQuantity(Book& book, const Quantity& q) {
     book.paragraph(line.append(valueWithUnit(q.value, q.unit)));
 }
 
+void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
+                      const RichText& symbol, double value) {
+    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
+}
+
+bool standingGlassTooThin(const CheckRecord& record) {
+    return record.id == "support_height" && !record.passes && record.demand <= record.capacity;
+}
+
 std::string verdictText(const CheckRecord& record) {
+    // The program does not compute the fin's stability: it says what the code asks for.
+    if (record.id == "fin_stability") {
+        return record.advisory ? "宜另行验算" : record.passes ? "无需验算" : "未验算,不满足";
+    }
+    if (standingGlassTooThin(record)) {
+        return "不满足(厚度小于10mm)";
+    }
     if (record.passes) {
         return "满足";
     }

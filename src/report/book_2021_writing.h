@@ -49,8 +49,14 @@ struct Quantity {
 // "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700".
 void writeQuantity(Book& book, const Quantity& q);
 
+// A coefficient of the code, written exactly as the engine holds it ("c = 0.3125").
+void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
+                      const RichText& symbol, double value);
+
 // The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
 std::string verdictText(const CheckRecord& record);
+// Standing glass under 10 mm, which the height table of 7.1.1 does not cover.
+bool standingGlassTooThin(const CheckRecord& record);
 
 // "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
 // check is red. `atLeast` writes a minimum the other way round: "Lbxz = 250.000mm ≥ 100.000mm".

@@ -69,7 +69,7 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     }
     const PanelCalculation& p = std::get<PanelCalculation>(calculated);
     if (!p.seismic.alphaMax) {
-        dialogs.showMessage(intensityScopeMessage(in.intensityText));
+        dialogs.showMessage(intensityScopeMessage(in.intensity, in.intensityText));
     }
 
     report::writeFrontMatter(w, in);

@@ -53,7 +53,7 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
         w.appendText("        " + in.city + "设防烈度为" + in.intensityText +
                      "度,故取αmax=" + F3(*alphaMax) + "\r");
     } else {
-        w.appendText("        " + in.city + intensityScopeText(in.intensityText) +
+        w.appendText("        " + in.city + intensityScopeText(in.intensity, in.intensityText) +
                      ",取αmax=" + F3(0) + "\r");
     }
     w.appendText("    GAK---幕墙构件的自重(N/m^2)\r");

@@ -27,7 +27,7 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
         w.appendText("    αmax: 水平地震影响系数最大值:" + F3(*load.alphaMax) + "\r");
     } else {
         w.appendText("    αmax: 水平地震影响系数最大值:" + F3(0) + "(" +
-                     intensityScopeText(in.intensityText) + ")\r");
+                     intensityScopeText(in.intensity, in.intensityText) + ")\r");
     }
     w.appendText("    GAK: 玻璃板块平均自重:" + F3(load.GAK) + "N/m^2\r");
     w.appendText("    qEAk: 垂直于玻璃平面的分布水平地震作用(kN/m^2)\r");

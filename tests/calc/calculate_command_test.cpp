@@ -299,7 +299,16 @@ TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) 
 }
 
 TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {
-    for (const char* intensity : {"9", "5", "6.5"}) {
+    struct Case {
+        const char* intensity;
+        const char* message;
+    } cases[] = {
+        {"9", "抗震设防烈度为9度,超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用。"},
+        {"6.5", "抗震设防烈度为6.5度,超出JGJ102-2003的适用范围(6、7、8度),本计算不计地震作用。"},
+        // Below 6 the code covers the wall too, designed without earthquake.
+        {"5", "抗震设防烈度为5度,低于6度,按非抗震设计,本计算不计地震作用。"},
+    };
+    for (const auto& [intensity, message] : cases) {
         SCOPED_TRACE(intensity);
         Window window;
         ScriptedDialogs dialogs;
@@ -308,9 +317,7 @@ TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithout
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
         EXPECT_EQ(dialogs.messages[0].title, "运行提示");
-        EXPECT_EQ(dialogs.messages[0].text, std::string("抗震设防烈度为") + intensity +
-                                                "度,超出JGJ102-2003的适用范围(6、7、8度),"
-                                                "本计算不计地震作用。");
+        EXPECT_EQ(dialogs.messages[0].text, message);
         const auto& steps = dynamic_cast<const Basis2003Steps&>(*outcome.steps);
         EXPECT_EQ(steps.panel()->seismic.qEAk, 0);
         EXPECT_TRUE(outcome.warning);

@@ -192,7 +192,7 @@ TEST(Calculation2021, ClausesOfTheRecords) {
         std::string_view id, what, clause;
     } expected[] = {
         {"panel_strength", "大片玻璃强度", "JGJ102-2003 6.1.2"},
-        {"panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3"},
+        {"panel_deflection", "大片玻璃挠度", "JGJ102-2003 7.2.3"},
         {"panel_thickness", "大片玻璃厚度", "JGJ102-2003 7.2.1"},
         {"fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2"},
         {"fin_min_depth", "玻璃肋最小截面高度", "JGJ102-2003 7.3.1"},

@@ -39,7 +39,7 @@ TEST(ResultLines2021, OneLinePerRecord) {
          "Lbxz=120mm≥100mm  比值0.833 玻璃肋最小截面高度满足", false, false},
         {checkRecord("fin_deflection", "玻璃肋挠度", "", 15.5, 15),
          "df1=15.5mm>df,lim1=15mm  比值1.033 玻璃肋挠度不满足", true, false},
-        {finStability2021(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定满足", false, false},
+        {finStability2021(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定无需验算", false, false},
         {finStability2021(10).record(), "b=10m≤12m  比值0.833 玻璃肋平面外稳定宜另行验算", false,
          true},
         {finStability2021(13).record(), "b=13m>12m  比值1.083 玻璃肋平面外稳定未验算,不满足", true,
@@ -48,7 +48,8 @@ TEST(ResultLines2021, OneLinePerRecord) {
          "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", true, false},
         // Under 10 mm the height table does not apply: no "≤" that reads as a pass.
         {SupportHeight2021{8, std::nullopt, 3}.record(),
-         "b=3m  比值0.75 落地式玻璃高度不满足,玻璃厚度小于10mm不应落地,应采用吊挂式", true, false},
+         "b=3m  比值0.75 落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式", true,
+         false},
         {checkRecord("sealant", "胶缝强度", "", 0.2, 0.2),
          "f=0.2N/mm²≤f1=0.2N/mm²  比值1 胶缝强度满足", false, false},
     };

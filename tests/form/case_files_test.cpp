@@ -435,7 +435,7 @@ class CaseFilesTest : public QObject {
             QVERIFY(form->openCase(path));
             QCOMPARE(answerer.seen.size(), 1);
             QCOMPARE(answerer.seen[0].text,
-                     "城市气候表中没有“杭州”,沿用案例中保存的基本风压0.45kN/m^2和抗震烈度7度。");
+                     "城市气候表中没有“杭州”,沿用案例中保存的基本风压0.45kN/m²和抗震烈度7度。");
         }
         QCOMPARE(text("ComboBox1"), "杭州");
         QCOMPARE(text("Label18"), "0.45");

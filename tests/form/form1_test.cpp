@@ -654,7 +654,7 @@ class Form1Test : public QObject {
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
         QCOMPARE(answerer.seen[0].text,
-                 "城市气候表中没有“深圳市”,本次计算采用上海的基本风压0.55kN/m^2和抗震烈度7度。");
+                 "城市气候表中没有“深圳市”,本次计算采用上海的基本风压0.55kN/m²和抗震烈度7度。");
         QCOMPARE(answerer.seen[1].kind, "prompt");
     }
 

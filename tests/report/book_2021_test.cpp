@@ -110,7 +110,7 @@ TEST(Book2021, FixedTexts) {
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
         "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
         "幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。",
-        "风荷载起控制作用, 按JGJ102-2003 5.4.3组合: 风荷载组合值系数ψw=1, "
+        "风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, "
         "地震作用组合值系数ψE=0.5; "
         "GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, 本计算取两者中的较大者, "
         "即上述组合。",
@@ -120,7 +120,7 @@ TEST(Book2021, FixedTexts) {
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
-        "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程不需验算。",
+        "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
         "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 8.6.1):",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
         "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
@@ -169,6 +169,18 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                     }));
 }
 
+// The 结论 cell of a record: the two checks the program does not compute in full say what
+// the code asks for instead of a plain 满足.
+std::string expectedVerdict(const CheckRecord& r) {
+    if (r.id == "fin_stability") {
+        return r.advisory ? "宜另行验算" : r.passes ? "无需验算" : "未验算,不满足";
+    }
+    if (r.id == "support_height" && !r.passes && r.demand <= r.capacity) {
+        return "不满足(厚度小于10mm)";
+    }
+    return r.passes ? "满足" : r.advisory ? "不满足(建议性条文)" : "不满足";
+}
+
 TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
@@ -176,7 +188,7 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
         Book b = book2021(ran->bookCase());
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
-                  (std::vector<std::string>{"验算项目", "条文", "作用", "抗力", "比值", "结论"}));
+                  (std::vector<std::string>{"验算项目", "条文", "计算值", "限值", "比值", "结论"}));
         const auto& records = ran->checks.records;
         ASSERT_EQ(t.rows.size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -185,7 +197,11 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             EXPECT_EQ(cells[0], r.what);
             EXPECT_EQ(cells[1], r.clause);
             EXPECT_EQ(cells[4], bookNumber(r.ratio).plain());
-            EXPECT_EQ(cells[5], r.passes ? "满足" : r.advisory ? "不满足(建议性条文)" : "不满足");
+            EXPECT_EQ(cells[5], expectedVerdict(r));
+            // A minimum: the value provided against "≥" the minimum.
+            bool minimum =
+                r.id == "panel_thickness" || r.id == "laminated_ply" || r.id == "fin_min_depth";
+            EXPECT_EQ(cells[3].starts_with("≥"), minimum) << r.id;
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
         std::string verdict = allPass(records)
@@ -205,6 +221,9 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
         Book b = book2021(ran->bookCase());
         auto list = paragraphs(b);
         for (const CheckRecord& r : ran->checks.records) {
+            if (r.id == "fin_stability") {
+                continue; // not computed: its own line, below
+            }
             std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +
                                std::string(r.what) +
                                (r.passes     ? "满足要求。"
@@ -234,7 +253,9 @@ TEST(Book2021, NumbersAreNeverLongerThanAReviewerCanCheck) {
                 std::string number = m.str(0);
                 EXPECT_TRUE(number.find("0.0") != std::string::npos) << p;
             }
-            EXPECT_FALSE(std::regex_search(p, smallTooLong)) << p;
+            // The fin's deflection coefficients 5/32 and 5/16 are the code's, written whole.
+            std::string rest = std::regex_replace(p, std::regex(R"(0\.15625|0\.3125)"), "c");
+            EXPECT_FALSE(std::regex_search(rest, smallTooLong)) << p;
             EXPECT_EQ(p.find("nan"), std::string::npos) << p;
             EXPECT_EQ(p.find("inf"), std::string::npos) << p;
             EXPECT_EQ(p.find('^'), std::string::npos) << p;
@@ -249,8 +270,12 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
         std::vector<std::string> absent;
     };
     const Case cases[] = {
-        {0, {"    k = 4.000", "    c = 0.156", "    te = 12.000mm"}, {"    r1 = t13/(t13+t23)"}},
-        {1, {"    k = 8.000", "    c = 0.313"}, {"落地式全玻幕墙的玻璃高度限值"}},
+        // The code's coefficients exactly as the engine holds them.
+        {0,
+         {"    k = 4", "    c = 0.15625", "    te = 12.000mm",
+          "    b = 1.500m ≤ 8m, 玻璃肋平面外稳定无需验算。"},
+         {"    r1 = t13/(t13+t23)"}},
+        {1, {"    k = 8", "    c = 0.3125"}, {"落地式(下端支承)全玻幕墙的最大高度"}},
         {2,
          {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk"},
          {"    wk1 = 1.1r1wk"}},
@@ -277,8 +302,9 @@ TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
     auto named = bookCases2021()[4];
     auto ran = run2021(named.fields, named.inputs, named.Lbxz);
     Book b = book2021(ran->bookCase());
-    EXPECT_TRUE(hasParagraph(b, "落地式全玻幕墙的玻璃高度限值 (JGJ102-2003 7.1.1): 厚度10mm起4m、"
-                                "厚度15mm起5m、厚度19mm起6m; 超过限值时应采用吊挂式。"));
+    EXPECT_TRUE(hasParagraph(b, "落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): "
+                                "玻璃厚度10~14mm时4m、15~18mm时5m、19mm及以上时6m; "
+                                "超过时应悬挂在主体结构上(吊挂式)。"));
     EXPECT_TRUE(hasParagraph(b, "    b = 1.500m ≤ 4.000m, 比值 0.375, 落地式玻璃高度满足要求。"));
 }
 

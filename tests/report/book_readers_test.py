@@ -111,6 +111,15 @@ PARAMETERS = ["工程名称", "工程地点", "基本风压W0(表列值)", "基�
               "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用玻璃肋截面高度Lbxz"]
 
 
+def verdict_of(record):
+    """The 结论 cell: the two checks the program does not compute in full say what the code asks."""
+    if record["id"] == "fin_stability":
+        return "宜另行验算" if record["advisory"] else "无需验算" if record["passes"] else "未验算,不满足"
+    if record["thinStanding"]:
+        return "不满足(厚度小于10mm)"
+    return "满足" if record["passes"] else "不满足(建议性条文)" if record["advisory"] else "不满足"
+
+
 class Books2021(BookReaders):
     """The 2021 books of a single, a laminated and an insulating panel on single and double fins."""
 
@@ -147,13 +156,13 @@ class Books2021(BookReaders):
             with self.subTest(name):
                 table = document.tables[-1]
                 cells = texts_of_cells(table)
-                self.assertEqual(cells[0], ["验算项目", "条文", "作用", "抗力", "比值", "结论"])
+                self.assertEqual(cells[0], ["验算项目", "条文", "计算值", "限值", "比值", "结论"])
                 records = expected["records"]
                 self.assertEqual([(r[0], r[1], r[4]) for r in cells[1:]],
-                                 [(r["what"], r["clause"], r["ratio"]) for r in records])
+                                 [(r["what"], r["clause"], "—" if r["thinStanding"] else r["ratio"])
+                                  for r in records])
                 for row, record in zip(table.rows[1:], records):
-                    verdict = "满足" if record["passes"] else "不满足(建议性条文)" if record["advisory"] else "不满足"
-                    self.assertEqual(row.cells[5].text, verdict)
+                    self.assertEqual(row.cells[5].text, verdict_of(record))
                     red = {str(run.font.color.rgb) if run.font.color.rgb else None
                            for cell in row.cells for p in cell.paragraphs for run in p.runs}
                     failing = not record["passes"] and not record["advisory"]

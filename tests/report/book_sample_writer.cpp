@@ -75,11 +75,14 @@ bool writeBooks2021(const std::filesystem::path& folder) {
                                 {"Lbxz", bookNumber(ran->Lbxz).plain()},
                                 {"records", nlohmann::json::array()}};
         for (const CheckRecord& r : ran->checks.records) {
-            expected["records"].push_back({{"what", r.what},
+            expected["records"].push_back({{"id", r.id},
+                                           {"what", r.what},
                                            {"clause", r.clause},
                                            {"ratio", bookNumber(r.ratio).plain()},
                                            {"passes", r.passes},
-                                           {"advisory", r.advisory}});
+                                           {"advisory", r.advisory},
+                                           {"thinStanding", r.id == "support_height" && !r.passes &&
+                                                                r.demand <= r.capacity}});
         }
         if (!write(folder / ("book2021_" + named.name + ".docx"), bytes) ||
             !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {
