@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <limits>
 
@@ -247,6 +249,16 @@ TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
         {{{Field::intensity, "7.5"}},
          Field::acceleration,
          "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!"},
+        // An acceleration the intensity does not have: which of the two was meant is not guessed.
+        {{{Field::intensity, "8"}, {Field::acceleration, "0.40g"}},
+         Field::acceleration,
+         "输入错误！设计基本地震加速度0.40g与抗震设防烈度8度不相符(GB50011-2010附录A),请重新选择!"},
+        {{{Field::intensity, "9"}, {Field::acceleration, "0.30g"}},
+         Field::acceleration,
+         "输入错误！设计基本地震加速度0.30g与抗震设防烈度9度不相符(GB50011-2010附录A),请重新选择!"},
+        {{{Field::intensity, "6"}, {Field::acceleration, "0.10g"}},
+         Field::acceleration,
+         "输入错误！设计基本地震加速度0.10g与抗震设防烈度6度不相符(GB50011-2010附录A),请重新选择!"},
     };
     for (const Case& c : readStops) {
         auto fields = c.fields;
@@ -256,6 +268,17 @@ TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
         ASSERT_TRUE(refused) << c.message;
         EXPECT_EQ(refused->message.text, c.message);
         EXPECT_EQ(refused->field, c.field);
+    }
+    // Both accelerations of 7度 and 8度 belong to them; below 6度 none is used or shown.
+    for (auto [intensity, acceleration] :
+         {std::pair{"7", "0.15g"}, {"8", "0.30g"}, {"5", "0.40g"}}) {
+        DesignInput input;
+        EXPECT_FALSE(readPanelPart(testing::CaseFields({{Field::basis, "2021"},
+                                                        {Field::intensity, intensity},
+                                                        {Field::acceleration, acceleration}}),
+                                   false, input))
+            << intensity << " " << acceleration;
+        EXPECT_EQ(input.inputs2021.accelerationText.empty(), std::string(intensity) == "5");
     }
     // The 2003 basis reads none of them.
     DesignInput input2003;
