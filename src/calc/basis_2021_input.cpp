@@ -66,4 +66,15 @@ bool accelerationBelongsToIntensity(double acceleration, double intensity) {
            (whole == 8 && acceleration == 0.30);
 }
 
+std::optional<double> siteAcceleration(std::string_view text, double intensity) {
+    if (!text.empty()) {
+        return accelerationFromText(text);
+    }
+    double whole = std::nearbyint(intensity);
+    if (whole != intensity || !(std::fabs(whole) < 100)) {
+        return std::nullopt;
+    }
+    return accelerationForIntensity(static_cast<int>(whole));
+}
+
 } // namespace glassfin

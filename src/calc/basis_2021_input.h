@@ -63,6 +63,10 @@ std::optional<std::string_view> accelerationEntry(double g);
 // 6 → 0.05g, 7 → 0.10g, 8 → 0.20g, 9 → 0.40g.
 std::optional<double> accelerationForIntensity(int intensity);
 
+// The acceleration a site takes: its own when the text gives one, else the one its (whole)
+// intensity stands for. No value for a text that is none of the six, or an intensity without one.
+std::optional<double> siteAcceleration(std::string_view text, double intensity);
+
 // GB50011-2010 (2016) 3.2.2: 6度 0.05g; 7度 0.10g or 0.15g; 8度 0.20g or 0.30g; 9度 0.40g.
 bool accelerationBelongsToIntensity(double acceleration, double intensity);
 

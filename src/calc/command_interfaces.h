@@ -28,14 +28,23 @@ class ResultPanel {
     // A label's whole text as lines of their own; without a window to colour them, the
     // lines one below the other.
     virtual void showLines(ResultLabel label, const std::vector<ResultLine>& lines) {
+        replace(label, joinedLines(lines));
+    }
+
+    static std::string joinedLines(const std::vector<ResultLine>& lines) {
+        std::size_t size = lines.size();
+        for (const ResultLine& line : lines) {
+            size += line.text.size();
+        }
         std::string text;
+        text.reserve(size);
         for (const ResultLine& line : lines) {
             if (!text.empty()) {
                 text += '\n';
             }
             text += line.text;
         }
-        replace(label, text);
+        return text;
     }
 };
 
@@ -46,21 +55,6 @@ class ResultTexts : public ResultPanel {
     std::string label34;
     void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
     void append(ResultLabel label, const std::string& line) override { of(label) += line; }
-    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
-        std::string& text = of(label);
-        std::size_t size = lines.size();
-        for (const ResultLine& line : lines) {
-            size += line.text.size();
-        }
-        text.clear();
-        text.reserve(size);
-        for (const ResultLine& line : lines) {
-            if (!text.empty()) {
-                text += '\n';
-            }
-            text += line.text;
-        }
-    }
 
   private:
     std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }

@@ -77,15 +77,7 @@ std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& 
         return std::nullopt;
     }
     std::string text = fields.text(Field::acceleration);
-    std::optional<double> g;
-    if (text.empty()) {
-        double whole = std::nearbyint(input.intensity);
-        if (whole == input.intensity && whole < 100) {
-            g = accelerationForIntensity(static_cast<int>(whole));
-        }
-    } else {
-        g = accelerationFromText(text);
-    }
+    std::optional<double> g = siteAcceleration(text, input.intensity);
     if (!g) {
         return notAnEntryStop(Field::acceleration);
     }

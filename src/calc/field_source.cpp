@@ -84,24 +84,6 @@ std::span<const std::string_view> listEntries(Field field) {
     }
 }
 
-bool isClosedList(Field field) {
-    switch (field) {
-    case Field::terrain:
-    case Field::panelKind:
-    case Field::panelPlyKind:
-    case Field::finKind:
-    case Field::finPlyKind:
-    case Field::finType:
-    case Field::finStyle:
-    case Field::basis:
-    case Field::windZone:
-    case Field::support:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isListEntry(Field field, std::string_view text) {
     for (std::string_view entry : listEntries(field)) {
         if (entry == text) {

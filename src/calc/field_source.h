@@ -42,9 +42,6 @@ std::string_view fieldCaption(Field field);
 
 // The entries of a field's list in the window; empty for a field that is no list.
 std::span<const std::string_view> listEntries(Field field);
-// A list whose text must be one of its entries (the kinds, types and styles); the thickness
-// lists only suggest numbers.
-bool isClosedList(Field field);
 bool isListEntry(Field field, std::string_view text);
 
 // The text a field holds when the window opens (the city comes from the city table).

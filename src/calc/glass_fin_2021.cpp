@@ -118,4 +118,8 @@ FinStability2021 finStability2021(double b) {
     return s;
 }
 
+std::string_view stabilityVerdict(const CheckRecord& record) {
+    return record.advisory ? "宜另行验算" : record.passes ? "无需验算" : "未验算,不满足";
+}
+
 } // namespace glassfin

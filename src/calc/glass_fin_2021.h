@@ -86,4 +86,8 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
                                     double Wk, double Lbxz);
 FinStability2021 finStability2021(double b);
 
+// What the stability record says, the program computing no stability itself: "无需验算"
+// (8 m or less), "宜另行验算" (advisory) or "未验算,不满足" (above 12 m).
+std::string_view stabilityVerdict(const CheckRecord& record);
+
 } // namespace glassfin

@@ -1,6 +1,8 @@
 #include "result_lines_2021.h"
 
+#include "glass_fin_2021.h"
 #include "numbers.h"
+#include "support_height_2021.h"
 
 #include <array>
 #include <cmath>
@@ -13,23 +15,22 @@ struct LineStyle {
     std::string_view demandSymbol;   // empty: the bare value
     std::string_view capacitySymbol; // empty: the bare value
     std::string_view unit;
-    bool capacityFirst; // a minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm"
 };
 
 constexpr std::array<LineStyle, 13> styles{{
-    {"panel_strength", "σ", "fg", "N/mm²", false},
-    {"panel_strength_outer", "σt1", "fg", "N/mm²", false},
-    {"panel_strength_inner", "σt2", "fg", "N/mm²", false},
-    {"panel_deflection", "df", "df,lim", "mm", false},
-    {"panel_thickness", "", "t", "mm", true},
-    {"laminated_ply", "", "t", "mm", true},
-    {"fin_strength", "σ", "fg", "N/mm²", false},
-    {"fin_min_depth", "", "Lbxz", "mm", true},
-    {"fin_deflection", "df1", "df,lim1", "mm", false},
-    {"fin_stability", "b", "", "m", false},
-    {"support_height", "b", "", "m", false},
-    {"sealant", "f", "f1", "N/mm²", false},
-    {"", "", "", "", false},
+    {"panel_strength", "σ", "fg", "N/mm²"},
+    {"panel_strength_outer", "σt1", "fg", "N/mm²"},
+    {"panel_strength_inner", "σt2", "fg", "N/mm²"},
+    {"panel_deflection", "df", "df,lim", "mm"},
+    {"panel_thickness", "", "t", "mm"},
+    {"laminated_ply", "", "t", "mm"},
+    {"fin_strength", "σ", "fg", "N/mm²"},
+    {"fin_min_depth", "", "Lbxz", "mm"},
+    {"fin_deflection", "df1", "df,lim1", "mm"},
+    {"fin_stability", "b", "", "m"},
+    {"support_height", "b", "", "m"},
+    {"sealant", "f", "f1", "N/mm²"},
+    {"", "", "", ""},
 }};
 
 const LineStyle& styleOf(std::string_view id) {
@@ -61,18 +62,14 @@ void appendQuantity(std::string& text, std::string_view symbol, double value,
     text += unit;
 }
 
-// Standing glass under 10 mm fails whatever its height: the table of 7.1.1 does not cover it.
-bool standingGlassTooThin(const CheckRecord& r) {
-    return r.id == "support_height" && !r.passes && r.demand <= r.capacity;
-}
-
 void appendComparison(std::string& text, const CheckRecord& r, const LineStyle& style) {
     if (standingGlassTooThin(r)) {
         appendQuantity(text, style.demandSymbol, r.demand, style.unit);
         return;
     }
     bool within = r.demand <= r.capacity;
-    if (style.capacityFirst) {
+    // A minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm".
+    if (isMinimumCheck(r.id)) {
         appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
         text += within ? "≥" : "<";
         appendQuantity(text, style.demandSymbol, r.demand, style.unit);
@@ -85,12 +82,8 @@ void appendComparison(std::string& text, const CheckRecord& r, const LineStyle& 
 
 void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& style) {
     text += r.what;
-    if (r.id == "fin_stability" && r.advisory) {
-        text += "宜另行验算";
-    } else if (r.id == "fin_stability" && !r.passes) {
-        text += "未验算,不满足";
-    } else if (r.id == "fin_stability") {
-        text += "无需验算"; // nothing is verified at 8 m or less: the code asks for nothing
+    if (r.id == "fin_stability") {
+        text += stabilityVerdict(r);
     } else if (r.advisory && !r.passes) {
         text += "不宜小于";
         appendNumber(text, r.demand);

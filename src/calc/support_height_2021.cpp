@@ -40,4 +40,8 @@ CheckRecord SupportHeight2021::record() const {
     return r;
 }
 
+bool standingGlassTooThin(const CheckRecord& record) {
+    return record.id == "support_height" && !record.passes && record.demand <= record.capacity;
+}
+
 } // namespace glassfin

@@ -32,6 +32,10 @@ struct SupportHeight2021 {
     CheckRecord record() const;
 };
 
+// Standing glass under 10 mm: a failing record whose height lies within the table's least
+// limit, since the table does not cover it at all.
+bool standingGlassTooThin(const CheckRecord& record);
+
 std::optional<double> allowedStandingHeight2021(double thickness);
 // The thinner pane of a two-pane panel, the thinner ply of a laminated fin, the thinner of
 // panel and fin.

@@ -286,15 +286,11 @@ void Form1::setBasis(Basis basis) {
 
 void Form1::showAcceleration() {
     // The acceleration the 2021 basis will use: the table's, else the intensity's.
-    QString shown = QString::fromStdString(acceleration_);
-    if (shown.isEmpty()) {
-        bool whole = false;
-        int intensity = Label19->text().trimmed().toInt(&whole);
-        if (auto g = whole ? accelerationForIntensity(intensity) : std::nullopt) {
-            shown = QString::fromUtf8(accelerationEntry(*g).value_or("").data());
-        }
-    }
-    LabelAcceleration->setText(shown.isEmpty() ? QString() : "(" + shown + ")");
+    bool number = false;
+    double intensity = Label19->text().trimmed().toDouble(&number);
+    auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
+    auto entry = g ? accelerationEntry(*g) : std::nullopt;
+    LabelAcceleration->setText(entry ? "(" + QString::fromUtf8(entry->data()) + ")" : QString());
 }
 
 void Form1::showResultLines() {
@@ -580,20 +576,25 @@ void Form1::ComboBox1_Click() {
         return;
     }
     if (auto record = findCity(table->records, utf8(ComboBox1->currentText()))) {
-        Label18->setText(QString::fromStdString(record->W0));
-        Label19->setText(QString::fromStdString(record->intensity));
-        lookedUpCity_ = record->city;
-        acceleration_ = record->acceleration;
-        showAcceleration();
+        showCity(*record);
     }
+}
+
+void Form1::showCity(const CityClimateRecord& record) {
+    Label18->setText(QString::fromStdString(record.W0));
+    Label19->setText(QString::fromStdString(record.intensity));
+    lookedUpCity_ = record.city;
+    acceleration_ = record.acceleration;
+    showAcceleration();
 }
 
 void Form1::lookUpTypedCity() {
     // Leaving the field with a city of the table looks it up, as choosing it would; any
     // other name may label the site and keeps the values shown.
     auto table = readCityTable(tablePath_);
-    if (table && findCity(table->records, utf8(ComboBox1->currentText()))) {
-        ComboBox1_Click();
+    if (auto record =
+            table ? findCity(table->records, utf8(ComboBox1->currentText())) : std::nullopt) {
+        showCity(*record);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/check_record.h"
+#include "calc/city_table.h"
 #include "calc/command_interfaces.h"
 #include "report/document_report_writer.h"
 
@@ -127,6 +128,7 @@ class Form1 : public QMainWindow {
     // A typed city that is not in the table: say whose values are used.
     void tellWhenCityIsNotInTable();
     void lookUpTypedCity();
+    void showCity(const CityClimateRecord& record);
     void Form_Load();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                      int width = 0, int height = 0);

@@ -2,6 +2,7 @@
 
 #include "book_2021_sections.h"
 #include "book_number.h"
+#include "calc/support_height_2021.h"
 
 #include <array>
 
@@ -27,11 +28,6 @@ constexpr std::array<RecordUnit, 12> recordUnits{{
     {"support_height", Unit::Metre},
     {"sealant", Unit::NewtonPerSquareMillimetre},
 }};
-
-// The checks of a least value: the demand is the minimum, the capacity the value provided.
-bool isMinimumCheck(std::string_view id) {
-    return id == "panel_thickness" || id == "laminated_ply" || id == "fin_min_depth";
-}
 
 RichText withUnit(double value, std::string_view id) {
     RichText t = bookNumber(value);

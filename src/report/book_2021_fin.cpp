@@ -93,8 +93,7 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
                     .append(k(minimumFinWidth))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.3.1)。"));
-    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"), Unit::Millimetre,
-               true);
+    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"), Unit::Millimetre);
 }
 
 void writeFinDeflection(Chapters& chapters, const Case2021& c) {

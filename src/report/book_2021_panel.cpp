@@ -298,10 +298,10 @@ void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.2.1)。"));
     writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"),
-               Unit::Millimetre, true);
+               Unit::Millimetre);
     if (findRecord(c.checks.records, "laminated_ply")) {
         writeCheck(b, record2021(c, "laminated_ply"), RichText(), symbol("t", "ply"),
-                   Unit::Millimetre, true);
+                   Unit::Millimetre);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "book_2021_writing.h"
 
 #include "book_number.h"
+#include "calc/glass_fin_2021.h"
+#include "calc/support_height_2021.h"
 
 #include <array>
 
@@ -66,14 +68,10 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
     book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
 }
 
-bool standingGlassTooThin(const CheckRecord& record) {
-    return record.id == "support_height" && !record.passes && record.demand <= record.capacity;
-}
-
 std::string verdictText(const CheckRecord& record) {
     // The program does not compute the fin's stability: it says what the code asks for.
     if (record.id == "fin_stability") {
-        return record.advisory ? "宜另行验算" : record.passes ? "无需验算" : "未验算,不满足";
+        return std::string(stabilityVerdict(record));
     }
     if (standingGlassTooThin(record)) {
         return "不满足(厚度小于10mm)";
@@ -85,10 +83,10 @@ std::string verdictText(const CheckRecord& record) {
 }
 
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
-                const RichText& capacitySymbol, std::optional<Unit> unit, bool atLeast) {
+                const RichText& capacitySymbol, std::optional<Unit> unit) {
     bool within = record.demand <= record.capacity;
     RichText line("    ");
-    if (atLeast) {
+    if (isMinimumCheck(record.id)) {
         line.append(side(capacitySymbol, record.capacity, unit))
             .text(within ? " ≥ " : " < ")
             .append(side(demandSymbol, record.demand, unit));

@@ -55,12 +55,10 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
 
 // The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
 std::string verdictText(const CheckRecord& record);
-// Standing glass under 10 mm, which the height table of 7.1.1 does not cover.
-bool standingGlassTooThin(const CheckRecord& record);
 
 // "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
-// check is red. `atLeast` writes a minimum the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
+// check is red. A minimum reads the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
-                const RichText& capacitySymbol, std::optional<Unit> unit, bool atLeast = false);
+                const RichText& capacitySymbol, std::optional<Unit> unit);
 
 } // namespace glassfin::book
