@@ -55,6 +55,10 @@ class ResultTexts : public ResultPanel {
     std::string label34;
     void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
     void append(ResultLabel label, const std::string& line) override { of(label) += line; }
+    // The joined text moved in, not copied.
+    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
+        of(label) = joinedLines(lines);
+    }
 
   private:
     std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
