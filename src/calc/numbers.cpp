@@ -17,25 +17,24 @@ bool isDigit(char c) {
 }
 
 // Exact half-to-even rounding of x * scale to a whole number (returned as a double).
-// fma gives the exact residual x * scale - r, so ties are recognised only when the stored
-// binary value really lies halfway.
+// The rounded product p and its error, which fma gives exactly, together hold the exact
+// product. As rounding is monotonic and r ± 0.5 are doubles, p alone decides unless it lies
+// exactly halfway; then the sign of the error does, and a true tie keeps the even r.
 double roundScaledHalfEven(double x, double scale) {
+    double p = x * scale;
     // From 2^52 on every double is a whole number: nothing is left to round.
-    if (!(std::fabs(x * scale) < 4503599627370496.0)) {
-        return x * scale;
+    if (!(std::fabs(p) < 4503599627370496.0)) {
+        return p;
     }
-    double r = std::floor(x * scale);
-    double d = std::fma(x, scale, -r);
-    while (d < 0) {
-        r -= 1;
-        d = std::fma(x, scale, -r);
-    }
-    while (d >= 1) {
-        r += 1;
-        d = std::fma(x, scale, -r);
-    }
-    if (d > 0.5 || (d == 0.5 && std::fmod(r, 2.0) != 0)) {
-        r += 1;
+    double r = std::nearbyint(p);
+    double half = p - r; // exact: p and r lie within a factor of two of each other
+    if (half == 0.5 || half == -0.5) {
+        double error = std::fma(x, scale, -p);
+        if (half > 0 && error > 0) {
+            r += 1;
+        } else if (half < 0 && error < 0) {
+            r -= 1;
+        }
     }
     return r;
 }
@@ -320,33 +319,22 @@ char* writeResultNumber(double x, char* o) {
         *o++ = '0';
         return o;
     }
-    char digits[24];
-    char* end =
-        std::to_chars(digits, digits + sizeof digits, thousandths < 0 ? -thousandths : thousandths)
-            .ptr;
-    auto count = static_cast<int>(end - digits);
     if (thousandths < 0) {
         *o++ = '-';
+        thousandths = -thousandths;
     }
-    int whole = count - 3;
-    if (whole <= 0) {
-        *o++ = '0';
-    } else {
-        o = std::copy(digits, digits + whole, o);
-    }
+    o = std::to_chars(o, o + 16, thousandths / 1000).ptr;
     // Three decimals, without their trailing zeros.
-    char fraction[3];
-    for (int k = 0; k < 3; ++k) {
-        int at = whole + k;
-        fraction[k] = at < 0 ? '0' : digits[at];
-    }
-    int kept = 3;
-    while (kept > 0 && fraction[kept - 1] == '0') {
-        --kept;
-    }
-    if (kept > 0) {
+    auto fraction = static_cast<int>(thousandths % 1000);
+    if (fraction != 0) {
         *o++ = '.';
-        o = std::copy(fraction, fraction + kept, o);
+        *o++ = static_cast<char>('0' + fraction / 100);
+        if (fraction % 100 != 0) {
+            *o++ = static_cast<char>('0' + fraction / 10 % 10);
+            if (fraction % 10 != 0) {
+                *o++ = static_cast<char>('0' + fraction % 10);
+            }
+        }
     }
     return o;
 }

@@ -4,8 +4,10 @@
 #include "numbers.h"
 #include "support_height_2021.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace glassfin {
 namespace {
@@ -42,58 +44,74 @@ const LineStyle& styleOf(std::string_view id) {
     return styles.back();
 }
 
-// A result of a checked step is finite; a ratio of two could still overflow.
-void appendNumber(std::string& text, double x) {
-    if (std::isfinite(x)) {
-        char digits[48];
-        text.append(digits, writeResultNumber(x, digits));
-    } else {
-        text += "超出数值范围";
+// A line is written in place and becomes its string once. A line holds three numbers of at
+// most 48 characters and a few fixed texts, far below the room here.
+class LineText {
+  public:
+    void add(std::string_view text) {
+        std::size_t n = std::min(text.size(), room());
+        std::memcpy(end_, text.data(), n);
+        end_ += n;
     }
-}
-
-void appendQuantity(std::string& text, std::string_view symbol, double value,
-                    std::string_view unit) {
-    if (!symbol.empty()) {
-        text += symbol;
-        text += '=';
+    // A result of a checked step is finite; a ratio of two could still overflow.
+    void add(double x) {
+        if (!std::isfinite(x)) {
+            add("超出数值范围");
+        } else if (room() >= numberRoom) {
+            end_ = writeResultNumber(x, end_);
+        }
     }
-    appendNumber(text, value);
-    text += unit;
-}
+    void addQuantity(std::string_view symbol, double value, std::string_view unit) {
+        if (!symbol.empty()) {
+            add(symbol);
+            add("=");
+        }
+        add(value);
+        add(unit);
+    }
+    std::string text() const {
+        return std::string(buffer_, static_cast<std::size_t>(end_ - buffer_));
+    }
 
-void appendComparison(std::string& text, const CheckRecord& r, const LineStyle& style) {
-    if (standingGlassTooThin(r)) {
-        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
+  private:
+    static constexpr std::size_t numberRoom = 48;
+    std::size_t room() const { return static_cast<std::size_t>(buffer_ + sizeof buffer_ - end_); }
+    char buffer_[512];
+    char* end_ = buffer_;
+};
+
+void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style, bool tooThin) {
+    if (tooThin) {
+        line.addQuantity(style.demandSymbol, r.demand, style.unit);
         return;
     }
     bool within = r.demand <= r.capacity;
     // A minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm".
     if (isMinimumCheck(r.id)) {
-        appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
-        text += within ? "≥" : "<";
-        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
+        line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
+        line.add(within ? "≥" : "<");
+        line.addQuantity(style.demandSymbol, r.demand, style.unit);
     } else {
-        appendQuantity(text, style.demandSymbol, r.demand, style.unit);
-        text += within ? "≤" : ">";
-        appendQuantity(text, style.capacitySymbol, r.capacity, style.unit);
+        line.addQuantity(style.demandSymbol, r.demand, style.unit);
+        line.add(within ? "≤" : ">");
+        line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
     }
 }
 
-void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& style) {
-    text += r.what;
+void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bool tooThin) {
+    line.add(r.what);
     if (r.id == "fin_stability") {
-        text += stabilityVerdict(r);
+        line.add(stabilityVerdict(r));
     } else if (r.advisory && !r.passes) {
-        text += "不宜小于";
-        appendNumber(text, r.demand);
-        text += style.unit;
-    } else if (standingGlassTooThin(r)) {
-        text += "不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式";
+        line.add("不宜小于");
+        line.add(r.demand);
+        line.add(style.unit);
+    } else if (tooThin) {
+        line.add("不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式");
     } else if (r.id == "support_height" && !r.passes) {
-        text += "不满足,应采用吊挂式";
+        line.add("不满足,应采用吊挂式");
     } else {
-        text += r.passes ? "满足" : "不满足";
+        line.add(r.passes ? "满足" : "不满足");
     }
 }
 
@@ -101,17 +119,14 @@ void appendVerdict(std::string& text, const CheckRecord& r, const LineStyle& sty
 
 ResultLine2021 resultLine2021(const CheckRecord& r) {
     const LineStyle& style = styleOf(r.id);
-    ResultLine2021 line;
-    line.id = r.id;
-    line.text.reserve(128);
-    appendComparison(line.text, r, style);
-    line.text += "  比值";
-    appendNumber(line.text, r.ratio);
-    line.text += ' ';
-    appendVerdict(line.text, r, style);
-    line.fails = !r.advisory && !r.passes;
-    line.advisory = r.advisory;
-    return line;
+    bool tooThin = standingGlassTooThin(r);
+    LineText line;
+    addComparison(line, r, style, tooThin);
+    line.add("  比值");
+    line.add(r.ratio);
+    line.add(" ");
+    addVerdict(line, r, style, tooThin);
+    return ResultLine2021{r.id, line.text(), !r.advisory && !r.passes, r.advisory};
 }
 
 std::vector<ResultLine2021> resultLines2021(std::span<const CheckRecord> records) {

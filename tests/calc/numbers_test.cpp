@@ -45,10 +45,16 @@ TEST(Fixed4, RoundsToTenThousandthsHalfToEven) {
         double x;
         std::int64_t count;
     } cases[] = {
-        {1.63208, 16321},     {0.7399296, 7399},  {186.54321, 1865432},
-        {0.00005, 0},         // 5e-5 lies below the half
+        {1.63208, 16321},
+        {0.7399296, 7399},
+        {186.54321, 1865432},
+        // 5e-5 is stored just above the half; the double below it lies below.
+        {0.00005, 1},
+        {4.9999999999999996e-05, 0},
         {0.5 / 10000 * 3, 2}, // 0.00015 is stored above the half
-        {1.00125, 10012},     {-1.63208, -16321}, {100, 1000000},
+        {1.00125, 10012},
+        {-1.63208, -16321},
+        {100, 1000000},
     };
     for (const auto& c : cases) {
         auto fixed = Fixed4::fromDouble(c.x);
@@ -119,6 +125,11 @@ TEST(ResultNumber, RoundsToThreePlacesThenWritesTheGeneralForm) {
     EXPECT_EQ(resultNumber(1.4412217030112422), "1.441");
     EXPECT_EQ(resultNumber(2.0625), "2.062");
     EXPECT_EQ(resultNumber(0.0004), "0");
+    // Stored just above and just below the half of a thousandth: no tie, whatever the
+    // residual of the product would round to.
+    EXPECT_EQ(resultNumber(0.0005), "0.001");
+    EXPECT_EQ(resultNumber(0.00049999999999999990), "0");
+    EXPECT_EQ(resultNumber(-0.0005), "-0.001");
 }
 
 TEST(NumberForms, NotANumberAndInfinitiesGiveTheOutOfRangeText) {
