@@ -11,9 +11,9 @@ namespace glassfin::bench {
 
 class TypicalCase : public FieldSource {
   public:
-    explicit TypicalCase(const char* basis = "2003") : basis_(basis) {}
-    std::string text(Field field) const override {
-        static const std::array<const char*, fieldCount> texts{
+    explicit TypicalCase(std::string_view basis = "2003") : basis_(basis) {}
+    std::string_view text(Field field) const override {
+        static constexpr std::array<std::string_view, fieldCount> texts{
             "某工程",   "北京",     "0.45",   "8",    "B类地区", "30",
             "中空玻璃", "钢化玻璃", "10",     "8",    "1.5",     "2.4",
             "夹层玻璃", "钢化玻璃", "10",     "10",   "双肋",    "平齐或突出式",
@@ -22,7 +22,7 @@ class TypicalCase : public FieldSource {
     }
 
   private:
-    const char* basis_;
+    std::string_view basis_;
 };
 
 class AnsweringDialogs : public Dialogs {

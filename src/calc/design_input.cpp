@@ -76,7 +76,7 @@ std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& 
         in.accelerationText.clear();
         return std::nullopt;
     }
-    std::string text = fields.text(Field::acceleration);
+    std::string_view text = fields.text(Field::acceleration);
     std::optional<double> g = siteAcceleration(text, input.intensity);
     if (!g) {
         return notAnEntryStop(Field::acceleration);
@@ -100,7 +100,7 @@ std::optional<InputStop> checkListFields(const FieldSource& fields) {
     // A text that is no entry would be read as some other entry (a typed "c类地区" as no
     // category at all, "单 肋" as a double fin): refused, naming the list. Each list is read
     // once; the kinds it holds decide which ply lists are read at all.
-    std::string text;
+    std::string_view text;
     auto is = [&](Field field) {
         text = fields.text(field);
         return isListEntry(field, text);

@@ -101,7 +101,7 @@ std::string_view fieldCaption(Field field) {
     return names[static_cast<std::size_t>(field)].caption;
 }
 
-std::string startValue(Field field) {
+std::string_view startValue(Field field) {
     switch (field) {
     case Field::terrain:
         return "A类地区";

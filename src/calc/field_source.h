@@ -45,12 +45,13 @@ std::span<const std::string_view> listEntries(Field field);
 bool isListEntry(Field field, std::string_view text);
 
 // The text a field holds when the window opens (the city comes from the city table).
-std::string startValue(Field field);
+std::string_view startValue(Field field);
 
 class FieldSource {
   public:
     virtual ~FieldSource() = default;
-    virtual std::string text(Field field) const = 0;
+    // The field's text, valid until the same field is read again or the source is gone.
+    virtual std::string_view text(Field field) const = 0;
     // The decimal point of the user's locale; numbers the engineer types are read with it.
     virtual std::string decimalPoint() const { return "."; }
 };

@@ -2,9 +2,9 @@
 
 namespace glassfin::cli {
 
-std::string CaseFieldSource::text(Field field) const {
+std::string_view CaseFieldSource::text(Field field) const {
     const auto& given = fields_.texts[static_cast<std::size_t>(field)];
-    return given ? *given : startValue(field);
+    return given ? std::string_view(*given) : startValue(field);
 }
 
 std::optional<std::string> CaseDialogs::prompt(const Prompt& p) {

@@ -13,7 +13,7 @@ namespace glassfin::cli {
 class CaseFieldSource : public FieldSource {
   public:
     explicit CaseFieldSource(CaseFields fields) : fields_(std::move(fields)) {}
-    std::string text(Field field) const override;
+    std::string_view text(Field field) const override;
     const CaseFields& fields() const { return fields_; }
 
   private:

@@ -28,7 +28,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTextBrowser>
+
 #include <QTimer>
+#include <array>
 
 #include <utility>
 
@@ -75,7 +77,16 @@ std::string utf8(const QString& text) {
 class FormFields : public FieldSource {
   public:
     explicit FormFields(const Form1& form) : form_(form) {}
-    std::string text(Field field) const override {
+    std::string_view text(Field field) const override {
+        // Each field's text is held until it is read again, as the interface promises.
+        std::string& held = texts_[static_cast<std::size_t>(field)];
+        held = read(field);
+        return held;
+    }
+    std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
+
+  private:
+    std::string read(Field field) const {
         switch (field) {
         case Field::projectName:
             return utf8(form_.TextBox1->text());
@@ -124,10 +135,9 @@ class FormFields : public FieldSource {
         }
         return {};
     }
-    std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
 
-  private:
     const Form1& form_;
+    mutable std::array<std::string, fieldCount> texts_;
 };
 
 class FormResultPanel : public ResultPanel {
@@ -520,7 +530,10 @@ void Form1::Form_Load() {
         ComboBox1->setCurrentIndex(0);
         ComboBox1_Click();
     }
-    auto start = [](Field field) { return QString::fromStdString(startValue(field)); };
+    auto start = [](Field field) {
+        std::string_view text = startValue(field);
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
     auto fill = [&](QComboBox* list, Field field) {
         list->addItems(entriesOf(field));
         list->setCurrentText(start(field));

@@ -193,7 +193,7 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
         return fields.texts[static_cast<std::size_t>(field)];
     };
     // Absent fields take what glassfin-cli takes for them: the same case, the same result.
-    std::string basisText = given(Field::basis).value_or(startValue(Field::basis));
+    std::string basisText = given(Field::basis).value_or(std::string(startValue(Field::basis)));
     auto basis = basisFromText(basisText);
     if (!basis) {
         return QString("计算依据“%1”不是 2003 或 2021。").arg(fromUtf8(basisText));

@@ -16,7 +16,7 @@ class CaseFields : public FieldSource {
   public:
     CaseFields(std::map<Field, std::string> changed = {}, std::string point = ".")
         : changed_(std::move(changed)), point_(std::move(point)) {}
-    std::string text(Field field) const override {
+    std::string_view text(Field field) const override {
         if (auto it = changed_.find(field); it != changed_.end()) {
             return it->second;
         }

@@ -17,9 +17,9 @@ namespace {
 class MapSource : public FieldSource {
   public:
     std::map<Field, std::string> texts;
-    std::string text(Field field) const override {
+    std::string_view text(Field field) const override {
         auto found = texts.find(field);
-        return found == texts.end() ? startValue(field) : found->second;
+        return found == texts.end() ? startValue(field) : std::string_view(found->second);
     }
 };
 
