@@ -228,6 +228,12 @@ std::string general(double x) {
     if (x == 0) {
         return "0"; // also for -0
     }
+    // A whole number below 1E+15 is written as its digits, as the general form would.
+    if (std::fabs(x) < 1e15 && static_cast<double>(static_cast<std::int64_t>(x)) == x) {
+        char whole[24];
+        char* end = std::to_chars(whole, whole + sizeof whole, static_cast<std::int64_t>(x)).ptr;
+        return std::string(whole, static_cast<std::size_t>(end - whole));
+    }
     // The shortest text that reads back to x holds at most 17 digits; when it holds 15 or
     // fewer, they are exactly the digits of x rounded to 15 places, and the much cheaper
     // shortest conversion gives them. Only longer ones need the rounding conversion.
@@ -251,7 +257,8 @@ std::string general(double x) {
             digits += c;
         }
     }
-    if (digits.size() > 15) {
+    // A subnormal value holds fewer digits than 15, and its shortest text may end early.
+    if (digits.size() > 15 || !std::isnormal(x)) {
         auto [end15, ec15] =
             std::to_chars(begin, begin + buffer.size(), x, std::chars_format::general, 15);
         if (ec15 != std::errc()) {

@@ -112,6 +112,11 @@ TEST(GeneralForm, WritesAtMostFifteenSignificantDigits) {
         {2.0 / 3 * 1e20, "6.66666666666667E+19"},
         {1e300, "1E+300"},
         {0.000123, "0.000123"},
+        {250, "250"},
+        {-999999999999999, "-999999999999999"},
+        // Subnormal values: their shortest text holds fewer digits than fifteen.
+        {-1.6414512359191209e-310, "-1.64145123591912E-310"},
+        {5e-324, "4.94065645841247E-324"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(general(c.x), c.text) << c.x;
