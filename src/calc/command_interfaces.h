@@ -3,6 +3,7 @@
 // command-line tool or a test.
 
 #include "messages.h"
+#include "result_lines.h"
 
 #include <optional>
 #include <string>
@@ -12,14 +13,6 @@ namespace glassfin {
 
 enum class ResultLabel { Label33, Label34 };
 
-// A verdict line that a window may set apart when it fails.
-struct ResultLine {
-    std::string_view id; // the check it tells of
-    std::string text;
-    bool fails = false;
-    bool advisory = false;
-};
-
 class ResultPanel {
   public:
     virtual ~ResultPanel() = default;
@@ -27,24 +20,8 @@ class ResultPanel {
     virtual void append(ResultLabel label, const std::string& line) = 0;
     // A label's whole text as lines of their own; without a window to colour them, the
     // lines one below the other.
-    virtual void showLines(ResultLabel label, const std::vector<ResultLine>& lines) {
-        replace(label, joinedLines(lines));
-    }
-
-    static std::string joinedLines(const std::vector<ResultLine>& lines) {
-        std::size_t size = lines.size();
-        for (const ResultLine& line : lines) {
-            size += line.text.size();
-        }
-        std::string text;
-        text.reserve(size);
-        for (const ResultLine& line : lines) {
-            if (!text.empty()) {
-                text += '\n';
-            }
-            text += line.text;
-        }
-        return text;
+    virtual void showLines(ResultLabel label, const ResultLines& lines) {
+        replace(label, lines.text());
     }
 };
 
@@ -55,9 +32,8 @@ class ResultTexts : public ResultPanel {
     std::string label34;
     void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
     void append(ResultLabel label, const std::string& line) override { of(label) += line; }
-    // The joined text moved in, not copied.
-    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
-        of(label) = joinedLines(lines);
+    void showLines(ResultLabel label, const ResultLines& lines) override {
+        of(label) = lines.text();
     }
 
   private:

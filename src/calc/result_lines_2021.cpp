@@ -69,8 +69,8 @@ class LineText {
         add(value);
         add(unit);
     }
-    std::string text() const {
-        return std::string(buffer_, static_cast<std::size_t>(end_ - buffer_));
+    std::string_view text() const {
+        return std::string_view(buffer_, static_cast<std::size_t>(end_ - buffer_));
     }
 
   private:
@@ -115,30 +115,44 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
     }
 }
 
-} // namespace
-
-ResultLine2021 resultLine2021(const CheckRecord& r) {
+void writeLine(LineText& line, const CheckRecord& r) {
     const LineStyle& style = styleOf(r.id);
     bool tooThin = standingGlassTooThin(r);
-    LineText line;
     addComparison(line, r, style, tooThin);
     line.add("  比值");
     line.add(r.ratio);
     line.add(" ");
     addVerdict(line, r, style, tooThin);
-    return ResultLine2021{r.id, line.text(), !r.advisory && !r.passes, r.advisory};
 }
 
-std::vector<ResultLine2021> resultLines2021(std::span<const CheckRecord> records) {
-    std::vector<ResultLine2021> lines;
-    lines.reserve(records.size());
+bool fails(const CheckRecord& r) {
+    return !r.advisory && !r.passes;
+}
+
+} // namespace
+
+ResultLine2021 resultLine2021(const CheckRecord& r) {
+    LineText line;
+    writeLine(line, r);
+    return ResultLine2021{r.id, std::string(line.text()), fails(r), r.advisory};
+}
+
+ResultLines resultLines2021(std::span<const CheckRecord> records) {
+    ResultLines lines;
+    // Room for the usual line of some 80 characters; a longer one only grows the text.
+    lines.reserve(records.size(), records.size() * 96);
+    auto add = [&lines](const CheckRecord& r) {
+        LineText line;
+        writeLine(line, r);
+        lines.add(r.id, line.text(), fails(r), r.advisory);
+    };
     const CheckRecord* first = governing(records);
     if (first) {
-        lines.push_back(resultLine2021(*first));
+        add(*first);
     }
     for (const CheckRecord& r : records) {
         if (&r != first) {
-            lines.push_back(resultLine2021(r));
+            add(r);
         }
     }
     return lines;

@@ -17,14 +17,14 @@ using ResultLine2021 = ResultLine;
 
 // The two result labels of the window.
 struct ResultLines2021 {
-    std::vector<ResultLine2021> panel;
-    std::vector<ResultLine2021> finAndSealant;
+    ResultLines panel;
+    ResultLines finAndSealant;
 };
 
 ResultLine2021 resultLine2021(const CheckRecord& record);
 
 // The lines of a group of records: the governing record first, the others in their order.
-std::vector<ResultLine2021> resultLines2021(std::span<const CheckRecord> records);
+ResultLines resultLines2021(std::span<const CheckRecord> records);
 
 ResultLines2021 resultLines2021(std::span<const CheckRecord> panelRecords,
                                 std::span<const CheckRecord> finAndSealantRecords);

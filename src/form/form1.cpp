@@ -153,7 +153,7 @@ class FormResultPanel : public ResultPanel {
         written(label);
         of(label)->setText(of(label)->text() + QString::fromStdString(line));
     }
-    void showLines(ResultLabel label, const std::vector<ResultLine>& lines) override {
+    void showLines(ResultLabel label, const ResultLines& lines) override {
         written(label);
         (label == ResultLabel::Label33 ? form_.lines33_ : form_.lines34_) = lines;
         form_.linesStale_ = false;
@@ -306,8 +306,10 @@ void Form1::showAcceleration() {
 void Form1::showResultLines() {
     QString html;
     for (const auto* lines : {&lines33_, &lines34_}) {
-        for (const ResultLine& line : *lines) {
-            QString text = QString::fromStdString(line.text).toHtmlEscaped();
+        for (const ResultLines::Line& line : *lines) {
+            std::string_view utf8 = lines->textOf(line);
+            QString text =
+                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toHtmlEscaped();
             // Failing checks in red; passing ones in the panel's own colour; all grey once
             // the fields have changed.
             if (linesStale_) {

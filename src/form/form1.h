@@ -153,8 +153,8 @@ class Form1 : public QMainWindow {
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
-    std::vector<ResultLine> lines33_;
-    std::vector<ResultLine> lines34_;
+    ResultLines lines33_;
+    ResultLines lines34_;
     bool linesStale_ = false;
     std::vector<CheckRecord> checks_; // of the last calculation that reached any
     std::string lookedUpCity_;        // whose W0 and intensity Label18 and Label19 show

@@ -83,6 +83,13 @@ TEST(ResultLines2021, GoverningCheckComesFirst) {
     EXPECT_EQ(lines[0].id, "panel_deflection");
     EXPECT_EQ(lines[1].id, "panel_strength");
     EXPECT_EQ(lines[2].id, "panel_thickness");
+    // One text, the lines one below the other, each line's own text found again in it.
+    EXPECT_EQ(lines.text(), resultLine2021(records[2]).text + "\n" +
+                                resultLine2021(records[0]).text + "\n" +
+                                resultLine2021(records[1]).text);
+    EXPECT_EQ(lines.textOf(lines[1]), resultLine2021(records[0]).text);
+    EXPECT_TRUE(lines[0].fails);
+    EXPECT_TRUE(lines[2].advisory);
 
     // With everything passing, the highest ratio of the checks governs, not the advisory.
     records[2] = checkRecord("panel_deflection", "大片玻璃挠度", "", 12, 20);
@@ -108,7 +115,7 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
     // The failing minimum depth governs, then the others in their order.
     EXPECT_LT(sizing.hr, 95);
     std::vector<std::string_view> ids;
-    for (const ResultLine2021& line : lines.finAndSealant) {
+    for (const ResultLines::Line& line : lines.finAndSealant) {
         ids.push_back(line.id);
     }
     EXPECT_EQ(ids, (std::vector<std::string_view>{"fin_min_depth", "fin_strength", "fin_deflection",
