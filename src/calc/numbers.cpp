@@ -20,7 +20,7 @@ bool isDigit(char c) {
 // The rounded product p and its error, which fma gives exactly, together hold the exact
 // product. As rounding is monotonic and r ± 0.5 are doubles, p alone decides unless it lies
 // exactly halfway; then the sign of the error does, and a true tie keeps the even r.
-double roundScaledHalfEven(double x, double scale) {
+inline double roundScaledHalfEven(double x, double scale) {
     double p = x * scale;
     // From 2^52 on every double is a whole number: nothing is left to round.
     if (!(std::fabs(p) < 4503599627370496.0)) {
@@ -28,7 +28,7 @@ double roundScaledHalfEven(double x, double scale) {
     }
     double r = std::nearbyint(p);
     double half = p - r; // exact: p and r lie within a factor of two of each other
-    if (half == 0.5 || half == -0.5) {
+    if (std::fabs(half) == 0.5) {
         double error = std::fma(x, scale, -p);
         if (half > 0 && error > 0) {
             r += 1;

@@ -14,24 +14,24 @@ namespace {
 
 struct LineStyle {
     std::string_view id;
-    std::string_view demandSymbol;   // empty: the bare value
-    std::string_view capacitySymbol; // empty: the bare value
+    std::string_view demandSymbol;   // written before the value, "σ="; empty: the bare value
+    std::string_view capacitySymbol; // "fg="; empty: the bare value
     std::string_view unit;
 };
 
 constexpr std::array<LineStyle, 13> styles{{
-    {"panel_strength", "σ", "fg", "N/mm²"},
-    {"panel_strength_outer", "σt1", "fg", "N/mm²"},
-    {"panel_strength_inner", "σt2", "fg", "N/mm²"},
-    {"panel_deflection", "df", "df,lim", "mm"},
-    {"panel_thickness", "", "t", "mm"},
-    {"laminated_ply", "", "t", "mm"},
-    {"fin_strength", "σ", "fg", "N/mm²"},
-    {"fin_min_depth", "", "Lbxz", "mm"},
-    {"fin_deflection", "df1", "df,lim1", "mm"},
-    {"fin_stability", "b", "", "m"},
-    {"support_height", "b", "", "m"},
-    {"sealant", "f", "f1", "N/mm²"},
+    {"panel_strength", "σ=", "fg=", "N/mm²"},
+    {"panel_strength_outer", "σt1=", "fg=", "N/mm²"},
+    {"panel_strength_inner", "σt2=", "fg=", "N/mm²"},
+    {"panel_deflection", "df=", "df,lim=", "mm"},
+    {"panel_thickness", "", "t=", "mm"},
+    {"laminated_ply", "", "t=", "mm"},
+    {"fin_strength", "σ=", "fg=", "N/mm²"},
+    {"fin_min_depth", "", "Lbxz=", "mm"},
+    {"fin_deflection", "df1=", "df,lim1=", "mm"},
+    {"fin_stability", "b=", "", "m"},
+    {"support_height", "b=", "", "m"},
+    {"sealant", "f=", "f1=", "N/mm²"},
     {"", "", "", ""},
 }};
 
@@ -61,11 +61,13 @@ class LineText {
             end_ = writeResultNumber(x, end_);
         }
     }
-    void addQuantity(std::string_view symbol, double value, std::string_view unit) {
-        if (!symbol.empty()) {
-            add(symbol);
-            add("=");
+    void add(char c) {
+        if (room() > 0) {
+            *end_++ = c;
         }
+    }
+    void addQuantity(std::string_view symbol, double value, std::string_view unit) {
+        add(symbol);
         add(value);
         add(unit);
     }
@@ -121,7 +123,7 @@ void writeLine(LineText& line, const CheckRecord& r) {
     addComparison(line, r, style, tooThin);
     line.add("  比值");
     line.add(r.ratio);
-    line.add(" ");
+    line.add(' ');
     addVerdict(line, r, style, tooThin);
 }
 
