@@ -39,6 +39,76 @@ inline double roundScaledHalfEven(double x, double scale) {
     return r;
 }
 
+// std::from_chars, with a shortcut for the numbers people type: with at most 19 significant
+// digits forming a whole number m ≤ 2^53 and a power of ten within 10^±22, m and the power
+// are both exact doubles, and one multiplication or division rounds correctly.
+std::from_chars_result plainDecimal(const char* first, const char* last, double& value) {
+    static constexpr std::array<double, 23> powersOfTen{
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = first;
+    bool negative = p != last && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t m = 0;
+    int significant = 0;
+    int power = 0;
+    bool digit = false;
+    bool point = false;
+    for (; p != last; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digit = true;
+            if (m == 0 && *p == '0') {
+                power -= point ? 1 : 0; // a leading zero only moves the point
+                continue;
+            }
+            if (++significant > 19) {
+                return std::from_chars(first, last, value);
+            }
+            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+            power -= point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) {
+        return std::from_chars(first, last, value);
+    }
+    if (p != last) {
+        // An exponent of at most three digits; anything else is the library's.
+        if (*p != 'e' || last - p > 5) {
+            return std::from_chars(first, last, value);
+        }
+        ++p;
+        bool negativeExponent = p != last && *p == '-';
+        p += (p != last && (*p == '-' || *p == '+')) ? 1 : 0;
+        if (p == last) {
+            return std::from_chars(first, last, value);
+        }
+        int exponent = 0;
+        for (; p != last; ++p) {
+            if (*p < '0' || *p > '9') {
+                return std::from_chars(first, last, value);
+            }
+            exponent = exponent * 10 + (*p - '0');
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    if (m == 0) {
+        value = negative ? -0.0 : 0.0;
+        return {last, std::errc()};
+    }
+    if (m > (std::uint64_t{1} << 53) || power < -22 || power > 22) {
+        return std::from_chars(first, last, value);
+    }
+    auto exact = static_cast<double>(m);
+    double magnitude = power < 0 ? exact / powersOfTen[static_cast<std::size_t>(-power)]
+                                 : exact * powersOfTen[static_cast<std::size_t>(power)];
+    value = negative ? -magnitude : magnitude;
+    return {last, std::errc()};
+}
+
 std::string upperCaseExponent(std::string_view s) {
     // to_chars writes "1e-05"; the program has always written "1E-05".
     std::string out(s);
@@ -106,7 +176,7 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     if (*first == '+') {
         ++first;
     }
-    auto [end, error] = std::from_chars(first, digits.data() + digits.size(), read.value);
+    auto [end, error] = plainDecimal(first, digits.data() + digits.size(), read.value);
     if (error == std::errc::result_out_of_range || !std::isfinite(read.value)) {
         read.value = 0;
         read.inRange = false;
@@ -182,7 +252,7 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
         return std::nullopt;
     }
     double value = 0;
-    auto [end, ec] = std::from_chars(begin, plain.end, value);
+    auto [end, ec] = plainDecimal(begin, plain.end, value);
     if (ec != std::errc() || end != plain.end || !std::isfinite(value)) {
         return std::nullopt;
     }
