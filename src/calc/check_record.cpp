@@ -43,10 +43,6 @@ const CheckRecord* governing(std::span<const CheckRecord> records) {
     return worst;
 }
 
-bool isMinimumCheck(std::string_view id) {
-    return id == "panel_thickness" || id == "laminated_ply" || id == "fin_min_depth";
-}
-
 std::string_view ratioSymbols(std::string_view id) {
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> symbols{{
         {"panel_strength", "σ/fg"},

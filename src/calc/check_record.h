@@ -45,7 +45,9 @@ const CheckRecord* findRecord(std::span<const CheckRecord> records, std::string_
 
 // A check of a least value (panel thickness, laminated ply, fin depth): its demand is the
 // minimum, its capacity the value provided, and it reads best the other way round.
-bool isMinimumCheck(std::string_view id);
+constexpr bool isMinimumCheck(std::string_view id) {
+    return id == "panel_thickness" || id == "laminated_ply" || id == "fin_min_depth";
+}
 
 // The ratio a record's id stands for, in the symbols the results use ("σt1/fg", "a/L").
 std::string_view ratioSymbols(std::string_view id);

@@ -2,6 +2,7 @@
 
 #include "basis.h"
 #include "basis_2021_input.h"
+#include "same_text.h"
 
 #include <array>
 
@@ -86,7 +87,7 @@ std::span<const std::string_view> listEntries(Field field) {
 
 bool isListEntry(Field field, std::string_view text) {
     for (std::string_view entry : listEntries(field)) {
-        if (entry == text) {
+        if (sameText(entry, text)) {
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "glass_fin_2021.h"
 #include "numbers.h"
+#include "same_text.h"
 #include "support_height_2021.h"
 
 #include <algorithm>
@@ -12,11 +13,16 @@
 namespace glassfin {
 namespace {
 
+// How a line reads besides its values: a minimum the other way round; the fin's stability
+// and the standing glass with verdicts of their own.
+enum class Reading { plain, minimum, stability, supportHeight };
+
 struct LineStyle {
     std::string_view id;
     std::string_view demandSymbol;   // written before the value, "σ="; empty: the bare value
     std::string_view capacitySymbol; // "fg="; empty: the bare value
     std::string_view unit;
+    Reading reading = Reading::plain;
 };
 
 constexpr std::array<LineStyle, 13> styles{{
@@ -24,20 +30,25 @@ constexpr std::array<LineStyle, 13> styles{{
     {"panel_strength_outer", "σt1=", "fg=", "N/mm²"},
     {"panel_strength_inner", "σt2=", "fg=", "N/mm²"},
     {"panel_deflection", "df=", "df,lim=", "mm"},
-    {"panel_thickness", "", "t=", "mm"},
-    {"laminated_ply", "", "t=", "mm"},
+    {"panel_thickness", "", "t=", "mm", Reading::minimum},
+    {"laminated_ply", "", "t=", "mm", Reading::minimum},
     {"fin_strength", "σ=", "fg=", "N/mm²"},
-    {"fin_min_depth", "", "Lbxz=", "mm"},
+    {"fin_min_depth", "", "Lbxz=", "mm", Reading::minimum},
     {"fin_deflection", "df1=", "df,lim1=", "mm"},
-    {"fin_stability", "b=", "", "m"},
-    {"support_height", "b=", "", "m"},
+    {"fin_stability", "b=", "", "m", Reading::stability},
+    {"support_height", "b=", "", "m", Reading::supportHeight},
     {"sealant", "f=", "f1=", "N/mm²"},
     {"", "", "", ""},
 }};
 
+// The minimums are the records' own.
+static_assert(std::all_of(styles.begin(), styles.end(), [](const LineStyle& s) {
+    return (s.reading == Reading::minimum) == isMinimumCheck(s.id);
+}));
+
 const LineStyle& styleOf(std::string_view id) {
     for (const LineStyle& s : styles) {
-        if (s.id == id) {
+        if (sameText(s.id, id)) {
             return s;
         }
     }
@@ -89,7 +100,7 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style,
     }
     bool within = r.demand <= r.capacity;
     // A minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm".
-    if (isMinimumCheck(r.id)) {
+    if (style.reading == Reading::minimum) {
         line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
         line.add(within ? "≥" : "<");
         line.addQuantity(style.demandSymbol, r.demand, style.unit);
@@ -102,7 +113,7 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style,
 
 void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bool tooThin) {
     line.add(r.what);
-    if (r.id == "fin_stability") {
+    if (style.reading == Reading::stability) {
         line.add(stabilityVerdict(r));
     } else if (r.advisory && !r.passes) {
         line.add("不宜小于");
@@ -110,7 +121,7 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
         line.add(style.unit);
     } else if (tooThin) {
         line.add("不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式");
-    } else if (r.id == "support_height" && !r.passes) {
+    } else if (style.reading == Reading::supportHeight && !r.passes) {
         line.add("不满足,应采用吊挂式");
     } else {
         line.add(r.passes ? "满足" : "不满足");
@@ -119,7 +130,7 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
 
 void writeLine(LineText& line, const CheckRecord& r) {
     const LineStyle& style = styleOf(r.id);
-    bool tooThin = standingGlassTooThin(r);
+    bool tooThin = style.reading == Reading::supportHeight && standingGlassTooThin(r);
     addComparison(line, r, style, tooThin);
     line.add("  比值");
     line.add(r.ratio);
