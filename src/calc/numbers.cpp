@@ -122,7 +122,12 @@ std::string upperCaseExponent(std::string_view s) {
 
 LeadingNumber readLeadingNumber(std::string_view text) {
     LeadingNumber read;
-    std::string digits;
+    // The number without its blanks, for from_chars; never longer than the text.
+    std::string heap;
+    char local[64];
+    char* const begin =
+        text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
+    char* end = begin;
     std::size_t i = 0;
     auto skipBlanks = [&] {
         while (i < text.size() && isBlank(text[i])) {
@@ -131,7 +136,7 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     };
     skipBlanks();
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        digits += text[i++];
+        *end++ = text[i++];
     }
     bool seenDigit = false;
     bool seenPoint = false;
@@ -144,7 +149,7 @@ LeadingNumber readLeadingNumber(std::string_view text) {
         } else {
             break;
         }
-        digits += c;
+        *end++ = c;
         ++i;
     }
     if (!seenDigit) {
@@ -153,30 +158,31 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     read.found = true;
     // An exponent counts only when digits follow it: "1.5e" is 1.5, "1.5e2" is 150.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::string exponent = "e";
+        char* exponent = end;
+        *exponent++ = 'e';
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
-            exponent += text[j++];
+            *exponent++ = text[j++];
         }
         bool expDigit = false;
         while (j < text.size() && (isDigit(text[j]) || isBlank(text[j]))) {
             if (isDigit(text[j])) {
-                exponent += text[j];
+                *exponent++ = text[j];
                 expDigit = true;
             }
             ++j;
         }
         if (expDigit) {
-            digits += exponent;
+            end = exponent;
             i = j;
         }
     }
     read.end = i;
-    const char* first = digits.data();
+    const char* first = begin;
     if (*first == '+') {
         ++first;
     }
-    auto [end, error] = plainDecimal(first, digits.data() + digits.size(), read.value);
+    auto [last, error] = plainDecimal(first, end, read.value);
     if (error == std::errc::result_out_of_range || !std::isfinite(read.value)) {
         read.value = 0;
         read.inRange = false;

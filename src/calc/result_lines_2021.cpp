@@ -64,6 +64,13 @@ class LineText {
         std::memcpy(end_, text.data(), n);
         end_ += n;
     }
+    // A fixed text: with its length known here, its copy needs no library call.
+    template <std::size_t N> void add(const char (&text)[N]) {
+        if (room() >= N - 1) {
+            std::memcpy(end_, text, N - 1);
+            end_ += N - 1;
+        }
+    }
     // A result of a checked step is finite; a ratio of two could still overflow.
     void add(double x) {
         if (!std::isfinite(x)) {
@@ -102,11 +109,11 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style,
     // A minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm".
     if (style.reading == Reading::minimum) {
         line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
-        line.add(within ? "≥" : "<");
+        within ? line.add("≥") : line.add("<");
         line.addQuantity(style.demandSymbol, r.demand, style.unit);
     } else {
         line.addQuantity(style.demandSymbol, r.demand, style.unit);
-        line.add(within ? "≤" : ">");
+        within ? line.add("≤") : line.add(">");
         line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
     }
 }
@@ -124,7 +131,7 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
     } else if (style.reading == Reading::supportHeight && !r.passes) {
         line.add("不满足,应采用吊挂式");
     } else {
-        line.add(r.passes ? "满足" : "不满足");
+        r.passes ? line.add("满足") : line.add("不满足");
     }
 }
 
