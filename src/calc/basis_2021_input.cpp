@@ -1,5 +1,7 @@
 #include "basis_2021_input.h"
 
+#include "same_text.h"
+
 #include <cmath>
 
 namespace glassfin {
@@ -21,10 +23,13 @@ std::optional<Support> supportFromText(std::string_view text) {
 }
 
 std::optional<double> accelerationFromText(std::string_view text) {
+    // As listed, "0.20g", or with a capital G.
+    if (text.empty() || (text.back() != 'g' && text.back() != 'G')) {
+        return std::nullopt;
+    }
+    std::string_view number = text.substr(0, text.size() - 1);
     for (const auto& entry : entries2021::accelerations) {
-        std::string_view number = entry.text.substr(0, entry.text.size() - 1);
-        if (text == entry.text ||
-            (text.substr(0, number.size()) == number && text.substr(number.size()) == "G")) {
+        if (sameText(number, entry.text.substr(0, entry.text.size() - 1))) {
             return entry.g;
         }
     }

@@ -49,8 +49,11 @@ std::optional<std::string_view> FinSizing2021::outOfRange() const {
 }
 
 Prompt finWidthPrompt2021(const FinSizing2021& s) {
-    return Prompt{join({"计算玻璃肋宽度最小为:", resultNumber(std::max(s.hr, minimumFinWidth)),
-                        "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
+    char width[48];
+    std::string_view shown(width,
+                           static_cast<std::size_t>(
+                               writeResultNumber(std::max(s.hr, minimumFinWidth), width) - width));
+    return Prompt{join({"计算玻璃肋宽度最小为:", shown, "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
                   "玻璃肋宽度选择", general(s.offeredWidth)};
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace glassfin {
 
@@ -18,8 +19,8 @@ struct Message {
 
 // A one-line input prompt.
 struct Prompt {
-    std::string text; // "\r" breaks the line
-    std::string title;
+    std::string text;       // "\r" breaks the line
+    std::string_view title; // always one of the program's own texts
     std::string defaultAnswer;
 };
 

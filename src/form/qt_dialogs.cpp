@@ -18,7 +18,8 @@ void QtDialogs::showMessage(const Message& message) {
 
 std::optional<std::string> QtDialogs::prompt(const Prompt& prompt) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(QString::fromStdString(prompt.title));
+    dialog.setWindowTitle(
+        QString::fromUtf8(prompt.title.data(), static_cast<qsizetype>(prompt.title.size())));
     dialog.setLabelText(displayText(prompt.text));
     dialog.setTextValue(QString::fromStdString(prompt.defaultAnswer));
     dialog.setInputMode(QInputDialog::TextInput);
