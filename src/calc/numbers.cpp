@@ -39,75 +39,55 @@ inline double roundScaledHalfEven(double x, double scale) {
     return r;
 }
 
-// std::from_chars, with a shortcut for the numbers people type: with at most 19 significant
-// digits forming a whole number m ≤ 2^53 and a power of ten within 10^±22, m and the power
-// are both exact doubles, and one multiplication or division rounds correctly.
-std::from_chars_result plainDecimal(const char* first, const char* last, double& value) {
-    static constexpr std::array<double, 23> powersOfTen{
-        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = first;
-    bool negative = p != last && *p == '-';
-    p += negative ? 1 : 0;
+// A number's digits as they are read: up to 19 significant digits as a whole number m, and
+// the power of ten that places its point. Numbers as people type them, with m ≤ 2^53 and a
+// power within 10^±22, need no library: m and the power are both exact doubles, and one
+// multiplication or division rounds correctly. Any other is left to std::from_chars.
+struct DecimalDigits {
     std::uint64_t m = 0;
     int significant = 0;
     int power = 0;
-    bool digit = false;
-    bool point = false;
-    for (; p != last; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digit = true;
-            if (m == 0 && *p == '0') {
-                power -= point ? 1 : 0; // a leading zero only moves the point
-                continue;
-            }
-            if (++significant > 19) {
-                return std::from_chars(first, last, value);
-            }
-            m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-            power -= point ? 1 : 0;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            break;
+    int exponent = 0;
+    bool exact = true;
+
+    void digit(char c, bool afterPoint) {
+        power -= afterPoint ? 1 : 0;
+        if (m == 0 && c == '0') {
+            return; // a leading zero only moves the point
         }
-    }
-    if (!digit) {
-        return std::from_chars(first, last, value);
-    }
-    if (p != last) {
-        // An exponent of at most three digits; anything else is the library's.
-        if (*p != 'e' || last - p > 5) {
-            return std::from_chars(first, last, value);
+        if (++significant > 19) {
+            exact = false;
+            return;
         }
-        ++p;
-        bool negativeExponent = p != last && *p == '-';
-        p += (p != last && (*p == '-' || *p == '+')) ? 1 : 0;
-        if (p == last) {
-            return std::from_chars(first, last, value);
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    void exponentDigit(char c) {
+        if (exponent > 999) {
+            exact = false;
+            return;
         }
-        int exponent = 0;
-        for (; p != last; ++p) {
-            if (*p < '0' || *p > '9') {
-                return std::from_chars(first, last, value);
-            }
-            exponent = exponent * 10 + (*p - '0');
+        exponent = exponent * 10 + (c - '0');
+    }
+    std::optional<double> value(bool negative, bool negativeExponent) const {
+        static constexpr std::array<double, 23> powersOfTen{
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        if (!exact) {
+            return std::nullopt;
         }
-        power += negativeExponent ? -exponent : exponent;
+        if (m == 0) {
+            return negative ? -0.0 : 0.0;
+        }
+        int p = power + (negativeExponent ? -exponent : exponent);
+        if (m > (std::uint64_t{1} << 53) || p < -22 || p > 22) {
+            return std::nullopt;
+        }
+        auto whole = static_cast<double>(m);
+        double magnitude = p < 0 ? whole / powersOfTen[static_cast<std::size_t>(-p)]
+                                 : whole * powersOfTen[static_cast<std::size_t>(p)];
+        return negative ? -magnitude : magnitude;
     }
-    if (m == 0) {
-        value = negative ? -0.0 : 0.0;
-        return {last, std::errc()};
-    }
-    if (m > (std::uint64_t{1} << 53) || power < -22 || power > 22) {
-        return std::from_chars(first, last, value);
-    }
-    auto exact = static_cast<double>(m);
-    double magnitude = power < 0 ? exact / powersOfTen[static_cast<std::size_t>(-power)]
-                                 : exact * powersOfTen[static_cast<std::size_t>(power)];
-    value = negative ? -magnitude : magnitude;
-    return {last, std::errc()};
-}
+};
 
 std::string upperCaseExponent(std::string_view s) {
     // to_chars writes "1e-05"; the program has always written "1E-05".
@@ -128,6 +108,7 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     char* const begin =
         text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
     char* end = begin;
+    DecimalDigits digits;
     std::size_t i = 0;
     auto skipBlanks = [&] {
         while (i < text.size() && isBlank(text[i])) {
@@ -135,7 +116,9 @@ LeadingNumber readLeadingNumber(std::string_view text) {
         }
     };
     skipBlanks();
+    bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
         *end++ = text[i++];
     }
     bool seenDigit = false;
@@ -144,6 +127,7 @@ LeadingNumber readLeadingNumber(std::string_view text) {
         char c = text[i];
         if (isDigit(c)) {
             seenDigit = true;
+            digits.digit(c, seenPoint);
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
@@ -157,32 +141,43 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     }
     read.found = true;
     // An exponent counts only when digits follow it: "1.5e" is 1.5, "1.5e2" is 150.
+    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         char* exponent = end;
         *exponent++ = 'e';
         std::size_t j = i + 1;
+        DecimalDigits withExponent = digits;
         if (j < text.size() && (text[j] == '-' || text[j] == '+')) {
+            negativeExponent = text[j] == '-';
             *exponent++ = text[j++];
         }
         bool expDigit = false;
         while (j < text.size() && (isDigit(text[j]) || isBlank(text[j]))) {
             if (isDigit(text[j])) {
                 *exponent++ = text[j];
+                withExponent.exponentDigit(text[j]);
                 expDigit = true;
             }
             ++j;
         }
         if (expDigit) {
             end = exponent;
+            digits = withExponent;
             i = j;
+        } else {
+            negativeExponent = false;
         }
     }
     read.end = i;
+    if (auto value = digits.value(negative, negativeExponent)) {
+        read.value = *value;
+        return read;
+    }
     const char* first = begin;
     if (*first == '+') {
         ++first;
     }
-    auto [last, error] = plainDecimal(first, end, read.value);
+    auto [last, error] = std::from_chars(first, end, read.value);
     if (error == std::errc::result_out_of_range || !std::isfinite(read.value)) {
         read.value = 0;
         read.inRange = false;
@@ -207,17 +202,14 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     char local[64];
     char* const begin =
         text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
-    struct Out {
-        char* end;
-        Out& operator+=(char c) {
-            *end++ = c;
-            return *this;
-        }
-    } plain{begin};
+    char* end = begin;
+    DecimalDigits digits;
     std::size_t i = 0;
+    bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        if (text[i] == '-') {
-            plain += '-';
+        negative = text[i] == '-';
+        if (negative) {
+            *end++ = '-';
         }
         ++i;
     }
@@ -225,11 +217,12 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     bool seenPoint = false;
     while (i < text.size()) {
         if (isDigit(text[i])) {
-            plain += text[i++];
+            digits.digit(text[i], seenPoint);
+            *end++ = text[i++];
             seenDigit = true;
         } else if (!seenPoint && !decimalPoint.empty() &&
                    text.substr(i, decimalPoint.size()) == decimalPoint) {
-            plain += '.';
+            *end++ = '.';
             i += decimalPoint.size();
             seenPoint = true;
         } else {
@@ -239,15 +232,18 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     if (!seenDigit) {
         return std::nullopt;
     }
+    bool negativeExponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        plain += 'e';
+        *end++ = 'e';
         ++i;
         if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-            plain += text[i++];
+            negativeExponent = text[i] == '-';
+            *end++ = text[i++];
         }
         bool expDigit = false;
         while (i < text.size() && isDigit(text[i])) {
-            plain += text[i++];
+            digits.exponentDigit(text[i]);
+            *end++ = text[i++];
             expDigit = true;
         }
         if (!expDigit) {
@@ -257,9 +253,12 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     if (i != text.size()) {
         return std::nullopt;
     }
+    if (auto value = digits.value(negative, negativeExponent)) {
+        return value;
+    }
     double value = 0;
-    auto [end, ec] = plainDecimal(begin, plain.end, value);
-    if (ec != std::errc() || end != plain.end || !std::isfinite(value)) {
+    auto [last, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || last != end || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
@@ -388,14 +387,11 @@ std::string resultNumber(double x) {
 }
 
 char* writeResultNumber(double x, char* o) {
-    auto copied = [o](std::string_view text) { return std::copy(text.begin(), text.end(), o); };
-    if (!std::isfinite(x)) {
-        return copied(notANumberText);
-    }
     // The rounded value is a whole number of thousandths; below 1E+11 it has at most 14
     // digits and is written from that number directly, as the general form would write it.
     if (!(std::fabs(x) < 1e11)) {
-        return copied(general(roundHalfEven(x, 3)));
+        auto copied = [o](std::string_view text) { return std::copy(text.begin(), text.end(), o); };
+        return copied(std::isfinite(x) ? general(roundHalfEven(x, 3)) : notANumberText);
     }
     auto thousandths = static_cast<std::int64_t>(roundScaledHalfEven(x, 1000.0));
     if (thousandths == 0) {

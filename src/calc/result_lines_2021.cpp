@@ -17,11 +17,28 @@ namespace {
 // and the standing glass with verdicts of their own.
 enum class Reading { plain, minimum, stability, supportHeight };
 
+// A symbol or unit held in a fixed room of 16 bytes, so that a line copies it whole without
+// a library call and moves on by its length.
+struct ShortText {
+    static constexpr std::size_t room = 16;
+    std::array<char, room> bytes{};
+    std::size_t size = 0;
+    consteval ShortText(const char* text) {
+        while (text[size] != '\0') {
+            if (size == room) {
+                throw "a symbol or unit of more than 16 bytes"; // stops the compilation
+            }
+            bytes[size] = text[size];
+            ++size;
+        }
+    }
+};
+
 struct LineStyle {
     std::string_view id;
-    std::string_view demandSymbol;   // written before the value, "σ="; empty: the bare value
-    std::string_view capacitySymbol; // "fg="; empty: the bare value
-    std::string_view unit;
+    ShortText demandSymbol;   // written before the value, "σ="; empty: the bare value
+    ShortText capacitySymbol; // "fg="; empty: the bare value
+    ShortText unit;
     Reading reading = Reading::plain;
 };
 
@@ -64,6 +81,12 @@ class LineText {
         std::memcpy(end_, text.data(), n);
         end_ += n;
     }
+    void add(const ShortText& text) {
+        if (room() >= ShortText::room) {
+            std::memcpy(end_, text.bytes.data(), ShortText::room);
+            end_ += text.size;
+        }
+    }
     // A fixed text: with its length known here, its copy needs no library call.
     template <std::size_t N> void add(const char (&text)[N]) {
         if (room() >= N - 1) {
@@ -84,7 +107,7 @@ class LineText {
             *end_++ = c;
         }
     }
-    void addQuantity(std::string_view symbol, double value, std::string_view unit) {
+    void addQuantity(const ShortText& symbol, double value, const ShortText& unit) {
         add(symbol);
         add(value);
         add(unit);
