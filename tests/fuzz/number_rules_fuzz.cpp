@@ -2,6 +2,7 @@
 
 #include "calc/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +36,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::string_view point : {".", ",", "٫"}) {
         if (auto value = glassfin::localeNumber(text, point); value && !std::isfinite(*value)) {
+            std::abort();
+        }
+    }
+    // A number read with "." is the one std::from_chars reads from the same text, bit for bit.
+    if (auto value = glassfin::localeNumber(text, ".")) {
+        std::string_view plain = text;
+        while (!plain.empty() && (plain.front() == ' ' || plain.front() == '\t')) {
+            plain.remove_prefix(1);
+        }
+        while (!plain.empty() && (plain.back() == ' ' || plain.back() == '\t')) {
+            plain.remove_suffix(1);
+        }
+        if (!plain.empty() && plain.front() == '+') {
+            plain.remove_prefix(1);
+        }
+        double library = 0;
+        auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), library);
+        if (error != std::errc() || end != plain.data() + plain.size() ||
+            std::memcmp(&library, &*value, sizeof library) != 0) {
             std::abort();
         }
     }
