@@ -89,6 +89,22 @@ struct DecimalDigits {
     }
 };
 
+// Room for a number rewritten from its text, which it never outgrows: on the stack unless
+// the text is long.
+class NumberRoom {
+  public:
+    explicit NumberRoom(std::size_t textSize)
+        : begin_(textSize < sizeof local_ ? local_ : (heap_.resize(textSize), heap_.data())) {}
+    NumberRoom(const NumberRoom&) = delete;
+    NumberRoom& operator=(const NumberRoom&) = delete;
+    char* begin() { return begin_; }
+
+  private:
+    std::string heap_;
+    char local_[64];
+    char* begin_;
+};
+
 std::string upperCaseExponent(std::string_view s) {
     // to_chars writes "1e-05"; the program has always written "1E-05".
     std::string out(s);
@@ -102,11 +118,9 @@ std::string upperCaseExponent(std::string_view s) {
 
 LeadingNumber readLeadingNumber(std::string_view text) {
     LeadingNumber read;
-    // The number without its blanks, for from_chars; never longer than the text.
-    std::string heap;
-    char local[64];
-    char* const begin =
-        text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
+    // The number without its blanks, for from_chars.
+    NumberRoom room(text.size());
+    char* const begin = room.begin();
     char* end = begin;
     DecimalDigits digits;
     std::size_t i = 0;
@@ -196,12 +210,9 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
     }
-    // The number rewritten with "." as its point, for from_chars; a number never needs more
-    // characters than its text.
-    std::string heap;
-    char local[64];
-    char* const begin =
-        text.size() < sizeof local ? local : (heap.resize(text.size()), heap.data());
+    // The number rewritten with "." as its point, for from_chars.
+    NumberRoom room(text.size());
+    char* const begin = room.begin();
     char* end = begin;
     DecimalDigits digits;
     std::size_t i = 0;

@@ -181,6 +181,9 @@ TEST(NumberExactness, TypedNumbersReadAsTheLibraryReadsThem) {
         "00012.5000",
         "1e0999",
     };
+    // Longer than the room a number is rewritten in on the stack.
+    texts.push_back("1" + std::string(99, '0'));
+    texts.push_back("-0." + std::string(80, '0') + "15e3");
     std::mt19937_64 random(7);
     for (int i = 0; i < 50000; ++i) {
         std::string text = random() % 4 == 0 ? "-" : "";
