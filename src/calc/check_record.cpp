@@ -7,21 +7,6 @@
 
 namespace glassfin {
 
-CheckRecord checkRecord(std::string_view id, std::string_view what, std::string_view clause,
-                        double demand, double capacity, AtEquality atEquality) {
-    CheckRecord r{id, what, clause, demand, capacity};
-    r.ratio = demand / capacity;
-    r.passes = atEquality == AtEquality::Passes ? demand <= capacity : demand < capacity;
-    return r;
-}
-
-CheckRecord advisoryRecord(std::string_view id, std::string_view what, std::string_view clause,
-                           double demand, double capacity) {
-    CheckRecord r = checkRecord(id, what, clause, demand, capacity);
-    r.advisory = true;
-    return r;
-}
-
 bool allPass(std::span<const CheckRecord> records) {
     for (const CheckRecord& r : records) {
         if (!r.advisory && !r.passes) {

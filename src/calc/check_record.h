@@ -27,12 +27,22 @@ struct CheckRecord {
 
 // The record of `demand` against `capacity`. The verdict compares the two values themselves,
 // not their rounded ratio.
-CheckRecord checkRecord(std::string_view id, std::string_view what, std::string_view clause,
-                        double demand, double capacity, AtEquality atEquality = AtEquality::Passes);
+inline CheckRecord checkRecord(std::string_view id, std::string_view what, std::string_view clause,
+                               double demand, double capacity,
+                               AtEquality atEquality = AtEquality::Passes) {
+    CheckRecord r{id, what, clause, demand, capacity};
+    r.ratio = demand / capacity;
+    r.passes = atEquality == AtEquality::Passes ? demand <= capacity : demand < capacity;
+    return r;
+}
 
 // An advisory record: shown with its ratio, never failing the case.
-CheckRecord advisoryRecord(std::string_view id, std::string_view what, std::string_view clause,
-                           double demand, double capacity);
+inline CheckRecord advisoryRecord(std::string_view id, std::string_view what,
+                                  std::string_view clause, double demand, double capacity) {
+    CheckRecord r = checkRecord(id, what, clause, demand, capacity);
+    r.advisory = true;
+    return r;
+}
 
 // Every non-advisory record passes.
 bool allPass(std::span<const CheckRecord> records);

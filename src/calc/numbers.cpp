@@ -413,7 +413,16 @@ char* writeResultNumber(double x, char* o) {
         *o++ = '-';
         thousandths = -thousandths;
     }
-    o = std::to_chars(o, o + 16, thousandths / 1000).ptr;
+    // Most values have a whole part of one or two digits.
+    std::int64_t whole = thousandths / 1000;
+    if (whole < 10) {
+        *o++ = static_cast<char>('0' + whole);
+    } else if (whole < 100) {
+        *o++ = static_cast<char>('0' + whole / 10);
+        *o++ = static_cast<char>('0' + whole % 10);
+    } else {
+        o = std::to_chars(o, o + 16, whole).ptr;
+    }
     // Three decimals, without their trailing zeros.
     auto fraction = static_cast<int>(thousandths % 1000);
     if (fraction != 0) {
