@@ -42,18 +42,10 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     writeQuantity(b,
                   {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
                    RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
-                   RichText("√(3×")
-                       .append(n(s.q / 1000))
-                       .text("×")
-                       .append(n(1000 * s.a))
-                       .text("×")
-                       .append(power(1000 * s.b, 2))
+                   RichText("√(")
+                       .append(product({"3", n(s.q / 1000), n(1000 * s.a), power(1000 * s.b, 2)}))
                        .text("/(")
-                       .append(k(s.k))
-                       .text("×")
-                       .append(n(s.fg))
-                       .text("×")
-                       .append(n(s.lt))
+                       .append(product({k(s.k), n(s.fg), n(s.lt)}))
                        .text("))"),
                    s.hr, Unit::Millimetre});
     writeQuantity(b, {RichText("程序建议截面高度, 取h")
@@ -103,35 +95,26 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
     chapters.section("玻璃肋挠度");
     writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
                      d.c);
-    writeQuantity(b, {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
-                          .append(k(elasticModulus))
-                          .unit(Unit::NewtonPerSquareMillimetre),
-                      "JGJ102-2003 7.3.3", symbol("d", "f1"),
-                      RichText("cw")
-                          .sub("k")
-                          .text("ab")
-                          .sup("4")
-                          .text("/(El")
-                          .sub("t")
-                          .text("L")
-                          .sub("bxz")
-                          .sup("3")
-                          .text(")"),
-                      k(d.c)
-                          .text("×")
-                          .append(n(c.panel.wind.Wk / 1000))
-                          .text("×")
-                          .append(n(1000 * s.a))
-                          .text("×")
-                          .append(power(1000 * s.b, 4))
-                          .text("/(")
-                          .append(k(elasticModulus))
-                          .text("×")
-                          .append(n(s.lt))
-                          .text("×")
-                          .append(power(d.Lbxz, 3))
-                          .text(")"),
-                      d.df1, Unit::Millimetre});
+    writeQuantity(b,
+                  {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                       .append(k(elasticModulus))
+                       .unit(Unit::NewtonPerSquareMillimetre),
+                   "JGJ102-2003 7.3.3", symbol("d", "f1"),
+                   RichText("cw")
+                       .sub("k")
+                       .text("ab")
+                       .sup("4")
+                       .text("/(El")
+                       .sub("t")
+                       .text("L")
+                       .sub("bxz")
+                       .sup("3")
+                       .text(")"),
+                   product({k(d.c), n(c.panel.wind.Wk / 1000), n(1000 * s.a), power(1000 * s.b, 4)})
+                       .text("/(")
+                       .append(product({k(elasticModulus), n(s.lt), power(d.Lbxz, 3)}))
+                       .text(")"),
+                   d.df1, Unit::Millimetre});
     writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
                       RichText("b/").append(k(finDeflectionDivisor2021)),
                       n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
@@ -258,9 +241,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                        Unit::Millimetre});
         writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
                           RichText("f"), RichText("qa/(2t").sub("j").text(")"),
-                          n(c.panel.seismic.q / 1000)
-                              .text("×")
-                              .append(n(1000 * c.input.a))
+                          product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)})
                               .text("/(2×")
                               .append(n(s.tj))
                               .text(")"),
@@ -273,14 +254,11 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                           {},
                           s.tj,
                           Unit::Millimetre});
-        writeQuantity(b, {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"),
-                          RichText("qa/l").sub("t"),
-                          n(c.panel.seismic.q / 1000)
-                              .text("×")
-                              .append(n(1000 * c.input.a))
-                              .text("/")
-                              .append(n(s.tj)),
-                          s.f, Unit::NewtonPerSquareMillimetre});
+        writeQuantity(
+            b,
+            {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"), RichText("qa/l").sub("t"),
+             product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
+             s.f, Unit::NewtonPerSquareMillimetre});
     }
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       "JGJ102-2003 5.6.2",

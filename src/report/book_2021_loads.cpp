@@ -42,10 +42,8 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(b,
                   {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", "GB50009-2012 8.6.1",
                    symbol("β", "gz1"), RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
-                   RichText("1+2×")
-                       .append(k(peakFactor2021))
-                       .text("×")
-                       .append(k(profile.I10))
+                   RichText("1+")
+                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
                        .text("×(")
                        .append(n(w.z))
                        .text("/10)")
@@ -89,9 +87,8 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {"风荷载标准值", "GB50009-2012 8.1.1-2", symbol("w", "k0"),
             RichText("β").sub("gz").text("μ").sub("sl").text("μ").sub("z").text("w").sub("0"),
-            n(w.betaGz).text("×").append(n(w.muSl)).text("×").append(n(w.muZ)).text("×").append(
-                n(w.w0)),
-            w.WkBeforeFloor, Unit::KiloNewtonPerSquareMetre});
+            product({n(w.betaGz), n(w.muSl), n(w.muZ), n(w.w0)}), w.WkBeforeFloor,
+            Unit::KiloNewtonPerSquareMetre});
     writeQuantity(
         b,
         {RichText("风荷载标准值, 不小于").append(k(minimumWk)).unit(Unit::KiloNewtonPerSquareMetre),
@@ -101,7 +98,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
          w.Wk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"风荷载设计值, 分项系数γw=" + constantText(windPartialFactor2021),
                       "GB55001-2021 3.1.13", symbol("w"), RichText("γ").sub("w").text("w").sub("k"),
-                      k(windPartialFactor2021).text("×").append(n(w.Wk)), w.W,
+                      product({k(windPartialFactor2021), n(w.Wk)}), w.W,
                       Unit::KiloNewtonPerSquareMetre});
 }
 
@@ -127,20 +124,20 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     }
 
     chapters.section("垂直于玻璃平面的水平地震作用");
-    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
-                      RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
-                      k(glassUnitWeight).text("×").append(n(c.input.t)), s.GAK,
-                      Unit::NewtonPerSquareMetre});
-    writeQuantity(
-        b, {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
-            symbol("q", "Ek"),
-            RichText("β").sub("E").text("α").sub("max").text("G").sub("k").text("/A/1000"),
-            k(betaE).text("×").append(n(s.alphaMax)).text("×").append(n(s.GAK)).text("/1000"),
-            s.qEAk, Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(b,
+                  {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
+                   RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
+                   product({k(glassUnitWeight), n(c.input.t)}), s.GAK, Unit::NewtonPerSquareMetre});
+    writeQuantity(b,
+                  {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
+                   symbol("q", "Ek"),
+                   RichText("β").sub("E").text("α").sub("max").text("G").sub("k").text("/A/1000"),
+                   product({k(betaE), n(s.alphaMax), n(s.GAK)}).text("/1000"), s.qEAk,
+                   Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"水平地震作用设计值, 分项系数γEh=" + constantText(seismicPartialFactor2021),
                       "GB55002-2021 4.3.2", symbol("q", "E"),
                       RichText("γ").sub("Eh").text("q").sub("Ek"),
-                      k(seismicPartialFactor2021).text("×").append(n(s.qEAk)), s.qEA,
+                      product({k(seismicPartialFactor2021), n(s.qEAk)}), s.qEA,
                       Unit::KiloNewtonPerSquareMetre});
 
     chapters.section("荷载组合");
@@ -152,23 +149,15 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
             RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),
-            k(windCombinationFactor2021)
-                .text("×")
-                .append(n(c.panel.wind.Wk))
+            product({k(windCombinationFactor2021), n(c.panel.wind.Wk)})
                 .text("+")
-                .append(k(seismicCombinationFactor2021))
-                .text("×")
-                .append(n(s.qEAk)),
+                .append(product({k(seismicCombinationFactor2021), n(s.qEAk)})),
             s.qk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q"),
                       RichText("ψ").sub("w").text("w+ψ").sub("E").text("q").sub("E"),
-                      k(windCombinationFactor2021)
-                          .text("×")
-                          .append(n(c.panel.wind.W))
+                      product({k(windCombinationFactor2021), n(c.panel.wind.W)})
                           .text("+")
-                          .append(k(seismicCombinationFactor2021))
-                          .text("×")
-                          .append(n(s.qEA)),
+                          .append(product({k(seismicCombinationFactor2021), n(s.qEA)})),
                       s.q, Unit::KiloNewtonPerSquareMetre});
 }
 

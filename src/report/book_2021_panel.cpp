@@ -61,44 +61,34 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                               constantText(outerPaneWindShare2021) + "倍",
                           "JGJ102-2003 6.1.5", symbol("w", "k" + j),
                           k(outerPaneWindShare2021).text("r").sub(j).text("w").sub("k"),
-                          k(outerPaneWindShare2021)
-                              .text("×")
-                              .append(n(share))
-                              .text("×")
-                              .append(n(c.panel.wind.Wk)),
+                          product({k(outerPaneWindShare2021), n(share), n(c.panel.wind.Wk)}),
                           pane.wk, Unit::KiloNewtonPerSquareMetre});
     } else {
-        writeQuantity(b,
-                      {"分配到" + names.title + "的风荷载标准值",
-                       s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                       symbol("w", "k" + j), RichText("r").sub(j).text("w").sub("k"),
-                       n(share).text("×").append(n(c.panel.wind.Wk)), pane.wk,
-                       Unit::KiloNewtonPerSquareMetre});
+        writeQuantity(
+            b, {"分配到" + names.title + "的风荷载标准值",
+                s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
+                symbol("w", "k" + j), RichText("r").sub(j).text("w").sub("k"),
+                product({n(share), n(c.panel.wind.Wk)}), pane.wk, Unit::KiloNewtonPerSquareMetre});
     }
     if (s.build == PanelBuild::insulating) {
-        writeQuantity(b, {names.title + "自重产生的水平地震作用标准值", "JGJ102-2003 5.3.4, 6.1.5",
-                          symbol("q", "Ek" + j),
-                          RichText("β")
-                              .sub("E")
-                              .text("α")
-                              .sub("max")
-                              .append(k(glassUnitWeight))
-                              .text("t")
-                              .sub(j)
-                              .text("/1000"),
-                          k(betaE)
-                              .text("×")
-                              .append(n(c.panel.seismic.alphaMax))
-                              .text("×")
-                              .append(k(glassUnitWeight))
-                              .text("×")
-                              .append(n(pane.t))
-                              .text("/1000"),
-                          pane.qEk, Unit::KiloNewtonPerSquareMetre});
+        writeQuantity(
+            b, {names.title + "自重产生的水平地震作用标准值", "JGJ102-2003 5.3.4, 6.1.5",
+                symbol("q", "Ek" + j),
+                RichText("β")
+                    .sub("E")
+                    .text("α")
+                    .sub("max")
+                    .append(k(glassUnitWeight))
+                    .text("t")
+                    .sub(j)
+                    .text("/1000"),
+                product({k(betaE), n(c.panel.seismic.alphaMax), k(glassUnitWeight), n(pane.t)})
+                    .text("/1000"),
+                pane.qEk, Unit::KiloNewtonPerSquareMetre});
     } else {
         writeQuantity(b, {"分配到" + names.title + "的水平地震作用标准值", "JGJ102-2003 6.1.4",
                           symbol("q", "Ek" + j), RichText("r").sub(j).text("q").sub("Ek"),
-                          n(share).text("×").append(n(c.panel.seismic.qEAk)), pane.qEk,
+                          product({n(share), n(c.panel.seismic.qEAk)}), pane.qEk,
                           Unit::KiloNewtonPerSquareMetre});
     }
 }
@@ -115,13 +105,9 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
         b,
         {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k" + j),
          RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
-         k(windCombinationFactor2021)
-             .text("×")
-             .append(n(pane.wk))
+         product({k(windCombinationFactor2021), n(pane.wk)})
              .text("+")
-             .append(k(seismicCombinationFactor2021))
-             .text("×")
-             .append(n(pane.qEk)),
+             .append(product({k(seismicCombinationFactor2021), n(pane.qEk)})),
          pane.qk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", j),
                       RichText("ψ")
@@ -136,17 +122,10 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                           .sub("Eh")
                           .text("q")
                           .sub("Ek" + j),
-                      k(windCombinationFactor2021)
-                          .text("×")
-                          .append(k(windPartialFactor2021))
-                          .text("×")
-                          .append(n(pane.wk))
+                      product({k(windCombinationFactor2021), k(windPartialFactor2021), n(pane.wk)})
                           .text("+")
-                          .append(k(seismicCombinationFactor2021))
-                          .text("×")
-                          .append(k(seismicPartialFactor2021))
-                          .text("×")
-                          .append(n(pane.qEk)),
+                          .append(product({k(seismicCombinationFactor2021),
+                                           k(seismicPartialFactor2021), n(pane.qEk)})),
                       pane.q, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(
         b, {RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")
@@ -154,13 +133,9 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                 .unit(Unit::NewtonPerSquareMillimetre),
             "JGJ102-2003 6.1.2-3", symbol("θ", j),
             RichText("q").sub("k" + j).text("a").sup("4").text("/(Et").sub(j).sup("4").text(")"),
-            n(pane.qk / 1000)
-                .text("×")
-                .append(power(a, 4))
+            product({n(pane.qk / 1000), power(a, 4)})
                 .text("/(")
-                .append(k(s.E))
-                .text("×")
-                .append(power(pane.t, 4))
+                .append(product({k(s.E), power(pane.t, 4)}))
                 .text(")"),
             pane.theta, std::nullopt});
     writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
@@ -174,14 +149,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
         b, {RichText("最大弯曲应力, 弯矩系数m=").append(k(s.m)), "JGJ102-2003 6.1.2-1, 7.2.2",
             symbol("σ", j),
             RichText("6mq").sub(j).text("a").sup("2").text("η").sub(j).text("/t").sub(j).sup("2"),
-            RichText("6×")
-                .append(k(s.m))
-                .text("×")
-                .append(n(pane.q / 1000))
-                .text("×")
-                .append(power(a, 2))
-                .text("×")
-                .append(n(pane.eta))
+            product({"6", k(s.m), n(pane.q / 1000), power(a, 2), n(pane.eta)})
                 .text("/")
                 .append(power(pane.t, 2)),
             pane.sigma, Unit::NewtonPerSquareMillimetre});
@@ -237,9 +205,7 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(b, {RichText("玻璃的弯曲刚度, 泊松比ν=").append(k(d.v)), "JGJ102-2003 6.1.3-1",
                       RichText("D"),
                       RichText("Et").sub("e").sup("3").text("/(12(1-ν").sup("2").text("))"),
-                      k(elasticModulus)
-                          .text("×")
-                          .append(power(d.te, 3))
+                      product({k(elasticModulus), power(d.te, 3)})
                           .text("/(12×(1-")
                           .append(k(d.v))
                           .sup("2")
@@ -249,13 +215,9 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {"参数θ, 按风荷载标准值计算", "JGJ102-2003 6.1.2-3", RichText("θ"),
             RichText("w").sub("k").text("a").sup("4").text("/(Et").sub("e").sup("4").text(")"),
-            n(c.panel.wind.Wk / 1000)
-                .text("×")
-                .append(power(a, 4))
+            product({n(c.panel.wind.Wk / 1000), power(a, 4)})
                 .text("/(")
-                .append(k(elasticModulus))
-                .text("×")
-                .append(power(d.te, 4))
+                .append(product({k(elasticModulus), power(d.te, 4)}))
                 .text(")"),
             d.theta, std::nullopt});
     writeQuantity(b, {"折减系数, 按θ查表6.1.2-2(线性插值)",
@@ -268,13 +230,7 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(b,
                   {RichText("跨中挠度, 挠度系数μ=").append(k(d.mu)), "JGJ102-2003 6.1.3-2, 7.2.2",
                    symbol("d", "f"), RichText("μw").sub("k").text("a").sup("4").text("η/D"),
-                   k(d.mu)
-                       .text("×")
-                       .append(n(c.panel.wind.Wk / 1000))
-                       .text("×")
-                       .append(power(a, 4))
-                       .text("×")
-                       .append(n(d.eta))
+                   product({k(d.mu), n(c.panel.wind.Wk / 1000), power(a, 4), n(d.eta)})
                        .text("/(")
                        .append(n(d.D))
                        .text(")"),

@@ -118,4 +118,17 @@ RichText power(double x, int exponent) {
     return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
 }
 
+RichText product(std::initializer_list<RichText> factors) {
+    RichText result;
+    bool first = true;
+    for (const RichText& factor : factors) {
+        if (!first) {
+            result.text("×");
+        }
+        result.append(factor);
+        first = false;
+    }
+    return result;
+}
+
 } // namespace glassfin::book

@@ -6,6 +6,7 @@
 #include "book_document.h"
 #include "calc/check_record.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ RichText n(double x);
 RichText k(double constant);
 // (1000a)⁴ and the like: a value raised to a power, the power a real superscript.
 RichText power(double x, int exponent);
+// Factors with × between them: "1.700×1.2×1.000×0.550".
+RichText product(std::initializer_list<RichText> factors);
 
 // Numbers the chapters 一、二、… and their sections 1. 2. … afresh in each chapter.
 class Chapters {

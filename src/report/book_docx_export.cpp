@@ -319,14 +319,10 @@ std::string bookFooterXml() {
 
 std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata) {
     const WordPart parts[] = {
-        {"styles.xml", contentType::styles, relationship::styles, std::string(stylesId),
-         bookStylesXml()},
-        {"settings.xml", contentType::settings, relationship::settings, std::string(settingsId),
-         settingsXml()},
-        {"header1.xml", contentType::header, relationship::header, std::string(headerId),
-         bookHeaderXml(book)},
-        {"footer1.xml", contentType::footer, relationship::footer, std::string(footerId),
-         bookFooterXml()},
+        {"styles.xml", "styles", std::string(stylesId), bookStylesXml()},
+        {"settings.xml", "settings", std::string(settingsId), settingsXml()},
+        {"header1.xml", "header", std::string(headerId), bookHeaderXml(book)},
+        {"footer1.xml", "footer", std::string(footerId), bookFooterXml()},
     };
     return docxPackage(bookDocumentXml(book), parts, metadata);
 }

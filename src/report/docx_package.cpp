@@ -25,9 +25,16 @@ constexpr std::string_view caseItemId = "{6B1C2F0E-5A4D-4C1B-9E3F-2A7D8C0B1E64}"
 // 1980-01-01, the earliest time a zip entry can hold: the same document gives the same bytes.
 constexpr time_t fixedTimeStamp = 315532800;
 
+// The type of a relationship defined by the office document format: styles, header, ….
+std::string officeRelationship(std::string_view kind) {
+    std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    type += kind;
+    return type;
+}
+
 struct Relationship {
     std::string_view id;
-    std::string_view type;
+    std::string type;
     std::string_view target;
 };
 
@@ -63,9 +70,9 @@ std::string contentTypesXml(std::span<const WordPart> parts, bool withCase) {
     for (const WordPart& part : parts) {
         xml += R"(<Override PartName="/word/)";
         appendXmlText(xml, part.name);
-        xml += R"(" ContentType=")";
-        xml += part.contentType;
-        xml += R"("/>)";
+        xml += R"(" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.)";
+        xml += part.kind;
+        xml += R"(+xml"/>)";
     }
     xml +=
         R"(<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
@@ -308,28 +315,21 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
                         const PackageMetadata& metadata) {
     bool withCase = metadata.caseJson.has_value();
     const Relationship packageRelationships[] = {
-        {"rId1",
-         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
-         "word/document.xml"},
+        {"rId1", officeRelationship("officeDocument"), "word/document.xml"},
         {"rId2",
          "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
          "docProps/core.xml"},
-        {"rId3",
-         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
-         "docProps/app.xml"},
-        {"rId4",
-         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
-         "docProps/custom.xml"},
+        {"rId3", officeRelationship("extended-properties"), "docProps/app.xml"},
+        {"rId4", officeRelationship("custom-properties"), "docProps/custom.xml"},
     };
     std::vector<Relationship> documentRelationships;
     for (const WordPart& part : parts) {
-        documentRelationships.push_back({part.relationshipId, part.relationshipType, part.name});
+        documentRelationships.push_back(
+            {part.relationshipId, officeRelationship(part.kind), part.name});
     }
     if (withCase) {
         documentRelationships.push_back(
-            {"rIdCase",
-             "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXml",
-             "../customXml/item1.xml"});
+            {"rIdCase", officeRelationship("customXml"), "../customXml/item1.xml"});
     }
 
     std::vector<ZipEntry> entries;
@@ -345,9 +345,7 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     entries.push_back({"word/_rels/document.xml.rels", relationshipsXml(documentRelationships)});
     if (withCase) {
         const Relationship itemRelationships[] = {
-            {"rId1",
-             "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXmlProps",
-             "itemProps1.xml"}};
+            {"rId1", officeRelationship("customXmlProps"), "itemProps1.xml"}};
         entries.push_back({"customXml/item1.xml", caseItemXml(*metadata.caseJson)});
         entries.push_back({"customXml/itemProps1.xml", caseItemPropertiesXml()});
         entries.push_back({"customXml/_rels/item1.xml.rels", relationshipsXml(itemRelationships)});

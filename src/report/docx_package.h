@@ -25,33 +25,12 @@ struct PackageMetadata {
 // with the relationship by which document.xml refers to it.
 struct WordPart {
     std::string name; // under word/: "styles.xml"
-    std::string_view contentType;
-    std::string_view relationshipType;
+    // "styles", "settings", "header" or "footer": names both its content type and the type
+    // of its relationship.
+    std::string_view kind;
     std::string relationshipId; // "rId1"
     std::string xml;
 };
-
-namespace relationship {
-inline constexpr std::string_view styles =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
-inline constexpr std::string_view settings =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
-inline constexpr std::string_view header =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
-inline constexpr std::string_view footer =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
-} // namespace relationship
-
-namespace contentType {
-inline constexpr std::string_view styles =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
-inline constexpr std::string_view settings =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
-inline constexpr std::string_view header =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
-inline constexpr std::string_view footer =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
-} // namespace contentType
 
 // The 64-bit FNV-1a hash of the case text as 16 lower-case hex digits: the same case text
 // gives the same hash.
