@@ -22,13 +22,18 @@ DesignInput typicalInput() {
     return input;
 }
 
+// Panel, fin sizing and the checks of the chosen depth, as the calculate command runs them.
+auto checksOf(const DesignInput& input) {
+    auto panel = calculatePanel2021(input, typicalInputs);
+    const Panel2021& p = std::get<Panel2021>(panel);
+    auto sizing = finSizing2021(input, p);
+    return finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+}
+
 void calculate2021TwoPaneCase(benchmark::State& state) {
     DesignInput input = typicalInput();
     for (auto _ : state) {
-        auto panel = calculatePanel2021(input, typicalInputs);
-        const Panel2021& p = std::get<Panel2021>(panel);
-        auto sizing = finSizing2021(input, p);
-        auto checks = finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+        auto checks = checksOf(input);
         benchmark::DoNotOptimize(checks);
     }
 }
@@ -37,10 +42,7 @@ BENCHMARK(calculate2021TwoPaneCase);
 void calculate2021WithResultLines(benchmark::State& state) {
     DesignInput input = typicalInput();
     for (auto _ : state) {
-        auto panel = calculatePanel2021(input, typicalInputs);
-        const Panel2021& p = std::get<Panel2021>(panel);
-        auto sizing = finSizing2021(input, p);
-        auto checks = finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+        auto checks = checksOf(input);
         const FinChecks2021& c = std::get<FinChecks2021>(checks);
         auto lines = resultLines2021(c.panelRecords(), c.finAndSealantRecords());
         benchmark::DoNotOptimize(lines);

@@ -245,16 +245,10 @@ void Form1::buildMenus() {
 void Form1::build2021Controls() {
     // Below the basic parameters, left of the buttons: the one free strip of the window.
     LabelWindZone = addLabel(client_, "LabelWindZone", "风压分区", 240, 4500);
-    ComboWindZone = new QComboBox(client_);
-    ComboWindZone->setObjectName("ComboWindZone");
-    ComboWindZone->setAccessibleName("ComboWindZone");
-    ComboWindZone->setGeometry(twipsRect(1080, 4440, 1215, 300));
+    ComboWindZone = addList(client_, "ComboWindZone", 1080, 4440, 1215, 300);
     ComboWindZone->addItems(entriesOf(Field::windZone));
     LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
-    ComboSupport = new QComboBox(client_);
-    ComboSupport->setObjectName("ComboSupport");
-    ComboSupport->setAccessibleName("ComboSupport");
-    ComboSupport->setGeometry(twipsRect(3480, 4440, 1215, 300));
+    ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
     ComboSupport->addItems(entriesOf(Field::support));
     // The acceleration stands right of the intensity, inside the room its label leaves.
     auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
@@ -356,15 +350,21 @@ QLabel* Form1::addLabel(QWidget* parent, const char* name, const QString& text, 
     return label;
 }
 
-QComboBox* Form1::addCombo(QWidget* parent, const char* name, int left, int top, int width,
-                           int height) {
+QComboBox* Form1::addList(QWidget* parent, const char* name, int left, int top, int width,
+                          int height) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
     combo->setAccessibleName(name);
+    combo->setGeometry(twipsRect(left, top, width, height));
+    return combo;
+}
+
+QComboBox* Form1::addCombo(QWidget* parent, const char* name, int left, int top, int width,
+                           int height) {
+    auto* combo = addList(parent, name, left, top, width, height);
     combo->setEditable(true);
     // Typing is not choosing: the typed text stays text, never a new list entry.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(twipsRect(left, top, width, height));
     combo->lineEdit()->installEventFilter(this);
     return combo;
 }

@@ -107,6 +107,9 @@ class Form1 : public QMainWindow {
     // the case can't be held (and nothing was changed).
     std::optional<QString> applyCase(const cli::CaseFields& fields);
     bool writeCase(const QString& path);
+    // The case in the window is now the one at `absolutePath`: nothing left to save or
+    // recover, and the path is the newest recent case.
+    void caseFileSettled(const QString& absolutePath);
     // The start values and no results, as the window opens.
     void resetCase();
     // An edit of a field or of the basis.
@@ -132,6 +135,9 @@ class Form1 : public QMainWindow {
     void Form_Load();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                      int width = 0, int height = 0);
+    // A list to choose from, without typing.
+    QComboBox* addList(QWidget* parent, const char* name, int left, int top, int width, int height);
+    // A list whose text can also be typed.
     QComboBox* addCombo(QWidget* parent, const char* name, int left, int top, int width,
                         int height);
     QLineEdit* addTextBox(QWidget* parent, const char* name, int left, int top, int width,

@@ -180,11 +180,7 @@ bool Form1::loadCase(const QString& path) {
     casePath_ = opened.fromReport ? QString() : absolute;
     suggestedName_ =
         opened.fromReport ? caseFileName(TextBox1->text()) : QFileInfo(absolute).fileName();
-    setModified(false);
-    recovery_->remove();
-    rememberRecentCase(absolute);
-    showRecentCases();
-    QSettings().setValue(caseFolderKey, QFileInfo(absolute).path());
+    caseFileSettled(absolute);
     return true;
 }
 
@@ -278,12 +274,16 @@ bool Form1::writeCase(const QString& path) {
     }
     casePath_ = QFileInfo(path).absoluteFilePath();
     suggestedName_ = QFileInfo(path).fileName();
+    caseFileSettled(casePath_);
+    return true;
+}
+
+void Form1::caseFileSettled(const QString& absolutePath) {
     setModified(false);
     recovery_->remove();
-    rememberRecentCase(casePath_);
+    rememberRecentCase(absolutePath);
     showRecentCases();
-    QSettings().setValue(caseFolderKey, QFileInfo(casePath_).path());
-    return true;
+    QSettings().setValue(caseFolderKey, QFileInfo(absolutePath).path());
 }
 
 void Form1::caseEdited() {

@@ -9,10 +9,12 @@
 namespace glassfin {
 namespace {
 
+using testing::beijing;
+using testing::insulatingWall;
+using testing::laminatedWall;
 using testing::readCase;
-
-// 北京 as the window opens: intensity 8 at 0.20g.
-const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+using testing::singleFloatWall;
+using testing::singleTemperedWall;
 
 TEST(GlassStrength2021, FaceAndEdgeValuesAtTheBandEdges) {
     struct Case {
@@ -51,13 +53,8 @@ struct PanelCase {
 // Worked by hand from the formulas of JGJ102-2003 6.1.2-6.1.5, one case per panel kind.
 const PanelCase panelCases[] = {
     {"single tempered 10 mm, B at 10 m, 0.20g",
-     {{Field::W0, "0.60"},
-      {Field::terrain, "B类地区"},
-      {Field::Z, "10"},
-      {Field::t1, "10"},
-      {Field::a, "1.2"},
-      {Field::b, "3.0"}},
-     {WindZone::wall, Support::hung, 0.20, "0.20g"},
+     singleTemperedWall.fields,
+     singleTemperedWall.inputs,
      // wk = 1.7 × 1.2 × 0.6 = 1.224, qEk = 0.2048; θ below 5 leaves η = 1.
      {{3.820032, 1, 21.377088, 84}},
      10,
@@ -67,15 +64,8 @@ const PanelCase panelCases[] = {
      5.279219712,
      20},
     {"single float 12 mm, D at 20 m, intensity 6",
-     {{Field::W0, "0.35"},
-      {Field::intensity, "6"},
-      {Field::terrain, "D类地区"},
-      {Field::Z, "20"},
-      {Field::panelKind, "浮法玻璃"},
-      {Field::t1, "12"},
-      {Field::a, "2.0"},
-      {Field::b, "2.5"}},
-     {WindZone::wall, Support::hung, 0.05, "0.05g"},
+     singleFloatWall.fields,
+     singleFloatWall.inputs,
      // wk 2.402 × 1.2 × 0.506 × 0.35 = 0.511 is raised to 1.0.
      {{11.045953360768177, 0.9558161865569272, 30.725667133058973, 28}},
      12,
@@ -85,16 +75,8 @@ const PanelCase panelCases[] = {
      18.433673728598283,
      2000.0 / 60},
     {"laminated 8 + 6 mm, C at 30 m, corner zone, 0.10g",
-     {{Field::W0, "0.55"},
-      {Field::intensity, "7"},
-      {Field::terrain, "C类地区"},
-      {Field::Z, "30"},
-      {Field::panelKind, "夹层玻璃"},
-      {Field::t1, "8"},
-      {Field::t2, "6"},
-      {Field::a, "1.5"},
-      {Field::b, "3.6"}},
-     {WindZone::corner, Support::hung, 0.10, "0.10g"},
+     laminatedWall.fields,
+     laminatedWall.inputs,
      // Shares t³/(8³ + 6³): 512/728 and 216/728 of wk and qEk.
      {{18.70089274439333, 0.9251964290224267, 39.74082616992414, 84},
       {24.9345236591911, 0.9002619053632356, 29.002342718384348, 84}},
@@ -105,14 +87,8 @@ const PanelCase panelCases[] = {
      20.012667511085603,
      25},
     {"insulating 10 + 8 mm, B at 30 m, 0.20g",
-     {{Field::terrain, "B类地区"},
-      {Field::Z, "30"},
-      {Field::panelKind, "中空玻璃"},
-      {Field::t1, "10"},
-      {Field::t2, "8"},
-      {Field::a, "1.5"},
-      {Field::b, "2.4"}},
-     {WindZone::wall, Support::hung, 0.20, "0.20g"},
+     insulatingWall.fields,
+     insulatingWall.inputs,
      // The outer pane takes 1.1 × its wind share; each pane its own weight's qEk.
      {{6.840632246288887, 0.9852749420296889, 24.093397233688606, 84},
       {8.361513916237373, 0.973107888670101, 18.536662168825174, 84}},

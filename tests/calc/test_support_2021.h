@@ -1,13 +1,16 @@
 #pragma once
 // A design case read from field texts the way the commands read it, for the 2021 tests.
 
+#include "calc/basis_2021_input.h"
 #include "calc/design_input.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace glassfin::testing {
 
@@ -22,5 +25,60 @@ inline DesignInput readCase(std::map<Field, std::string> changed) {
     EXPECT_FALSE(finStop) << finStop->message.text;
     return input;
 }
+
+// 北京 as the window opens: intensity 8 at 0.20g, a hung wall in the wall zone.
+inline const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+
+// A wall worked by hand: its field texts and its 2021 inputs.
+struct WorkedWall {
+    std::map<Field, std::string> fields;
+    Inputs2021 inputs;
+
+    // The same wall with more fields, its fin say.
+    std::map<Field, std::string>
+    with(std::initializer_list<std::pair<const Field, std::string>> more) const {
+        std::map<Field, std::string> all = fields;
+        for (const auto& [field, text] : more) {
+            all[field] = text;
+        }
+        return all;
+    }
+};
+
+// One wall per panel kind, for the panel tests and, with their fins added, the fin tests.
+inline const WorkedWall singleTemperedWall{{{Field::W0, "0.60"},
+                                            {Field::terrain, "B类地区"},
+                                            {Field::Z, "10"},
+                                            {Field::t1, "10"},
+                                            {Field::a, "1.2"},
+                                            {Field::b, "3.0"}},
+                                           beijing};
+inline const WorkedWall singleFloatWall{{{Field::W0, "0.35"},
+                                         {Field::intensity, "6"},
+                                         {Field::terrain, "D类地区"},
+                                         {Field::Z, "20"},
+                                         {Field::panelKind, "浮法玻璃"},
+                                         {Field::t1, "12"},
+                                         {Field::a, "2.0"},
+                                         {Field::b, "2.5"}},
+                                        {WindZone::wall, Support::hung, 0.05, "0.05g"}};
+inline const WorkedWall laminatedWall{{{Field::W0, "0.55"},
+                                       {Field::intensity, "7"},
+                                       {Field::terrain, "C类地区"},
+                                       {Field::Z, "30"},
+                                       {Field::panelKind, "夹层玻璃"},
+                                       {Field::t1, "8"},
+                                       {Field::t2, "6"},
+                                       {Field::a, "1.5"},
+                                       {Field::b, "3.6"}},
+                                      {WindZone::corner, Support::hung, 0.10, "0.10g"}};
+inline const WorkedWall insulatingWall{{{Field::terrain, "B类地区"},
+                                        {Field::Z, "30"},
+                                        {Field::panelKind, "中空玻璃"},
+                                        {Field::t1, "10"},
+                                        {Field::t2, "8"},
+                                        {Field::a, "1.5"},
+                                        {Field::b, "2.4"}},
+                                       beijing};
 
 } // namespace glassfin::testing

@@ -124,13 +124,7 @@ class CaseFilesTest : public QObject {
     }
     // Every field the engineer sees, the looked-up values among them.
     QMap<QString, QString> fields() {
-        QMap<QString, QString> texts;
-        for (auto* c : form->findChildren<QComboBox*>())
-            texts[c->objectName()] = c->currentText();
-        for (auto* e : form->findChildren<QLineEdit*>()) {
-            if (!e->parent()->inherits("QComboBox"))
-                texts[e->objectName()] = e->text();
-        }
+        QMap<QString, QString> texts = formtest::fieldTexts(form.get());
         for (const char* label : {"Label18", "Label19", "LabelAcceleration"})
             texts[label] = text(label);
         return texts;

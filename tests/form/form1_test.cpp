@@ -96,13 +96,7 @@ class Form1Test : public QObject {
         QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
     }
     QMap<QString, QString> allTexts() {
-        QMap<QString, QString> texts;
-        for (auto* c : form->findChildren<QComboBox*>())
-            texts[c->objectName()] = c->currentText();
-        for (auto* e : form->findChildren<QLineEdit*>()) {
-            if (!e->parent()->inherits("QComboBox"))
-                texts[e->objectName()] = e->text();
-        }
+        QMap<QString, QString> texts = formtest::fieldTexts(form.get());
         for (auto* l : form->findChildren<QLabel*>())
             texts[l->objectName()] = l->text();
         return texts;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,18 @@ inline void setText(const QObject* form, const char* name, const QString& value)
     } else {
         child<QLineEdit>(form, name)->setText(value);
     }
+}
+
+// Every list's and text box's text, by control name.
+inline QMap<QString, QString> fieldTexts(const QObject* form) {
+    QMap<QString, QString> texts;
+    for (auto* c : form->findChildren<QComboBox*>())
+        texts[c->objectName()] = c->currentText();
+    for (auto* e : form->findChildren<QLineEdit*>()) {
+        if (!e->parent()->inherits("QComboBox"))
+            texts[e->objectName()] = e->text();
+    }
+    return texts;
 }
 
 } // namespace formtest
