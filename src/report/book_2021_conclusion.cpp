@@ -4,43 +4,7 @@
 #include "book_number.h"
 #include "calc/support_height_2021.h"
 
-#include <array>
-
 namespace glassfin::book {
-namespace {
-
-struct RecordUnit {
-    std::string_view id;
-    Unit unit;
-};
-
-constexpr std::array<RecordUnit, 12> recordUnits{{
-    {"panel_strength", Unit::NewtonPerSquareMillimetre},
-    {"panel_strength_outer", Unit::NewtonPerSquareMillimetre},
-    {"panel_strength_inner", Unit::NewtonPerSquareMillimetre},
-    {"panel_deflection", Unit::Millimetre},
-    {"panel_thickness", Unit::Millimetre},
-    {"laminated_ply", Unit::Millimetre},
-    {"fin_strength", Unit::NewtonPerSquareMillimetre},
-    {"fin_min_depth", Unit::Millimetre},
-    {"fin_deflection", Unit::Millimetre},
-    {"fin_stability", Unit::Metre},
-    {"support_height", Unit::Metre},
-    {"sealant", Unit::NewtonPerSquareMillimetre},
-}};
-
-RichText withUnit(double value, std::string_view id) {
-    RichText t = bookNumber(value);
-    for (const RecordUnit& r : recordUnits) {
-        if (r.id == id) {
-            t.unit(r.unit);
-        }
-    }
-    return t;
-}
-
-} // namespace
-
 void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
@@ -55,9 +19,10 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
-        RichText value = withUnit(minimum ? r.capacity : r.demand, r.id);
-        RichText limit =
-            minimum ? RichText("≥").append(withUnit(r.demand, r.id)) : withUnit(r.capacity, r.id);
+        std::optional<Unit> unit = recordUnit(r.id);
+        RichText value = valueWithUnit(minimum ? r.capacity : r.demand, unit);
+        RichText limit = minimum ? RichText("≥").append(valueWithUnit(r.demand, unit))
+                                 : valueWithUnit(r.capacity, unit);
         bool noLimit = standingGlassTooThin(r);
         table.rows.push_back(
             TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,

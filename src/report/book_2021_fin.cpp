@@ -78,14 +78,13 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
             RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
             n(s.fg).text("×(").append(n(s.hr)).text("/").append(n(s.Lbxz)).text(")").sup("2"),
             s.sigma, Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, "fin_strength"), RichText("σ"), symbol("f", "g"),
-               Unit::NewtonPerSquareMillimetre);
+    writeCheck(b, record2021(c, "fin_strength"), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
     b.paragraph(RichText("玻璃肋截面高度不应小于")
                     .append(k(minimumFinWidth))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.3.1)。"));
-    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"), Unit::Millimetre);
+    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"));
 }
 
 void writeFinDeflection(Chapters& chapters, const Case2021& c) {
@@ -119,8 +118,7 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
                       RichText("b/").append(k(finDeflectionDivisor2021)),
                       n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
                       Unit::Millimetre});
-    writeCheck(b, record2021(c, "fin_deflection"), symbol("d", "f1"), symbol("d", "f,lim1"),
-               Unit::Millimetre);
+    writeCheck(b, record2021(c, "fin_deflection"), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
 void writeStability(Chapters& chapters, const Case2021& c) {
@@ -212,7 +210,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                         .red());
         return;
     }
-    writeCheck(b, record2021(c, "support_height"), RichText("b"), RichText(), Unit::Metre);
+    writeCheck(b, record2021(c, "support_height"), RichText("b"), RichText());
 }
 
 } // namespace
@@ -267,8 +265,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                       {},
                       s.f1,
                       Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, "sealant"), RichText("f"), symbol("f", "1"),
-               Unit::NewtonPerSquareMillimetre);
+    writeCheck(b, record2021(c, "sealant"), RichText("f"), symbol("f", "1"));
 }
 
 } // namespace glassfin::book

@@ -161,8 +161,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                       {},
                       pane.fg,
                       Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, names.recordId), symbol("σ", j), symbol("f", "g" + j),
-               Unit::NewtonPerSquareMillimetre);
+    writeCheck(b, record2021(c, names.recordId), symbol("σ", j), symbol("f", "g" + j));
 }
 
 } // namespace
@@ -239,8 +238,7 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(b, {"挠度限值", "JGJ102-2003 7.2.3", symbol("d", "f,lim"),
                       RichText("a/").append(k(divisor)), n(a).text("/").append(k(divisor)), d.dfLim,
                       Unit::Millimetre});
-    writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"),
-               Unit::Millimetre);
+    writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"));
 }
 
 void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
@@ -253,11 +251,9 @@ void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
                     .append(k(minimumLaminatedPly2021))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.2.1)。"));
-    writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"),
-               Unit::Millimetre);
+    writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"));
     if (findRecord(c.checks.records, "laminated_ply")) {
-        writeCheck(b, record2021(c, "laminated_ply"), RichText(), symbol("t", "ply"),
-                   Unit::Millimetre);
+        writeCheck(b, record2021(c, "laminated_ply"), RichText(), symbol("t", "ply"));
     }
 }
 

@@ -12,13 +12,25 @@ namespace {
 constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
                                                            "七", "八", "九", "十", "十一", "十二"};
 
-RichText valueWithUnit(double value, std::optional<Unit> unit) {
-    RichText t = bookNumber(value);
-    if (unit) {
-        t.unit(*unit);
-    }
-    return t;
-}
+struct RecordUnit {
+    std::string_view id;
+    Unit unit;
+};
+
+constexpr std::array<RecordUnit, 12> recordUnits{{
+    {"panel_strength", Unit::NewtonPerSquareMillimetre},
+    {"panel_strength_outer", Unit::NewtonPerSquareMillimetre},
+    {"panel_strength_inner", Unit::NewtonPerSquareMillimetre},
+    {"panel_deflection", Unit::Millimetre},
+    {"panel_thickness", Unit::Millimetre},
+    {"laminated_ply", Unit::Millimetre},
+    {"fin_strength", Unit::NewtonPerSquareMillimetre},
+    {"fin_min_depth", Unit::Millimetre},
+    {"fin_deflection", Unit::Millimetre},
+    {"fin_stability", Unit::Metre},
+    {"support_height", Unit::Metre},
+    {"sealant", Unit::NewtonPerSquareMillimetre},
+}};
 
 RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
     RichText t;
@@ -29,6 +41,14 @@ RichText side(const RichText& symbolText, double value, std::optional<Unit> unit
 }
 
 } // namespace
+
+RichText valueWithUnit(double value, std::optional<Unit> unit) {
+    RichText t = bookNumber(value);
+    if (unit) {
+        t.unit(*unit);
+    }
+    return t;
+}
 
 RichText symbol(std::string_view base, std::string_view subscript) {
     return RichText(base).sub(subscript);
@@ -68,6 +88,15 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
     book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
 }
 
+std::optional<Unit> recordUnit(std::string_view id) {
+    for (const RecordUnit& r : recordUnits) {
+        if (r.id == id) {
+            return r.unit;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string verdictText(const CheckRecord& record) {
     // The program does not compute the fin's stability: it says what the code asks for.
     if (record.id == "fin_stability") {
@@ -83,7 +112,8 @@ std::string verdictText(const CheckRecord& record) {
 }
 
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
-                const RichText& capacitySymbol, std::optional<Unit> unit) {
+                const RichText& capacitySymbol) {
+    std::optional<Unit> unit = recordUnit(record.id);
     bool within = record.demand <= record.capacity;
     RichText line("    ");
     if (isMinimumCheck(record.id)) {

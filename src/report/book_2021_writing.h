@@ -18,6 +18,8 @@ RichText symbol(std::string_view base, std::string_view subscript = {});
 
 // A value as the book writes it (three decimals, or three significant digits when small).
 RichText n(double x);
+// A value with its unit, "18.123N/mm²".
+RichText valueWithUnit(double value, std::optional<Unit> unit);
 // An engine constant in its shortest exact form (1.4, 0.125, 72000).
 RichText k(double constant);
 // (1000a)⁴ and the like: a value raised to a power, the power a real superscript.
@@ -56,12 +58,15 @@ void writeQuantity(Book& book, const Quantity& q);
 void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
                       const RichText& symbol, double value);
 
+// The unit a record's demand and capacity are in.
+std::optional<Unit> recordUnit(std::string_view id);
+
 // The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
 std::string verdictText(const CheckRecord& record);
 
 // "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
 // check is red. A minimum reads the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
-                const RichText& capacitySymbol, std::optional<Unit> unit);
+                const RichText& capacitySymbol);
 
 } // namespace glassfin::book
