@@ -1,6 +1,7 @@
 #include "book_2021.h"
 
 #include "book_2021_sections.h"
+#include "calc/program_info.h"
 
 #include <stdexcept>
 
@@ -41,8 +42,8 @@ Cover cover2021(const DesignInput& input) {
     for (const Code& code : codes) {
         cover.codeEditions.emplace_back(code.number);
     }
-    cover.programName = std::string(programName);
-    cover.programVersion = std::string(programVersion());
+    cover.programName = program::name;
+    cover.programVersion = program::version;
     return cover;
 }
 
@@ -76,8 +77,8 @@ PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::st
     for (const Code& code : codes) {
         basisCodes += (basisCodes.empty() ? "" : ", ") + std::string(code.number);
     }
-    return PackageMetadata{input.projectName + "全玻幕墙设计计算书", "2021", basisCodes,
-                           std::move(caseJson)};
+    return PackageMetadata{input.projectName + std::string(calculationBookTitle),
+                           std::string(basis2021Text), basisCodes, std::move(caseJson)};
 }
 
 } // namespace glassfin::book

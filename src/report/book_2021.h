@@ -18,8 +18,7 @@ struct Case2021 {
     const Inputs2021& inputs;
     const Panel2021& panel;
     const FinSizing2021& sizing;
-    const FinChecks2021& checks;
-    double Lbxz = 0; // the chosen fin depth, mm
+    const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz
 };
 
 Book book2021(const Case2021& c);

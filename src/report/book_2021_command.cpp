@@ -4,37 +4,25 @@
 #include "output_command.h"
 
 namespace glassfin {
-namespace {
-
-OutputOutcome stopped(InputStop stop, Dialogs& dialogs) {
-    OutputOutcome outcome;
-    outcome.end = CommandEnd::Stopped;
-    dialogs.showMessage(stop.message);
-    outcome.stop = std::move(stop);
-    return outcome;
-}
-
-} // namespace
-
 OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                             ReportWriter& writer) {
     DesignInput in;
     if (auto stop = readPanelPart(fields, true, in)) {
-        return stopped(std::move(*stop), dialogs);
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     Basis2021Steps steps;
     if (auto stop = steps.calculatePanel(in)) {
-        return stopped(std::move(*stop), dialogs);
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     if (auto warning = steps.scopeWarning(in)) {
         dialogs.showMessage(*warning);
     }
     if (auto stop = readFinPart(fields, in)) {
-        return stopped(std::move(*stop), dialogs);
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     auto prompt = steps.sizeFin(in);
     if (auto* stop = std::get_if<InputStop>(&prompt)) {
-        return stopped(std::move(*stop), dialogs);
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     double Lbxz = state.Lbxz;
     if (!(Lbxz > 0)) {
@@ -47,11 +35,11 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
         Lbxz = *chosen;
     }
     if (auto stop = steps.checkFin(in, Lbxz)) {
-        return stopped(std::move(*stop), dialogs);
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     state.Lbxz = Lbxz;
-    book::Book book = book::book2021(book::Case2021{in, in.inputs2021, *steps.panel(),
-                                                    *steps.sizing(), *steps.finChecks(), Lbxz});
+    book::Book book = book::book2021(
+        book::Case2021{in, in.inputs2021, *steps.panel(), *steps.sizing(), *steps.finChecks()});
     OutputOutcome outcome;
     outcome.handOverProblem =
         writer.releaseBook(book, book::bookMetadata2021(in, caseJson(fields, Lbxz)));

@@ -65,7 +65,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                       symbol("L", "bxz"),
                       {},
                       {},
-                      c.Lbxz,
+                      c.checks.strength.Lbxz,
                       Unit::Millimetre});
 }
 

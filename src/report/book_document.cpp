@@ -68,10 +68,10 @@ std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover) 
         {"工程名称", cover.project},
         {"工程地点", cover.site},
         {"计算依据", cover.basis + (codes.empty() ? "" : "(" + codes + ")")},
-        {std::string(signatureLabels[0]), cover.calculatedBy},
-        {std::string(signatureLabels[1]), cover.checkedBy},
-        {std::string(signatureLabels[2]), cover.approvedBy},
-        {std::string(signatureLabels[3]), cover.date},
+        {"计算", cover.calculatedBy},
+        {"校对", cover.checkedBy},
+        {"审核", cover.approvedBy},
+        {"日期", cover.date},
         {"计算程序", cover.programName + " " + cover.programVersion},
     };
     return lines;

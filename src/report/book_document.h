@@ -3,6 +3,8 @@
 // paragraphs of styled runs, tables and page breaks. The book knows nothing of Word; the
 // exporter turns it into a document.
 
+#include "docx_package.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,7 +62,7 @@ class RichText {
 };
 
 enum class HeadingLevel { One = 1, Two = 2 };
-enum class Alignment { Left, Centre, Right };
+enum class Alignment { Left, Centre };
 
 struct Heading {
     HeadingLevel level = HeadingLevel::One;
@@ -89,7 +91,7 @@ struct PageBreak {};
 using Block = std::variant<Heading, Paragraph, Table, PageBreak>;
 
 struct Cover {
-    std::string title = "全玻幕墙设计计算书";
+    std::string title = std::string(calculationBookTitle);
     std::string project;
     std::string site;                      // the city
     std::string basis;                     // "2021年规范"
@@ -102,9 +104,6 @@ struct Cover {
     std::string approvedBy;
     std::string date;
 };
-
-// The labels of the cover's signature lines, in their order.
-inline constexpr std::string_view signatureLabels[] = {"计算", "校对", "审核", "日期"};
 
 class Book {
   public:

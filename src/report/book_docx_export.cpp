@@ -1,5 +1,6 @@
 #include "book_docx_export.h"
 
+#include "word_xml.h"
 #include "xml_text.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace glassfin::book {
 namespace {
 
-constexpr std::string_view xmlDeclaration =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    "\n";
 constexpr std::string_view wordNamespaces =
     R"(xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" )"
     R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
@@ -21,10 +19,8 @@ constexpr std::string_view headerId = "rId3";
 constexpr std::string_view footerId = "rId4";
 
 // A4 with 25.4 mm margins all round; the text is 9026 twips wide.
-constexpr int pageWidth = 11906;
-constexpr int pageHeight = 16838;
-constexpr int margin = 1440;
-constexpr int textWidth = pageWidth - 2 * margin;
+constexpr int margin = a4TopAndBottomMargin;
+constexpr int textWidth = a4Width - 2 * margin;
 
 struct RunOverride {
     bool bold = false;
@@ -65,8 +61,6 @@ std::string_view justification(Alignment alignment) {
     switch (alignment) {
     case Alignment::Centre:
         return "center";
-    case Alignment::Right:
-        return "right";
     case Alignment::Left:
         break;
     }
@@ -231,11 +225,9 @@ std::string bookDocumentXml(const Book& book) {
     xml += headerId;
     xml += R"("/><w:footerReference w:type="default" r:id=")";
     xml += footerId;
-    xml += R"("/><w:pgSz w:w=")" + std::to_string(pageWidth) + R"(" w:h=")" +
-           std::to_string(pageHeight) + R"("/><w:pgMar w:top=")" + std::to_string(margin) +
-           R"(" w:right=")" + std::to_string(margin) + R"(" w:bottom=")" + std::to_string(margin) +
-           R"(" w:left=")" + std::to_string(margin) +
-           R"(" w:header="851" w:footer="992" w:gutter="0"/></w:sectPr></w:body></w:document>)";
+    xml += R"("/>)";
+    appendA4PageSetup(xml, margin);
+    xml += "</w:sectPr></w:body></w:document>";
     return xml;
 }
 

@@ -1,5 +1,7 @@
 #include "docx_export.h"
 
+#include "calc/basis.h"
+#include "word_xml.h"
 #include "xml_text.h"
 
 namespace glassfin {
@@ -15,9 +17,8 @@ constexpr std::string_view formattedRun =
 std::string documentXml(const ReportDocument& document) {
     std::string xml;
     xml.reserve(64 * 1024);
+    xml += xmlDeclaration;
     xml +=
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-        "\n"
         R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
     for (const std::string& paragraph : document.paragraphs()) {
         xml += "<w:p>";
@@ -37,16 +38,15 @@ std::string documentXml(const ReportDocument& document) {
         xml += "</w:p>";
     }
     // A4 with the margins Chinese engineering reports use.
-    xml +=
-        R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>)"
-        R"(<w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/>)"
-        R"(</w:sectPr></w:body></w:document>)";
+    xml += "<w:sectPr>";
+    appendA4PageSetup(xml, 1800);
+    xml += "</w:sectPr></w:body></w:document>";
     return xml;
 }
 
 PackageMetadata reportMetadata(std::optional<std::string> caseJson) {
-    return PackageMetadata{"全玻幕墙设计计算书", "2003", "JGJ102-2003, JGJ113-2003, GB50009-2001",
-                           std::move(caseJson)};
+    return PackageMetadata{std::string(calculationBookTitle), std::string(basis2003Text),
+                           "JGJ102-2003, JGJ113-2003, GB50009-2001", std::move(caseJson)};
 }
 
 std::string docxBytes(const ReportDocument& document, const PackageMetadata& metadata) {

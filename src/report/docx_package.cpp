@@ -1,6 +1,7 @@
 #include "docx_package.h"
 
 #include "calc/program_info.h"
+#include "word_xml.h"
 #include "xml_text.h"
 
 #include <zip.h>
@@ -12,10 +13,6 @@
 
 namespace glassfin {
 namespace {
-
-constexpr std::string_view xmlDeclaration =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-    "\n";
 
 // The namespace of the case part; its root element is found by this name when read back.
 constexpr std::string_view caseNamespace = "urn:glassfin:case";
@@ -86,24 +83,26 @@ std::string contentTypesXml(std::span<const WordPart> parts, bool withCase) {
     return xml;
 }
 
-std::string keywords(const PackageMetadata& metadata) {
-    std::string text = std::string(programName) + "; basis " + metadata.basis;
-    if (metadata.caseJson) {
-        text += "; case " + caseHash(*metadata.caseJson);
+// `hash`: of the case the document carries, if it carries one.
+std::string keywords(const PackageMetadata& metadata, const std::optional<std::string>& hash) {
+    std::string text = std::string(program::name) + "; basis " + metadata.basis;
+    if (hash) {
+        text += "; case " + *hash;
     }
     return text;
 }
 
-std::string corePropertiesXml(const PackageMetadata& metadata) {
+std::string corePropertiesXml(const PackageMetadata& metadata,
+                              const std::optional<std::string>& hash) {
     std::string xml(xmlDeclaration);
     xml +=
         R"(<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" )"
         R"(xmlns:dc="http://purl.org/dc/elements/1.1/">)";
     xml += "<dc:title>" + xmlText(metadata.title) + "</dc:title>";
-    xml += "<dc:creator>" + std::string(programName) + "</dc:creator>";
-    xml += "<cp:keywords>" + xmlText(keywords(metadata)) + "</cp:keywords>";
+    xml += "<dc:creator>" + std::string(program::name) + "</dc:creator>";
+    xml += "<cp:keywords>" + xmlText(keywords(metadata, hash)) + "</cp:keywords>";
     xml += "<dc:description>" + xmlText(metadata.basisCodes) + "</dc:description>";
-    xml += "<cp:lastModifiedBy>" + std::string(programName) + "</cp:lastModifiedBy>";
+    xml += "<cp:lastModifiedBy>" + std::string(program::name) + "</cp:lastModifiedBy>";
     xml += "</cp:coreProperties>";
     return xml;
 }
@@ -111,7 +110,7 @@ std::string corePropertiesXml(const PackageMetadata& metadata) {
 // The application version as the extended properties hold it: major.minor, the minor
 // number in four digits ("1.0000").
 std::string appVersion() {
-    std::string_view version = programVersion();
+    std::string_view version = program::version;
     auto point = version.find('.');
     std::string_view major = version.substr(0, point);
     std::string minor(point == std::string_view::npos ? "0" : version.substr(point + 1));
@@ -126,13 +125,14 @@ std::string appPropertiesXml() {
     std::string xml(xmlDeclaration);
     xml +=
         R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">)";
-    xml += "<Application>" + std::string(programName) + "</Application>";
+    xml += "<Application>" + std::string(program::name) + "</Application>";
     xml += "<AppVersion>" + appVersion() + "</AppVersion>";
     xml += "</Properties>";
     return xml;
 }
 
-std::string customPropertiesXml(const PackageMetadata& metadata) {
+std::string customPropertiesXml(const PackageMetadata& metadata,
+                                const std::optional<std::string>& hash) {
     std::string xml(xmlDeclaration);
     xml +=
         R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" )"
@@ -144,19 +144,19 @@ std::string customPropertiesXml(const PackageMetadata& metadata) {
         xml += name;
         xml += R"("><vt:lpwstr>)" + xmlText(value) + "</vt:lpwstr></property>";
     };
-    property("glassfinVersion", programVersion());
+    property("glassfinVersion", program::version);
     property("glassfinBasis", metadata.basis);
-    if (metadata.caseJson) {
-        property("glassfinCaseHash", caseHash(*metadata.caseJson));
+    if (hash) {
+        property("glassfinCaseHash", *hash);
     }
     xml += "</Properties>";
     return xml;
 }
 
-std::string caseItemXml(std::string_view caseJson) {
+std::string caseItemXml(std::string_view caseJson, std::string_view hash) {
     std::string xml(xmlDeclaration);
     xml += "<" + std::string(caseElement) + R"( xmlns=")" + std::string(caseNamespace) +
-           R"(" hash=")" + caseHash(caseJson) + R"(">)";
+           R"(" hash=")" + std::string(hash) + R"(">)";
     // The case must read back byte for byte: its line breaks (and any tab) go in as
     // character references, which XML keeps where it would normalise the characters.
     std::size_t start = 0;
@@ -292,10 +292,6 @@ std::optional<std::string> entryText(zip_t* archive, zip_uint64_t index) {
 
 } // namespace
 
-std::string_view programVersion() {
-    return program::version;
-}
-
 std::string caseHash(std::string_view caseJson) {
     std::uint64_t hash = 14695981039346656037ull;
     for (char c : caseJson) {
@@ -314,6 +310,10 @@ std::string caseHash(std::string_view caseJson) {
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
                         const PackageMetadata& metadata) {
     bool withCase = metadata.caseJson.has_value();
+    std::optional<std::string> hash;
+    if (withCase) {
+        hash = caseHash(*metadata.caseJson);
+    }
     const Relationship packageRelationships[] = {
         {"rId1", officeRelationship("officeDocument"), "word/document.xml"},
         {"rId2",
@@ -335,9 +335,9 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     std::vector<ZipEntry> entries;
     entries.push_back({"[Content_Types].xml", contentTypesXml(parts, withCase)});
     entries.push_back({"_rels/.rels", relationshipsXml(packageRelationships)});
-    entries.push_back({"docProps/core.xml", corePropertiesXml(metadata)});
+    entries.push_back({"docProps/core.xml", corePropertiesXml(metadata, hash)});
     entries.push_back({"docProps/app.xml", appPropertiesXml()});
-    entries.push_back({"docProps/custom.xml", customPropertiesXml(metadata)});
+    entries.push_back({"docProps/custom.xml", customPropertiesXml(metadata, hash)});
     entries.push_back({"word/document.xml", std::string(documentXml)});
     for (const WordPart& part : parts) {
         entries.push_back({"word/" + part.name, part.xml});
@@ -346,7 +346,7 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     if (withCase) {
         const Relationship itemRelationships[] = {
             {"rId1", officeRelationship("customXmlProps"), "itemProps1.xml"}};
-        entries.push_back({"customXml/item1.xml", caseItemXml(*metadata.caseJson)});
+        entries.push_back({"customXml/item1.xml", caseItemXml(*metadata.caseJson, *hash)});
         entries.push_back({"customXml/itemProps1.xml", caseItemPropertiesXml()});
         entries.push_back({"customXml/_rels/item1.xml.rels", relationshipsXml(itemRelationships)});
     }

@@ -10,9 +10,8 @@
 
 namespace glassfin {
 
-inline constexpr std::string_view programName = "glassfin";
-// The version of this build, "1.0".
-std::string_view programVersion();
+// The title of every calculation book; the document's title puts the project's name first.
+inline constexpr std::string_view calculationBookTitle = "全玻幕墙设计计算书";
 
 struct PackageMetadata {
     std::string title;                   // dc:title

@@ -19,33 +19,21 @@ PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz
     return reportMetadata(caseJson(fields, Lbxz));
 }
 
-// Ends the run early: the document keeps what it holds, unformatted, and is handed over.
-OutputOutcome ended(CommandEnd end, std::optional<InputStop> stop, Dialogs& dialogs,
-                    ReportWriter& writer, const PackageMetadata& metadata) {
+} // namespace
+
+OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs) {
     OutputOutcome outcome;
-    outcome.end = end;
-    if (stop) {
-        dialogs.showMessage(stop->message);
-    }
+    outcome.end = CommandEnd::Stopped;
+    dialogs.showMessage(stop.message);
     outcome.stop = std::move(stop);
-    outcome.handOverProblem = writer.release(metadata);
-    if (outcome.handOverProblem) {
-        dialogs.showMessage(*outcome.handOverProblem);
-    }
     return outcome;
 }
-
-} // namespace
 
 OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                           ReportWriter& w) {
     // A list that holds no entry is refused before a document is begun.
     if (auto stop = checkListFields(fields)) {
-        OutputOutcome outcome;
-        outcome.end = CommandEnd::Stopped;
-        dialogs.showMessage(stop->message);
-        outcome.stop = std::move(stop);
-        return outcome;
+        return stoppedOutput(std::move(*stop), dialogs);
     }
     // A case of the 2021 basis gets the book of its own basis, never a 2003 report.
     if (fields.text(Field::basis) == basis2021Text) {
@@ -57,15 +45,28 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     if (state.Lbxz > 0) {
         widthInUse = state.Lbxz;
     }
+    // Ends the run early, on a stop or (without one) a cancel: the document keeps what it
+    // holds, unformatted, and is handed over.
+    auto ended = [&](std::optional<InputStop> stop) {
+        OutputOutcome outcome;
+        if (stop) {
+            outcome = stoppedOutput(std::move(*stop), dialogs);
+        } else {
+            outcome.end = CommandEnd::Cancelled;
+        }
+        outcome.handOverProblem = w.release(metadataOf(fields, widthInUse));
+        if (outcome.handOverProblem) {
+            dialogs.showMessage(*outcome.handOverProblem);
+        }
+        return outcome;
+    };
     DesignInput in;
     if (auto stop = readPanelPart(fields, true, in)) {
-        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w,
-                     metadataOf(fields, widthInUse));
+        return ended(std::move(stop));
     }
     auto calculated = calculatePanel(in);
     if (auto* stop = std::get_if<InputStop>(&calculated)) {
-        return ended(CommandEnd::Stopped, std::move(*stop), dialogs, w,
-                     metadataOf(fields, widthInUse));
+        return ended(std::move(*stop));
     }
     const PanelCalculation& p = std::get<PanelCalculation>(calculated);
     if (!p.seismic.alphaMax) {
@@ -80,21 +81,18 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     report::writeStiffnessAndSpanSection(w, in, p.wind, p.strength, p.stiffness, p.span);
 
     if (auto stop = readFinPart(fields, in)) {
-        return ended(CommandEnd::Stopped, std::move(stop), dialogs, w,
-                     metadataOf(fields, widthInUse));
+        return ended(std::move(stop));
     }
     FinSizing fin = finSizing(in, p.wind.W);
     if (auto symbol = fin.outOfRange()) {
-        return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w,
-                     metadataOf(fields, widthInUse));
+        return ended(outOfRangeStop(*symbol));
     }
     report::writeFinData(w, in, fin, p.wind.W);
     double Lbxz = state.Lbxz;
     if (!(Lbxz > 0)) {
         auto chosen = askFinWidth(dialogs, finWidthPrompt(fin.Lb), fields.decimalPoint());
         if (!chosen) {
-            return ended(CommandEnd::Cancelled, std::nullopt, dialogs, w,
-                         metadataOf(fields, widthInUse));
+            return ended(std::nullopt);
         }
         Lbxz = *chosen;
         widthInUse = Lbxz;
@@ -103,8 +101,7 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     SealantResult sealant = sealantJoint(p.seismic.q, in.a, in.lt, in.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {
-            return ended(CommandEnd::Stopped, outOfRangeStop(*symbol), dialogs, w,
-                         metadataOf(fields, widthInUse));
+            return ended(outOfRangeStop(*symbol));
         }
     }
     state.Lbxz = Lbxz;

@@ -26,6 +26,9 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
 OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                             ReportWriter& writer);
 
+// A stop shown, and nothing handed over.
+OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs);
+
 // The success message, saying where the document is, or the hand-over's problem.
 void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
                     Dialogs& dialogs);

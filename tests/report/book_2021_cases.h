@@ -22,7 +22,7 @@ struct Ran2021 {
     FinChecks2021 checks;
     double Lbxz = 0;
 
-    book::Case2021 bookCase() const { return {input, inputs, panel, sizing, checks, Lbxz}; }
+    book::Case2021 bookCase() const { return {input, inputs, panel, sizing, checks}; }
 };
 
 // The case of the window's fields with `changed`, to the 2021 basis, with the offered fin

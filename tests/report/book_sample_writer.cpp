@@ -1,6 +1,7 @@
 // Writes sample books into a folder, for the readers test (python-docx, LibreOffice).
 
 #include "book_2021_cases.h"
+#include "calc/program_info.h"
 #include "report/book_2021.h"
 #include "report/book_docx_export.h"
 #include "report/book_number.h"
@@ -22,8 +23,8 @@ Book sampleBook() {
     b.cover.site = "上海";
     b.cover.basis = "2021年规范";
     b.cover.codeEditions = {"JGJ102-2003", "GB50009-2012"};
-    b.cover.programName = std::string(programName);
-    b.cover.programVersion = std::string(programVersion());
+    b.cover.programName = program::name;
+    b.cover.programVersion = program::version;
     b.heading1("一、设计依据");
     b.paragraph("《玻璃幕墙工程技术规范》JGJ102-2003");
     b.heading1("二、风荷载");
