@@ -3,13 +3,13 @@
 #include "text_excerpt.h"
 
 #include "calc/case_json.h"
+#include "calc/numbers.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <memory>
 
 namespace glassfin::cli {
 namespace {
@@ -60,8 +60,8 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         key_ = std::move(name);
-        keyKnown_ = key_ == "Lbxz" || key_ == "format" || key_ == "version" || fieldByName(key_);
-        if (!keyKnown_) {
+        field_ = fieldByName(key_);
+        if (!keyKnown()) {
             return true; // the case is refused whatever follows
         }
         // The last of two equal keys would silently win; a case says each field once.
@@ -87,7 +87,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
     int depth_ = 0;
     int skipDepth_ = 0; // inside the value of an unknown key
     std::string key_;
-    bool keyKnown_ = true;
+    std::optional<Field> field_;    // of key_, when it names one
     std::vector<std::string> seen_; // the known keys read, each once
     std::optional<std::string> unknownKey_;
     long long version_ = caseVersion;
@@ -97,6 +97,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return notObject();
         }
         if (skipped()) {
+            return true;
+        }
+        if (field_) {
+            fields.text(*field_) = std::move(value);
             return true;
         }
         if (key_ == "Lbxz") {
@@ -111,12 +115,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             }
             return true;
         }
-        if (key_ == "version") {
-            return readVersion(value);
-        }
-        auto field = fieldByName(key_);
-        fields.texts[static_cast<std::size_t>(*field)] = std::move(value);
-        return true;
+        return readVersion(value); // the only known key left
+    }
+    bool keyKnown() const {
+        return field_ || key_ == "Lbxz" || key_ == "format" || key_ == "version";
     }
     bool readVersion(const std::string& value) {
         long long version = 0;
@@ -134,7 +136,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         if (skipDepth_ > 0) {
             return true;
         }
-        if (depth_ == 1 && !keyKnown_) {
+        if (depth_ == 1 && !keyKnown()) {
             if (!unknownKey_) {
                 unknownKey_ = key_;
             }
@@ -402,23 +404,26 @@ std::optional<CaseText> CaseStream::next() {
 }
 
 CaseStream caseStreamOf(std::string_view text) {
-    auto rest = std::make_shared<std::string_view>(text);
-    return CaseStream([rest](char* buffer, std::size_t size) -> std::optional<std::size_t> {
-        std::size_t n = std::min(size, rest->size());
-        std::memcpy(buffer, rest->data(), n);
-        rest->remove_prefix(n);
-        return n;
-    });
+    return CaseStream(
+        [rest = text](char* buffer, std::size_t size) mutable -> std::optional<std::size_t> {
+            std::size_t n = std::min(size, rest.size());
+            std::memcpy(buffer, rest.data(), n);
+            rest.remove_prefix(n);
+            return n;
+        });
 }
 
+// The stream yields no blank text: a file without a case comes with its problem.
 CaseEntry readCase(const CaseText& text) {
     if (!text.problem.empty()) {
         return CaseEntry{text.number, std::nullopt, text.problem};
     }
-    if (isBlankLine(text.text)) {
-        return CaseEntry{text.number, std::nullopt, "no case in the file"};
-    }
     return readOne(text.text, text.number);
+}
+
+std::optional<double> givenWidth(const CaseFields& fields) {
+    auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
+    return width && *width > 0 ? width : std::nullopt;
 }
 
 std::vector<CaseEntry> readCases(std::string_view text) {

@@ -23,7 +23,15 @@ inline constexpr std::size_t caseLineLimit = 16u << 20;
 struct CaseFields {
     std::array<std::optional<std::string>, fieldCount> texts;
     std::optional<std::string> Lbxz;
+
+    std::optional<std::string>& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
+    const std::optional<std::string>& text(Field field) const {
+        return texts[static_cast<std::size_t>(field)];
+    }
 };
+
+// The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
+std::optional<double> givenWidth(const CaseFields& fields);
 
 struct CaseEntry {
     int number = 0; // the line it starts on, from 1

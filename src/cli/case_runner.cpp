@@ -1,7 +1,6 @@
 #include "case_runner.h"
 
 #include "calc/calculate_command.h"
-#include "calc/numbers.h"
 #include "cli_case.h"
 #include "json_result.h"
 #include "report/output_command.h"
@@ -32,10 +31,6 @@ std::string unusableWidth(const CaseFields& fields) {
            " is not a fin width greater than 0";
 }
 
-std::optional<std::string>& textOf(CaseFields& fields, Field field) {
-    return fields.texts[static_cast<std::size_t>(field)];
-}
-
 } // namespace
 
 const std::vector<CityClimateRecord>* CityTable::records() {
@@ -44,9 +39,9 @@ const std::vector<CityClimateRecord>* CityTable::records() {
 }
 
 std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table) {
-    auto& city = textOf(fields, Field::city);
-    auto& W0 = textOf(fields, Field::W0);
-    auto& intensity = textOf(fields, Field::intensity);
+    auto& city = fields.text(Field::city);
+    auto& W0 = fields.text(Field::W0);
+    auto& intensity = fields.text(Field::intensity);
     if (city && W0 && intensity) {
         return std::nullopt;
     }
@@ -75,7 +70,7 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
         intensity = record->intensity;
     }
     // The 2021 basis takes the city's acceleration; without one, its intensity stands for it.
-    auto& acceleration = textOf(fields, Field::acceleration);
+    auto& acceleration = fields.text(Field::acceleration);
     if (!acceleration && !record->acceleration.empty()) {
         acceleration = record->acceleration;
     }
@@ -211,8 +206,7 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
     // carries it even when it stops before the fin; any other answers the prompt (which then
     // asks again, and the file cannot answer twice).
     WindowState state;
-    if (auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
-        width && *width > 0) {
+    if (auto width = givenWidth(fields)) {
         state.Lbxz = *width;
     }
     CaseDialogs dialogs(fields.Lbxz);

@@ -25,10 +25,9 @@ class CaseFieldSource : public FieldSource {
 class CaseDialogs : public Dialogs {
   public:
     explicit CaseDialogs(std::optional<std::string> Lbxz) : Lbxz_(std::move(Lbxz)) {}
-    std::optional<Message> message;
-    bool answerRejected = false;
 
-    void showMessage(const Message& m) override { message = m; }
+    // Nobody reads a message here: what the tool says of a case comes from the outcome.
+    void showMessage(const Message&) override {}
     std::optional<std::string> prompt(const Prompt& p) override;
 
   private:

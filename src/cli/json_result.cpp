@@ -53,28 +53,6 @@ void appendNumber(std::string& out, double value) {
     out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
-    out += "[";
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        const CheckRecord& c = checks[i];
-        out += i == 0 ? "{\"id\": " : ", {\"id\": ";
-        appendJsonString(out, c.id);
-        out += ", \"clause\": ";
-        appendJsonString(out, c.clause);
-        out += ", \"demand\": ";
-        appendNumber(out, c.demand);
-        out += ", \"capacity\": ";
-        appendNumber(out, c.capacity);
-        out += ", \"ratio\": ";
-        appendNumber(out, c.ratio);
-        out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
-        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
-    }
-    out += "]";
-}
-
-} // namespace
-
 void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t plain = 0; // start of the run of characters that need no escape
@@ -111,6 +89,28 @@ void appendJsonString(std::string& out, std::string_view text) {
     out.append(text.substr(plain));
     out += '"';
 }
+
+void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
+    out += "[";
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckRecord& c = checks[i];
+        out += i == 0 ? "{\"id\": " : ", {\"id\": ";
+        appendJsonString(out, c.id);
+        out += ", \"clause\": ";
+        appendJsonString(out, c.clause);
+        out += ", \"demand\": ";
+        appendNumber(out, c.demand);
+        out += ", \"capacity\": ";
+        appendNumber(out, c.capacity);
+        out += ", \"ratio\": ";
+        appendNumber(out, c.ratio);
+        out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
+        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
+    }
+    out += "]";
+}
+
+} // namespace
 
 void appendResultLine(std::string& out, const CaseResult& r) {
     out += "{\"label33\": ";

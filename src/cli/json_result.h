@@ -19,7 +19,4 @@ struct CaseResult {
 // Appends the line (with its "\n") to `out`.
 void appendResultLine(std::string& out, const CaseResult& result);
 
-// Appends `text` as a JSON string, quotes included.
-void appendJsonString(std::string& out, std::string_view text);
-
 } // namespace glassfin::cli

@@ -77,6 +77,10 @@ glassfin::cli::ByteSource sourceOf(std::FILE* file) {
     };
 }
 
+constexpr const char* tableHelp =
+    "city climate table (default: fy.txt beside the program, in the user's data folder or in the "
+    "installed share folder)";
+
 void write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
@@ -95,9 +99,7 @@ int main(int argc, char** argv) {
     auto* calc = app.add_subcommand("calc", "print one JSON result line per case");
     calc->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
         ->required();
-    calc->add_option("--table", tablePath,
-                     "city climate table (default: fy.txt beside the program, in the user's data "
-                     "folder or in the installed share folder)");
+    calc->add_option("--table", tablePath, tableHelp);
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -105,9 +107,7 @@ int main(int argc, char** argv) {
     auto* report = app.add_subcommand("report", "write the calculation report of one case");
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
     report->add_option("-o,--output", outputPath, "OUT.docx or OUT.txt")->required();
-    report->add_option("--table", tablePath,
-                       "city climate table (default: fy.txt beside the program, in the user's data "
-                       "folder or in the installed share folder)");
+    report->add_option("--table", tablePath, tableHelp);
 
     std::string reportPath;
     auto* caseOf = app.add_subcommand(

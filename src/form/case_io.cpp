@@ -1,6 +1,7 @@
 #include "case_io.h"
 
 #include "report/docx_package.h"
+#include "utf8_text.h"
 #include "word_processor.h"
 
 #include <QDir>
@@ -13,10 +14,6 @@ namespace {
 // A case file is a few kilobytes and a report under a megabyte; anything far larger is
 // neither, and is not read into memory.
 constexpr qint64 caseFileLimit = 256 << 20;
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -42,26 +39,30 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path) {
         }
         text = std::move(*carried);
     }
-    std::vector<cli::CaseEntry> entries = cli::readCases(text);
-    if (entries.size() != 1) {
-        return QString("文件中有 %1 个案例,窗口一次只能打开一个(可用 glassfin-cli 逐个计算)。")
-            .arg(entries.size());
+    // Only the case the window opens is parsed; the others are only counted.
+    cli::CaseStream stream = cli::caseStreamOf(text);
+    std::optional<cli::CaseText> first = stream.next();
+    std::size_t count = first ? 1 : 0;
+    while (stream.next()) {
+        ++count;
     }
-    cli::CaseEntry& entry = entries.front();
+    if (count != 1) {
+        return QString("文件中有 %1 个案例,窗口一次只能打开一个(可用 glassfin-cli 逐个计算)。")
+            .arg(count);
+    }
+    cli::CaseEntry entry = cli::readCase(*first);
     if (!entry.fields) {
         return QString("第 %1 行:%2").arg(entry.number).arg(fromUtf8(entry.problem));
     }
     return CaseRead{std::move(*entry.fields), fromReport};
 }
 
-std::optional<QString> saveCaseFile(const QString& path, const std::string& json) {
+std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return file.errorString();
     }
-    std::string bytes = json + "\n";
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
+    if (file.write(bytes) != bytes.size()) {
         QString reason = file.errorString();
         file.cancelWriting();
         return reason;
@@ -70,6 +71,10 @@ std::optional<QString> saveCaseFile(const QString& path, const std::string& json
         return file.errorString();
     }
     return std::nullopt;
+}
+
+std::optional<QString> saveCaseFile(const QString& path, const std::string& json) {
+    return saveWhole(path, QByteArray::fromStdString(json + "\n"));
 }
 
 QString caseFileName(const QString& projectName) {

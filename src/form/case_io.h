@@ -4,6 +4,7 @@
 
 #include "cli/case_file.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@ struct CaseRead {
 // .docx is; otherwise why not, in the window's words.
 std::variant<CaseRead, QString> readCaseFile(const QString& path);
 
-// Replaces the file at `path` by `json` and a line break, whole or not at all. The reason
-// when that failed.
+// Replaces the file at `path` by `bytes`, whole or not at all. The reason when that failed.
+std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes);
+// The same for a case: `json` and a line break.
 std::optional<QString> saveCaseFile(const QString& path, const std::string& json);
 
 // A file name for the case of a project: its name without what file systems refuse, and

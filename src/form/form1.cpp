@@ -11,6 +11,7 @@
 #include "recovery_copy.h"
 #include "report/output_command.h"
 #include "twips.h"
+#include "utf8_text.h"
 #include "word_processor.h"
 
 #include <QApplication>
@@ -43,11 +44,12 @@ namespace glassfin::form {
 namespace {
 
 const char* const staleResultsTip = "输入已修改,请重新计算";
+constexpr const char* basisKey = "basis";
 
 QStringList entriesOf(Field field) {
     QStringList entries;
     for (std::string_view entry : listEntries(field)) {
-        entries << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
+        entries << fromUtf8(entry);
     }
     return entries;
 }
@@ -176,7 +178,7 @@ std::string Form1::caseJson() const {
 QString Form1::caption() const {
     QString banner = QString("%1 %2").arg(program::name, program::version);
     if (basis_ == Basis::code2021) {
-        banner += QString("  计算依据:") + QString::fromUtf8(basisEditions(basis_).data());
+        banner += QString("  计算依据:") + fromUtf8(basisEditions(basis_));
     }
     if (*program::homepage) {
         banner += QString("  ") + program::homepage;
@@ -196,7 +198,6 @@ Form1::Form1(QString tablePath, QWidget* parent)
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()) {
     initFormResources();
     setObjectName("Form1");
-    setWindowTitle(caption());
     setWindowIcon(QIcon(":/glassfin.png"));
     QFont font = songTi(9);
     setFont(font);
@@ -209,8 +210,7 @@ Form1::Form1(QString tablePath, QWidget* parent)
     buildMenus();
     Form_Load();
     watchEdits();
-    setBasis(basisFromText(QSettings().value("basis").toString().toStdString())
-                 .value_or(Basis::code2003));
+    setBasis(rememberedBasis()); // and with it the title
     fitToClient();
     setAcceptDrops(true);
     // Edits come in bursts (every key typed): the copy follows at most once a second.
@@ -224,15 +224,14 @@ void Form1::buildMenus() {
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
     auto add = [&](Basis basis, const char* name) {
-        QAction* action =
-            menu->addAction(QString("%1: %2").arg(QString::fromUtf8(basisText(basis).data(), 4),
-                                                  QString::fromUtf8(basisEditions(basis).data())));
+        QAction* action = menu->addAction(
+            QString("%1: %2").arg(fromUtf8(basisText(basis)), fromUtf8(basisEditions(basis))));
         action->setObjectName(name);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, basis] {
             if (basis != basis_) {
                 setBasis(basis);
-                QSettings().setValue("basis", QString::fromUtf8(basisText(basis).data(), 4));
+                rememberBasis(basis);
                 caseEdited();
             }
         });
@@ -272,6 +271,15 @@ void Form1::build2021Controls() {
     setTabOrder(ComboWindZone, ComboSupport);
 }
 
+Basis Form1::rememberedBasis() {
+    return basisFromText(QSettings().value(basisKey).toString().toStdString())
+        .value_or(Basis::code2003);
+}
+
+void Form1::rememberBasis(Basis basis) {
+    QSettings().setValue(basisKey, fromUtf8(basisText(basis)));
+}
+
 void Form1::setBasis(Basis basis) {
     basis_ = basis;
     bool y2021 = basis == Basis::code2021;
@@ -294,16 +302,14 @@ void Form1::showAcceleration() {
     double intensity = Label19->text().trimmed().toDouble(&number);
     auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
     auto entry = g ? accelerationEntry(*g) : std::nullopt;
-    LabelAcceleration->setText(entry ? "(" + QString::fromUtf8(entry->data()) + ")" : QString());
+    LabelAcceleration->setText(entry ? "(" + fromUtf8(*entry) + ")" : QString());
 }
 
 void Form1::showResultLines() {
     QString html;
     for (const auto* lines : {&lines33_, &lines34_}) {
         for (const ResultLines::Line& line : *lines) {
-            std::string_view utf8 = lines->textOf(line);
-            QString text =
-                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toHtmlEscaped();
+            QString text = fromUtf8(lines->textOf(line)).toHtmlEscaped();
             // Failing checks in red; passing ones in the panel's own colour; all grey once
             // the fields have changed.
             if (linesStale_) {
@@ -532,10 +538,7 @@ void Form1::Form_Load() {
         ComboBox1->setCurrentIndex(0);
         ComboBox1_Click();
     }
-    auto start = [](Field field) {
-        std::string_view text = startValue(field);
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
+    auto start = [](Field field) { return fromUtf8(startValue(field)); };
     auto fill = [&](QComboBox* list, Field field) {
         list->addItems(entriesOf(field));
         list->setCurrentText(start(field));

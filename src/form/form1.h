@@ -107,6 +107,8 @@ class Form1 : public QMainWindow {
     // the case can't be held (and nothing was changed).
     std::optional<QString> applyCase(const cli::CaseFields& fields);
     bool writeCase(const QString& path);
+    // Where 打开… and 另存为… start: the open case's folder, else the one last used.
+    QString chooserFolder() const;
     // The case in the window is now the one at `absolutePath`: nothing left to save or
     // recover, and the path is the newest recent case.
     void caseFileSettled(const QString& absolutePath);
@@ -115,6 +117,9 @@ class Form1 : public QMainWindow {
     // An edit of a field or of the basis.
     void caseEdited();
     void setModified(bool modified);
+    // The basis last chosen from the menu, for a new window and a new case.
+    static Basis rememberedBasis();
+    static void rememberBasis(Basis basis);
     void keepRecoveryCopy();
     void writeRecoveryCopy();
     void build2021Controls();
@@ -146,7 +151,9 @@ class Form1 : public QMainWindow {
     QString tablePath_;
     bool tableWarned_ = false; // the table's bad lines are reported once
     QString casePath_;
-    QString suggestedName_; // for 另存为… of a case restored from a report
+    // For 另存为… of a case restored from a report, or recovered without a file: the name its
+    // project had then. A case with a file is offered that file's name.
+    QString suggestedName_;
     bool modified_ = false;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryCopy> recovery_;

@@ -1,13 +1,13 @@
 // The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
 
 #include "calc/messages.h"
-#include "calc/numbers.h"
 #include "case_file_chooser.h"
 #include "case_io.h"
 #include "city_table_file.h"
 #include "form1.h"
 #include "recent_cases.h"
 #include "recovery_copy.h"
+#include "utf8_text.h"
 #include "word_processor.h"
 
 #include <QCloseEvent>
@@ -28,10 +28,6 @@ namespace glassfin::form {
 namespace {
 
 constexpr const char* caseFolderKey = "caseFolder";
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -81,8 +77,7 @@ void Form1::buildFileMenu() {
     };
     add("新建", "NewCase", QKeySequence::New, [this] { newCase(); });
     add("打开…", "OpenCase", QKeySequence::Open, [this] {
-        QString folder = casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
-        if (QString path = chooser_->openPath(this, folder); !path.isEmpty()) {
+        if (QString path = chooser_->openPath(this, chooserFolder()); !path.isEmpty()) {
             openCase(path);
         }
     });
@@ -147,8 +142,7 @@ bool Form1::newCase() {
     }
     loadingCase_ = true;
     resetCase();
-    setBasis(basisFromText(QSettings().value("basis").toString().toStdString())
-                 .value_or(Basis::code2003));
+    setBasis(rememberedBasis());
     loadingCase_ = false;
     casePath_.clear();
     suggestedName_.clear();
@@ -178,15 +172,14 @@ bool Form1::loadCase(const QString& path) {
     QString absolute = QFileInfo(path).absoluteFilePath();
     // A case restored from a report is saved as a case file of its own, never over the report.
     casePath_ = opened.fromReport ? QString() : absolute;
-    suggestedName_ =
-        opened.fromReport ? caseFileName(TextBox1->text()) : QFileInfo(absolute).fileName();
+    suggestedName_ = opened.fromReport ? caseFileName(TextBox1->text()) : QString();
     caseFileSettled(absolute);
     return true;
 }
 
 std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     auto given = [&fields](Field field) -> const std::optional<std::string>& {
-        return fields.texts[static_cast<std::size_t>(field)];
+        return fields.text(field);
     };
     // Absent fields take what glassfin-cli takes for them: the same case, the same result.
     std::string basisText = given(Field::basis).value_or(std::string(startValue(Field::basis)));
@@ -199,7 +192,7 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
         auto* list = qobject_cast<QComboBox*>(fieldWidget(field));
         if (given(field) && !list->isEditable() && list->findText(fromUtf8(*given(field))) < 0) {
             return QString("%1“%2”不是列表中的一项。")
-                .arg(fromUtf8(std::string(fieldCaption(field))), fromUtf8(*given(field)));
+                .arg(fromUtf8(fieldCaption(field)), fromUtf8(*given(field)));
         }
     }
     auto table = readCityTable(tablePath_);
@@ -236,8 +229,7 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     ComboBox3_Click();
     Combo1_Click();
     setBasis(*basis);
-    if (auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
-        width && *width > 0) {
+    if (auto width = cli::givenWidth(fields)) {
         state_.Lbxz = *width;
     }
     loadingCase_ = false;
@@ -252,10 +244,15 @@ bool Form1::saveCase() {
     return casePath_.isEmpty() ? saveCaseAs() : writeCase(casePath_);
 }
 
+QString Form1::chooserFolder() const {
+    return casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
+}
+
 bool Form1::saveCaseAs() {
-    QString name = suggestedName_.isEmpty() ? caseFileName(TextBox1->text()) : suggestedName_;
-    QString folder = casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
-    QString path = chooser_->savePath(this, QDir(folder).filePath(name));
+    QString name = !casePath_.isEmpty()        ? QFileInfo(casePath_).fileName()
+                   : !suggestedName_.isEmpty() ? suggestedName_
+                                               : caseFileName(TextBox1->text());
+    QString path = chooser_->savePath(this, QDir(chooserFolder()).filePath(name));
     if (path.isEmpty()) {
         return false;
     }
@@ -273,7 +270,7 @@ bool Form1::writeCase(const QString& path) {
         return false;
     }
     casePath_ = QFileInfo(path).absoluteFilePath();
-    suggestedName_ = QFileInfo(path).fileName();
+    suggestedName_.clear();
     caseFileSettled(casePath_);
     return true;
 }
@@ -330,7 +327,7 @@ void Form1::offerRecovery() {
         return;
     }
     const cli::CaseFields& fields = std::get<CaseRead>(read).fields;
-    const auto& project = fields.texts[static_cast<std::size_t>(Field::projectName)];
+    const auto& project = fields.text(Field::projectName);
     QString text =
         QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
                 "最后修改:%3\n\n是否恢复这个案例?")
@@ -345,8 +342,7 @@ void Form1::offerRecovery() {
     box.exec();
     if (box.clickedButton() == restore && !applyCase(fields)) {
         casePath_ = left->origin;
-        suggestedName_ = left->origin.isEmpty() ? caseFileName(TextBox1->text())
-                                                : QFileInfo(left->origin).fileName();
+        suggestedName_ = casePath_.isEmpty() ? caseFileName(TextBox1->text()) : QString();
         setModified(true);
         writeRecoveryCopy(); // this window's own copy, before the left one goes
     }

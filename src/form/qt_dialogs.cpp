@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "utf8_text.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -18,8 +20,7 @@ void QtDialogs::showMessage(const Message& message) {
 
 std::optional<std::string> QtDialogs::prompt(const Prompt& prompt) {
     QInputDialog dialog(parent_);
-    dialog.setWindowTitle(
-        QString::fromUtf8(prompt.title.data(), static_cast<qsizetype>(prompt.title.size())));
+    dialog.setWindowTitle(fromUtf8(prompt.title));
     dialog.setLabelText(displayText(prompt.text));
     dialog.setTextValue(QString::fromStdString(prompt.defaultAnswer));
     dialog.setInputMode(QInputDialog::TextInput);

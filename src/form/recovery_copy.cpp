@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -12,14 +11,6 @@ namespace glassfin::form {
 namespace {
 
 constexpr const char* prefix = "recovery-";
-
-std::optional<QString> writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -49,10 +40,6 @@ QString RecoveryCopy::casePath() const {
     return path(id_, ".gfcase");
 }
 
-bool RecoveryCopy::exists() const {
-    return QFileInfo::exists(casePath());
-}
-
 std::optional<QString> RecoveryCopy::write(const std::string& caseJson, const QString& origin) {
     if (!lock_) {
         if (!QDir().mkpath(folder_)) {
@@ -66,7 +53,7 @@ std::optional<QString> RecoveryCopy::write(const std::string& caseJson, const QS
         lock_ = std::move(lock);
     }
     // The file it belongs to first: a copy is never found with another case's origin.
-    if (auto problem = writeWhole(path(id_, ".origin"), origin.toUtf8())) {
+    if (auto problem = saveWhole(path(id_, ".origin"), origin.toUtf8())) {
         return problem;
     }
     return saveCaseFile(casePath(), caseJson);

@@ -34,8 +34,6 @@ class RecoveryCopy {
     std::optional<QString> write(const std::string& caseJson, const QString& origin);
     // Removes this window's copy (the case is saved, or the window closes cleanly).
     void remove();
-    bool exists() const;
-    QString casePath() const;
 
     // The newest copy a crashed window left, other than this one's.
     std::optional<LeftCopy> newestLeftCopy() const;
@@ -44,6 +42,7 @@ class RecoveryCopy {
 
   private:
     QString path(const QString& id, const char* suffix) const;
+    QString casePath() const;
     QString folder_;
     QString id_;
     std::unique_ptr<QLockFile> lock_; // held from the first write on

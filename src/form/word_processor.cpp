@@ -17,6 +17,15 @@ Message problem(const QString& text) {
     return Message{text.toStdString(), "运行提示", Icon::Warning};
 }
 
+Message notMade(const std::exception& e) {
+    return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+}
+
+Message notSaved(const QFile& file, const QString& reason) {
+    return problem(
+        QString("计算书无法保存到 %1:%2").arg(QDir::toNativeSeparators(file.fileName()), reason));
+}
+
 } // namespace
 
 QString defaultDocumentFolder() {
@@ -25,10 +34,6 @@ QString defaultDocumentFolder() {
         documents = QDir::homePath();
     }
     return QDir(documents).filePath("glassfin");
-}
-
-QString reportBaseName(const ReportDocument& document) {
-    return reportBaseName(QString::fromStdString(document.paragraphs().front()));
 }
 
 QString reportBaseName(const QString& title) {
@@ -61,7 +66,7 @@ std::variant<QString, Message> saveReportDocument(const ReportDocument& document
     try {
         bytes = docxBytes(document);
     } catch (const std::exception& e) {
-        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+        return notMade(e);
     }
     return saveReportBytes(bytes, QString::fromStdString(document.paragraphs().front()), folder);
 }
@@ -83,8 +88,7 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
             break;
         }
         if (!file.exists() || n == 1000) {
-            return problem(QString("计算书无法保存到 %1:%2")
-                               .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+            return notSaved(file, file.errorString());
         }
     }
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
@@ -93,8 +97,7 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
         QString reason = file.errorString();
         file.close();
         file.remove();
-        return problem(QString("计算书无法保存到 %1:%2")
-                           .arg(QDir::toNativeSeparators(file.fileName()), reason));
+        return notSaved(file, reason);
     }
     file.close();
     return file.fileName();
@@ -107,7 +110,7 @@ std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& doc
         bytes = docxBytes(document, metadata);
     } catch (const std::exception& e) {
         location_.clear();
-        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+        return notMade(e);
     }
     return handOverBytes(bytes, QString::fromStdString(document.paragraphs().front()));
 }
@@ -119,7 +122,7 @@ std::optional<Message> WordProcessorHandOver::handOverBook(const book::Book& boo
         bytes = book::bookDocxBytes(book, metadata);
     } catch (const std::exception& e) {
         location_.clear();
-        return problem(QString("计算书无法生成:%1").arg(QString::fromLocal8Bit(e.what())));
+        return notMade(e);
     }
     return handOverBytes(bytes, QString::fromStdString(book.cover.project + book.cover.title));
 }

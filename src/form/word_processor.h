@@ -35,7 +35,6 @@ QString fileSafeText(const QString& title);
 
 // A file name from the report's title, safe on every file system, without its extension.
 QString reportBaseName(const QString& title);
-QString reportBaseName(const ReportDocument& document);
 
 // Writes the document as a new .docx in `folder` (created when missing): the file's path,
 // or the message saying why it could not be written.

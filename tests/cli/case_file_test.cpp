@@ -158,5 +158,27 @@ TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
     EXPECT_NE(two.problem.find("field \"x\""), std::string::npos);
 }
 
+// However blank a text is, it gives one case, which says that there is none.
+TEST(CaseReader, ATextWithoutACaseIsOneUnreadableCase) {
+    for (const char* text : {"", "\n", " \t\r\n\r\n", "\xEF\xBB\xBF\n  \n"}) {
+        CaseEntry entry = readOnly(text);
+        EXPECT_EQ(entry.number, 1) << text;
+        EXPECT_FALSE(entry.fields) << text;
+        EXPECT_EQ(entry.problem, "no case in the file") << text;
+    }
+}
+
+// The window and the report start from a width the case gives only when it is usable.
+TEST(CaseReader, AGivenWidthIsANumberAboveZero) {
+    CaseFields fields;
+    EXPECT_EQ(givenWidth(fields), std::nullopt);
+    for (const char* unusable : {"0", "-3", "abc", "", "2,5"}) {
+        fields.Lbxz = unusable;
+        EXPECT_EQ(givenWidth(fields), std::nullopt) << unusable;
+    }
+    fields.Lbxz = "186.5";
+    EXPECT_EQ(givenWidth(fields), 186.5);
+}
+
 } // namespace
 } // namespace glassfin::cli

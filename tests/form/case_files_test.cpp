@@ -361,6 +361,22 @@ class CaseFilesTest : public QObject {
         QVERIFY(!form->isModified());
     }
 
+    // 另存为… offers the case's own file, whatever its project is called by now.
+    void saveAsOffersTheCasesOwnFile() {
+        QVERIFY(QDir(dir.path()).mkdir("楼"));
+        QString path = QFileInfo(saveAs("楼/寅.gfcase")).absoluteFilePath();
+        setText("TextBox1", "卯");
+        trigger("SaveCaseAs"); // offered, then cancelled
+        QCOMPARE(chooser.suggested.last(), path);
+        {
+            ModalAnswerer answerer({"不保存"});
+            QVERIFY(form->openCase(path));
+        }
+        setText("TextBox1", "辰");
+        trigger("SaveCaseAs");
+        QCOMPARE(chooser.suggested.last(), path);
+    }
+
     void aFailedSaveSaysWhyAndKeepsTheCase() {
         QString path = saveAs("己.gfcase");
         setText("TextBox1", "己");
