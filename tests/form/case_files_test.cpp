@@ -458,6 +458,27 @@ class CaseFilesTest : public QObject {
         QCOMPARE(calculation.seen[0].kind, "prompt");
     }
 
+    // A hand-written case with its own W0 and intensity: the intensity's acceleration, as
+    // glassfin-cli takes it, not the table's 0.20g of 北京 (which belongs to intensity 8).
+    void aCaseWithItsOwnCityValuesTakesItsIntensitysAcceleration() {
+        QString path = dir.filePath("own.gfcase");
+        writeFile(path, R"({"basis": "2021", "city": "北京", "W0": "0.45", "intensity": "7",)"
+                        R"( "Lbxz": 200})");
+        {
+            ModalAnswerer answerer;
+            QVERIFY(form->openCase(path));
+        }
+        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        calculate("200");
+        QProcess cli;
+        cli.start(GLASSFIN_CLI, {"calc", path, "--table", table});
+        QVERIFY(cli.waitForFinished(30000));
+        auto result = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        QCOMPARE(result["values"].toObject()["alpha_max"].toDouble(), 0.08);
+        QString line = result["label33"].toString() + "\n" + result["label34"].toString();
+        QCOMPARE(line.simplified(), child<QTextBrowser>("Results2021")->toPlainText().simplified());
+    }
+
     // Case → report → case: 打开… takes the report and restores the case that made it.
     void aReportOpensAsTheCaseThatMadeIt() {
         for (const char* basis : {"Basis2003", "Basis2021"}) {
