@@ -66,7 +66,6 @@ std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, doub
     }
     finDeflection_ = deflection;
     sealant_ = sealant;
-    Lbxz_ = Lbxz;
     // The result panel passes only a stress strictly below f1.
     checks_.insert(checks_.end(), {finStrengthCheck(*fin_, Lbxz), finDeflectionCheck(deflection),
                                    sealantCheck(sealant, AtEquality::Fails)});
@@ -76,7 +75,7 @@ std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, doub
 void Basis2003Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finStrength = checks_[checks_.size() - 3];
     const CheckRecord& finBending = checks_[checks_.size() - 2];
-    if (auto line = finStrengthLine(finStrength, *fin_, *Lbxz_)) {
+    if (auto line = finStrengthLine(finStrength, *fin_, finDeflection_->Lbxz)) {
         results.replace(ResultLabel::Label34, *line);
         results.append(ResultLabel::Label34, finDeflectionLine(finBending));
     } else {

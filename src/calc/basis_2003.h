@@ -25,7 +25,6 @@ class Basis2003Steps : public BasisSteps {
     std::optional<FinSizing> fin_;
     std::optional<FinDeflection> finDeflection_;
     std::optional<SealantResult> sealant_;
-    std::optional<double> Lbxz_;
     std::vector<CheckRecord> checks_;
     std::size_t panelChecks_ = 0;
 };

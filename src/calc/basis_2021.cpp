@@ -41,7 +41,6 @@ std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, doub
         return std::move(*stop);
     }
     finChecks_.emplace(std::move(std::get<FinChecks2021>(checks)));
-    Lbxz_ = Lbxz;
     return std::nullopt;
 }
 
@@ -90,7 +89,7 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         add("Lb", sizing_->hr);
     }
     if (finChecks_) {
-        add("Lbxz", *Lbxz_);
+        add("Lbxz", finChecks_->strength.Lbxz);
         add("df1", finChecks_->deflection.df1);
         add("df_lim1", finChecks_->deflection.dfLim1);
         add("f", finChecks_->sealant.f);

@@ -23,13 +23,11 @@ class Basis2021Steps : public BasisSteps {
     const std::optional<Panel2021>& panel() const { return panel_; }
     const std::optional<FinSizing2021>& sizing() const { return sizing_; }
     const std::optional<FinChecks2021>& finChecks() const { return finChecks_; }
-    std::optional<double> Lbxz() const { return Lbxz_; }
 
   private:
     std::optional<Panel2021> panel_;
     std::optional<FinSizing2021> sizing_;
     std::optional<FinChecks2021> finChecks_;
-    std::optional<double> Lbxz_;
 };
 
 } // namespace glassfin

@@ -46,29 +46,21 @@ std::optional<std::string_view> accelerationEntry(double g) {
 }
 
 std::optional<double> accelerationForIntensity(int intensity) {
-    const auto& a = entries2021::accelerations;
-    switch (intensity) {
-    case 6:
-        return a[0].g;
-    case 7:
-        return a[1].g;
-    case 8:
-        return a[3].g;
-    case 9:
-        return a[5].g;
-    default:
-        return std::nullopt;
+    for (const auto& entry : entries2021::accelerations) {
+        if (entry.intensity == intensity) {
+            return entry.g;
+        }
     }
+    return std::nullopt;
 }
 
 bool accelerationBelongsToIntensity(double acceleration, double intensity) {
-    double whole = std::nearbyint(intensity);
-    if (whole != intensity || whole < 6 || whole > 9) {
-        return false;
+    for (const auto& entry : entries2021::accelerations) {
+        if (entry.g == acceleration && entry.intensity == intensity) {
+            return true;
+        }
     }
-    auto own = accelerationForIntensity(static_cast<int>(whole));
-    return (own && *own == acceleration) || (whole == 7 && acceleration == 0.15) ||
-           (whole == 8 && acceleration == 0.30);
+    return false;
 }
 
 std::optional<double> siteAcceleration(std::string_view text, double intensity) {

@@ -23,16 +23,19 @@ inline constexpr std::array<std::string_view, 2> supports{hung, standing};
 
 struct Acceleration {
     std::string_view text;
-    double g; // in units of g
+    double g;        // in units of g
+    int intensity;   // the one intensity it belongs to; its first row is the intensity's own
+    double alphaMax; // frequent earthquake
 };
-// The design basic accelerations of GB50011-2010 (2016) 3.2.2 and Appendix A.
+// The design basic accelerations of GB50011-2010 (2016) 3.2.2 and Appendix A, with αmax of
+// GB55002-2021 Table 4.2.2-1 (JGJ102-2003 Table 5.3.4 with its bracketed values).
 inline constexpr std::array<Acceleration, 6> accelerations{{
-    {"0.05g", 0.05},
-    {"0.10g", 0.10},
-    {"0.15g", 0.15},
-    {"0.20g", 0.20},
-    {"0.30g", 0.30},
-    {"0.40g", 0.40},
+    {"0.05g", 0.05, 6, 0.04},
+    {"0.10g", 0.10, 7, 0.08},
+    {"0.15g", 0.15, 7, 0.12},
+    {"0.20g", 0.20, 8, 0.16},
+    {"0.30g", 0.30, 8, 0.24},
+    {"0.40g", 0.40, 9, 0.32},
 }};
 // The same entries as texts, as the window lists them.
 inline constexpr auto accelerationTexts = [] {

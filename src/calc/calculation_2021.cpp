@@ -1,7 +1,5 @@
 #include "calculation_2021.h"
 
-#include "messages_2021.h"
-
 #include <cmath>
 
 namespace glassfin {
@@ -33,7 +31,7 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
     if (!level) {
         return notAnEntryStop(Field::acceleration);
     }
-    auto glass = glassOfKind(input.isTwoPane ? input.panelPlyKind : input.panelKind);
+    auto glass = glassOfKind(panelStrengthKind(input));
     if (!glass) {
         return notAnEntryStop(Field::panelPlyKind);
     }
@@ -49,18 +47,16 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
     if (auto stop = firstOutOfRangeStop(p.seismic, p.strength, p.deflection)) {
         return *stop;
     }
-    p.minimums = panelMinimums2021(input);
-
     p.records.reserve(5);
     p.strength.appendRecords(p.records);
     p.records.push_back(p.deflection.record());
-    p.minimums.appendRecords(p.records);
+    appendPanelMinimums2021(input, p.records);
     return p;
 }
 
 std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
                                                      const Panel2021& panel) {
-    auto glass = glassOfKind(input.isLaminatedFin ? input.finPlyKind : input.finKind);
+    auto glass = glassOfKind(finStrengthKind(input));
     if (!glass) {
         return notAnEntryStop(Field::finPlyKind);
     }

@@ -28,7 +28,6 @@ struct Panel2021 {
     SeismicLoad2021 seismic;
     PanelStrength2021 strength;
     PanelDeflection2021 deflection;
-    PanelMinimums2021 minimums;
     std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply
 };
 

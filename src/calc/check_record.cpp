@@ -9,7 +9,7 @@ namespace glassfin {
 
 bool allPass(std::span<const CheckRecord> records) {
     for (const CheckRecord& r : records) {
-        if (!r.advisory && !r.passes) {
+        if (failsCase(r)) {
             return false;
         }
     }

@@ -25,6 +25,11 @@ struct CheckRecord {
     bool advisory = false; // an advisory record never fails the case
 };
 
+// A failing record fails the whole case unless it is advisory.
+constexpr bool failsCase(const CheckRecord& record) {
+    return !record.passes && !record.advisory;
+}
+
 // The record of `demand` against `capacity`. The verdict compares the two values themselves,
 // not their rounded ratio.
 inline CheckRecord checkRecord(std::string_view id, std::string_view what, std::string_view clause,

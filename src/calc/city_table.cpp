@@ -21,12 +21,29 @@ std::optional<CityClimateRecord> parseCityLine(std::string_view line) {
                              std::string(fields[3])};
 }
 
-CityTableContents readCityTableText(std::string_view text) {
-    CityTableContents contents;
+namespace {
+
+// The records of the text in file order; every line that holds no city goes to `noCity`
+// with its number (from 1).
+template <typename NoCity>
+std::vector<CityClimateRecord> readRecords(std::string_view text, NoCity noCity) {
+    std::vector<CityClimateRecord> records;
     forEachTextLine(withoutByteOrderMark(text), [&](std::string_view line, int number) {
         if (auto record = parseCityLine(line)) {
-            contents.records.push_back(std::move(*record));
-        } else if (line.find_first_not_of(" \t") != std::string_view::npos) {
+            records.push_back(std::move(*record));
+        } else {
+            noCity(line, number);
+        }
+    });
+    return records;
+}
+
+} // namespace
+
+CityTableContents readCityTableText(std::string_view text) {
+    CityTableContents contents;
+    contents.records = readRecords(text, [&](std::string_view line, int number) {
+        if (line.find_first_not_of(" \t") != std::string_view::npos) {
             contents.badLines.push_back(number);
         }
     });
@@ -34,15 +51,8 @@ CityTableContents readCityTableText(std::string_view text) {
 }
 
 std::vector<CityClimateRecord> parseCityTable(std::string_view text, int* skipped) {
-    std::vector<CityClimateRecord> records;
     int notCities = 0;
-    forEachTextLine(withoutByteOrderMark(text), [&](std::string_view line, int) {
-        if (auto record = parseCityLine(line)) {
-            records.push_back(std::move(*record));
-        } else {
-            ++notCities;
-        }
-    });
+    auto records = readRecords(text, [&](std::string_view, int) { ++notCities; });
     if (skipped) {
         *skipped = notCities;
     }

@@ -3,6 +3,7 @@
 #include "numbers.h"
 #include "seismic_action_2021.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace glassfin {
@@ -96,6 +97,18 @@ bool isSinglePaneKind(std::string_view kind) {
     return kind == kinds::tempered || kind == kinds::floatGlass;
 }
 
+const std::string& panelStrengthKind(const DesignInput& input) {
+    return input.isTwoPane ? input.panelPlyKind : input.panelKind;
+}
+
+const std::string& finStrengthKind(const DesignInput& input) {
+    return input.isLaminatedFin ? input.finPlyKind : input.finKind;
+}
+
+double thinnestPane(const DesignInput& input) {
+    return input.isTwoPane ? std::min(input.t1, input.t2) : input.t;
+}
+
 std::optional<InputStop> checkListFields(const FieldSource& fields) {
     // A text that is no entry would be read as some other entry (a typed "c类地区" as no
     // category at all, "单 肋" as a double fin): refused, naming the list. Each list is read
@@ -183,7 +196,7 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
         input.t = input.t1 + input.t2;
         input.panelPlyKind = fields.text(Field::panelPlyKind);
         double cubeRoot = std::pow(std::pow(input.t1, 3) + std::pow(input.t2, 3), 1.0 / 3.0);
-        input.te = input.isLaminated ? cubeRoot : 0.95 * cubeRoot;
+        input.te = input.isLaminated ? cubeRoot : insulatingThicknessFactor * cubeRoot;
     }
 
     if (auto stop = read.edge(Field::a, input.aText, input.a)) {

@@ -5,6 +5,7 @@
 #include "basis.h"
 #include "basis_2021_input.h"
 #include "field_source.h"
+#include "glass_kinds.h"
 #include "messages.h"
 
 #include <optional>
@@ -13,16 +14,8 @@
 
 namespace glassfin {
 
-namespace kinds {
-inline constexpr std::string_view tempered = "钢化玻璃";
-inline constexpr std::string_view floatGlass = "浮法玻璃";
-inline constexpr std::string_view insulating = "中空玻璃";
-inline constexpr std::string_view laminated = "夹层玻璃";
-inline constexpr std::string_view singleFin = "单肋";
-inline constexpr std::string_view doubleFin = "双肋";
-inline constexpr std::string_view fixedStyle = "骑缝或后置式";
-inline constexpr std::string_view flushStyle = "平齐或突出式";
-} // namespace kinds
+// te of insulating glass is this share of (t1³ + t2³)^(1/3); laminated glass takes it whole.
+inline constexpr double insulatingThicknessFactor = 0.95;
 
 struct DesignInput {
     Basis basis = Basis::code2003;
@@ -66,6 +59,14 @@ struct DesignInput {
 };
 
 bool isSinglePaneKind(std::string_view kind);
+
+// The glass kind whose strength a pane or fin takes: the ply kind of a two-pane panel or a
+// laminated fin, else the kind itself.
+const std::string& panelStrengthKind(const DesignInput& input);
+const std::string& finStrengthKind(const DesignInput& input);
+
+// The thinner pane of a two-pane panel, else the panel's thickness, mm.
+double thinnestPane(const DesignInput& input);
 
 // Every closed list of the case (a ply kind only where the kind reads it) holds one of its
 // entries. The panel reader runs this first, so that a refused list changes nothing.

@@ -2,6 +2,7 @@
 
 #include "basis.h"
 #include "basis_2021_input.h"
+#include "glass_kinds.h"
 #include "same_text.h"
 
 #include <array>
@@ -40,13 +41,14 @@ constexpr std::array<FieldNames, fieldCount> names{{
 }};
 
 constexpr std::string_view terrains[] = {"A类地区", "B类地区", "C类地区", "D类地区"};
-constexpr std::string_view panelKinds[] = {"钢化玻璃", "浮法玻璃", "中空玻璃", "夹层玻璃"};
-constexpr std::string_view plyKinds[] = {"钢化玻璃", "浮法玻璃"};
+constexpr std::string_view panelKinds[] = {kinds::tempered, kinds::floatGlass, kinds::insulating,
+                                           kinds::laminated};
+constexpr std::string_view plyKinds[] = {kinds::tempered, kinds::floatGlass};
 constexpr std::string_view paneThicknesses[] = {"8", "10", "12", "15", "18", "19"};
-constexpr std::string_view finKinds[] = {"钢化玻璃", "浮法玻璃", "夹层玻璃"};
+constexpr std::string_view finKinds[] = {kinds::tempered, kinds::floatGlass, kinds::laminated};
 constexpr std::string_view finThicknesses[] = {"6", "8", "10", "12", "15", "18", "19"};
-constexpr std::string_view finTypes[] = {"单肋", "双肋"};
-constexpr std::string_view finStyles[] = {"骑缝或后置式", "平齐或突出式"};
+constexpr std::string_view finTypes[] = {kinds::singleFin, kinds::doubleFin};
+constexpr std::string_view finStyles[] = {kinds::fixedStyle, kinds::flushStyle};
 constexpr std::string_view bases[] = {basis2003Text, basis2021Text};
 
 } // namespace
@@ -105,14 +107,14 @@ std::string_view fieldCaption(Field field) {
 std::string_view startValue(Field field) {
     switch (field) {
     case Field::terrain:
-        return "A类地区";
+        return terrains[0];
     case Field::Z:
         return "15";
     case Field::panelKind:
     case Field::panelPlyKind:
     case Field::finKind:
     case Field::finPlyKind:
-        return "钢化玻璃";
+        return kinds::tempered;
     case Field::t1:
     case Field::t2:
         return "8";
@@ -125,15 +127,15 @@ std::string_view startValue(Field field) {
     case Field::finT2:
         return "6";
     case Field::finType:
-        return "单肋";
+        return kinds::singleFin;
     case Field::finStyle:
-        return "骑缝或后置式";
+        return kinds::fixedStyle;
     case Field::basis:
-        return "2003";
+        return basis2003Text;
     case Field::windZone:
-        return "墙面区";
+        return entries2021::wallZone;
     case Field::support:
-        return "吊挂式";
+        return entries2021::hung;
     default: // the acceleration comes with the city
         return "";
     }

@@ -96,4 +96,8 @@ InputStop outOfRangeStop(std::string_view symbol) {
                    StopKind::BadInput);
 }
 
+InputStop finWidthNotPositiveStop2021() {
+    return warning("输入错误！玻璃肋宽度必须大于0,请重新输入!", StopKind::BadInput);
+}
+
 } // namespace glassfin

@@ -66,5 +66,7 @@ InputStop notAnEntryStop(Field field);
 InputStop fieldOutOfRangeStop(Field field);
 // A result that no double (or no four-decimal value) can hold, named by its symbol.
 InputStop outOfRangeStop(std::string_view symbol);
+// A chosen fin depth of 0 or less (2021 basis).
+InputStop finWidthNotPositiveStop2021();
 
 } // namespace glassfin

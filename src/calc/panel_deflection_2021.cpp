@@ -9,17 +9,13 @@
 
 namespace glassfin {
 
-double deflectionThickness2021(const DesignInput& input) {
-    return input.isTwoPane ? input.te.value_or(0) : input.t;
-}
-
 double flexuralRigidity2021(double te) {
     return elasticModulus * cube(te) / (12 * (1 - square(poissonRatio)));
 }
 
 PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
     PanelDeflection2021 d;
-    d.te = deflectionThickness2021(input);
+    d.te = deflectionThickness(input);
     d.D = flexuralRigidity2021(d.te);
     d.theta = panelTheta2021(Wk, input.a, d.te);
     d.eta = reductionFactor(d.theta);

@@ -30,8 +30,6 @@ struct PanelDeflection2021 {
     CheckRecord record() const;
 };
 
-// t, or (t1³ + t2³)^(1/3), or 0.95 times that for insulating glass (JGJ102-2003 6.1.4, 6.1.5).
-double deflectionThickness2021(const DesignInput& input);
 // D = E te³ / (12 (1 − ν²)).
 double flexuralRigidity2021(double te);
 

@@ -10,12 +10,16 @@
 namespace glassfin {
 
 double panelDeflectionLimit(double a) {
-    return 1000 * a / 60;
+    return 1000 * a / panelDeflectionDivisor;
+}
+
+double deflectionThickness(const DesignInput& input) {
+    return input.isTwoPane ? input.te.value_or(0) : input.t;
 }
 
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
     PanelStiffness s;
-    double thickness = input.isTwoPane ? input.te.value_or(0) : input.t;
+    double thickness = deflectionThickness(input);
     s.D = std::pow(thickness, 3) * E / ((1 - std::pow(s.v, 2)) * 12);
     s.df = eta * (std::pow(1000 * input.a, 4) * (s.mu * Wk / 1000) / s.D);
     s.dfLim = panelDeflectionLimit(input.a);

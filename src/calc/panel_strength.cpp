@@ -69,8 +69,7 @@ double reductionFactor(double theta) {
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load) {
     PanelStrength s;
-    bool tempered = input.isTwoPane ? input.panelPlyKind == kinds::tempered
-                                    : input.panelKind == kinds::tempered;
+    bool tempered = panelStrengthKind(input) == kinds::tempered;
     s.fg = strengthDesignValue(tempered, input.isTwoPane ? input.t1 : input.t);
     double span4 = std::pow(1000 * input.a, 4);
     if (!input.isTwoPane) {

@@ -48,30 +48,26 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
     s.build = panelBuild(input);
     double wk = wind.Wk;
     double qEk = seismic.qEAk;
-    switch (s.build) {
-    case PanelBuild::single:
+    if (s.build == PanelBuild::single) {
         s.panes[0] = loadedPane2021(input.t, glass, wk, qEk, input.a);
-        break;
-    case PanelBuild::laminated: {
-        double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
-        double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+        return s;
+    }
+    // Both builds part the load between the panes by their stiffness.
+    double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
+    double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+    if (s.build == PanelBuild::laminated) {
         s.panes[0] = loadedPane2021(input.t1, glass, r1 * wk, r1 * qEk, input.a);
         s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk, r2 * qEk, input.a);
-        s.paneCount = 2;
-        break;
-    }
-    case PanelBuild::insulating: {
+    } else {
         // The outer pane takes the wind directly; each pane carries its own weight.
-        double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
-        double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
         s.panes[0] = loadedPane2021(input.t1, glass, outerPaneWindShare2021 * r1 * wk,
                                     glassSeismicLoad2021(seismic.alphaMax, input.t1), input.a);
         s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk,
                                     glassSeismicLoad2021(seismic.alphaMax, input.t2), input.a);
-        s.paneCount = 2;
-        break;
     }
-    }
+    s.panes[0].share = r1;
+    s.panes[1].share = r2;
+    s.paneCount = 2;
     return s;
 }
 
@@ -83,19 +79,26 @@ std::optional<std::string_view> PanelStrength2021::outOfRange() const {
         {{"θ", p1.theta}, {twoPanes ? "σt1" : "σ", p1.sigma}, {"θ", p2.theta}, {"σt2", p2.sigma}});
 }
 
-void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
+std::string_view panelBuildClause(PanelBuild build) {
     constexpr std::string_view clauses[] = {"JGJ102-2003 6.1.2", "JGJ102-2003 6.1.4",
                                             "JGJ102-2003 6.1.5"};
-    std::string_view clause = clauses[static_cast<std::size_t>(build)];
+    return clauses[static_cast<std::size_t>(build)];
+}
+
+std::string_view PanelStrength2021::recordId(std::size_t pane) const {
     if (paneCount == 1) {
-        records.push_back(
-            checkRecord("panel_strength", "大片玻璃强度", clause, panes[0].sigma, panes[0].fg));
-        return;
+        return "panel_strength";
     }
-    records.push_back(checkRecord("panel_strength_outer", "大片玻璃外片强度", clause,
-                                  panes[0].sigma, panes[0].fg));
-    records.push_back(checkRecord("panel_strength_inner", "大片玻璃内片强度", clause,
-                                  panes[1].sigma, panes[1].fg));
+    return pane == 0 ? "panel_strength_outer" : "panel_strength_inner";
+}
+
+void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
+    constexpr std::string_view whats[] = {"大片玻璃外片强度", "大片玻璃内片强度"};
+    std::string_view clause = panelBuildClause(build);
+    for (std::size_t i = 0; i < paneCount; ++i) {
+        std::string_view what = paneCount == 1 ? "大片玻璃强度" : whats[i];
+        records.push_back(checkRecord(recordId(i), what, clause, panes[i].sigma, panes[i].fg));
+    }
 }
 
 } // namespace glassfin

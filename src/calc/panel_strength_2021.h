@@ -23,6 +23,7 @@ inline constexpr double outerPaneWindShare2021 = 1.1; // directly loaded pane, J
 
 struct PaneStress2021 {
     double t = 0;     // pane thickness, mm
+    double share = 1; // r, the pane's share of the panel's load by stiffness
     double fg = 0;    // the pane's own face strength, N/mm²
     double wk = 0;    // wind share, kN/m²
     double qEk = 0;   // seismic share, kN/m²
@@ -35,6 +36,9 @@ struct PaneStress2021 {
 
 enum class PanelBuild { single, laminated, insulating };
 
+// The clause the panel's strength records cite.
+std::string_view panelBuildClause(PanelBuild build);
+
 struct PanelStrength2021 {
     PanelBuild build = PanelBuild::single;
     std::array<PaneStress2021, 2> panes{}; // the single pane, or outer and inner
@@ -44,7 +48,9 @@ struct PanelStrength2021 {
 
     std::span<const PaneStress2021> loadedPanes() const { return {panes.data(), paneCount}; }
     std::optional<std::string_view> outOfRange() const;
-    // panel_strength, or panel_strength_outer and panel_strength_inner.
+    // The id of the record of panes[pane]: panel_strength, or panel_strength_outer and
+    // panel_strength_inner.
+    std::string_view recordId(std::size_t pane) const;
     void appendRecords(std::vector<CheckRecord>& records) const;
 };
 
@@ -61,7 +67,7 @@ double paneStress2021(double q, double a, double eta, double thickness);
 // A pane of thickness `t`, glass `glass`, carrying the given shares.
 PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a);
 
-// `glass` is the panel's kind (single) or its ply kind (two panes).
+// `glass` is that of panelStrengthKind: the panel's kind (single) or its ply kind (two panes).
 PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
                                     const SeismicLoad2021& seismic);
 

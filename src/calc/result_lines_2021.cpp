@@ -168,16 +168,12 @@ void writeLine(LineText& line, const CheckRecord& r) {
     addVerdict(line, r, style, tooThin);
 }
 
-bool fails(const CheckRecord& r) {
-    return !r.advisory && !r.passes;
-}
-
 } // namespace
 
 ResultLine2021 resultLine2021(const CheckRecord& r) {
     LineText line;
     writeLine(line, r);
-    return ResultLine2021{r.id, std::string(line.text()), fails(r), r.advisory};
+    return ResultLine2021{r.id, std::string(line.text()), failsCase(r), r.advisory};
 }
 
 ResultLines resultLines2021(std::span<const CheckRecord> records) {
@@ -187,7 +183,7 @@ ResultLines resultLines2021(std::span<const CheckRecord> records) {
     auto add = [&lines](const CheckRecord& r) {
         LineText line;
         writeLine(line, r);
-        lines.add(r.id, line.text(), fails(r), r.advisory);
+        lines.add(r.id, line.text(), failsCase(r), r.advisory);
     };
     const CheckRecord* first = governing(records);
     if (first) {

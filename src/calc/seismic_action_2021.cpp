@@ -1,5 +1,6 @@
 #include "seismic_action_2021.h"
 
+#include "basis_2021_input.h"
 #include "numbers.h"
 #include "range_check.h"
 #include "seismic_action.h"
@@ -9,9 +10,10 @@
 namespace glassfin {
 
 std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double acceleration) {
-    const AlphaMaxRow2021* row = nullptr;
-    for (const AlphaMaxRow2021& r : alphaMaxTable2021) {
-        if (r.acceleration == acceleration) {
+    const auto& table = entries2021::accelerations;
+    const entries2021::Acceleration* row = nullptr;
+    for (const entries2021::Acceleration& r : table) {
+        if (r.g == acceleration) {
             row = &r;
         }
     }
@@ -22,9 +24,9 @@ std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double accele
         return SeismicLevel2021{};
     }
     if (intensity > highestCoveredIntensity2021) {
-        row = &alphaMaxTable2021.back();
+        row = &table.back();
     }
-    return SeismicLevel2021{row->alphaMax, row == &alphaMaxTable2021.back()};
+    return SeismicLevel2021{row->alphaMax, row == &table.back()};
 }
 
 double glassSeismicLoad2021(double alphaMax, double thickness) {

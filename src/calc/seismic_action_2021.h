@@ -2,28 +2,13 @@
 // Horizontal seismic action on the glass and its combination with the wind (JGJ102-2003
 // 5.3.4, 5.4.1-5.4.3; GB55002-2021 4.2.2, 4.3.2).
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace glassfin {
 
-struct AlphaMaxRow2021 {
-    double acceleration; // g
-    double alphaMax;
-};
-
-// GB55002-2021 Table 4.2.2-1, frequent earthquake (JGJ102-2003 Table 5.3.4 with its
-// bracketed values).
-inline constexpr std::array<AlphaMaxRow2021, 6> alphaMaxTable2021{{
-    {0.05, 0.04},
-    {0.10, 0.08},
-    {0.15, 0.12},
-    {0.20, 0.16},
-    {0.30, 0.24},
-    {0.40, 0.32},
-}};
+// αmax comes with each acceleration (entries2021::accelerations, basis_2021_input.h).
 
 inline constexpr double lowestSeismicIntensity2021 = 6;     // below it no earthquake is counted
 inline constexpr double highestCoveredIntensity2021 = 8;    // JGJ102-2003 1.0.2: 6, 7 and 8

@@ -17,9 +17,8 @@ std::optional<double> allowedStandingHeight2021(double thickness) {
 }
 
 double standingGlassThickness2021(const DesignInput& input) {
-    double panel = input.isTwoPane ? std::min(input.t1, input.t2) : input.t;
     double fin = input.isLaminatedFin ? std::min(input.finT1, input.finT2) : input.lt;
-    return std::min(panel, fin);
+    return std::min(thinnestPane(input), fin);
 }
 
 SupportHeight2021 supportHeight2021(const DesignInput& input) {

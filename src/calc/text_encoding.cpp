@@ -14,13 +14,8 @@
 namespace glassfin {
 namespace {
 
-struct Gb18030Result {
-    std::optional<std::string> utf8;
-    std::size_t failedAt = 0;
-};
-
 #ifdef _WIN32
-Gb18030Result fromGb18030(const std::string& bytes) {
+DecodedText fromGb18030(const std::string& bytes) {
     // Code page 54936 is GB18030. Windows does not say where decoding failed: the failure is
     // placed at the start.
     constexpr UINT gb18030 = 54936;
@@ -37,7 +32,7 @@ Gb18030Result fromGb18030(const std::string& bytes) {
     return {std::move(out), 0};
 }
 #else
-Gb18030Result fromGb18030(std::string& bytes) {
+DecodedText fromGb18030(std::string& bytes) {
     iconv_t converter = iconv_open("UTF-8", "GB18030");
     if (converter == reinterpret_cast<iconv_t>(-1)) {
         return {};
@@ -65,27 +60,12 @@ Gb18030Result fromGb18030(std::string& bytes) {
 
 } // namespace
 
-std::size_t firstInvalidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t size = utf8SequenceLength(text.substr(i));
-        if (size == 0) {
-            return i;
-        }
-        i += size;
-    }
-    return std::string_view::npos;
-}
-
 DecodedText decodeUtf8OrGb18030(std::string bytes) {
     std::size_t utf8Failure = firstInvalidUtf8(bytes);
     if (utf8Failure == std::string_view::npos) {
         return {std::move(bytes), 0};
     }
-    Gb18030Result gb = fromGb18030(bytes);
+    DecodedText gb = fromGb18030(bytes);
     // The decoder's output is checked too: text that is not strict UTF-8 never leaves here.
     if (gb.utf8 && isValidUtf8(*gb.utf8)) {
         return {std::move(gb.utf8), 0};

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace glassfin {
 
@@ -18,8 +17,5 @@ struct DecodedText {
 
 // The bytes unchanged when they are strict UTF-8, else decoded from GB18030.
 DecodedText decodeUtf8OrGb18030(std::string bytes);
-
-// Offset of the first byte that does not start a well-formed UTF-8 sequence; npos if none.
-std::size_t firstInvalidUtf8(std::string_view text);
 
 } // namespace glassfin

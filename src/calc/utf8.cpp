@@ -88,20 +88,24 @@ std::size_t utf8SequenceLength(std::string_view text) {
     return size;
 }
 
-bool isValidUtf8(std::string_view text) {
-    while (!text.empty()) {
+std::size_t firstInvalidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
         // Plain ASCII is by far the most common; skip it without the table.
-        if (static_cast<unsigned char>(text[0]) < 0x80) {
-            text.remove_prefix(1);
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
             continue;
         }
-        std::size_t size = utf8SequenceLength(text);
+        std::size_t size = utf8SequenceLength(text.substr(i));
         if (size == 0) {
-            return false;
+            return i;
         }
-        text.remove_prefix(size);
+        i += size;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+bool isValidUtf8(std::string_view text) {
+    return firstInvalidUtf8(text) == std::string_view::npos;
 }
 
 std::string validUtf8(std::string_view text) {

@@ -22,6 +22,8 @@ char32_t utf8CodePoint(std::string_view sequence);
 // Appends the UTF-8 form of a code point (no surrogates, at most U+10FFFF).
 void appendUtf8(std::string& out, char32_t codePoint);
 
+// Offset of the first byte that does not start a well-formed UTF-8 sequence; npos if none.
+std::size_t firstInvalidUtf8(std::string_view text);
 bool isValidUtf8(std::string_view text);
 
 // The text with each ill-formed sequence replaced by U+FFFD (one per maximal ill-formed

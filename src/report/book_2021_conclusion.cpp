@@ -14,7 +14,6 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
                 {2100, 1700, 1500, 1500, 1000, 1226}};
     bool anyAdvisoryFailing = false;
     for (const CheckRecord& r : c.checks.records) {
-        bool fails = !r.passes && !r.advisory;
         anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
@@ -27,7 +26,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         table.rows.push_back(
             TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
                       noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
-                     fails});
+                     failsCase(r)});
     }
     b.table(std::move(table));
     if (auto warning = scopeWarning2021(c.panel.seismic)) {

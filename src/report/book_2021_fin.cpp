@@ -26,7 +26,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                           s.lt,
                           Unit::Millimetre});
     }
-    std::string kind = in.isLaminatedFin ? in.finPlyKind : in.finKind;
+    const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
                    "JGJ102-2003 表5.2.1",

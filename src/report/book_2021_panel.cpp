@@ -6,22 +6,20 @@
 #include "calc/panel_stiffness.h"
 #include "calc/seismic_action.h"
 
-#include <cmath>
-
 namespace glassfin::book {
 namespace {
 
 struct PaneNames {
     std::string title;     // "外片玻璃"
     std::string subscript; // "1", or empty for a single pane
-    std::string recordId;
+    std::string_view recordId;
 };
 
 std::vector<PaneNames> paneNames(const PanelStrength2021& s) {
     if (s.paneCount == 1) {
-        return {{"大片玻璃", "", "panel_strength"}};
+        return {{"大片玻璃", "", s.recordId(0)}};
     }
-    return {{"外片玻璃", "1", "panel_strength_outer"}, {"内片玻璃", "2", "panel_strength_inner"}};
+    return {{"外片玻璃", "1", s.recordId(0)}, {"内片玻璃", "2", s.recordId(1)}};
 }
 
 void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& names) {
@@ -34,10 +32,8 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
             RichText("单片玻璃承受全部荷载: w").sub("k").text("、q").sub("Ek").text("同上。"));
         return;
     }
-    double share = stiffnessShare2021(pane.t, in.t1, in.t2);
-    writeQuantity(b, {"荷载分配系数",
-                      s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                      symbol("r", j),
+    std::string clause(panelBuildClause(s.build));
+    writeQuantity(b, {"荷载分配系数", clause, symbol("r", j),
                       RichText("t")
                           .sub(j)
                           .sup("3")
@@ -54,21 +50,20 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                           .text("+")
                           .append(power(in.t2, 3))
                           .text(")"),
-                      share, std::nullopt});
+                      pane.share, std::nullopt});
     bool outer = i == 0;
     if (s.build == PanelBuild::insulating && outer) {
         writeQuantity(b, {"直接承受风荷载的外片, 风荷载标准值放大" +
                               constantText(outerPaneWindShare2021) + "倍",
-                          "JGJ102-2003 6.1.5", symbol("w", "k" + j),
+                          clause, symbol("w", "k" + j),
                           k(outerPaneWindShare2021).text("r").sub(j).text("w").sub("k"),
-                          product({k(outerPaneWindShare2021), n(share), n(c.panel.wind.Wk)}),
+                          product({k(outerPaneWindShare2021), n(pane.share), n(c.panel.wind.Wk)}),
                           pane.wk, Unit::KiloNewtonPerSquareMetre});
     } else {
-        writeQuantity(
-            b, {"分配到" + names.title + "的风荷载标准值",
-                s.build == PanelBuild::laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                symbol("w", "k" + j), RichText("r").sub(j).text("w").sub("k"),
-                product({n(share), n(c.panel.wind.Wk)}), pane.wk, Unit::KiloNewtonPerSquareMetre});
+        writeQuantity(b, {"分配到" + names.title + "的风荷载标准值", clause, symbol("w", "k" + j),
+                          RichText("r").sub(j).text("w").sub("k"),
+                          product({n(pane.share), n(c.panel.wind.Wk)}), pane.wk,
+                          Unit::KiloNewtonPerSquareMetre});
     }
     if (s.build == PanelBuild::insulating) {
         writeQuantity(
@@ -86,9 +81,9 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                     .text("/1000"),
                 pane.qEk, Unit::KiloNewtonPerSquareMetre});
     } else {
-        writeQuantity(b, {"分配到" + names.title + "的水平地震作用标准值", "JGJ102-2003 6.1.4",
+        writeQuantity(b, {"分配到" + names.title + "的水平地震作用标准值", clause,
                           symbol("q", "Ek" + j), RichText("r").sub(j).text("q").sub("Ek"),
-                          product({n(share), n(c.panel.seismic.qEAk)}), pane.qEk,
+                          product({n(pane.share), n(c.panel.seismic.qEAk)}), pane.qEk,
                           Unit::KiloNewtonPerSquareMetre});
     }
 }
@@ -153,7 +148,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                 .text("/")
                 .append(power(pane.t, 2)),
             pane.sigma, Unit::NewtonPerSquareMillimetre});
-    std::string kind = c.input.isTwoPane ? c.input.panelPlyKind : c.input.panelKind;
+    const std::string& kind = panelStrengthKind(c.input);
     writeQuantity(b, {"玻璃大面强度设计值, " + kind + ", 厚度" + constantText(pane.t) + "mm",
                       "JGJ102-2003 表5.2.1",
                       symbol("f", "g" + j),
@@ -183,15 +178,13 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     b.paragraph("JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。");
     chapters.section("等效厚度与刚度");
     if (in.isTwoPane) {
-        double cube = std::cbrt(std::pow(in.t1, 3) + std::pow(in.t2, 3));
-        double factor = d.te / cube; // 1 for laminated glass, the insulating reduction otherwise
-        RichText formula = in.isLaminated ? RichText() : k(factor);
+        RichText formula = in.isLaminated ? RichText() : k(insulatingThicknessFactor);
         formula.text("∛(t").sub("1").sup("3").text("+t").sub("2").sup("3").text(")");
-        RichText values = in.isLaminated ? RichText() : k(factor).text("×");
+        RichText values = in.isLaminated ? RichText() : k(insulatingThicknessFactor).text("×");
         values.text("∛(").append(power(in.t1, 3)).text("+").append(power(in.t2, 3)).text(")");
         writeQuantity(b, {in.isLaminated ? "夹层玻璃等效厚度" : "中空玻璃等效厚度",
-                          in.isLaminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                          symbol("t", "e"), formula, values, d.te, Unit::Millimetre});
+                          std::string(panelBuildClause(c.panel.strength.build)), symbol("t", "e"),
+                          formula, values, d.te, Unit::Millimetre});
     } else {
         writeQuantity(b, {"单片玻璃厚度",
                           "JGJ102-2003 6.1.3",
@@ -252,8 +245,8 @@ void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.2.1)。"));
     writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"));
-    if (findRecord(c.checks.records, "laminated_ply")) {
-        writeCheck(b, record2021(c, "laminated_ply"), RichText(), symbol("t", "ply"));
+    if (const CheckRecord* ply = findRecord(c.checks.records, "laminated_ply")) {
+        writeCheck(b, *ply, RichText(), symbol("t", "ply"));
     }
 }
 

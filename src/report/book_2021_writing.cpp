@@ -130,7 +130,7 @@ void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSym
     line.text(record.passes     ? "满足要求。"
               : record.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
                                 : "不满足要求!");
-    if (!record.passes && !record.advisory) {
+    if (failsCase(record)) {
         line.red();
     }
     book.paragraph(line);

@@ -215,9 +215,8 @@ TEST(PanelChecks2021, MinimumThicknesses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thinnest);
-        PanelMinimums2021 m = panelMinimums2021(readCase(c.fields));
         std::vector<CheckRecord> records;
-        m.appendRecords(records);
+        appendPanelMinimums2021(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
         EXPECT_EQ(records[0].id, "panel_thickness");
         EXPECT_TRUE(records[0].advisory);
