@@ -227,10 +227,9 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                        .append(n(d.D))
                        .text(")"),
                    d.df, Unit::Millimetre});
-    double divisor = a / d.dfLim;
     writeQuantity(b, {"挠度限值", "JGJ102-2003 7.2.3", symbol("d", "f,lim"),
-                      RichText("a/").append(k(divisor)), n(a).text("/").append(k(divisor)), d.dfLim,
-                      Unit::Millimetre});
+                      RichText("a/").append(k(panelDeflectionDivisor)),
+                      n(a).text("/").append(k(panelDeflectionDivisor)), d.dfLim, Unit::Millimetre});
     writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"));
 }
 

@@ -136,6 +136,23 @@ TEST(Book2021, FixedTexts) {
     EXPECT_EQ(b.cover.codeEditions.front(), "JGJ102-2003");
 }
 
+// The divisor is the engine's constant, never worked back from a limit that a tiny span
+// has rounded.
+TEST(Book2021, DeflectionLimitPrintsTheEngineDivisor) {
+    for (const char* span : {"1.2", "1e-320"}) {
+        SCOPED_TRACE(span);
+        auto ran = run2021({{Field::a, span}});
+        ASSERT_TRUE(ran);
+        std::vector<std::string> limit;
+        for (const std::string& p : paragraphs(book2021(ran->bookCase()))) {
+            if (p.find("df,lim = a/") != std::string::npos) {
+                limit.push_back(p);
+            }
+        }
+        EXPECT_EQ(limit, (std::vector<std::string>{"    df,lim = a/60"}));
+    }
+}
+
 TEST(Book2021, ParameterTableHoldsEveryInput) {
     auto cases = bookCases2021();
     auto ran = run2021(cases[4].fields, cases[4].inputs); // insulating, standing, laminated fin
