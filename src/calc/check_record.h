@@ -3,6 +3,7 @@
 // comes to the capacity. Result lines, reports and glassfin-cli's records are all built
 // from these, so a verdict rule lives in one place only.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,52 @@ const CheckRecord* findRecord(std::span<const CheckRecord> records, std::string_
 // minimum, its capacity the value provided, and it reads best the other way round.
 constexpr bool isMinimumCheck(std::string_view id) {
     return id == "panel_thickness" || id == "laminated_ply" || id == "fin_min_depth";
+}
+
+// What a check's demand and capacity are measured in.
+enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre };
+
+struct CheckUnitOfId {
+    std::string_view id;
+    CheckUnit unit;
+};
+inline constexpr std::array<CheckUnitOfId, 12> checkUnits{{
+    {"panel_strength", CheckUnit::newtonPerSquareMillimetre},
+    {"panel_strength_outer", CheckUnit::newtonPerSquareMillimetre},
+    {"panel_strength_inner", CheckUnit::newtonPerSquareMillimetre},
+    {"panel_deflection", CheckUnit::millimetre},
+    {"panel_thickness", CheckUnit::millimetre},
+    {"laminated_ply", CheckUnit::millimetre},
+    {"fin_strength", CheckUnit::newtonPerSquareMillimetre},
+    {"fin_min_depth", CheckUnit::millimetre},
+    {"fin_deflection", CheckUnit::millimetre},
+    {"fin_stability", CheckUnit::metre},
+    {"support_height", CheckUnit::metre},
+    {"sealant", CheckUnit::newtonPerSquareMillimetre},
+}};
+
+constexpr CheckUnit checkUnit(std::string_view id) {
+    for (const CheckUnitOfId& c : checkUnits) {
+        if (c.id == id) {
+            return c.unit;
+        }
+    }
+    return CheckUnit::none;
+}
+
+// "N/mm²", "mm", "m"; empty for none.
+constexpr const char* checkUnitText(CheckUnit unit) {
+    switch (unit) {
+    case CheckUnit::newtonPerSquareMillimetre:
+        return "N/mm²";
+    case CheckUnit::millimetre:
+        return "mm";
+    case CheckUnit::metre:
+        return "m";
+    case CheckUnit::none:
+        break;
+    }
+    return "";
 }
 
 // The ratio a record's id stands for, in the symbols the results use ("σt1/fg", "a/L").

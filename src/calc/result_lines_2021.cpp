@@ -42,26 +42,28 @@ struct LineStyle {
     Reading reading = Reading::plain;
 };
 
-constexpr std::array<LineStyle, 13> styles{{
-    {"panel_strength", "σ=", "fg=", "N/mm²"},
-    {"panel_strength_outer", "σt1=", "fg=", "N/mm²"},
-    {"panel_strength_inner", "σt2=", "fg=", "N/mm²"},
-    {"panel_deflection", "df=", "df,lim=", "mm"},
-    {"panel_thickness", "", "t=", "mm", Reading::minimum},
-    {"laminated_ply", "", "t=", "mm", Reading::minimum},
-    {"fin_strength", "σ=", "fg=", "N/mm²"},
-    {"fin_min_depth", "", "Lbxz=", "mm", Reading::minimum},
-    {"fin_deflection", "df1=", "df,lim1=", "mm"},
-    {"fin_stability", "b=", "", "m", Reading::stability},
-    {"support_height", "b=", "", "m", Reading::supportHeight},
-    {"sealant", "f=", "f1=", "N/mm²"},
-    {"", "", "", ""},
-}};
+// A line's style, its unit and whether it reads as a minimum taken from the record's id.
+consteval LineStyle style(std::string_view id, ShortText demandSymbol, ShortText capacitySymbol,
+                          Reading reading = Reading::plain) {
+    return {id, demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)),
+            isMinimumCheck(id) ? Reading::minimum : reading};
+}
 
-// The minimums are the records' own.
-static_assert(std::all_of(styles.begin(), styles.end(), [](const LineStyle& s) {
-    return (s.reading == Reading::minimum) == isMinimumCheck(s.id);
-}));
+constexpr std::array<LineStyle, 13> styles{{
+    style("panel_strength", "σ=", "fg="),
+    style("panel_strength_outer", "σt1=", "fg="),
+    style("panel_strength_inner", "σt2=", "fg="),
+    style("panel_deflection", "df=", "df,lim="),
+    style("panel_thickness", "", "t="),
+    style("laminated_ply", "", "t="),
+    style("fin_strength", "σ=", "fg="),
+    style("fin_min_depth", "", "Lbxz="),
+    style("fin_deflection", "df1=", "df,lim1="),
+    style("fin_stability", "b=", "", Reading::stability),
+    style("support_height", "b=", "", Reading::supportHeight),
+    style("sealant", "f=", "f1="),
+    style("", "", ""),
+}};
 
 const LineStyle& styleOf(std::string_view id) {
     for (const LineStyle& s : styles) {

@@ -12,26 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
                                                            "七", "八", "九", "十", "十一", "十二"};
 
-struct RecordUnit {
-    std::string_view id;
-    Unit unit;
-};
-
-constexpr std::array<RecordUnit, 12> recordUnits{{
-    {"panel_strength", Unit::NewtonPerSquareMillimetre},
-    {"panel_strength_outer", Unit::NewtonPerSquareMillimetre},
-    {"panel_strength_inner", Unit::NewtonPerSquareMillimetre},
-    {"panel_deflection", Unit::Millimetre},
-    {"panel_thickness", Unit::Millimetre},
-    {"laminated_ply", Unit::Millimetre},
-    {"fin_strength", Unit::NewtonPerSquareMillimetre},
-    {"fin_min_depth", Unit::Millimetre},
-    {"fin_deflection", Unit::Millimetre},
-    {"fin_stability", Unit::Metre},
-    {"support_height", Unit::Metre},
-    {"sealant", Unit::NewtonPerSquareMillimetre},
-}};
-
 RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
     RichText t;
     if (!symbolText.empty()) {
@@ -89,10 +69,15 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
 }
 
 std::optional<Unit> recordUnit(std::string_view id) {
-    for (const RecordUnit& r : recordUnits) {
-        if (r.id == id) {
-            return r.unit;
-        }
+    switch (checkUnit(id)) {
+    case CheckUnit::newtonPerSquareMillimetre:
+        return Unit::NewtonPerSquareMillimetre;
+    case CheckUnit::millimetre:
+        return Unit::Millimetre;
+    case CheckUnit::metre:
+        return Unit::Metre;
+    case CheckUnit::none:
+        break;
     }
     return std::nullopt;
 }
