@@ -57,7 +57,7 @@ std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input
 
 std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, double Lbxz) {
     const PanelCalculation& p = *panel_;
-    FinDeflection deflection = finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
+    FinDeflection deflection = glassfin::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {

@@ -18,7 +18,11 @@ class Basis2003Steps : public BasisSteps {
     void visitValues(const DesignInput& input, std::optional<double> lt,
                      const ValueSink& sink) const override;
 
+    // What the report of the case is written from.
     const std::optional<PanelCalculation>& panel() const { return panel_; }
+    const std::optional<FinSizing>& fin() const { return fin_; }
+    const std::optional<FinDeflection>& finDeflection() const { return finDeflection_; }
+    const std::optional<SealantResult>& sealant() const { return sealant_; }
 
   private:
     std::optional<PanelCalculation> panel_;

@@ -1,5 +1,6 @@
 #include "output_command.h"
 
+#include "calc/basis_2003.h"
 #include "calc/case_json.h"
 #include "docx_export.h"
 #include "report_fin_section.h"
@@ -64,13 +65,13 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     if (auto stop = readPanelPart(fields, true, in)) {
         return ended(std::move(stop));
     }
-    auto calculated = calculatePanel(in);
-    if (auto* stop = std::get_if<InputStop>(&calculated)) {
-        return ended(std::move(*stop));
+    Basis2003Steps steps;
+    if (auto stop = steps.calculatePanel(in)) {
+        return ended(std::move(stop));
     }
-    const PanelCalculation& p = std::get<PanelCalculation>(calculated);
-    if (!p.seismic.alphaMax) {
-        dialogs.showMessage(intensityScopeMessage(in.intensity, in.intensityText));
+    const PanelCalculation& p = *steps.panel();
+    if (auto warning = steps.scopeWarning(in)) {
+        dialogs.showMessage(*warning);
     }
 
     report::writeFrontMatter(w, in);
@@ -83,30 +84,28 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     if (auto stop = readFinPart(fields, in)) {
         return ended(std::move(stop));
     }
-    FinSizing fin = finSizing(in, p.wind.W);
-    if (auto symbol = fin.outOfRange()) {
-        return ended(outOfRangeStop(*symbol));
+    auto prompt = steps.sizeFin(in);
+    if (auto* stop = std::get_if<InputStop>(&prompt)) {
+        return ended(std::move(*stop));
     }
+    const FinSizing& fin = *steps.fin();
     report::writeFinData(w, in, fin, p.wind.W);
     double Lbxz = state.Lbxz;
     if (!(Lbxz > 0)) {
-        auto chosen = askFinWidth(dialogs, finWidthPrompt(fin.Lb), fields.decimalPoint());
+        auto chosen = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
         if (!chosen) {
             return ended(std::nullopt);
         }
         Lbxz = *chosen;
         widthInUse = Lbxz;
     }
-    FinDeflection deflection = finDeflection(in, fin, p.wind.Wk, p.strength.E, Lbxz);
-    SealantResult sealant = sealantJoint(p.seismic.q, in.a, in.lt, in.finStyle);
-    for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
-        if (symbol) {
-            return ended(outOfRangeStop(*symbol));
-        }
+    if (auto stop = steps.checkFin(in, Lbxz)) {
+        return ended(std::move(stop));
     }
     state.Lbxz = Lbxz;
-    report::writeFinWidthAndDeflection(w, in, fin, deflection, p.wind.W, p.wind.Wk, p.strength.E);
-    report::writeSealantSection(w, in, sealant, p.seismic.q);
+    report::writeFinWidthAndDeflection(w, in, fin, *steps.finDeflection(), p.wind.W, p.wind.Wk,
+                                       p.strength.E);
+    report::writeSealantSection(w, in, *steps.sealant(), p.seismic.q);
     w.finish();
 
     OutputOutcome outcome;
