@@ -421,6 +421,24 @@ CaseEntry readCase(const CaseText& text) {
     return readOne(text.text, text.number);
 }
 
+void takeCityValues(CaseFields& fields, const CityClimateRecord& record) {
+    auto& W0 = fields.text(Field::W0);
+    auto& intensity = fields.text(Field::intensity);
+    if (W0 && intensity) {
+        return;
+    }
+    if (!W0) {
+        W0 = record.W0;
+    }
+    if (!intensity) {
+        intensity = record.intensity;
+    }
+    auto& acceleration = fields.text(Field::acceleration);
+    if (!acceleration && !record.acceleration.empty()) {
+        acceleration = record.acceleration;
+    }
+}
+
 std::optional<double> givenWidth(const CaseFields& fields) {
     auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
     return width && *width > 0 ? width : std::nullopt;

@@ -4,6 +4,7 @@
 // the window (.gfcase) adds "format" and "version", which say what it is and are not fields.
 // Files are read as a stream: memory stays flat however many cases a file holds.
 
+#include "calc/city_table.h"
 #include "calc/field_source.h"
 
 #include <array>
@@ -29,6 +30,12 @@ struct CaseFields {
         return texts[static_cast<std::size_t>(field)];
     }
 };
+
+// Fills in what a case leaves to its city: W0, intensity and the 2021 basis's acceleration,
+// from the city's line of the table. A case that gives W0 and intensity itself takes
+// nothing, not even the acceleration, which belongs to the city's intensity; its own
+// intensity then stands for it.
+void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
 
 // The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
 std::optional<double> givenWidth(const CaseFields& fields);

@@ -63,17 +63,7 @@ std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& tabl
     if (!record) {
         return "field city: " + quotedExcerpt(*city) + " is not in the city table";
     }
-    if (!W0) {
-        W0 = record->W0;
-    }
-    if (!intensity) {
-        intensity = record->intensity;
-    }
-    // The 2021 basis takes the city's acceleration; without one, its intensity stands for it.
-    auto& acceleration = fields.text(Field::acceleration);
-    if (!acceleration && !record->acceleration.empty()) {
-        acceleration = record->acceleration;
-    }
+    takeCityValues(fields, *record);
     return std::nullopt;
 }
 

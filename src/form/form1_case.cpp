@@ -223,13 +223,14 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     }
     ComboBox1->setCurrentText(fromUtf8(city));
     lookedUpCity_ = record ? record->city : std::string();
-    Label18->setText(fromUtf8(given(Field::W0).value_or(record ? record->W0 : "")));
-    Label19->setText(fromUtf8(given(Field::intensity).value_or(record ? record->intensity : "")));
-    // A case that gives its own W0 and intensity takes the acceleration of that intensity, as
-    // glassfin-cli takes it, not the table's, which may belong to another intensity.
-    bool ownCityValues = given(Field::W0) && given(Field::intensity);
-    acceleration_ =
-        given(Field::acceleration).value_or(record && !ownCityValues ? record->acceleration : "");
+    // The city's values complete the case as glassfin-cli completes it.
+    cli::CaseFields completed = fields;
+    if (record) {
+        cli::takeCityValues(completed, *record);
+    }
+    Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
+    Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
+    acceleration_ = completed.text(Field::acceleration).value_or("");
     ComboBox3_Click();
     Combo1_Click();
     setBasis(*basis);
