@@ -17,7 +17,7 @@ inline constexpr std::string_view basis2021Text = "2021";
 // "2003" or "2021"; no value for any other text.
 std::optional<Basis> basisFromText(std::string_view text);
 std::string_view basisText(Basis basis);
-// The codes a basis follows, as the window and the book name them.
+// The codes a basis follows, as the window names them.
 std::string_view basisEditions(Basis basis);
 
 } // namespace glassfin

@@ -22,6 +22,14 @@ std::optional<Support> supportFromText(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view windZoneText(WindZone zone) {
+    return zone == WindZone::corner ? entries2021::cornerZone : entries2021::wallZone;
+}
+
+std::string_view supportText(Support support) {
+    return support == Support::standing ? entries2021::standing : entries2021::hung;
+}
+
 std::optional<double> accelerationFromText(std::string_view text) {
     // As listed, "0.20g", or with a capital G.
     if (text.empty() || (text.back() != 'g' && text.back() != 'G')) {
@@ -36,13 +44,18 @@ std::optional<double> accelerationFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string_view> accelerationEntry(double g) {
+const entries2021::Acceleration* accelerationRow(double g) {
     for (const auto& entry : entries2021::accelerations) {
         if (entry.g == g) {
-            return entry.text;
+            return &entry;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<std::string_view> accelerationEntry(double g) {
+    const auto* row = accelerationRow(g);
+    return row ? std::optional(row->text) : std::nullopt;
 }
 
 std::optional<double> accelerationForIntensity(int intensity) {
@@ -55,12 +68,8 @@ std::optional<double> accelerationForIntensity(int intensity) {
 }
 
 bool accelerationBelongsToIntensity(double acceleration, double intensity) {
-    for (const auto& entry : entries2021::accelerations) {
-        if (entry.g == acceleration && entry.intensity == intensity) {
-            return true;
-        }
-    }
-    return false;
+    const auto* row = accelerationRow(acceleration);
+    return row && row->intensity == intensity;
 }
 
 std::optional<double> siteAcceleration(std::string_view text, double intensity) {

@@ -56,9 +56,14 @@ struct Inputs2021 {
 
 std::optional<WindZone> windZoneFromText(std::string_view text);
 std::optional<Support> supportFromText(std::string_view text);
+// The list entries the two choices are read from.
+std::string_view windZoneText(WindZone zone);
+std::string_view supportText(Support support);
 
 // One of the six listed values; a capital G is read as g. Anything else has no value.
 std::optional<double> accelerationFromText(std::string_view text);
+// The row of a listed acceleration; null for any other value.
+const entries2021::Acceleration* accelerationRow(double g);
 // The listed entry of an acceleration read by accelerationFromText ("0.10g").
 std::optional<std::string_view> accelerationEntry(double g);
 

@@ -2,26 +2,13 @@
 
 #include "numbers.h"
 #include "seismic_action_2021.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace glassfin {
 namespace {
-
-// The first UTF-8 character of a text (the category letter of "B类地区").
-std::string firstCharacter(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = lead < 0x80    ? 1
-                         : lead >= 0xF0 ? 4
-                         : lead >= 0xE0 ? 3
-                         : lead >= 0xC0 ? 2
-                                        : 1;
-    return text.substr(0, std::min(length, text.size()));
-}
 
 struct Reader {
     const FieldSource& fields;
@@ -175,7 +162,7 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
         }
     }
     input.terrainText = fields.text(Field::terrain);
-    input.terrain = firstCharacter(input.terrainText);
+    input.terrain = std::string(firstCharacters(input.terrainText, 1));
     if (auto stop = read.positive(Field::Z, input.ZText, input.Z)) {
         return stop;
     }

@@ -5,8 +5,6 @@
 #include "powers_2021.h"
 #include "range_check.h"
 
-#include <cmath>
-
 namespace glassfin {
 
 double flexuralRigidity2021(double te) {

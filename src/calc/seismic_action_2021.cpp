@@ -11,12 +11,7 @@ namespace glassfin {
 
 std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double acceleration) {
     const auto& table = entries2021::accelerations;
-    const entries2021::Acceleration* row = nullptr;
-    for (const entries2021::Acceleration& r : table) {
-        if (r.g == acceleration) {
-            row = &r;
-        }
-    }
+    const entries2021::Acceleration* row = accelerationRow(acceleration);
     if (!row) {
         return std::nullopt;
     }

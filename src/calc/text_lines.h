@@ -10,16 +10,6 @@ inline std::string_view withoutByteOrderMark(std::string_view text) {
     return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
-// Calls use(line, number) for every line ended by "\n" or by the end of the text, numbers
-// from 1; a final "\n" opens no further line. A "\r" before the "\n" stays with the line.
-template <class Use> void forEachLine(std::string_view text, Use use) {
-    for (int number = 1; !text.empty(); ++number) {
-        auto end = text.find('\n');
-        use(text.substr(0, end), number);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    }
-}
-
 // Where a line ends and the next one starts, for lines ended by "\n", "\r\n" or "\r" (the
 // last as old Mac editors write it).
 struct LineEnd {
@@ -36,8 +26,9 @@ inline LineEnd findLineEnd(std::string_view text) {
     return {end, end + (crlf ? 2 : 1)};
 }
 
-// As forEachLine, but a line may end with "\n", "\r\n" or "\r"; the end is not part of the
-// line.
+// Calls use(line, number) for every line, numbers from 1. A line ends with "\n", "\r\n",
+// "\r" or the end of the text, and its end is not part of it; a final line end opens no
+// further line.
 template <class Use> void forEachTextLine(std::string_view text, Use use) {
     for (int number = 1; !text.empty(); ++number) {
         LineEnd end = findLineEnd(text);

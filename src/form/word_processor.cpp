@@ -1,7 +1,9 @@
 #include "word_processor.h"
 
 #include "report/book_docx_export.h"
+#include "report/book_title.h"
 #include "report/docx_export.h"
+#include "utf8_text.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -39,7 +41,7 @@ QString defaultDocumentFolder() {
 QString reportBaseName(const QString& title) {
     QString safe = fileSafeText(title);
     if (safe.isEmpty()) {
-        safe = "全玻幕墙设计计算书";
+        safe = fromUtf8(calculationBookTitle);
     }
     return safe + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
 }

@@ -6,14 +6,6 @@
 namespace glassfin::book {
 namespace {
 
-std::string_view windZoneText(WindZone zone) {
-    return zone == WindZone::corner ? entries2021::cornerZone : entries2021::wallZone;
-}
-
-std::string_view supportText(Support support) {
-    return support == Support::standing ? entries2021::standing : entries2021::hung;
-}
-
 // "夹层玻璃(钢化玻璃)": the ply kind of a two-pane panel or laminated fin in brackets.
 std::string glassText(std::string_view kind, bool withPly, std::string_view plyKind) {
     std::string text(kind);

@@ -1,5 +1,6 @@
 #include "docx_export.h"
 
+#include "book_title.h"
 #include "calc/basis.h"
 #include "word_xml.h"
 #include "xml_text.h"

@@ -10,9 +10,6 @@
 
 namespace glassfin {
 
-// The title of every calculation book; the document's title puts the project's name first.
-inline constexpr std::string_view calculationBookTitle = "全玻幕墙设计计算书";
-
 struct PackageMetadata {
     std::string title;                   // dc:title
     std::string basis;                   // "2003" or "2021"

@@ -1,5 +1,7 @@
 #include "report_front_matter.h"
 
+#include "book_title.h"
+
 #include <array>
 #include <string>
 
@@ -47,7 +49,7 @@ constexpr std::array<const char*, 35> standards{
 } // namespace
 
 void writeFrontMatter(ReportWriter& w, const DesignInput& in) {
-    w.appendText(in.projectName + "全玻幕墙设计计算书\r");
+    w.appendText(in.projectName + std::string(calculationBookTitle) + "\r");
     w.appendText("基本参数:" + in.city + "地区\r");
     w.appendText("抗震" + in.intensityText + "度设防\r\r");
     w.appendText("Ⅰ.设计依据:\r");
