@@ -4,6 +4,7 @@
 #include "calc/calculation_2021.h"
 #include "calc/result_lines_2021.h"
 
+#include "../tests/calc/run_2021.h"
 #include "typical_case.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,8 @@ namespace {
 
 using namespace glassfin;
 
-const Inputs2021 typicalInputs{WindZone::wall, Support::hung, 0.20, "0.20g"};
+// The typical case stands in 北京 as the window opens.
+const Inputs2021& typicalInputs = testing::beijing;
 
 DesignInput typicalInput() {
     bench::TypicalCase fields;

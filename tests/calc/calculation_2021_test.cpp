@@ -13,34 +13,13 @@ namespace glassfin {
 namespace {
 
 using testing::beijing;
+using testing::idsOf;
 using testing::insulatingWall;
 using testing::laminatedWall;
 using testing::readCase;
+using testing::run2021;
 using testing::singleFloatWall;
 using testing::singleTemperedWall;
-
-struct Case2021 {
-    DesignInput input;
-    Inputs2021 inputs;
-    Panel2021 panel;
-    FinSizing2021 sizing;
-    FinChecks2021 checks;
-};
-
-// Runs the three steps as the command does; each must go through.
-Case2021 runCase(std::map<Field, std::string> fields, Inputs2021 inputs, double Lbxz) {
-    Case2021 c{readCase(std::move(fields)), std::move(inputs), {}, {}, {}};
-    auto panel = calculatePanel2021(c.input, c.inputs);
-    EXPECT_TRUE(std::holds_alternative<Panel2021>(panel));
-    c.panel = std::get<Panel2021>(panel);
-    auto sizing = finSizing2021(c.input, c.panel);
-    EXPECT_TRUE(std::holds_alternative<FinSizing2021>(sizing));
-    c.sizing = std::get<FinSizing2021>(sizing);
-    auto checks = finChecks2021(c.input, c.inputs, c.panel, c.sizing, Lbxz);
-    EXPECT_TRUE(std::holds_alternative<FinChecks2021>(checks));
-    c.checks = std::get<FinChecks2021>(checks);
-    return c;
-}
 
 struct FinCase {
     const char* name;
@@ -80,55 +59,47 @@ const FinCase finCases[] = {
 TEST(Calculation2021, FinAndSealantOfEachFinKindAndType) {
     for (const FinCase& c : finCases) {
         SCOPED_TRACE(c.name);
-        Case2021 r = runCase(c.fields, c.inputs, c.Lbxz);
-        EXPECT_EQ(r.sizing.lt, c.lt);
-        EXPECT_EQ(r.sizing.fg, c.fg);
-        EXPECT_NEAR(r.sizing.hr, c.hr, 1e-9);
-        EXPECT_EQ(r.sizing.offeredWidth, c.offered);
-        EXPECT_NEAR(r.checks.strength.sigma, c.sigma, 1e-9);
-        EXPECT_NEAR(r.checks.deflection.df1, c.df1, 1e-9);
-        EXPECT_EQ(r.checks.deflection.dfLim1, c.dfLim1);
-        EXPECT_NEAR(r.checks.sealant.f, c.f, 1e-12);
+        auto r = run2021(c.fields, c.inputs, c.Lbxz);
+        EXPECT_EQ(r->sizing.lt, c.lt);
+        EXPECT_EQ(r->sizing.fg, c.fg);
+        EXPECT_NEAR(r->sizing.hr, c.hr, 1e-9);
+        EXPECT_EQ(r->sizing.offeredWidth, c.offered);
+        EXPECT_NEAR(r->checks.strength.sigma, c.sigma, 1e-9);
+        EXPECT_NEAR(r->checks.deflection.df1, c.df1, 1e-9);
+        EXPECT_EQ(r->checks.deflection.dfLim1, c.dfLim1);
+        EXPECT_NEAR(r->checks.sealant.f, c.f, 1e-12);
     }
-}
-
-std::vector<std::string_view> idsOf(std::span<const CheckRecord> records) {
-    std::vector<std::string_view> ids;
-    for (const CheckRecord& r : records) {
-        ids.push_back(r.id);
-    }
-    return ids;
 }
 
 TEST(Calculation2021, RecordsRunPanelThenFinThenSealant) {
     std::map<Field, std::string> fields{
         {Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "10"}, {Field::finT1, "15"}};
-    Case2021 hung = runCase(fields, beijing, 200);
+    auto hung = run2021(fields, beijing, 200);
     using Ids = std::vector<std::string_view>;
     Ids panelIds{"panel_strength_outer", "panel_strength_inner", "panel_deflection",
                  "panel_thickness", "laminated_ply"};
     Ids finIds{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability", "sealant"};
-    EXPECT_EQ(idsOf(hung.checks.panelRecords()), panelIds);
-    EXPECT_EQ(idsOf(hung.checks.finAndSealantRecords()), finIds);
-    EXPECT_EQ(idsOf(hung.panel.records), panelIds);
-    EXPECT_EQ(hung.checks.records.size(), panelIds.size() + finIds.size());
+    EXPECT_EQ(idsOf(hung->checks.panelRecords()), panelIds);
+    EXPECT_EQ(idsOf(hung->checks.finAndSealantRecords()), finIds);
+    EXPECT_EQ(idsOf(hung->panel.records), panelIds);
+    EXPECT_EQ(hung->checks.records.size(), panelIds.size() + finIds.size());
 
     Inputs2021 standing = beijing;
     standing.support = Support::standing;
-    Case2021 stands = runCase(fields, standing, 200);
-    EXPECT_EQ(idsOf(stands.checks.finAndSealantRecords()),
+    auto stands = run2021(fields, standing, 200);
+    EXPECT_EQ(idsOf(stands->checks.finAndSealantRecords()),
               (Ids{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability",
                    "support_height", "sealant"}));
-    ASSERT_TRUE(stands.checks.supportHeight);
+    ASSERT_TRUE(stands->checks.supportHeight);
     // 10 mm plies against a 15 mm fin: 4 m allowed for the 1.5 m glass.
-    EXPECT_EQ(stands.checks.supportHeight->allowedHeight, 4);
-    EXPECT_TRUE(allPass(stands.checks.records));
+    EXPECT_EQ(stands->checks.supportHeight->allowedHeight, 4);
+    EXPECT_TRUE(allPass(stands->checks.records));
 }
 
 TEST(Calculation2021, ClausesOfTheRecords) {
     Inputs2021 standing = beijing;
     standing.support = Support::standing;
-    Case2021 c = runCase({{Field::finT1, "15"}}, standing, 200);
+    auto c = run2021({{Field::finT1, "15"}}, standing, 200);
     struct Expected {
         std::string_view id, what, clause;
     } expected[] = {
@@ -142,22 +113,22 @@ TEST(Calculation2021, ClausesOfTheRecords) {
         {"support_height", "落地式玻璃高度", "JGJ102-2003 7.1.1"},
         {"sealant", "胶缝强度", "JGJ102-2003 7.4.2"},
     };
-    ASSERT_EQ(c.checks.records.size(), std::size(expected));
+    ASSERT_EQ(c->checks.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(c.checks.records[i].id, expected[i].id);
-        EXPECT_EQ(c.checks.records[i].what, expected[i].what);
-        EXPECT_EQ(c.checks.records[i].clause, expected[i].clause);
+        EXPECT_EQ(c->checks.records[i].id, expected[i].id);
+        EXPECT_EQ(c->checks.records[i].what, expected[i].what);
+        EXPECT_EQ(c->checks.records[i].clause, expected[i].clause);
     }
 }
 
 TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
-    Case2021 c = runCase({{Field::intensity, "9"}, {Field::t1, "12"}},
-                         {WindZone::wall, Support::hung, 0.40, "0.40g"}, 200);
-    EXPECT_EQ(c.panel.seismic.alphaMax, 0.32);
-    EXPECT_TRUE(c.panel.seismic.outsideScope);
-    EXPECT_TRUE(scopeWarning2021(c.panel.seismic));
+    auto c = run2021({{Field::intensity, "9"}, {Field::t1, "12"}},
+                     {WindZone::wall, Support::hung, 0.40, "0.40g"}, 200);
+    EXPECT_EQ(c->panel.seismic.alphaMax, 0.32);
+    EXPECT_TRUE(c->panel.seismic.outsideScope);
+    EXPECT_TRUE(scopeWarning2021(c->panel.seismic));
     // 5 × 0.32 × 25.6 × 12 / 1000
-    EXPECT_NEAR(c.panel.seismic.qEAk, 0.49152, 1e-12);
+    EXPECT_NEAR(c->panel.seismic.qEAk, 0.49152, 1e-12);
 }
 
 TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
@@ -247,15 +218,20 @@ TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
 }
 
 TEST(Calculation2021, ResultsBeyondTheNumberRangeStop) {
-    auto wind = calculatePanel2021(readCase({{Field::W0, "1e308"}}), beijing);
-    ASSERT_TRUE(std::holds_alternative<InputStop>(wind));
-    EXPECT_EQ(std::get<InputStop>(wind).message.text,
-              "计算结果Wk超出可计算的数值范围,请检查输入数值!");
-    // A pane of 1e-100 mm: θ and σ overflow.
-    auto thin = calculatePanel2021(readCase({{Field::t1, "1e-100"}}), beijing);
-    ASSERT_TRUE(std::holds_alternative<InputStop>(thin));
-    EXPECT_EQ(std::get<InputStop>(thin).message.text,
-              "计算结果θ超出可计算的数值范围,请检查输入数值!");
+    struct Case {
+        std::map<Field, std::string> fields;
+        std::string message;
+    } cases[] = {
+        {{{Field::W0, "1e308"}}, "计算结果Wk超出可计算的数值范围,请检查输入数值!"},
+        // A pane of 1e-100 mm: θ and σ overflow.
+        {{{Field::t1, "1e-100"}}, "计算结果θ超出可计算的数值范围,请检查输入数值!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto result = calculatePanel2021(readCase(c.fields), beijing);
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result));
+        EXPECT_EQ(std::get<InputStop>(result).message.text, c.message);
+    }
 }
 
 } // namespace

@@ -230,32 +230,37 @@ TEST(Sealant2021, JointWidthByFinStyleAndPanelKind) {
     struct Case {
         std::map<Field, std::string> fields;
         double tj;
+        bool flush;
     } cases[] = {
-        {{{Field::finStyle, "骑缝或后置式"}, {Field::finT1, "15"}}, 15},
+        {{{Field::finStyle, "骑缝或后置式"}, {Field::finT1, "15"}}, 15, false},
         {{{Field::finStyle, "骑缝或后置式"},
           {Field::finKind, "夹层玻璃"},
           {Field::finT1, "10"},
           {Field::finT2, "12"}},
-         22},
-        {{{Field::finStyle, "平齐或突出式"}, {Field::t1, "12"}}, 12},
+         22,
+         false},
+        {{{Field::finStyle, "平齐或突出式"}, {Field::t1, "12"}}, 12, true},
         {{{Field::finStyle, "平齐或突出式"},
           {Field::panelKind, "夹层玻璃"},
           {Field::t1, "8"},
           {Field::t2, "6"}},
-         14},
+         14,
+         true},
         {{{Field::finStyle, "平齐或突出式"},
           {Field::panelKind, "中空玻璃"},
           {Field::t1, "10"},
           {Field::t2, "8"}},
-         8},
+         8,
+         true},
     };
     for (const Case& c : cases) {
         DesignInput input = readCase(c.fields);
         SealantJoint2021 s = sealantJoint2021(input, 2.0);
         EXPECT_EQ(s.tj, c.tj);
+        EXPECT_EQ(s.flush, c.flush) << c.tj;
         // The line load q a in N/mm, on one joint of the fin or two of the panel glass.
         double line = 2.0 * input.a;
-        EXPECT_NEAR(s.f, s.flush ? line / (2 * c.tj) : line / c.tj, 1e-12);
+        EXPECT_NEAR(s.f, c.flush ? line / (2 * c.tj) : line / c.tj, 1e-12);
     }
 }
 

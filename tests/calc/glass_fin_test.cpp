@@ -3,7 +3,7 @@
 #include "calc/messages.h"
 #include "calc/numbers.h"
 #include "calc/sealant_joint.h"
-#include "test_support.h"
+#include "test_support_2021.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,7 @@
 namespace glassfin {
 namespace {
 
-DesignInput fin(std::map<Field, std::string> fields) {
-    DesignInput input;
-    testing::CaseFields source(std::move(fields));
-    EXPECT_FALSE(readPanelPart(source, false, input));
-    EXPECT_FALSE(readFinPart(source, input));
-    return input;
-}
+using testing::readCase;
 
 TEST(GlassFin, StrengthDesignValue) {
     struct Case {
@@ -35,15 +29,15 @@ TEST(GlassFin, StrengthDesignValue) {
 }
 
 TEST(GlassFin, MinimumWidthIsHeldToFourDecimalsAndNeverBelow100) {
-    DesignInput input = fin({});
+    DesignInput input = readCase({});
     FinSizing small = finSizing(input, 1.4);
     EXPECT_EQ(small.Lb, 100); // 3 × 1.4 × 1.2 × 1.5² × 10^6 / 4 / 58.8 / 12 gives about 68.7
-    DesignInput tall = fin({{Field::b, "4.5"}, {Field::a, "1.8"}});
+    DesignInput tall = readCase({{Field::b, "4.5"}, {Field::a, "1.8"}});
     FinSizing sizing = finSizing(tall, 2.0);
     double raw = std::pow(3 * 2.0 * 1.8 * 4.5 * 4.5 * 1e6 / 4 / 58.8 / 12, 0.5);
     EXPECT_EQ(sizing.Lb, std::nearbyint(raw * 10000) / 10000);
     // A double fin halves the term under the root.
-    DesignInput twin = fin({{Field::b, "4.5"}, {Field::a, "1.8"}, {Field::finType, "双肋"}});
+    DesignInput twin = readCase({{Field::b, "4.5"}, {Field::a, "1.8"}, {Field::finType, "双肋"}});
     EXPECT_NEAR(finSizing(twin, 2.0).Lb, raw / std::sqrt(2.0), 1e-4);
 }
 
@@ -66,12 +60,12 @@ TEST(GlassFin, PromptShowsTheMinimumWidthAndOffersItRoundedUp) {
 }
 
 TEST(GlassFin, DeflectionOfSingleAndDoubleFins) {
-    DesignInput single = fin({});
+    DesignInput single = readCase({});
     FinSizing sizing = finSizing(single, 1.4);
     FinDeflection d = finDeflection(single, sizing, 1.0, 72000, 100);
     EXPECT_DOUBLE_EQ(d.df1, 5.0 / 32 * (1.2 * std::pow(1500.0, 4) / (72000 * 12 * 1e6)));
     EXPECT_EQ(d.dfLim1, 7.5);
-    DesignInput twin = fin({{Field::finType, "双肋"}});
+    DesignInput twin = readCase({{Field::finType, "双肋"}});
     EXPECT_DOUBLE_EQ(finDeflection(twin, sizing, 1.0, 72000, 100).df1, 2 * d.df1);
     EXPECT_EQ(finDeflectionLine(finDeflectionCheck(d)),
               "玻璃肋挠度df1=" + resultNumber(d.df1) + "<=dflim1=7.5挠度满足!");

@@ -10,6 +10,7 @@ namespace glassfin {
 namespace {
 
 using testing::beijing;
+using testing::idsOf;
 using testing::insulatingWall;
 using testing::laminatedWall;
 using testing::readCase;
@@ -125,23 +126,31 @@ TEST(PanelChecks2021, StrengthAndDeflectionOfEachPanelKind) {
 }
 
 TEST(PanelChecks2021, EachPaneAgainstItsOwnStrength) {
-    // A 12 mm outer pane keeps 84; a 15 mm inner pane falls into the 72 band; float panes
-    // keep the float values.
-    DesignInput input = readCase({{Field::panelKind, "中空玻璃"},
-                                  {Field::t1, "12"},
-                                  {Field::t2, "15"},
-                                  {Field::terrain, "B类地区"}});
-    Panel2021 tempered = std::get<Panel2021>(calculatePanel2021(input, beijing));
-    EXPECT_EQ(tempered.strength.panes[0].fg, 84);
-    EXPECT_EQ(tempered.strength.panes[1].fg, 72);
-
-    input = readCase({{Field::panelKind, "夹层玻璃"},
-                      {Field::panelPlyKind, "浮法玻璃"},
-                      {Field::t1, "10"},
-                      {Field::t2, "20"}});
-    Panel2021 floatPlies = std::get<Panel2021>(calculatePanel2021(input, beijing));
-    EXPECT_EQ(floatPlies.strength.panes[0].fg, 28);
-    EXPECT_EQ(floatPlies.strength.panes[1].fg, 20);
+    struct Case {
+        std::map<Field, std::string> fields;
+        double outerFg, innerFg;
+    } cases[] = {
+        // A 12 mm outer pane keeps 84; a 15 mm inner pane falls into the 72 band.
+        {{{Field::panelKind, "中空玻璃"},
+          {Field::t1, "12"},
+          {Field::t2, "15"},
+          {Field::terrain, "B类地区"}},
+         84,
+         72},
+        // Float plies keep the float values.
+        {{{Field::panelKind, "夹层玻璃"},
+          {Field::panelPlyKind, "浮法玻璃"},
+          {Field::t1, "10"},
+          {Field::t2, "20"}},
+         28,
+         20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.at(Field::panelKind));
+        Panel2021 p = std::get<Panel2021>(calculatePanel2021(readCase(c.fields), beijing));
+        EXPECT_EQ(p.strength.panes[0].fg, c.outerFg);
+        EXPECT_EQ(p.strength.panes[1].fg, c.innerFg);
+    }
 }
 
 TEST(PanelChecks2021, RecordsOfEachPanelKind) {
@@ -158,12 +167,7 @@ TEST(PanelChecks2021, RecordsOfEachPanelKind) {
     };
     for (const Case& c : cases) {
         auto result = calculatePanel2021(readCase(c.fields), beijing);
-        const Panel2021& p = std::get<Panel2021>(result);
-        std::vector<std::string_view> ids;
-        for (const CheckRecord& r : p.records) {
-            ids.push_back(r.id);
-        }
-        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(idsOf(std::get<Panel2021>(result).records), c.ids);
     }
 }
 

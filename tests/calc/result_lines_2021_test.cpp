@@ -100,10 +100,8 @@ TEST(ResultLines2021, GoverningCheckComesFirst) {
 }
 
 TEST(ResultLines2021, TwoGroupsOfACase) {
-    testing::CaseFields fields({{Field::t1, "12"}, {Field::finT1, "15"}});
-    DesignInput input;
-    ASSERT_FALSE(readPanelPart(fields, false, input));
-    ASSERT_FALSE(readFinPart(fields, input));
+    DesignInput input = testing::readCase({{Field::t1, "12"}, {Field::finT1, "15"}});
+    ASSERT_FALSE(HasFailure());
     Inputs2021 inputs{WindZone::wall, Support::standing, 0.20, "0.20g"};
     auto panel = std::get<Panel2021>(calculatePanel2021(input, inputs));
     auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
@@ -114,12 +112,9 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
     ASSERT_EQ(lines.finAndSealant.size(), 6u);
     // The failing minimum depth governs, then the others in their order.
     EXPECT_LT(sizing.hr, 95);
-    std::vector<std::string_view> ids;
-    for (const ResultLines::Line& line : lines.finAndSealant) {
-        ids.push_back(line.id);
-    }
-    EXPECT_EQ(ids, (std::vector<std::string_view>{"fin_min_depth", "fin_strength", "fin_deflection",
-                                                  "fin_stability", "support_height", "sealant"}));
+    EXPECT_EQ(testing::idsOf(lines.finAndSealant),
+              (std::vector<std::string_view>{"fin_min_depth", "fin_strength", "fin_deflection",
+                                             "fin_stability", "support_height", "sealant"}));
     EXPECT_TRUE(lines.finAndSealant[0].fails);
     EXPECT_FALSE(lines.finAndSealant[1].fails);
     EXPECT_EQ(lines.panel[0].id, governing(checks.panelRecords())->id);

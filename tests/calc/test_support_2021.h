@@ -1,8 +1,10 @@
 #pragma once
-// A design case read from field texts the way the commands read it, for the 2021 tests.
+// A design case read from field texts the way the commands read it, and walls worked by hand
+// for the 2021 tests.
 
 #include "calc/basis_2021_input.h"
 #include "calc/design_input.h"
+#include "run_2021.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace glassfin::testing {
 
@@ -26,8 +30,14 @@ inline DesignInput readCase(std::map<Field, std::string> changed) {
     return input;
 }
 
-// 北京 as the window opens: intensity 8 at 0.20g, a hung wall in the wall zone.
-inline const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+// The ids of records or result lines, in their order.
+template <class Items> std::vector<std::string_view> idsOf(const Items& items) {
+    std::vector<std::string_view> ids;
+    for (const auto& item : items) {
+        ids.push_back(item.id);
+    }
+    return ids;
+}
 
 // A wall worked by hand: its field texts and its 2021 inputs.
 struct WorkedWall {

@@ -83,11 +83,7 @@ class DocxHandOver : public glassfin::DocumentHandOver {
     QString path_;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using formtest::writeFile;
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -97,6 +93,24 @@ QByteArray readFile(const QString& path) {
 const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n天津,0.50,8\r\n";
 
 const QString bannerTail = "全玻璃幕墙计算" + QString(46, ' ') + "glassfin";
+
+// glassfin-cli's calc of a case file: whether it finished, its JSON, and its two result
+// lines joined as the window shows them.
+struct CliCalc {
+    bool finished = false;
+    QJsonObject result;
+    QString lines;
+};
+
+CliCalc cliCalc(const QString& path, const QString& table) {
+    QProcess cli;
+    cli.start(GLASSFIN_CLI, {"calc", path, "--table", table});
+    CliCalc run;
+    run.finished = cli.waitForFinished(30000);
+    run.result = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    run.lines = run.result["label33"].toString() + "\n" + run.result["label34"].toString();
+    return run;
+}
 
 } // namespace
 
@@ -114,14 +128,9 @@ class CaseFilesTest : public QObject {
     void setText(const char* name, const QString& value) {
         formtest::setText(form.get(), name, value);
     }
-    void trigger(const char* action) {
-        auto* a = form->findChild<QAction*>(action);
-        QVERIFY2(a, action);
-        a->trigger();
-    }
-    void press(const char* button) {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
+    void trigger(const char* action) { formtest::trigger(form.get(), action); }
+    void press(const char* button) { formtest::press(form.get(), button); }
+    void calculate(const QString& width) { formtest::calculate(form.get(), width); }
     // Every field the engineer sees, the looked-up values among them.
     QMap<QString, QString> fields() {
         QMap<QString, QString> texts = formtest::fieldTexts(form.get());
@@ -133,10 +142,6 @@ class CaseFilesTest : public QObject {
         form = std::make_unique<Form1>(table);
         form->setCaseFileChooser(&chooser);
         form->show();
-    }
-    void calculate(const QString& width) {
-        ModalAnswerer answerer({width});
-        press("Command1");
     }
     // A case of the 2021 basis with a text in every kind of field.
     void typeACase() {
@@ -470,13 +475,11 @@ class CaseFilesTest : public QObject {
         }
         QCOMPARE(text("LabelAcceleration"), "(0.10g)");
         calculate("200");
-        QProcess cli;
-        cli.start(GLASSFIN_CLI, {"calc", path, "--table", table});
-        QVERIFY(cli.waitForFinished(30000));
-        auto result = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-        QCOMPARE(result["values"].toObject()["alpha_max"].toDouble(), 0.08);
-        QString line = result["label33"].toString() + "\n" + result["label34"].toString();
-        QCOMPARE(line.simplified(), child<QTextBrowser>("Results2021")->toPlainText().simplified());
+        CliCalc cli = cliCalc(path, table);
+        QVERIFY(cli.finished);
+        QCOMPARE(cli.result["values"].toObject()["alpha_max"].toDouble(), 0.08);
+        QCOMPARE(cli.lines.simplified(),
+                 child<QTextBrowser>("Results2021")->toPlainText().simplified());
     }
 
     // Case → report → case: 打开… takes the report and restores the case that made it.
@@ -528,17 +531,14 @@ class CaseFilesTest : public QObject {
             setText("TextBox3", "3.2");
             calculate("280");
             QString path = saveAs(QString("%1-%2.gfcase").arg(c.basis, c.panelKind));
-            QProcess cli;
-            cli.start(GLASSFIN_CLI, {"calc", path, "--table", table});
-            QVERIFY(cli.waitForFinished(30000));
-            auto result = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+            CliCalc cli = cliCalc(path, table);
+            QVERIFY(cli.finished);
             QString shown = form->basis() == glassfin::Basis::code2021
                                 ? child<QTextBrowser>("Results2021")->toPlainText()
                                 : text("Label33") + "\n" + text("Label34");
-            QString line = result["label33"].toString() + "\n" + result["label34"].toString();
             // The window's lines are HTML, where runs of blanks show as one.
-            QCOMPARE(line.simplified(), shown.simplified());
-            QCOMPARE(result["values"].toObject()["Lbxz"].toDouble(), 280.0);
+            QCOMPARE(cli.lines.simplified(), shown.simplified());
+            QCOMPARE(cli.result["values"].toObject()["Lbxz"].toDouble(), 280.0);
         }
     }
 

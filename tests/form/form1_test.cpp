@@ -1,5 +1,6 @@
 // The window, driven as an engineer drives it, on the offscreen platform.
 
+#include "../report/report_test_support.h"
 #include "calc/program_info.h"
 #include "form/form1.h"
 #include "form/translations.h"
@@ -29,31 +30,11 @@
 using glassfin::form::Form1;
 
 // Stands in for the word processor: keeps what 输 出 hands over.
-class RecordedHandOver : public glassfin::DocumentHandOver {
-  public:
-    std::vector<glassfin::ReportDocument> documents;
-    std::string where;
-    std::optional<glassfin::Message> handOver(const glassfin::ReportDocument& d,
-                                              const glassfin::PackageMetadata&) override {
-        documents.push_back(d);
-        return std::nullopt;
-    }
-    std::string location() const override { return where; }
-    std::vector<glassfin::book::Book> books;
-    std::optional<glassfin::Message> handOverBook(const glassfin::book::Book& book,
-                                                  const glassfin::PackageMetadata&) override {
-        books.push_back(book);
-        return std::nullopt;
-    }
-};
+using glassfin::testing::RecordedHandOver;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using formtest::writeFile;
 
 const QByteArray sampleTable =
     "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n北京,0.99,9\r\n天津, 0.50,8\r\n";
@@ -92,9 +73,9 @@ class Form1Test : public QObject {
         QTest::keyClick(combo, target == 0 ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(combo->currentText(), entry);
     }
-    void press(const char* button) {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
+    void press(const char* button) { formtest::press(form.get(), button); }
+    void trigger(const char* action) { formtest::trigger(form.get(), action); }
+    void calculate(const QString& width) { formtest::calculate(form.get(), width); }
     QMap<QString, QString> allTexts() {
         QMap<QString, QString> texts = formtest::fieldTexts(form.get());
         for (auto* l : form->findChildren<QLabel*>())
@@ -120,11 +101,6 @@ class Form1Test : public QObject {
     void cleanup() {
         form.reset();
         QSettings().clear();
-    }
-    void chooseBasis(const char* action) {
-        auto* a = form->findChild<QAction*>(action);
-        QVERIFY(a);
-        a->trigger();
     }
 
     // State: a new window. Expected: every start value of the window.
@@ -307,8 +283,7 @@ class Form1Test : public QObject {
         auto* kind = child<QComboBox>("ComboBox3");
         kind->lineEdit()->clear();
         typeText(kind->lineEdit(), "夹层玻璃");
-        ModalAnswerer answerer({"250"});
-        press("Command1");
+        calculate("250");
         QVERIFY(text("Label33").startsWith("  σt1="));
         QVERIFY(text("Label33").contains("  σt2="));
     }
@@ -329,10 +304,7 @@ class Form1Test : public QObject {
     }
 
     void finRuleAfterACompleteRunKeepsTheFinLinesAndOutput() {
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         QString finLines = text("Label34");
         setText("ComboBox8", "10");
         setText("ComboBox5", "12");
@@ -349,13 +321,9 @@ class Form1Test : public QObject {
     }
 
     void twoRunsInARowLeaveOnlyTheSecondRunsLines() {
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         setText("TextBox4", "1.5");
-        ModalAnswerer answerer({"300"});
-        press("Command1");
+        calculate("300");
         QVERIFY(!text("Label33").contains("30.997"));
         QVERIFY(text("Label33").endsWith("许用跨度可以满足!"));
         QVERIFY(!text("Label34").contains("df1=0.092"));
@@ -374,10 +342,7 @@ class Form1Test : public QObject {
     }
 
     void cancellingThePromptEndsTheCommandCleanly() {
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         QString finLines = text("Label34");
         setText("TextBox3", "2.4");
         ModalAnswerer answerer({"0", std::nullopt});
@@ -477,10 +442,7 @@ class Form1Test : public QObject {
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
         setText("TextBox1", "某大厦");
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         auto labels = allTexts();
         ModalAnswerer answerer;
         press("Command2");
@@ -506,10 +468,7 @@ class Form1Test : public QObject {
     void outputStoppedByTheEdgeRuleHandsOverAnEmptyDocument() {
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         setText("TextBox3", "0");
         ModalAnswerer answerer;
         press("Command2");
@@ -549,10 +508,7 @@ class Form1Test : public QObject {
     void resultsGoGreyWhenAFieldIsEditedAfterTheCalculation() {
         auto* label33 = child<QLabel>("Label33");
         auto* label34 = child<QLabel>("Label34");
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         QColor red("red");
         QCOMPARE(label33->palette().color(QPalette::WindowText), red);
         QVERIFY(label33->toolTip().contains("大片玻璃强度 σ/fg = 0.369 满足"));
@@ -567,8 +523,7 @@ class Form1Test : public QObject {
                 QVERIFY(l->palette().color(QPalette::WindowText) != red);
                 QCOMPARE(l->toolTip(), "输入已修改,请重新计算");
             }
-            ModalAnswerer answerer({"250"});
-            press("Command1");
+            calculate("250");
             QCOMPARE(label33->palette().color(QPalette::WindowText), red);
             QCOMPARE(label34->palette().color(QPalette::WindowText), red);
             QVERIFY(label33->toolTip().startsWith("大片玻璃强度 σ/fg = "));
@@ -613,10 +568,7 @@ class Form1Test : public QObject {
         RecordedHandOver recorder;
         recorder.where = "/home/engineer/文档/glassfin/某大厦全玻幕墙设计计算书.docx";
         form->setDocumentHandOver(&recorder);
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        calculate("250");
         ModalAnswerer answerer;
         press("Command2");
         QCOMPARE(answerer.seen.size(), 1);
@@ -727,7 +679,7 @@ class Form1Test : public QObject {
         for (const char* hidden : {"ComboWindZone", "ComboSupport", "Results2021"}) {
             QVERIFY(!form->findChild<QWidget*>(hidden)->isVisible());
         }
-        chooseBasis("Basis2021");
+        trigger("Basis2021");
         QVERIFY(y2021->isChecked() && !y2003->isChecked());
         QVERIFY(form->windowTitle().endsWith(
             "计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021"));
@@ -753,7 +705,7 @@ class Form1Test : public QObject {
     // State: the 2021 basis. Action: 计 算. Expected: every verdict on a line of its own, with
     // its ratio, the governing one first, failing lines red and passing ones in the normal colour.
     void the2021VerdictsAreShownLineByLine() {
-        chooseBasis("Basis2021");
+        trigger("Basis2021");
         setText("TextBox3", "3.6");
         setText("TextBox4", "1.8");
         ModalAnswerer answerer({"150"});
@@ -782,11 +734,8 @@ class Form1Test : public QObject {
     void outputInThe2021BasisWritesTheBookOfItsBasis() {
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
-        chooseBasis("Basis2021");
-        {
-            ModalAnswerer answerer({"250"});
-            press("Command1");
-        }
+        trigger("Basis2021");
+        calculate("250");
         ModalAnswerer answerer;
         press("Command2");
         QCOMPARE(answerer.seen.size(), 1);

@@ -1,12 +1,19 @@
 #pragma once
-// Reading and setting the window's controls by their names, as the window tests do.
+// Reading, setting and pressing the window's controls by their names, as the window tests do.
 
+#include "modal_answerer.h"
+
+#include <QAction>
+#include <QByteArray>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
+#include <QtTest>
 
 namespace formtest {
 
@@ -45,6 +52,29 @@ inline QMap<QString, QString> fieldTexts(const QObject* form) {
             texts[e->objectName()] = e->text();
     }
     return texts;
+}
+
+inline void press(const QObject* form, const char* button) {
+    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
+}
+
+// A menu entry, by the action's name.
+inline void trigger(const QObject* form, const char* action) {
+    auto* a = form->findChild<QAction*>(action);
+    QVERIFY2(a, action);
+    a->trigger();
+}
+
+// 计 算, with `width` typed at the fin width prompt.
+inline void calculate(const QObject* form, const QString& width) {
+    ModalAnswerer answerer({width});
+    press(form, "Command1");
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 } // namespace formtest

@@ -9,8 +9,15 @@
 namespace glassfin::book {
 namespace {
 
+using testing::bookCase;
 using testing::bookCases2021;
+using testing::NamedCase2021;
 using testing::run2021;
+
+Book bookOf(const NamedCase2021& named) {
+    auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+    return book2021(bookCase(*ran));
+}
 
 std::vector<std::string> headings(const Book& b, HeadingLevel level) {
     std::vector<std::string> list;
@@ -86,8 +93,7 @@ TEST(BookNumber, ThreeDecimalsThreeSignificantDigitsOrAPowerOfTen) {
 // Every fixed text, read once against the codes: headings in their order, the codes with
 // their titles, the statements of the choices the book makes.
 TEST(Book2021, FixedTexts) {
-    auto ran = run2021(bookCases2021().front().fields);
-    Book b = book2021(ran->bookCase());
+    Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
               (std::vector<std::string>{"一、设计依据", "二、基本参数", "三、风荷载",
                                         "四、地震作用及荷载组合", "五、大片玻璃强度计算",
@@ -144,7 +150,7 @@ TEST(Book2021, DeflectionLimitPrintsTheEngineDivisor) {
         auto ran = run2021({{Field::a, span}});
         ASSERT_TRUE(ran);
         std::vector<std::string> limit;
-        for (const std::string& p : paragraphs(book2021(ran->bookCase()))) {
+        for (const std::string& p : paragraphs(book2021(bookCase(*ran)))) {
             if (p.find("df,lim = a/") != std::string::npos) {
                 limit.push_back(p);
             }
@@ -154,9 +160,7 @@ TEST(Book2021, DeflectionLimitPrintsTheEngineDivisor) {
 }
 
 TEST(Book2021, ParameterTableHoldsEveryInput) {
-    auto cases = bookCases2021();
-    auto ran = run2021(cases[4].fields, cases[4].inputs); // insulating, standing, laminated fin
-    Book b = book2021(ran->bookCase());
+    Book b = bookOf(bookCases2021()[4]); // insulating, standing, laminated fin
     const Table& t = *tables(b).front();
     EXPECT_EQ(plainRow(t.header), (std::vector<std::string>{"参数", "取值"}));
     std::vector<std::vector<std::string>> rows;
@@ -182,45 +186,35 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
                         {"胶缝型式", "骑缝或后置式"},
-                        {"选用玻璃肋截面高度Lbxz", bookNumber(ran->Lbxz).plain() + "mm"},
+                        {"选用玻璃肋截面高度Lbxz", "100.000mm"},
                     }));
-}
-
-// The 结论 cell of a record: the two checks the program does not compute in full say what
-// the code asks for instead of a plain 满足.
-std::string expectedVerdict(const CheckRecord& r) {
-    if (r.id == "fin_stability") {
-        return r.advisory ? "宜另行验算" : r.passes ? "无需验算" : "未验算,不满足";
-    }
-    if (r.id == "support_height" && !r.passes && r.demand <= r.capacity) {
-        return "不满足(厚度小于10mm)";
-    }
-    return r.passes ? "满足" : r.advisory ? "不满足(建议性条文)" : "不满足";
 }
 
 TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
         auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-        Book b = book2021(ran->bookCase());
+        Book b = book2021(bookCase(*ran));
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
                   (std::vector<std::string>{"验算项目", "条文", "计算值", "限值", "比值", "结论"}));
         const auto& records = ran->checks.records;
         ASSERT_EQ(t.rows.size(), records.size());
+        std::vector<std::string> verdicts;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const CheckRecord& r = records[i];
             auto cells = plainRow(t.rows[i]);
             EXPECT_EQ(cells[0], r.what);
             EXPECT_EQ(cells[1], r.clause);
             EXPECT_EQ(cells[4], bookNumber(r.ratio).plain());
-            EXPECT_EQ(cells[5], expectedVerdict(r));
+            verdicts.push_back(cells[5]);
             // A minimum: the value provided against "≥" the minimum.
             bool minimum =
                 r.id == "panel_thickness" || r.id == "laminated_ply" || r.id == "fin_min_depth";
             EXPECT_EQ(cells[3].starts_with("≥"), minimum) << r.id;
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
+        EXPECT_EQ(verdicts, named.verdicts);
         std::string verdict = allPass(records)
                                   ? "结论: 本全玻幕墙各项验算均满足要求。"
                                   : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
@@ -235,8 +229,7 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
         auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-        Book b = book2021(ran->bookCase());
-        auto list = paragraphs(b);
+        auto list = paragraphs(book2021(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
             if (r.id == "fin_stability") {
                 continue; // not computed: its own line, below
@@ -261,9 +254,7 @@ TEST(Book2021, NumbersAreNeverLongerThanAReviewerCanCheck) {
     std::regex smallTooLong(R"(0\.0*[1-9][0-9]{3,})");
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
-        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-        Book b = book2021(ran->bookCase());
-        for (const std::string& p : paragraphs(b)) {
+        for (const std::string& p : paragraphs(bookOf(named))) {
             std::smatch m;
             if (std::regex_search(p, m, tooLong) && !m.str(0).ends_with("0.15625") &&
                 !m.str(0).ends_with("0.3125")) {
@@ -304,8 +295,7 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
     auto named = bookCases2021();
     for (const Case& c : cases) {
         SCOPED_TRACE(named[c.index].name);
-        auto ran = run2021(named[c.index].fields, named[c.index].inputs, named[c.index].Lbxz);
-        Book b = book2021(ran->bookCase());
+        Book b = bookOf(named[c.index]);
         for (const std::string& text : c.present) {
             EXPECT_TRUE(hasParagraph(b, text)) << text;
         }
@@ -316,9 +306,7 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
 }
 
 TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
-    auto named = bookCases2021()[4];
-    auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-    Book b = book2021(ran->bookCase());
+    Book b = bookOf(bookCases2021()[4]);
     EXPECT_TRUE(hasParagraph(b, "落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): "
                                 "玻璃厚度10~14mm时4m、15~18mm时5m、19mm及以上时6m; "
                                 "超过时应悬挂在主体结构上(吊挂式)。"));
@@ -328,7 +316,7 @@ TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
 TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
     auto ran = run2021({{Field::intensity, "9"}, {Field::b, "13"}, {Field::finT1, "19"}},
                        {WindZone::wall, Support::hung, 0.40, "0.40g"});
-    Book b = book2021(ran->bookCase());
+    Book b = book2021(bookCase(*ran));
     auto warning = scopeWarning2021(ran->panel.seismic);
     ASSERT_TRUE(warning);
     int redWarnings = 0;

@@ -7,19 +7,9 @@
 namespace glassfin::book {
 namespace {
 
+using glassfin::testing::contains;
+using glassfin::testing::count;
 using glassfin::testing::zipEntries;
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
-
-std::size_t count(const std::string& text, std::string_view part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++n;
-    }
-    return n;
-}
 
 Book sampleBook() {
     Book b;

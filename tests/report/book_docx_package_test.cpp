@@ -12,11 +12,8 @@
 namespace glassfin {
 namespace {
 
+using testing::contains;
 using testing::zipEntries;
-
-bool contains(const std::string& text, std::string_view part) {
-    return text.find(part) != std::string::npos;
-}
 
 const std::string aCase =
     R"({"projectName": "A&B <\"工程\"> 'x' ]]>", "city": "上海", "Lbxz": "250", "basis": "2021"})";

@@ -18,30 +18,36 @@ def texts_of_cells(table):
     return [[cell.text for cell in row.cells] for row in table.rows]
 
 
-class BookReaders(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = tempfile.mkdtemp()
-        subprocess.run([WRITER, cls.folder], check=True)
-        cls.docx = {name[:-5]: os.path.join(cls.folder, name)
-                    for name in sorted(os.listdir(cls.folder)) if name.endswith(".docx")}
-        soffice = shutil.which("soffice") or shutil.which("libreoffice")
-        pdf_folder = os.path.join(cls.folder, "pdf")
-        # One LibreOffice process for every file, with a profile of its own.
-        subprocess.run([soffice, f"-env:UserInstallation=file://{cls.folder}/profile", "--headless",
-                        "--convert-to", "pdf", "--outdir", pdf_folder, *cls.docx.values()],
-                       check=True, capture_output=True, timeout=300)
-        cls.pdf_text, cls.pdf_words = {}, {}
-        for name in cls.docx:
-            pdf = os.path.join(pdf_folder, f"{name}.pdf")
-            done = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True)
-            cls.pdf_text[name] = done.stdout.decode()
-            # pdftotext puts blanks where the glyphs stand apart, not where the text has them.
-            cls.pdf_words[name] = re.sub(r"[ \t\n]+", "", cls.pdf_text[name])
+class Written(unittest.TestCase):
+    """The books as written and read, once for the whole module; holds no tests of its own."""
+    folder = None
+    docx = {}
+    pdf_text = {}
+    pdf_words = {}
 
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.folder)
+
+def setUpModule():
+    Written.folder = tempfile.mkdtemp()
+    unittest.addModuleCleanup(shutil.rmtree, Written.folder)
+    subprocess.run([WRITER, Written.folder], check=True)
+    Written.docx = {name[:-5]: os.path.join(Written.folder, name)
+                    for name in sorted(os.listdir(Written.folder)) if name.endswith(".docx")}
+    soffice = shutil.which("soffice") or shutil.which("libreoffice")
+    pdf_folder = os.path.join(Written.folder, "pdf")
+    # One LibreOffice process for every file, with a profile of its own.
+    subprocess.run([soffice, f"-env:UserInstallation=file://{Written.folder}/profile", "--headless",
+                    "--convert-to", "pdf", "--outdir", pdf_folder, *Written.docx.values()],
+                   check=True, capture_output=True, timeout=300)
+    for name in Written.docx:
+        pdf = os.path.join(pdf_folder, f"{name}.pdf")
+        done = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True)
+        Written.pdf_text[name] = done.stdout.decode()
+        # pdftotext puts blanks where the glyphs stand apart, not where the text has them.
+        Written.pdf_words[name] = re.sub(r"[ \t\n]+", "", Written.pdf_text[name])
+
+
+class SampleBook(Written):
+    """The hand-built sample book: styles, runs, fields and properties."""
 
     def test_headings_carry_the_heading_styles(self):
         document = docx.Document(self.docx["sample"])
@@ -111,16 +117,7 @@ PARAMETERS = ["工程名称", "工程地点", "基本风压W0(表列值)", "基�
               "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用玻璃肋截面高度Lbxz"]
 
 
-def verdict_of(record):
-    """The 结论 cell: the two checks the program does not compute in full say what the code asks."""
-    if record["id"] == "fin_stability":
-        return "宜另行验算" if record["advisory"] else "无需验算" if record["passes"] else "未验算,不满足"
-    if record["thinStanding"]:
-        return "不满足(厚度小于10mm)"
-    return "满足" if record["passes"] else "不满足(建议性条文)" if record["advisory"] else "不满足"
-
-
-class Books2021(BookReaders):
+class Books2021(Written):
     """The 2021 books of a single, a laminated and an insulating panel on single and double fins."""
 
     def books(self):
@@ -159,10 +156,9 @@ class Books2021(BookReaders):
                 self.assertEqual(cells[0], ["验算项目", "条文", "计算值", "限值", "比值", "结论"])
                 records = expected["records"]
                 self.assertEqual([(r[0], r[1], r[4]) for r in cells[1:]],
-                                 [(r["what"], r["clause"], "—" if r["thinStanding"] else r["ratio"])
-                                  for r in records])
+                                 [(r["what"], r["clause"], r["ratio"]) for r in records])
+                self.assertEqual([r[5] for r in cells[1:]], expected["verdicts"])
                 for row, record in zip(table.rows[1:], records):
-                    self.assertEqual(row.cells[5].text, verdict_of(record))
                     red = {str(run.font.color.rgb) if run.font.color.rgb else None
                            for cell in row.cells for p in cell.paragraphs for run in p.runs}
                     failing = not record["passes"] and not record["advisory"]

@@ -63,27 +63,25 @@ bool write(const std::filesystem::path& path, const std::string& bytes) {
     return static_cast<bool>(file);
 }
 
-// The 2021 books of the test cases, each beside what its 结论 table must hold, taken from
-// the engine's records rather than from the book.
+// The 2021 books of the test cases, each beside what its 结论 table must hold: the engine's
+// records rather than the book's, and the verdicts written by hand with the case.
 bool writeBooks2021(const std::filesystem::path& folder) {
     for (const auto& named : glassfin::testing::bookCases2021()) {
         auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
         nlohmann::json caseJson{
             {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
-        std::string bytes =
-            bookDocxBytes(book2021(ran->bookCase()), bookMetadata2021(ran->input, caseJson.dump()));
+        std::string bytes = bookDocxBytes(book2021(glassfin::testing::bookCase(*ran)),
+                                          bookMetadata2021(ran->input, caseJson.dump()));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
                                 {"Lbxz", bookNumber(ran->Lbxz).plain()},
+                                {"verdicts", named.verdicts},
                                 {"records", nlohmann::json::array()}};
         for (const CheckRecord& r : ran->checks.records) {
-            expected["records"].push_back({{"id", r.id},
-                                           {"what", r.what},
+            expected["records"].push_back({{"what", r.what},
                                            {"clause", r.clause},
                                            {"ratio", bookNumber(r.ratio).plain()},
                                            {"passes", r.passes},
-                                           {"advisory", r.advisory},
-                                           {"thinStanding", r.id == "support_height" && !r.passes &&
-                                                                r.demand <= r.capacity}});
+                                           {"advisory", r.advisory}});
         }
         if (!write(folder / ("book2021_" + named.name + ".docx"), bytes) ||
             !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {

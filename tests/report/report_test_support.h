@@ -4,15 +4,17 @@
 #include "report/document_report_writer.h"
 #include "report/output_command.h"
 
+#include <string>
 #include <vector>
 
 namespace glassfin::testing {
 
-// Keeps every document handed over, in order.
+// Keeps every document handed over, in order, and says it is `where`.
 class RecordedHandOver : public DocumentHandOver {
   public:
     std::vector<ReportDocument> documents;
     std::optional<Message> failWith;
+    std::string where;
     std::optional<Message> handOver(const ReportDocument& document,
                                     const PackageMetadata&) override {
         documents.push_back(document);
@@ -23,6 +25,7 @@ class RecordedHandOver : public DocumentHandOver {
         books.push_back(book);
         return failWith;
     }
+    std::string location() const override { return where; }
 };
 
 struct ReportRun {

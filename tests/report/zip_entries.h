@@ -1,5 +1,6 @@
 #pragma once
-// Reads the parts of a .docx held in memory, so a test can look at one of them.
+// Reads the parts of a .docx held in memory, so a test can look at one of them, and finds
+// texts in a part.
 
 #include <zip.h>
 
@@ -34,6 +35,19 @@ inline std::map<std::string, std::string> zipEntries(std::string_view bytes) {
     }
     zip_discard(archive);
     return entries;
+}
+
+inline bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Overlapping occurrences count too.
+inline std::size_t count(const std::string& text, std::string_view part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
 }
 
 } // namespace glassfin::testing

@@ -1,0 +1,68 @@
+#pragma once
+// A case run through the three 2021 steps as the calculate command runs them. No gtest here:
+// the sample book writer and the benchmarks use it too.
+
+#include "calc/calculation_2021.h"
+#include "calc/design_input.h"
+#include "test_support.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace glassfin::testing {
+
+// 北京 as the window opens: intensity 8 at 0.20g, a hung wall in the wall zone.
+inline const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
+
+struct Ran2021 {
+    DesignInput input;
+    Inputs2021 inputs;
+    Panel2021 panel;
+    FinSizing2021 sizing;
+    FinChecks2021 checks;
+    double Lbxz = 0;
+};
+
+// The case of the window's fields with `changed`, with the offered fin depth unless `Lbxz`
+// is given. Throws at the step that stops, which fails a test and the sample writer alike.
+// Held behind a pointer because a book refers to its parts.
+inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
+                                        Inputs2021 inputs = beijing,
+                                        std::optional<double> Lbxz = std::nullopt) {
+    auto stopped = [](const char* step, const InputStop& stop) {
+        return std::runtime_error(std::string("the case stops ") + step + ": " + stop.message.text);
+    };
+    auto ran = std::make_unique<Ran2021>();
+    CaseFields fields(std::move(changed));
+    if (auto stop = readPanelPart(fields, true, ran->input)) {
+        throw stopped("while its panel is read", *stop);
+    }
+    if (auto stop = readFinPart(fields, ran->input)) {
+        throw stopped("while its fin is read", *stop);
+    }
+    ran->inputs = std::move(inputs);
+    auto panel = calculatePanel2021(ran->input, ran->inputs);
+    if (const auto* stop = std::get_if<InputStop>(&panel)) {
+        throw stopped("at the panel", *stop);
+    }
+    ran->panel = std::get<Panel2021>(std::move(panel));
+    auto sizing = finSizing2021(ran->input, ran->panel);
+    if (const auto* stop = std::get_if<InputStop>(&sizing)) {
+        throw stopped("at the fin", *stop);
+    }
+    ran->sizing = std::get<FinSizing2021>(std::move(sizing));
+    ran->Lbxz = Lbxz.value_or(ran->sizing.offeredWidth);
+    auto checks = finChecks2021(ran->input, ran->inputs, ran->panel, ran->sizing, ran->Lbxz);
+    if (const auto* stop = std::get_if<InputStop>(&checks)) {
+        throw stopped("at the fin checks", *stop);
+    }
+    ran->checks = std::get<FinChecks2021>(std::move(checks));
+    return ran;
+}
+
+} // namespace glassfin::testing
