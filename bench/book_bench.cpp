@@ -1,8 +1,8 @@
 // A calculation book of about 300 paragraphs and a few tables, built and written as a .docx
 // in one process.
 
-#include "report/book_2021.h"
-#include "report/book_docx_export.h"
+#include "report/basis2021/book.h"
+#include "report/docx/book_docx_export.h"
 
 #include "../tests/report/book_2021_cases.h"
 

@@ -1,8 +1,8 @@
 // The 2021 calculation of the typical two-pane case: panel, fin sizing and the checks of the
 // chosen depth, then the verdict lines, without I/O.
 
-#include "calc/calculation_2021.h"
-#include "calc/result_lines_2021.h"
+#include "calc/basis2021/calculation.h"
+#include "calc/basis2021/result_lines.h"
 
 #include "../tests/calc/run_2021.h"
 #include "typical_case.h"

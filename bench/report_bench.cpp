@@ -1,9 +1,9 @@
 // The whole report of a typical two-pane case, built and written as a .docx, in one process.
 
-#include "report/book_docx_export.h"
+#include "report/basis2003/output_command.h"
 #include "report/document_report_writer.h"
-#include "report/docx_export.h"
-#include "report/output_command.h"
+#include "report/docx/book_docx_export.h"
+#include "report/docx/docx_export.h"
 
 #include "typical_case.h"
 

@@ -2,8 +2,8 @@
 // The case the benchmarks run: an insulating panel of 10 + 8 mm at 30 m in category B, on a
 // laminated double fin, with the dialogs answered at once.
 
-#include "calc/command_interfaces.h"
-#include "calc/field_source.h"
+#include "calc/input/field_source.h"
+#include "calc/interfaces/command_interfaces.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "calculate_command.h"
+#include "calc/calculate_command.h"
 
-#include "panel_calculation.h"
+#include "calc/basis2003/calculation.h"
 
 namespace glassfin {
 namespace {

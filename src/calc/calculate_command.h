@@ -1,10 +1,10 @@
 #pragma once
 // 计 算: one complete design check of the case, its verdicts written to the result panel.
 
-#include "basis_steps.h"
-#include "check_record.h"
-#include "command_interfaces.h"
-#include "field_source.h"
+#include "calc/checks/check_record.h"
+#include "calc/input/field_source.h"
+#include "calc/interfaces/basis_steps.h"
+#include "calc/interfaces/command_interfaces.h"
 
 #include <memory>
 #include <optional>

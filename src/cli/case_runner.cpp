@@ -1,11 +1,11 @@
-#include "case_runner.h"
+#include "cli/case_runner.h"
 
 #include "calc/calculate_command.h"
-#include "cli_case.h"
-#include "json_result.h"
-#include "report/output_command.h"
-#include "report_file.h"
-#include "text_excerpt.h"
+#include "case/text_excerpt.h"
+#include "cli/cli_case.h"
+#include "cli/json_result.h"
+#include "cli/report_file.h"
+#include "report/basis2003/output_command.h"
 
 #include <algorithm>
 #include <thread>

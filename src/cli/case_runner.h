@@ -1,8 +1,8 @@
 #pragma once
 // Runs the cases of a case file through the same commands the window runs.
 
-#include "calc/city_table_file.h"
-#include "case_file.h"
+#include "calc/city_table/city_table_file.h"
+#include "case/case_file.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "cli_case.h"
+#include "cli/cli_case.h"
 
 namespace glassfin::cli {
 

@@ -1,9 +1,9 @@
 #pragma once
 // One case of a case file, seen through the interfaces the commands run against.
 
-#include "calc/command_interfaces.h"
-#include "calc/field_source.h"
-#include "case_file.h"
+#include "calc/input/field_source.h"
+#include "calc/interfaces/command_interfaces.h"
+#include "case/case_file.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "json_result.h"
+#include "cli/json_result.h"
 
 #include <algorithm>
 #include <charconv>

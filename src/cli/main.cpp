@@ -1,9 +1,9 @@
 // glassfin-cli: the window's commands on case files, for batch checks and scripts.
 
-#include "calc/city_table_location.h"
-#include "case_file.h"
-#include "case_runner.h"
-#include "report_case.h"
+#include "calc/city_table/city_table_location.h"
+#include "case/case_file.h"
+#include "cli/case_runner.h"
+#include "cli/report_case.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
-#include "report_case.h"
+#include "cli/report_case.h"
 
-#include "case_runner.h"
-#include "report/docx_package.h"
+#include "cli/case_runner.h"
+#include "report/docx/docx_package.h"
 
 #include <cstdint>
 #include <fstream>

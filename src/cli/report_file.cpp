@@ -1,9 +1,9 @@
-#include "report_file.h"
+#include "cli/report_file.h"
 
-#include "atomic_file.h"
-#include "report/book_docx_export.h"
-#include "report/book_text.h"
-#include "report/docx_export.h"
+#include "cli/atomic_file.h"
+#include "report/docx/book_docx_export.h"
+#include "report/docx/docx_export.h"
+#include "report/text/book_text.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "case_file_chooser.h"
+#include "form/case_file_chooser.h"
 
 #include <QFileDialog>
 

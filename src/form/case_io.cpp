@@ -1,8 +1,8 @@
-#include "case_io.h"
+#include "form/case_io.h"
 
-#include "report/docx_package.h"
-#include "utf8_text.h"
-#include "word_processor.h"
+#include "form/utf8_text.h"
+#include "form/word_processor.h"
+#include "report/docx/docx_package.h"
 
 #include <QDir>
 #include <QFile>

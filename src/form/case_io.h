@@ -2,7 +2,7 @@
 // Case files for the window: a .gfcase read by glassfin-cli's own reader, the case a report
 // .docx carries, and saving that never leaves half a file.
 
-#include "cli/case_file.h"
+#include "case/case_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "city_table_file.h"
+#include "form/city_table_file.h"
 
-#include "calc/city_table_location.h"
+#include "calc/city_table/city_table_location.h"
 
 #include <QCoreApplication>
 

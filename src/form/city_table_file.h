@@ -1,7 +1,7 @@
 #pragma once
 // fy.txt for the window, read by the same reader as glassfin-cli's (calc/city_table_file.h).
 
-#include "calc/city_table_file.h"
+#include "calc/city_table/city_table_file.h"
 
 #include <QList>
 #include <QString>

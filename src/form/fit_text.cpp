@@ -1,4 +1,4 @@
-#include "fit_text.h"
+#include "form/fit_text.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -2,9 +2,9 @@
 // The program's one window: the case's inputs, the result panel and four buttons.
 
 #include "calc/calculate_command.h"
-#include "calc/check_record.h"
-#include "calc/city_table.h"
-#include "calc/command_interfaces.h"
+#include "calc/checks/check_record.h"
+#include "calc/city_table/city_table.h"
+#include "calc/interfaces/command_interfaces.h"
 #include "report/document_report_writer.h"
 
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 // The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
 
-#include "calc/messages.h"
-#include "case_file_chooser.h"
-#include "case_io.h"
-#include "city_table_file.h"
-#include "form1.h"
-#include "recent_cases.h"
-#include "recovery_copy.h"
-#include "utf8_text.h"
-#include "word_processor.h"
+#include "calc/input/messages.h"
+#include "form/case_file_chooser.h"
+#include "form/case_io.h"
+#include "form/city_table_file.h"
+#include "form/form1.h"
+#include "form/recent_cases.h"
+#include "form/recovery_copy.h"
+#include "form/utf8_text.h"
+#include "form/word_processor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // glassfin: the window program. `glassfin CASE` opens a case file (or the case of a report).
 
-#include "city_table_file.h"
-#include "form1.h"
-#include "translations.h"
+#include "form/city_table_file.h"
+#include "form/form1.h"
+#include "form/translations.h"
 
 #include <QApplication>
 #include <QDir>

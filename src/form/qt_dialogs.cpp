@@ -1,6 +1,6 @@
-#include "qt_dialogs.h"
+#include "form/qt_dialogs.h"
 
-#include "utf8_text.h"
+#include "form/utf8_text.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The commands' message boxes and the one-line prompt, as modal Qt dialogs.
 
-#include "calc/command_interfaces.h"
+#include "calc/interfaces/command_interfaces.h"
 
 #include <QString>
 

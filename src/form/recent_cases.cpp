@@ -1,4 +1,4 @@
-#include "recent_cases.h"
+#include "form/recent_cases.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "recovery_copy.h"
+#include "form/recovery_copy.h"
 
-#include "case_io.h"
+#include "form/case_io.h"
 
 #include <QDir>
 #include <QFileInfo>

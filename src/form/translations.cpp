@@ -1,4 +1,4 @@
-#include "translations.h"
+#include "form/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,9 +1,9 @@
-#include "word_processor.h"
+#include "form/word_processor.h"
 
-#include "report/book_docx_export.h"
+#include "form/utf8_text.h"
 #include "report/book_title.h"
-#include "report/docx_export.h"
-#include "utf8_text.h"
+#include "report/docx/book_docx_export.h"
+#include "report/docx/docx_export.h"
 
 #include <QDateTime>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "book_document.h"
+#include "report/book_document.h"
 
 namespace glassfin::book {
 

@@ -3,7 +3,7 @@
 // paragraphs of styled runs, tables and page breaks. The book knows nothing of Word; the
 // exporter turns it into a document.
 
-#include "book_title.h"
+#include "report/book_title.h"
 
 #include <string>
 #include <string_view>

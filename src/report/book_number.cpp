@@ -1,6 +1,6 @@
-#include "book_number.h"
+#include "report/book_number.h"
 
-#include "calc/numbers.h"
+#include "calc/text/numbers.h"
 
 #include <cmath>
 #include <cstdio>

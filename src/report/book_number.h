@@ -4,7 +4,7 @@
 // 10⁶ on. Never more digits than a reviewer can check, never NaN or inf. Exact ties are
 // rounded away from zero (0.3125 gives 0.313).
 
-#include "book_document.h"
+#include "report/book_document.h"
 
 #include <string>
 

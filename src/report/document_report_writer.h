@@ -1,8 +1,8 @@
 #pragma once
 // The ReportWriter over an in-memory document, handed over whole at release.
 
-#include "report_document.h"
-#include "report_writer.h"
+#include "report/report_document.h"
+#include "report/report_writer.h"
 
 namespace glassfin {
 

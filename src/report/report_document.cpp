@@ -1,6 +1,6 @@
-#include "report_document.h"
+#include "report/report_document.h"
 
-#include "calc/utf8.h"
+#include "calc/text/utf8.h"
 
 namespace glassfin {
 

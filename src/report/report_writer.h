@@ -2,9 +2,9 @@
 // The report is typed into a new document, piece by piece: "\r" ends a paragraph, a piece
 // without it is continued by the next one.
 
-#include "book_document.h"
-#include "calc/messages.h"
-#include "docx_package.h"
+#include "calc/input/messages.h"
+#include "report/book_document.h"
+#include "report/docx/docx_package.h"
 
 #include <optional>
 #include <string>

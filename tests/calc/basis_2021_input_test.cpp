@@ -1,4 +1,4 @@
-#include "calc/basis_2021_input.h"
+#include "calc/input/inputs_2021.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/basis_2003.h"
+#include "calc/basis2003/steps.h"
 #include "calc/calculate_command.h"
 #include "test_support.h"
 

@@ -1,5 +1,5 @@
-#include "calc/city_table_file.h"
-#include "calc/city_table_location.h"
+#include "calc/city_table/city_table_file.h"
+#include "calc/city_table/city_table_location.h"
 
 #include <gtest/gtest.h>
 

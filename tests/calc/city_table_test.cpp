@@ -1,4 +1,4 @@
-#include "calc/city_table.h"
+#include "calc/city_table/city_table.h"
 
 #include <gtest/gtest.h>
 

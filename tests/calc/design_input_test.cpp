@@ -1,4 +1,4 @@
-#include "calc/design_input.h"
+#include "calc/input/design_input.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "calc/glass_fin_2021.h"
-#include "calc/sealant_joint_2021.h"
-#include "calc/support_height_2021.h"
+#include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/sealant_joint.h"
+#include "calc/basis2021/support_height.h"
 
 #include "test_support_2021.h"
 

@@ -1,8 +1,8 @@
-#include "calc/design_input.h"
-#include "calc/glass_fin.h"
-#include "calc/messages.h"
-#include "calc/numbers.h"
-#include "calc/sealant_joint.h"
+#include "calc/basis2003/glass_fin.h"
+#include "calc/basis2003/sealant_joint.h"
+#include "calc/input/design_input.h"
+#include "calc/input/messages.h"
+#include "calc/text/numbers.h"
 #include "test_support_2021.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The number rules against independent oracles: rounding against the exact decimal expansion
 // of the stored double, reading against std::from_chars on the same text.
 
-#include "calc/numbers.h"
+#include "calc/text/numbers.h"
 
 #include <gtest/gtest.h>
 

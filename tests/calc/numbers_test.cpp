@@ -1,4 +1,4 @@
-#include "calc/numbers.h"
+#include "calc/text/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/calculation_2021.h"
+#include "calc/basis2021/calculation.h"
 
 #include "test_support_2021.h"
 

@@ -1,8 +1,8 @@
-#include "calc/allowable_span.h"
-#include "calc/design_input.h"
-#include "calc/panel_stiffness.h"
-#include "calc/panel_strength.h"
-#include "calc/seismic_action.h"
+#include "calc/basis2003/allowable_span.h"
+#include "calc/basis2003/panel_stiffness.h"
+#include "calc/basis2003/panel_strength.h"
+#include "calc/basis2003/seismic_action.h"
+#include "calc/input/design_input.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "calc/result_lines_2021.h"
+#include "calc/basis2021/result_lines.h"
 
-#include "calc/calculation_2021.h"
-#include "calc/glass_fin_2021.h"
-#include "calc/support_height_2021.h"
+#include "calc/basis2021/calculation.h"
+#include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/support_height.h"
 
 #include "test_support_2021.h"
 

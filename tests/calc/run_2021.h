@@ -2,8 +2,8 @@
 // A case run through the three 2021 steps as the calculate command runs them. No gtest here:
 // the sample book writer and the benchmarks use it too.
 
-#include "calc/calculation_2021.h"
-#include "calc/design_input.h"
+#include "calc/basis2021/calculation.h"
+#include "calc/input/design_input.h"
 #include "test_support.h"
 
 #include <map>

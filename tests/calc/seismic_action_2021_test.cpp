@@ -1,7 +1,7 @@
-#include "calc/seismic_action_2021.h"
+#include "calc/basis2021/seismic_action.h"
 
-#include "calc/basis_2021_input.h"
-#include "calc/wind_load_2021.h"
+#include "calc/basis2021/wind_load.h"
+#include "calc/input/inputs_2021.h"
 
 #include <gtest/gtest.h>
 

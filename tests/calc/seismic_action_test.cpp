@@ -1,4 +1,4 @@
-#include "calc/seismic_action.h"
+#include "calc/basis2003/seismic_action.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small stand-ins for the window, used by the command tests.
 
-#include "calc/command_interfaces.h"
-#include "calc/field_source.h"
+#include "calc/input/field_source.h"
+#include "calc/interfaces/command_interfaces.h"
 
 #include <deque>
 #include <map>

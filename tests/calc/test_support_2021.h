@@ -2,8 +2,8 @@
 // A design case read from field texts the way the commands read it, and walls worked by hand
 // for the 2021 tests.
 
-#include "calc/basis_2021_input.h"
-#include "calc/design_input.h"
+#include "calc/input/design_input.h"
+#include "calc/input/inputs_2021.h"
 #include "run_2021.h"
 #include "test_support.h"
 

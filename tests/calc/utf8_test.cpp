@@ -1,4 +1,4 @@
-#include "calc/utf8.h"
+#include "calc/text/utf8.h"
 
 #include <gtest/gtest.h>
 

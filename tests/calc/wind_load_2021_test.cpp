@@ -1,4 +1,4 @@
-#include "calc/wind_load_2021.h"
+#include "calc/basis2021/wind_load.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/wind_load.h"
+#include "calc/basis2003/wind_load.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "form/translations.h"
 #include "form_access.h"
 #include "modal_answerer.h"
-#include "report/book_docx_export.h"
-#include "report/docx_export.h"
+#include "report/docx/book_docx_export.h"
+#include "report/docx/docx_export.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The city table reader on any bytes: either records of valid UTF-8 without line ends, or a
 // problem with a place.
 
-#include "calc/city_table_file.h"
-#include "calc/utf8.h"
+#include "calc/city_table/city_table_file.h"
+#include "calc/text/utf8.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The number rules on any text and any double: total, finite in, never "nan"/"inf" out.
 
-#include "calc/numbers.h"
+#include "calc/text/numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Any texts typed into a report: the .docx reads back as a zip, and each of its XML parts
 // is well-formed.
 
-#include "report/docx_export.h"
+#include "report/docx/docx_export.h"
 #include "report/report_document.h"
 
 #include <libxml/parser.h>

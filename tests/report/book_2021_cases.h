@@ -3,7 +3,7 @@
 // refers to.
 
 #include "../calc/run_2021.h"
-#include "report/book_2021.h"
+#include "report/basis2021/book.h"
 
 #include <map>
 #include <optional>

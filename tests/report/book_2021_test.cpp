@@ -1,5 +1,5 @@
 #include "book_2021_cases.h"
-#include "report/book_2021.h"
+#include "report/basis2021/book.h"
 #include "report/book_number.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "report/book_document.h"
-#include "report/xml_text.h"
+#include "report/docx/xml_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "report/book_docx_export.h"
+#include "report/docx/book_docx_export.h"
 
 #include "zip_entries.h"
 

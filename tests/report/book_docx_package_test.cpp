@@ -1,7 +1,7 @@
 #include "calc/program_info.h"
-#include "report/book_docx_export.h"
-#include "report/docx_export.h"
-#include "report/docx_package.h"
+#include "report/docx/book_docx_export.h"
+#include "report/docx/docx_export.h"
+#include "report/docx/docx_package.h"
 
 #include "zip_entries.h"
 

@@ -2,9 +2,9 @@
 
 #include "book_2021_cases.h"
 #include "calc/program_info.h"
-#include "report/book_2021.h"
-#include "report/book_docx_export.h"
+#include "report/basis2021/book.h"
 #include "report/book_number.h"
+#include "report/docx/book_docx_export.h"
 
 #include <nlohmann/json.hpp>
 

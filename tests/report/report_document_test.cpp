@@ -1,4 +1,4 @@
-#include "report/docx_export.h"
+#include "report/docx/docx_export.h"
 #include "report/report_document.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "../calc/test_support.h"
+#include "report/basis2003/output_command.h"
 #include "report/document_report_writer.h"
-#include "report/output_command.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,46 @@
+#include "calc/basis2003/allowable_span.h"
+
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+std::optional<double> windPressureAdjustment(std::string_view panelKind,
+                                             std::string_view panelPlyKind) {
+    bool temperedPlies = panelPlyKind == kinds::tempered;
+    if (panelKind == kinds::tempered)
+        return 3;
+    if (panelKind == kinds::floatGlass)
+        return 1;
+    // Laminated glass takes 0.8 of its plies' factor, tempered plies having 3.
+    if (panelKind == kinds::laminated)
+        return temperedPlies ? 0.8 * 3 : 0.8;
+    if (panelKind == kinds::insulating)
+        return temperedPlies ? 4.5 : 1.5;
+    return std::nullopt;
+}
+
+AllowableSpan allowableSpan(const DesignInput& input, double Wk) {
+    AllowableSpan span;
+    span.alpha = windPressureAdjustment(input.panelKind, input.panelPlyKind).value_or(0);
+    span.thickness = input.panelKind == kinds::insulating ? input.t2 : input.t;
+    span.L = 0.142 * std::pow(span.alpha, 0.5) * span.thickness / std::pow(Wk, 0.5);
+    return span;
+}
+
+std::optional<std::string_view> AllowableSpan::outOfRange() const {
+    return firstOutOfRange({{"L", L}});
+}
+
+CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality) {
+    return checkRecord("panel_span", "两对边支承玻璃许用跨度", "JGJ113-2003 4.2.2", a, span.L,
+                       atEquality);
+}
+
+std::string spanLine(const CheckRecord& check) {
+    return check.passes ? "两对边支承玻璃的许用跨度可以满足!" : "两对边支承玻璃的许用跨度不满足!";
+}
+
+} // namespace glassfin

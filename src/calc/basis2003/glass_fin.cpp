@@ -1,0 +1,99 @@
+#include "calc/basis2003/glass_fin.h"
+
+#include "calc/input/design_input.h"
+#include "calc/input/messages.h"
+#include "calc/input/range_check.h"
+#include "calc/text/numbers.h"
+#include "calc/text/text_join.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyKind, double lt) {
+    if (finKind == kinds::tempered) {
+        return lt < 15 ? 58.8 : lt <= 19 ? 50.4 : 41.3;
+    }
+    if (finKind == kinds::floatGlass) {
+        return lt < 15 ? 19.5 : lt <= 19 ? 17 : 14;
+    }
+    return finPlyKind == kinds::tempered ? 58.8 : 19.5;
+}
+
+bool isSingleFin(std::string_view finType) {
+    return finType == kinds::singleFin;
+}
+
+FinSizing finSizing(const DesignInput& input, double W) {
+    FinSizing fin;
+    fin.Sc0 = finStrengthDesignValue(input.finKind, input.finPlyKind, input.lt);
+    fin.B = input.a;
+    fin.Hsjcg = input.b;
+    // A double fin shares the load between two blades.
+    double k = isSingleFin(input.finType) ? 4 : 8;
+    double Lb =
+        std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
+    Lb = heldToFourDecimals(Lb);
+    fin.Lb = Lb < minimumFinWidth ? minimumFinWidth : Lb;
+    return fin;
+}
+
+std::optional<std::string_view> FinSizing::outOfRange() const {
+    return firstOutOfRange({{"Lb", Lb}});
+}
+
+FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,
+                            double Lbxz) {
+    FinDeflection d;
+    d.Lbxz = Lbxz;
+    double c = isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
+    d.df1 =
+        c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
+    d.dfLim1 = sizing.Hsjcg * 1000 / 200;
+    return d;
+}
+
+std::optional<std::string_view> FinDeflection::outOfRange() const {
+    return firstOutOfRange({{"df1", df1}, {"df.lim1", dfLim1}});
+}
+
+Prompt finWidthPrompt(double Lb) {
+    auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedUpToWhole();
+    return Prompt{
+        join({"计算玻璃肋宽度最小为:", general(Lb), "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
+        "玻璃肋宽度选择", general(static_cast<double>(whole))};
+}
+
+CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
+    double share = std::pow(sizing.Lb / Lbxz, 2);
+    CheckRecord r = checkRecord("fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2",
+                                sizing.Sc0 * share, sizing.Sc0);
+    // Decided on the widths themselves, not on the rounded square of their ratio.
+    r.ratio = share;
+    r.passes = Lbxz >= sizing.Lb;
+    return r;
+}
+
+CheckRecord finDeflectionCheck(const FinDeflection& d) {
+    return checkRecord("fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.4", d.df1, d.dfLim1);
+}
+
+std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
+                                           double Lbxz) {
+    if (check.passes) {
+        return std::nullopt;
+    }
+    return join(
+        {"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb), "强度不满足!"});
+}
+
+std::string finDeflectionLine(const CheckRecord& check) {
+    std::string df1 = resultNumber(check.demand);
+    std::string limit = resultNumber(check.capacity);
+    if (check.passes) {
+        return join({"玻璃肋挠度df1=", df1, "<=dflim1=", limit, "挠度满足!"});
+    }
+    return join({"玻璃肋挠度df1=", df1, ">dflim1=", limit, "挠度不满足!"});
+}
+
+} // namespace glassfin

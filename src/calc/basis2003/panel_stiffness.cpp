@@ -1,0 +1,46 @@
+#include "calc/basis2003/panel_stiffness.h"
+
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+#include "calc/text/numbers.h"
+#include "calc/text/text_join.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double panelDeflectionLimit(double a) {
+    return 1000 * a / panelDeflectionDivisor;
+}
+
+double deflectionThickness(const DesignInput& input) {
+    return input.isTwoPane ? input.te.value_or(0) : input.t;
+}
+
+PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
+    PanelStiffness s;
+    double thickness = deflectionThickness(input);
+    s.D = std::pow(thickness, 3) * E / ((1 - std::pow(s.v, 2)) * 12);
+    s.df = eta * (std::pow(1000 * input.a, 4) * (s.mu * Wk / 1000) / s.D);
+    s.dfLim = panelDeflectionLimit(input.a);
+    return s;
+}
+
+std::optional<std::string_view> PanelStiffness::outOfRange() const {
+    return firstOutOfRange({{"D", D}, {"df", df}, {"df.lim", dfLim}});
+}
+
+CheckRecord deflectionCheck(const PanelStiffness& s) {
+    return checkRecord("panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3", s.df, s.dfLim);
+}
+
+std::string stiffnessLine(const CheckRecord& check) {
+    std::string df = resultNumber(check.demand);
+    std::string limit = resultNumber(check.capacity);
+    if (check.passes) {
+        return join({"df=", df, "<=dflim=", limit, "挠度满足!"});
+    }
+    return join({"df=", df, ">dflim=", limit, "挠度不满足!"});
+}
+
+} // namespace glassfin

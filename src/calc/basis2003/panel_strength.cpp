@@ -1,0 +1,127 @@
+#include "calc/basis2003/panel_strength.h"
+
+#include "calc/basis2003/seismic_action.h"
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+#include "calc/text/numbers.h"
+#include "calc/text/text_join.h"
+
+#include <array>
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+struct EtaRow {
+    double theta;
+    double eta;
+};
+
+constexpr std::array<EtaRow, 14> etaTable{{
+    {5, 1.00},
+    {10, 0.96},
+    {20, 0.92},
+    {40, 0.84},
+    {60, 0.78},
+    {80, 0.73},
+    {100, 0.68},
+    {120, 0.65},
+    {150, 0.61},
+    {200, 0.57},
+    {250, 0.54},
+    {300, 0.52},
+    {350, 0.51},
+    {400, 0.50},
+}};
+
+double stress(double eta, double a, double load, double thickness) {
+    return eta *
+           (std::pow(1000 * a, 2) * (6 * momentCoefficient * load / 1000) / std::pow(thickness, 2));
+}
+
+} // namespace
+
+int strengthDesignValue(bool tempered, double thickness) {
+    if (thickness < 15)
+        return tempered ? 84 : 28;
+    if (thickness <= 19)
+        return tempered ? 72 : 24;
+    return tempered ? 59 : 20;
+}
+
+double reductionFactor(double theta) {
+    if (theta <= etaTable.front().theta) {
+        return 1.0;
+    }
+    if (theta >= etaTable.back().theta) {
+        return 0.50;
+    }
+    for (std::size_t i = 0; i + 1 < etaTable.size(); ++i) {
+        const EtaRow& low = etaTable[i];
+        const EtaRow& high = etaTable[i + 1];
+        if (theta > low.theta && theta <= high.theta) {
+            double slope = (low.eta - high.eta) / (high.theta - low.theta);
+            return low.eta - (theta - low.theta) * slope;
+        }
+    }
+    return 0.50; // not reached: the intervals cover (5, 400)
+}
+
+PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load) {
+    PanelStrength s;
+    bool tempered = panelStrengthKind(input) == kinds::tempered;
+    s.fg = strengthDesignValue(tempered, input.isTwoPane ? input.t1 : input.t);
+    double span4 = std::pow(1000 * input.a, 4);
+    if (!input.isTwoPane) {
+        s.theta = span4 * load.q / (std::pow(input.t, 4) * s.E) / 1000;
+        s.eta = reductionFactor(s.theta);
+        s.sigma = stress(s.eta, input.a, load.q, input.t);
+    } else {
+        double q1 = load.q1.value_or(0);
+        s.theta = span4 * q1 / (std::pow(input.t1, 4) * s.E) / 1000;
+        s.eta = reductionFactor(s.theta);
+        s.sigmaT1 = stress(s.eta, input.a, q1, input.t1);
+        s.sigmaT2 = stress(s.eta, input.a, load.q2.value_or(0), input.t2);
+    }
+    return s;
+}
+
+std::optional<std::string_view> PanelStrength::outOfRange() const {
+    return firstOutOfRange({{"θ", theta},
+                            {"σ", sigma.value_or(0)},
+                            {"σt1", sigmaT1.value_or(0)},
+                            {"σt2", sigmaT2.value_or(0)}});
+}
+
+std::vector<CheckRecord> strengthChecks(const PanelStrength& s) {
+    constexpr std::string_view clause = "JGJ102-2003 6.1.2";
+    if (s.sigma) {
+        return {checkRecord("panel_strength", "大片玻璃强度", clause, *s.sigma, s.fg)};
+    }
+    return {checkRecord("panel_strength_outer", "大片玻璃外片强度", clause, s.sigmaT1.value_or(0),
+                        s.fg),
+            checkRecord("panel_strength_inner", "大片玻璃内片强度", clause, s.sigmaT2.value_or(0),
+                        s.fg)};
+}
+
+std::string_view stressSymbol(const CheckRecord& check) {
+    if (check.id == "panel_strength_outer") {
+        return "σt1";
+    }
+    if (check.id == "panel_strength_inner") {
+        return "σt2";
+    }
+    return "σ";
+}
+
+std::string strengthLine(const CheckRecord& check) {
+    std::string stress = resultNumber(check.demand);
+    std::string limit = std::to_string(static_cast<int>(check.capacity));
+    std::string_view symbol = stressSymbol(check);
+    if (check.passes) {
+        return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
+    }
+    return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});
+}
+
+} // namespace glassfin

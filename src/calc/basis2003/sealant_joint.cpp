@@ -1,0 +1,27 @@
+#include "calc/basis2003/sealant_joint.h"
+
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+
+namespace glassfin {
+
+SealantResult sealantJoint(double q, double B, double lt, std::string_view finStyle) {
+    SealantResult s;
+    s.width = lt;
+    s.f = finStyle == kinds::fixedStyle ? q * B / lt : q * B / 2 / lt;
+    return s;
+}
+
+std::optional<std::string_view> SealantResult::outOfRange() const {
+    return firstOutOfRange({{"f", f}});
+}
+
+CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
+    return checkRecord("sealant", "胶缝强度", "JGJ102-2003 7.4.2", s.f, s.f1, atEquality);
+}
+
+std::string sealantLine(const CheckRecord& check) {
+    return check.passes ? "胶缝强度满足要求!" : "胶缝强度不能满足要求!";
+}
+
+} // namespace glassfin

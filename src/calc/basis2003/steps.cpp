@@ -1,0 +1,144 @@
+#include "calc/basis2003/steps.h"
+
+#include "calc/basis2021/steps.h"
+
+namespace glassfin {
+
+std::unique_ptr<BasisSteps> stepsOf(Basis basis) {
+    if (basis == Basis::code2021) {
+        return std::make_unique<Basis2021Steps>();
+    }
+    return std::make_unique<Basis2003Steps>();
+}
+
+std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input) {
+    auto panel = glassfin::calculatePanel(input);
+    if (auto* stop = std::get_if<InputStop>(&panel)) {
+        return std::move(*stop);
+    }
+    const PanelCalculation& p = panel_.emplace(std::get<PanelCalculation>(panel));
+    checks_.reserve(8); // every record of a case, in one allocation
+    for (const CheckRecord& strength : strengthChecks(p.strength)) {
+        checks_.push_back(strength);
+    }
+    checks_.push_back(deflectionCheck(p.stiffness));
+    // The result panel passes only a span strictly below L.
+    checks_.push_back(spanCheck(p.span, input.a, AtEquality::Fails));
+    panelChecks_ = checks_.size();
+    return std::nullopt;
+}
+
+std::optional<Message> Basis2003Steps::scopeWarning(const DesignInput& input) const {
+    if (panel_ && !panel_->seismic.alphaMax) {
+        return intensityScopeMessage(input.intensity, input.intensityText);
+    }
+    return std::nullopt;
+}
+
+void Basis2003Steps::showPanelLines(ResultPanel& results) const {
+    // The strength lines (one or two), the deflection line and the span line, joined.
+    std::size_t panelChecks = panelChecks_;
+    results.replace(ResultLabel::Label33, strengthLine(checks_.front()));
+    for (std::size_t i = 1; i + 2 < panelChecks; ++i) {
+        results.append(ResultLabel::Label33, strengthLine(checks_[i]));
+    }
+    results.append(ResultLabel::Label33, stiffnessLine(checks_[panelChecks - 2]));
+    results.append(ResultLabel::Label33, spanLine(checks_[panelChecks - 1]));
+}
+
+std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
+    FinSizing fin = finSizing(input, panel_->wind.W);
+    if (auto symbol = fin.outOfRange()) {
+        return outOfRangeStop(*symbol);
+    }
+    fin_ = fin;
+    return finWidthPrompt(fin.Lb);
+}
+
+std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, double Lbxz) {
+    const PanelCalculation& p = *panel_;
+    FinDeflection deflection = glassfin::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
+    SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
+    for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
+        if (symbol) {
+            return outOfRangeStop(*symbol);
+        }
+    }
+    finDeflection_ = deflection;
+    sealant_ = sealant;
+    // The result panel passes only a stress strictly below f1.
+    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, Lbxz), finDeflectionCheck(deflection),
+                                   sealantCheck(sealant, AtEquality::Fails)});
+    return std::nullopt;
+}
+
+void Basis2003Steps::showFinLines(ResultPanel& results) const {
+    const CheckRecord& finStrength = checks_[checks_.size() - 3];
+    const CheckRecord& finBending = checks_[checks_.size() - 2];
+    if (auto line = finStrengthLine(finStrength, *fin_, finDeflection_->Lbxz)) {
+        results.replace(ResultLabel::Label34, *line);
+        results.append(ResultLabel::Label34, finDeflectionLine(finBending));
+    } else {
+        results.replace(ResultLabel::Label34, finDeflectionLine(finBending));
+    }
+    results.append(ResultLabel::Label34, sealantLine(checks_.back()));
+}
+
+void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt,
+                                 const ValueSink& add) const {
+    auto maybe = [&](std::string_view key, const std::optional<double>& value) {
+        if (value) {
+            add(key, *value);
+        }
+    };
+    if (panel_) {
+        const PanelCalculation& p = *panel_;
+        maybe("mu_f", p.wind.muF);
+        maybe("beta_gz", p.wind.betaGz);
+        maybe("mu_z", p.wind.muZ);
+        add("mu_s", p.wind.muS);
+        add("Wk", p.wind.Wk);
+        add("W", p.wind.W);
+        maybe("alpha_max", p.seismic.alphaMax);
+        add("GAK", p.seismic.GAK);
+        add("qEAk", p.seismic.qEAk);
+        add("qEA", p.seismic.qEA);
+        add("qk", p.seismic.qk);
+        add("q", p.seismic.q);
+        maybe("q1", p.seismic.q1);
+        maybe("q2", p.seismic.q2);
+        add("fg", p.strength.fg);
+        add("E", p.strength.E);
+        add("m", p.strength.m);
+        add("theta", p.strength.theta);
+        add("eta", p.strength.eta);
+        maybe("sigma", p.strength.sigma);
+        maybe("sigma_t1", p.strength.sigmaT1);
+        maybe("sigma_t2", p.strength.sigmaT2);
+        add("t", in.t);
+        maybe("te", in.te);
+        add("v", p.stiffness.v);
+        add("D", p.stiffness.D);
+        add("mu", p.stiffness.mu);
+        add("df", p.stiffness.df);
+        add("df_lim", p.stiffness.dfLim);
+        add("alpha", p.span.alpha);
+        add("L", p.span.L);
+    }
+    maybe("lt", lt);
+    if (fin_) {
+        add("Sc0", fin_->Sc0);
+        add("Lb", fin_->Lb);
+    }
+    if (finDeflection_) {
+        add("Lbxz", finDeflection_->Lbxz);
+        add("df1", finDeflection_->df1);
+        add("df_lim1", finDeflection_->dfLim1);
+    }
+    if (sealant_) {
+        add("f", sealant_->f);
+        add("f1", sealant_->f1);
+    }
+}
+
+} // namespace glassfin

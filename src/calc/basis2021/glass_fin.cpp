@@ -1,0 +1,128 @@
+#include "calc/basis2021/glass_fin.h"
+
+#include "calc/basis2003/panel_strength.h"
+#include "calc/basis2021/powers.h"
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+#include "calc/text/numbers.h"
+#include "calc/text/text_join.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace glassfin {
+
+double finEdgeStrength2021(const DesignInput& input, Glass glass) {
+    if (input.isLaminatedFin) {
+        return std::min(edgeStrength2021(glass, input.finT1), edgeStrength2021(glass, input.finT2));
+    }
+    return edgeStrength2021(glass, input.lt);
+}
+
+double finDepthFactor2021(std::string_view finType) {
+    return isSingleFin(finType) ? singleFinFactor2021 : doubleFinFactor2021;
+}
+
+double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
+    return std::sqrt(3 * (q / 1000) * (1000 * a) * square(1000 * b) / (k * fg * lt));
+}
+
+double offeredFinWidth2021(double hr) {
+    return std::ceil(std::max(hr, minimumFinWidth));
+}
+
+FinSizing2021 glassFinSizing2021(const DesignInput& input, Glass glass, double q) {
+    FinSizing2021 s;
+    s.lt = input.lt;
+    s.fg = finEdgeStrength2021(input, glass);
+    s.k = finDepthFactor2021(input.finType);
+    s.q = q;
+    s.a = input.a;
+    s.b = input.b;
+    s.hr = requiredFinDepth2021(q, s.a, s.b, s.k, s.fg, s.lt);
+    s.offeredWidth = offeredFinWidth2021(s.hr);
+    return s;
+}
+
+std::optional<std::string_view> FinSizing2021::outOfRange() const {
+    return firstOutOfRange({{"Lb", hr}});
+}
+
+Prompt finWidthPrompt2021(const FinSizing2021& s) {
+    char width[48];
+    std::string_view shown(width,
+                           static_cast<std::size_t>(
+                               writeResultNumber(std::max(s.hr, minimumFinWidth), width) - width));
+    return Prompt{join({"计算玻璃肋宽度最小为:", shown, "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
+                  "玻璃肋宽度选择", general(s.offeredWidth)};
+}
+
+std::optional<std::string_view> FinStrength2021::outOfRange() const {
+    return firstOutOfRange({{"σ", sigma}});
+}
+
+CheckRecord FinStrength2021::record() const {
+    return checkRecord("fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2", sigma, fg);
+}
+
+std::optional<std::string_view> FinDeflection2021::outOfRange() const {
+    return firstOutOfRange({{"df1", df1}, {"df_lim1", dfLim1}});
+}
+
+CheckRecord FinDeflection2021::record() const {
+    return checkRecord("fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.3", df1, dfLim1);
+}
+
+CheckRecord FinStability2021::record() const {
+    constexpr std::string_view id = "fin_stability";
+    constexpr std::string_view what = "玻璃肋平面外稳定";
+    constexpr std::string_view clause = "JGJ102-2003 7.3.7";
+    if (need == FinStabilityNeed::advised) {
+        return advisoryRecord(id, what, clause, b, stabilityRequiredHeight2021);
+    }
+    return checkRecord(id, what, clause, b, stabilityRequiredHeight2021);
+}
+
+FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
+    FinStrength2021 s;
+    s.hr = sizing.hr;
+    s.Lbxz = Lbxz;
+    s.fg = sizing.fg;
+    s.sigma = sizing.fg * square(sizing.hr / Lbxz);
+    return s;
+}
+
+CheckRecord finMinDepthRecord2021(double Lbxz) {
+    return checkRecord("fin_min_depth", "玻璃肋最小截面高度", "JGJ102-2003 7.3.1", minimumFinWidth,
+                       Lbxz);
+}
+
+double finDeflectionFactor2021(std::string_view finType) {
+    return isSingleFin(finType) ? singleFinDeflection2021 : doubleFinDeflection2021;
+}
+
+FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
+                                    double Wk, double Lbxz) {
+    FinDeflection2021 d;
+    d.Lbxz = Lbxz;
+    d.c = finDeflectionFactor2021(finType);
+    d.df1 = d.c * (Wk / 1000) * (1000 * sizing.a) * fourthPower(1000 * sizing.b) /
+            (elasticModulus * sizing.lt * cube(Lbxz));
+    d.dfLim1 = 1000 * sizing.b / finDeflectionDivisor2021;
+    return d;
+}
+
+FinStability2021 finStability2021(double b) {
+    FinStability2021 s;
+    s.b = b;
+    s.need = b > stabilityRequiredHeight2021  ? FinStabilityNeed::required
+             : b > stabilityAdvisedHeight2021 ? FinStabilityNeed::advised
+                                              : FinStabilityNeed::none;
+    return s;
+}
+
+std::string_view stabilityVerdict(const CheckRecord& record) {
+    return record.advisory ? "宜另行验算" : record.passes ? "无需验算" : "未验算,不满足";
+}
+
+} // namespace glassfin

@@ -1,0 +1,93 @@
+#pragma once
+// Glass fin: required depth, the checks of the chosen depth and the fin's stability
+// (JGJ102-2003 7.3.1-7.3.4, 7.3.6, 7.3.7).
+
+#include "calc/basis2003/glass_fin.h"
+#include "calc/basis2021/glass_strength.h"
+#include "calc/checks/check_record.h"
+#include "calc/input/messages.h"
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct DesignInput;
+
+inline constexpr double singleFinFactor2021 = 4;            // k 单肋, JGJ102-2003 7.3.2
+inline constexpr double doubleFinFactor2021 = 8;            // k 双肋, JGJ102-2003 7.3.2
+inline constexpr double singleFinDeflection2021 = 5.0 / 32; // c 单肋, JGJ102-2003 7.3.3
+inline constexpr double doubleFinDeflection2021 = 5.0 / 16; // c 双肋, JGJ102-2003 7.3.3
+inline constexpr double finDeflectionDivisor2021 = 200;     // df,lim = b/200, JGJ102-2003 7.3.4
+inline constexpr double stabilityAdvisedHeight2021 = 8;     // m, JGJ102-2003 7.3.7
+inline constexpr double stabilityRequiredHeight2021 = 12;   // m, JGJ102-2003 7.3.7
+// The minimum depth of 100 mm (minimumFinWidth, JGJ102-2003 7.3.1) is shared.
+
+struct FinSizing2021 {
+    double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
+    double fg = 0;           // edge strength, N/mm²
+    double k = 0;            // 4 单肋, 8 双肋
+    double q = 0;            // the panel's design load, kN/m²
+    double a = 0;            // m, fin spacing
+    double b = 0;            // m, fin height between supports
+    double hr = 0;           // required depth, mm
+    double offeredWidth = 0; // mm, max(hr, 100) rounded up to a whole millimetre
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+// A monolithic fin by its thickness; a laminated fin the lower of its plies, each by its own.
+double finEdgeStrength2021(const DesignInput& input, Glass glass);
+double finDepthFactor2021(std::string_view finType);
+// hr = sqrt(3 q a b² / (k fg lt)), mm.
+double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt);
+double offeredFinWidth2021(double hr);
+
+FinSizing2021 glassFinSizing2021(const DesignInput& input, Glass glass, double q);
+
+// The fin-width prompt, offering the whole millimetre.
+Prompt finWidthPrompt2021(const FinSizing2021& sizing);
+
+struct FinStrength2021 {
+    double hr = 0;
+    double Lbxz = 0; // chosen depth, mm
+    double fg = 0;
+    double sigma = 0; // fg (hr / Lbxz)², N/mm²
+
+    std::optional<std::string_view> outOfRange() const;
+    CheckRecord record() const;
+};
+
+struct FinDeflection2021 {
+    double Lbxz = 0;
+    double c = 0;
+    double df1 = 0;    // mm
+    double dfLim1 = 0; // mm
+
+    std::optional<std::string_view> outOfRange() const;
+    CheckRecord record() const;
+};
+
+enum class FinStabilityNeed { none, advised, required };
+
+struct FinStability2021 {
+    double b = 0;
+    FinStabilityNeed need = FinStabilityNeed::none;
+
+    // b / 12: advisory above 8 m, failing ("not done") above 12 m.
+    CheckRecord record() const;
+};
+
+FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz);
+// 100 / Lbxz, JGJ102-2003 7.3.1.
+CheckRecord finMinDepthRecord2021(double Lbxz);
+double finDeflectionFactor2021(std::string_view finType);
+FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
+                                    double Wk, double Lbxz);
+FinStability2021 finStability2021(double b);
+
+// What the stability record says, the program computing no stability itself: "无需验算"
+// (8 m or less), "宜另行验算" (advisory) or "未验算,不满足" (above 12 m).
+std::string_view stabilityVerdict(const CheckRecord& record);
+
+} // namespace glassfin

@@ -1,0 +1,38 @@
+#pragma once
+// Mid-span deflection of the large panel under the standard wind load, with the reduction
+// of its own θ (JGJ102-2003 6.1.3, 7.2.2, 7.2.3).
+
+#include "calc/basis2003/panel_stiffness.h"
+#include "calc/basis2003/panel_strength.h"
+#include "calc/checks/check_record.h"
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct DesignInput;
+
+// ν and μ (panel_stiffness.h, JGJ102-2003 5.2.9, 6.1.3) and the limit a/60
+// (panelDeflectionLimit) are shared with the 2003 basis.
+
+struct PanelDeflection2021 {
+    double te = 0;    // mm: t of a single pane, the equivalent thickness of two
+    double D = 0;     // flexural rigidity, N·mm
+    double theta = 0; // θ from wk and te
+    double eta = 1;   // η
+    double df = 0;    // mm
+    double dfLim = 0; // mm
+    double v = poissonRatio;
+    double mu = deflectionCoefficient;
+
+    std::optional<std::string_view> outOfRange() const;
+    CheckRecord record() const;
+};
+
+// D = E te³ / (12 (1 − ν²)).
+double flexuralRigidity2021(double te);
+
+PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk);
+
+} // namespace glassfin

@@ -1,0 +1,104 @@
+#include "calc/basis2021/panel_strength.h"
+
+#include "calc/basis2021/powers.h"
+#include "calc/basis2021/seismic_action.h"
+#include "calc/basis2021/wind_load.h"
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+PanelBuild panelBuild(const DesignInput& input) {
+    if (!input.isTwoPane)
+        return PanelBuild::single;
+    return input.isLaminated ? PanelBuild::laminated : PanelBuild::insulating;
+}
+
+double stiffnessShare2021(double ti, double t1, double t2) {
+    return cube(ti) / (cube(t1) + cube(t2));
+}
+
+double panelTheta2021(double qk, double a, double thickness) {
+    return (qk / 1000) * fourthPower(1000 * a) / (elasticModulus * fourthPower(thickness));
+}
+
+double paneStress2021(double q, double a, double eta, double thickness) {
+    return 6 * momentCoefficient * (q / 1000) * square(1000 * a) * eta / square(thickness);
+}
+
+PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a) {
+    PaneStress2021 p;
+    p.t = t;
+    p.fg = faceStrength2021(glass, t);
+    p.wk = wk;
+    p.qEk = qEk;
+    p.qk = standardCombination2021(wk, qEk);
+    p.q = designCombination2021(wk, qEk);
+    p.theta = panelTheta2021(p.qk, a, t);
+    p.eta = reductionFactor(p.theta);
+    p.sigma = paneStress2021(p.q, a, p.eta, t);
+    return p;
+}
+
+PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
+                                    const SeismicLoad2021& seismic) {
+    PanelStrength2021 s;
+    s.build = panelBuild(input);
+    double wk = wind.Wk;
+    double qEk = seismic.qEAk;
+    if (s.build == PanelBuild::single) {
+        s.panes[0] = loadedPane2021(input.t, glass, wk, qEk, input.a);
+        return s;
+    }
+    // Both builds part the load between the panes by their stiffness.
+    double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
+    double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+    if (s.build == PanelBuild::laminated) {
+        s.panes[0] = loadedPane2021(input.t1, glass, r1 * wk, r1 * qEk, input.a);
+        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk, r2 * qEk, input.a);
+    } else {
+        // The outer pane takes the wind directly; each pane carries its own weight.
+        s.panes[0] = loadedPane2021(input.t1, glass, outerPaneWindShare2021 * r1 * wk,
+                                    glassSeismicLoad2021(seismic.alphaMax, input.t1), input.a);
+        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk,
+                                    glassSeismicLoad2021(seismic.alphaMax, input.t2), input.a);
+    }
+    s.panes[0].share = r1;
+    s.panes[1].share = r2;
+    s.paneCount = 2;
+    return s;
+}
+
+std::optional<std::string_view> PanelStrength2021::outOfRange() const {
+    const PaneStress2021& p1 = panes[0];
+    const PaneStress2021& p2 = panes[1];
+    bool twoPanes = paneCount == 2;
+    return firstOutOfRange(
+        {{"θ", p1.theta}, {twoPanes ? "σt1" : "σ", p1.sigma}, {"θ", p2.theta}, {"σt2", p2.sigma}});
+}
+
+std::string_view panelBuildClause(PanelBuild build) {
+    constexpr std::string_view clauses[] = {"JGJ102-2003 6.1.2", "JGJ102-2003 6.1.4",
+                                            "JGJ102-2003 6.1.5"};
+    return clauses[static_cast<std::size_t>(build)];
+}
+
+std::string_view PanelStrength2021::recordId(std::size_t pane) const {
+    if (paneCount == 1) {
+        return "panel_strength";
+    }
+    return pane == 0 ? "panel_strength_outer" : "panel_strength_inner";
+}
+
+void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
+    constexpr std::string_view whats[] = {"大片玻璃外片强度", "大片玻璃内片强度"};
+    std::string_view clause = panelBuildClause(build);
+    for (std::size_t i = 0; i < paneCount; ++i) {
+        std::string_view what = paneCount == 1 ? "大片玻璃强度" : whats[i];
+        records.push_back(checkRecord(recordId(i), what, clause, panes[i].sigma, panes[i].fg));
+    }
+}
+
+} // namespace glassfin

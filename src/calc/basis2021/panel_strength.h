@@ -1,0 +1,74 @@
+#pragma once
+// Bending stress of each pane of the large panel against its own face strength
+// (JGJ102-2003 6.1.2, 6.1.4, 6.1.5, 7.2.2).
+
+#include "calc/basis2003/panel_strength.h"
+#include "calc/basis2021/glass_strength.h"
+#include "calc/checks/check_record.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace glassfin {
+
+struct DesignInput;
+struct SeismicLoad2021;
+struct WindLoad2021;
+
+inline constexpr double outerPaneWindShare2021 = 1.1; // directly loaded pane, JGJ102-2003 6.1.5
+// E and m (panel_strength.h, JGJ102-2003 5.2.8, 6.1.2) are shared with the 2003 basis.
+
+struct PaneStress2021 {
+    double t = 0;     // pane thickness, mm
+    double share = 1; // r, the pane's share of the panel's load by stiffness
+    double fg = 0;    // the pane's own face strength, N/mm²
+    double wk = 0;    // wind share, kN/m²
+    double qEk = 0;   // seismic share, kN/m²
+    double qk = 0;    // standard combination, kN/m²
+    double q = 0;     // design combination, kN/m²
+    double theta = 0; // θ, from the standard combination
+    double eta = 1;   // η
+    double sigma = 0; // N/mm²
+};
+
+enum class PanelBuild { single, laminated, insulating };
+
+// The clause the panel's strength records cite.
+std::string_view panelBuildClause(PanelBuild build);
+
+struct PanelStrength2021 {
+    PanelBuild build = PanelBuild::single;
+    std::array<PaneStress2021, 2> panes{}; // the single pane, or outer and inner
+    std::size_t paneCount = 1;
+    double E = elasticModulus;
+    double m = momentCoefficient;
+
+    std::span<const PaneStress2021> loadedPanes() const { return {panes.data(), paneCount}; }
+    std::optional<std::string_view> outOfRange() const;
+    // The id of the record of panes[pane]: panel_strength, or panel_strength_outer and
+    // panel_strength_inner.
+    std::string_view recordId(std::size_t pane) const;
+    void appendRecords(std::vector<CheckRecord>& records) const;
+};
+
+PanelBuild panelBuild(const DesignInput& input);
+
+// ti³ / (t1³ + t2³), JGJ102-2003 6.1.4.
+double stiffnessShare2021(double ti, double t1, double t2);
+
+// θ = qk × a⁴ / (E t⁴) and its table reduction, JGJ102-2003 6.1.2-3.
+double panelTheta2021(double qk, double a, double thickness);
+// σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1.
+double paneStress2021(double q, double a, double eta, double thickness);
+
+// A pane of thickness `t`, glass `glass`, carrying the given shares.
+PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a);
+
+// `glass` is that of panelStrengthKind: the panel's kind (single) or its ply kind (two panes).
+PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
+                                    const SeismicLoad2021& seismic);
+
+} // namespace glassfin

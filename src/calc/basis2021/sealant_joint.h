@@ -1,0 +1,32 @@
+#pragma once
+// Stress of the structural silicone joint between panel and fin (JGJ102-2003 7.4.2, 5.6.2).
+
+#include "calc/basis2003/sealant_joint.h"
+#include "calc/checks/check_record.h"
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct DesignInput;
+
+// f1 (sealantStrength, JGJ102-2003 5.6.2) is shared with the 2003 basis.
+
+struct SealantJoint2021 {
+    bool flush = false; // 平齐或突出式: two joints on the panel glass; else one on the fin
+    double tj = 0;      // mm, the joint width the load is spread on
+    double f = 0;       // N/mm²
+    double f1 = sealantStrength;
+
+    std::optional<std::string_view> outOfRange() const;
+    CheckRecord record() const;
+};
+
+// The panel glass at the joint: t, t1 + t2 of laminated glass, the thinner insulating pane.
+double panelJointThickness2021(const DesignInput& input);
+
+// `q` is the panel's design load, kN/m².
+SealantJoint2021 sealantJoint2021(const DesignInput& input, double q);
+
+} // namespace glassfin

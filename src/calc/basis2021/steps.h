@@ -1,0 +1,33 @@
+#pragma once
+// The steps of the 2021 basis: JGJ102-2003 as printed, with GB50009-2012, GB55001-2021 and
+// GB55002-2021.
+
+#include "calc/basis2021/calculation.h"
+#include "calc/interfaces/basis_steps.h"
+
+namespace glassfin {
+
+class Basis2021Steps : public BasisSteps {
+  public:
+    std::optional<InputStop> calculatePanel(const DesignInput& input) override;
+    std::optional<Message> scopeWarning(const DesignInput& input) const override;
+    void showPanelLines(ResultPanel& results) const override;
+    std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
+    std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
+    void showFinLines(ResultPanel& results) const override;
+    const std::vector<CheckRecord>& checks() const override;
+    void visitValues(const DesignInput& input, std::optional<double> lt,
+                     const ValueSink& sink) const override;
+
+    // What the book of the case is written from.
+    const std::optional<Panel2021>& panel() const { return panel_; }
+    const std::optional<FinSizing2021>& sizing() const { return sizing_; }
+    const std::optional<FinChecks2021>& finChecks() const { return finChecks_; }
+
+  private:
+    std::optional<Panel2021> panel_;
+    std::optional<FinSizing2021> sizing_;
+    std::optional<FinChecks2021> finChecks_;
+};
+
+} // namespace glassfin

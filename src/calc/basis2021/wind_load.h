@@ -1,0 +1,67 @@
+#pragma once
+// Wind load on the glass of the envelope (GB50009-2012 8.1.1-2, 8.1.2, 8.2.1, 8.3.3, 8.3.5,
+// 8.6.1; GB55001-2021 3.1.13, 4.6.2, 4.6.5; JGJ102-2003 5.3.2).
+
+#include "calc/basis2003/wind_load.h"
+#include "calc/input/inputs_2021.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct TerrainProfile2021 {
+    double cutOffHeight;   // m, below it z is held here
+    double gradientHeight; // m, above it z is held here
+    double muZFactor;      // μz = factor × (z/10)^exponent
+    double muZExponent;
+    double I10;   // turbulence intensity at 10 m
+    double alpha; // exponent of the turbulence profile
+};
+
+// GB50009-2012 8.2.1, 8.6.1 and their commentary's formulas, categories A to D.
+inline constexpr std::array<TerrainProfile2021, 4> terrainProfiles2021{{
+    {5, 300, 1.284, 0.24, 0.12, 0.12},
+    {10, 350, 1.000, 0.30, 0.14, 0.15},
+    {15, 450, 0.544, 0.44, 0.23, 0.22},
+    {30, 550, 0.262, 0.60, 0.39, 0.30},
+}};
+
+inline constexpr double peakFactor2021 = 2.5;      // g, GB50009-2012 8.6.1 commentary
+inline constexpr double gustFloorFactor2021 = 0.7; // βgz ≥ 1 + 0.7/√μz, GB55001-2021 4.6.5
+inline constexpr double wallZoneShapeFactor2021 =
+    1.2; // μsl 墙面区 1.0 + 0.2, GB50009-2012 8.3.3, 8.3.5
+inline constexpr double cornerZoneShapeFactor2021 =
+    1.6; // μsl 墙角区 Sa 1.4 + 0.2, GB50009-2012 8.3.3, 8.3.5
+inline constexpr double minimumW0_2021 = 0.30; // kN/m², GB50009-2012 8.1.2, GB55001-2021 4.6.2
+inline constexpr double windPartialFactor2021 = 1.5; // γw, GB55001-2021 3.1.13
+// The floor of Wk (minimumWk, JGJ102-2003 5.3.2) is the same in both bases.
+
+struct WindLoad2021 {
+    double z = 0;             // m, height held between cut-off and gradient height
+    double muZ = 0;           // μz
+    double betaGzTable = 0;   // βgz of GB50009-2012 8.6.1
+    double betaGzFloor = 0;   // 1 + 0.7/√μz
+    double betaGz = 0;        // the larger of the two
+    double muSl = 0;          // μsl
+    double w0 = 0;            // kN/m², W0 held to its minimum
+    double WkBeforeFloor = 0; // kN/m²
+    double Wk = 0;            // kN/m², never below 1.0
+    double W = 0;             // kN/m²
+
+    bool floored() const { return WkBeforeFloor < minimumWk; }
+    std::optional<std::string_view> outOfRange() const;
+};
+
+const TerrainProfile2021& terrainProfile2021(TerrainCategory category);
+double windHeight2021(double Z, TerrainCategory category);
+double heightVariation2021(double z, TerrainCategory category);
+double gustFactor2021(double z, TerrainCategory category);
+double gustFactorFloor2021(double muZ);
+double localShapeFactor2021(WindZone zone);
+double basicWindPressure2021(double W0);
+
+WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone);
+
+} // namespace glassfin

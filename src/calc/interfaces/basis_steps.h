@@ -1,0 +1,50 @@
+#pragma once
+// The calculation steps of one design basis, for one run of a command. The calculate
+// command runs every basis through this one interface; each step keeps its results for the
+// steps after it and for whoever shows them.
+
+#include "calc/checks/check_record.h"
+#include "calc/input/basis.h"
+#include "calc/input/design_input.h"
+#include "calc/input/messages.h"
+#include "calc/interfaces/command_interfaces.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace glassfin {
+
+class BasisSteps {
+  public:
+    virtual ~BasisSteps() = default;
+
+    // The loads and the panel checks. A result beyond the number range stops.
+    virtual std::optional<InputStop> calculatePanel(const DesignInput& input) = 0;
+    // What the engineer must be told about a case the code does not cover (an intensity
+    // outside 6 to 8); the case is computed all the same.
+    virtual std::optional<Message> scopeWarning(const DesignInput& input) const = 0;
+    virtual void showPanelLines(ResultPanel& results) const = 0;
+
+    // After the fin part is read: the fin's required width, and the prompt that offers it.
+    virtual std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) = 0;
+    // The checks of the chosen width Lbxz (mm), and of the sealant joint.
+    virtual std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) = 0;
+    virtual void showFinLines(ResultPanel& results) const = 0;
+
+    // Every check reached so far, panel first.
+    virtual const std::vector<CheckRecord>& checks() const = 0;
+
+    // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
+    // `lt` once the fin part is read.
+    using ValueSink = std::function<void(std::string_view key, double value)>;
+    virtual void visitValues(const DesignInput& input, std::optional<double> lt,
+                             const ValueSink& sink) const = 0;
+};
+
+std::unique_ptr<BasisSteps> stepsOf(Basis basis);
+
+} // namespace glassfin

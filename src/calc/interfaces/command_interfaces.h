@@ -1,0 +1,57 @@
+#pragma once
+// What the calculate and output commands need from whoever runs them: the window, the
+// command-line tool or a test.
+
+#include "calc/checks/result_lines.h"
+#include "calc/input/messages.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glassfin {
+
+enum class ResultLabel { Label33, Label34 };
+
+class ResultPanel {
+  public:
+    virtual ~ResultPanel() = default;
+    virtual void replace(ResultLabel label, const std::string& line) = 0;
+    virtual void append(ResultLabel label, const std::string& line) = 0;
+    // A label's whole text as lines of their own; without a window to colour them, the
+    // lines one below the other.
+    virtual void showLines(ResultLabel label, const ResultLines& lines) {
+        replace(label, lines.text());
+    }
+};
+
+// The two labels held as texts, where there is no window to show them.
+class ResultTexts : public ResultPanel {
+  public:
+    std::string label33;
+    std::string label34;
+    void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
+    void append(ResultLabel label, const std::string& line) override { of(label) += line; }
+    void showLines(ResultLabel label, const ResultLines& lines) override {
+        of(label) = lines.text();
+    }
+
+  private:
+    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
+};
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    virtual void showMessage(const Message& message) = 0;
+    // The text typed, or no value when the engineer cancels.
+    virtual std::optional<std::string> prompt(const Prompt& prompt) = 0;
+};
+
+// What the window holds between commands besides its fields.
+struct WindowState {
+    double Lbxz = 0;            // fin width chosen at the last prompt, mm
+    bool outputEnabled = false; // 输 出 is enabled by the first complete calculation
+};
+
+} // namespace glassfin

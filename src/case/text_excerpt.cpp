@@ -1,0 +1,32 @@
+#include "case/text_excerpt.h"
+
+#include "calc/text/utf8.h"
+
+#include <cstdio>
+
+namespace glassfin::cli {
+
+std::string quotedExcerpt(std::string_view text) {
+    // Only the start is made valid: a long text is never copied whole.
+    std::string start = validUtf8(text.substr(0, excerptCharacters * 4 + 4));
+    std::string_view kept = firstCharacters(start, excerptCharacters);
+    std::string out = "\"";
+    for (char c : kept) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[12];
+            std::snprintf(escaped, sizeof escaped, "<U+%04X>", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    // `start` holds at least one character more than `kept` whenever the text is longer.
+    if (kept.size() < start.size()) {
+        out += "…";
+    }
+    return out;
+}
+
+} // namespace glassfin::cli

@@ -1,0 +1,13 @@
+#pragma once
+// 四、胶缝强度校核: the structural sealant joint.
+
+#include "calc/basis2003/sealant_joint.h"
+#include "calc/input/design_input.h"
+#include "report/report_writer.h"
+
+namespace glassfin::report {
+
+void writeSealantSection(ReportWriter& w, const DesignInput& input, const SealantResult& sealant,
+                         double q);
+
+} // namespace glassfin::report

@@ -1,0 +1,14 @@
+#pragma once
+// 二、大片玻璃强度校核, items 1 and 2: the seismic action and the load combination.
+
+#include "calc/basis2003/seismic_action.h"
+#include "calc/basis2003/wind_load.h"
+#include "calc/input/design_input.h"
+#include "report/report_writer.h"
+
+namespace glassfin::report {
+
+void writeSeismicSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind,
+                         const SeismicLoad& load);
+
+} // namespace glassfin::report

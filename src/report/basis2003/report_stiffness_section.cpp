@@ -1,0 +1,68 @@
+#include "report/basis2003/report_stiffness_section.h"
+
+#include "report/basis2003/report_text.h"
+
+namespace glassfin::report {
+
+void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const WindLoad& wind,
+                                  const PanelStrength& strength, const PanelStiffness& s,
+                                  const AllowableSpan& span) {
+    std::string a = plain(in.a);
+    double dfLim = panelDeflectionLimit(in.a);
+
+    w.appendText(" 4. 大片玻璃的刚度校核:\r");
+    w.appendText("    校核依据: df≤df.lim=" + F3(dfLim) + "\r");
+    w.appendText("    D: 玻璃的刚度\r");
+    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 0.2\r");
+    if (!in.isTwoPane) {
+        w.appendText("    D=E×t^3/(12×(1-v^2))\r");
+        w.appendText("     =" + plain(strength.E) + "×" + in.t1Text + "^3/(12×(1-" + plain(s.v) +
+                     "^2))\r");
+    } else {
+        w.appendText("    D=E×t3^3/(12×(1-v^2))\r");
+        w.appendText("     =" + plain(strength.E) + "×" + plain(in.te.value_or(0)) + "^3/(12×(1-" +
+                     plain(s.v) + "^2))\r");
+    }
+    w.appendText("     =" + F3(s.D) + "mm\r");
+    w.appendText("    df:在风荷载标准值下挠度最大值\r");
+    w.appendText("    μ:挠度系数,取为0.013                 (6.1.2)\r");
+    w.appendText("    df =μ×Wk×a^4/D×η\r");
+    w.appendText("       =" + plain(s.mu) + "×" + plain(wind.Wk) + "×" + a + "^4/" + plain(s.D) +
+                 "×" + plain(strength.eta) + "\r");
+    w.appendText("       =" + F3(s.df) + "mm\r");
+    w.appendText("    df.lim=A×1000/60\r");
+    w.appendText("          =" + a + "×1000/60\r");
+    w.appendText("          =" + F3(dfLim) + "mm\r");
+    if (deflectionCheck(s).passes) {
+        w.appendText("    df=" + F3(s.df) + "<=df.llim=" + F3(dfLim) + "挠度可以满足要求!\r");
+    } else {
+        w.appendText("    df=" + F3(s.df) + ">df.llim=" + F3(dfLim) + "挠度不能满足要求!\r");
+    }
+
+    // The inner pane alone carries the span of insulating glass; the total thickness is
+    // written as a number, a single pane as it was typed.
+    std::string thickness = in.panelKind == kinds::insulating ? in.t2Text
+                            : in.isTwoPane                    ? plain(in.t)
+                                                              : in.t1Text;
+    w.appendText(" 5. 两对边支承玻璃的许用跨度校核:\r");
+    w.appendText("    L:玻璃的许用跨度:m\r");
+    w.appendText("    Wk:风荷载标准值:" + F3(wind.Wk) + "kN/m^2\r");
+    w.appendText("    a:选用玻璃跨度:" + a + "m\r");
+    w.appendText("    t:玻璃的厚度:");
+    w.appendText(thickness);
+    w.appendText("mm\r");
+    w.appendText("    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:");
+    w.appendText(F3(span.alpha) + "\r");
+    w.appendText("    L=0.142×α^0.5×t/Wk^0.5\r");
+    w.appendText("     =0.142×" + F3(span.alpha) + "^0.5×" + thickness + "/" + plain(wind.Wk) +
+                 "^0.5\r");
+    w.appendText("     =" + F3(span.L) + "m\r");
+    // The report passes a span equal to L.
+    if (spanCheck(span, in.a, AtEquality::Passes).passes) {
+        w.appendText("    许用跨度L=" + F3(span.L) + ">=a=" + a + "可以满足要求!\r\r");
+    } else {
+        w.appendText("    许用跨度L=" + F3(span.L) + "<a=" + a + "不能满足要求!\r\r");
+    }
+}
+
+} // namespace glassfin::report

@@ -1,0 +1,14 @@
+#pragma once
+// 二.3: the strength of the large panel, or of each of its panes.
+
+#include "calc/basis2003/panel_strength.h"
+#include "calc/basis2003/seismic_action.h"
+#include "calc/input/design_input.h"
+#include "report/report_writer.h"
+
+namespace glassfin::report {
+
+void writeStrengthSection(ReportWriter& w, const DesignInput& input, const SeismicLoad& load,
+                          const PanelStrength& strength);
+
+} // namespace glassfin::report

@@ -1,0 +1,12 @@
+#pragma once
+// 一、风荷载计算: the wind load at the height of the design point, step by step.
+
+#include "calc/basis2003/wind_load.h"
+#include "calc/input/design_input.h"
+#include "report/report_writer.h"
+
+namespace glassfin::report {
+
+void writeWindSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind);
+
+} // namespace glassfin::report

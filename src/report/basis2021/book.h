@@ -1,0 +1,33 @@
+#pragma once
+// The calculation book of a case checked to the 2021 basis: cover, 设计依据, 基本参数, every
+// quantity with its clause, formula and values, every check with its verdict, and the 结论
+// table. Every value and constant comes from the engine's results and named constants.
+
+#include "calc/basis2021/calculation.h"
+#include "report/book_document.h"
+#include "report/docx/docx_package.h"
+
+#include <optional>
+#include <string>
+
+namespace glassfin::book {
+
+// What the engine gave for one case that ran to its end.
+struct Case2021 {
+    const DesignInput& input;
+    const Inputs2021& inputs;
+    const Panel2021& panel;
+    const FinSizing2021& sizing;
+    const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz
+};
+
+Book book2021(const Case2021& c);
+
+// The codes the book is written to, "JGJ102-2003《玻璃幕墙工程技术规范》", in the order of
+// 设计依据.
+std::vector<std::string> codesUsed2021();
+
+// Title, basis and case for the document's properties.
+PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::string> caseJson);
+
+} // namespace glassfin::book

@@ -1,0 +1,47 @@
+// The 结论 table of every check and the case's verdict.
+
+#include "calc/basis2021/support_height.h"
+#include "report/basis2021/book_sections.h"
+#include "report/book_number.h"
+
+namespace glassfin::book {
+void writeConclusion2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    chapters.chapter("结论");
+    // Column widths in twips, so that no item name, clause or value wraps.
+    Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
+                {},
+                {2100, 1700, 1500, 1500, 1000, 1226}};
+    bool anyAdvisoryFailing = false;
+    for (const CheckRecord& r : c.checks.records) {
+        anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
+        // A minimum reads as the value provided against "≥" the minimum; glass too thin for
+        // the height table has no limit to show.
+        bool minimum = isMinimumCheck(r.id);
+        std::optional<Unit> unit = recordUnit(r.id);
+        RichText value = valueWithUnit(minimum ? r.capacity : r.demand, unit);
+        RichText limit = minimum ? RichText("≥").append(valueWithUnit(r.demand, unit))
+                                 : valueWithUnit(r.capacity, unit);
+        bool noLimit = standingGlassTooThin(r);
+        table.rows.push_back(
+            TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
+                      noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
+                     failsCase(r)});
+    }
+    b.table(std::move(table));
+    if (auto warning = scopeWarning2021(c.panel.seismic)) {
+        b.paragraph(RichText(*warning).red());
+    }
+    if (anyAdvisoryFailing) {
+        b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
+    }
+    if (allPass(c.checks.records)) {
+        b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
+    } else {
+        b.paragraph(RichText()
+                        .bold("结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。")
+                        .red());
+    }
+}
+
+} // namespace glassfin::book

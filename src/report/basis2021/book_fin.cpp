@@ -1,0 +1,271 @@
+// Glass fin and sealant joint in the 2021 book.
+
+#include "calc/basis2003/panel_strength.h"
+#include "calc/input/design_input.h"
+#include "report/basis2021/book_sections.h"
+#include "report/book_number.h"
+
+namespace glassfin::book {
+namespace {
+
+void writeSizing(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const FinSizing2021& s = c.sizing;
+    const DesignInput& in = c.input;
+    chapters.section("玻璃肋截面高度");
+    if (in.isLaminatedFin) {
+        writeQuantity(b, {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6",
+                          symbol("l", "t"), RichText("t").sub("1").text("+t").sub("2"),
+                          n(in.finT1).text("+").append(n(in.finT2)), s.lt, Unit::Millimetre});
+    } else {
+        writeQuantity(b, {"玻璃肋截面厚度",
+                          "JGJ102-2003 7.3.1",
+                          symbol("l", "t"),
+                          {},
+                          {},
+                          s.lt,
+                          Unit::Millimetre});
+    }
+    const std::string& kind = finStrengthKind(in);
+    writeQuantity(b,
+                  {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
+                   "JGJ102-2003 表5.2.1",
+                   symbol("f", "g"),
+                   {},
+                   {},
+                   s.fg,
+                   Unit::NewtonPerSquareMillimetre});
+    writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
+                     s.k);
+    b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
+                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。"));
+    writeQuantity(b,
+                  {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
+                   RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
+                   RichText("√(")
+                       .append(product({"3", n(s.q / 1000), n(1000 * s.a), power(1000 * s.b, 2)}))
+                       .text("/(")
+                       .append(product({k(s.k), n(s.fg), n(s.lt)}))
+                       .text("))"),
+                   s.hr, Unit::Millimetre});
+    writeQuantity(b, {RichText("程序建议截面高度, 取h")
+                          .sub("r")
+                          .text("与")
+                          .append(k(minimumFinWidth))
+                          .unit(Unit::Millimetre)
+                          .text("的较大值向上取整"),
+                      "JGJ102-2003 7.3.1, 7.3.2",
+                      symbol("L", "b"),
+                      {},
+                      {},
+                      s.offeredWidth,
+                      Unit::Millimetre});
+    writeQuantity(b, {"选用玻璃肋截面高度",
+                      "JGJ102-2003 7.3.2",
+                      symbol("L", "bxz"),
+                      {},
+                      {},
+                      c.checks.strength.Lbxz,
+                      Unit::Millimetre});
+}
+
+void writeFinStrength(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const FinStrength2021& s = c.checks.strength;
+    chapters.section("玻璃肋强度");
+    writeQuantity(
+        b, {"选用截面高度下玻璃肋的弯曲应力", "JGJ102-2003 7.3.2", RichText("σ"),
+            RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
+            n(s.fg).text("×(").append(n(s.hr)).text("/").append(n(s.Lbxz)).text(")").sup("2"),
+            s.sigma, Unit::NewtonPerSquareMillimetre});
+    writeCheck(b, record2021(c, "fin_strength"), RichText("σ"), symbol("f", "g"));
+    chapters.section("玻璃肋最小截面高度");
+    b.paragraph(RichText("玻璃肋截面高度不应小于")
+                    .append(k(minimumFinWidth))
+                    .unit(Unit::Millimetre)
+                    .text(" (JGJ102-2003 7.3.1)。"));
+    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"));
+}
+
+void writeFinDeflection(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const FinDeflection2021& d = c.checks.deflection;
+    const FinSizing2021& s = c.sizing;
+    chapters.section("玻璃肋挠度");
+    writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
+                     d.c);
+    writeQuantity(b,
+                  {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                       .append(k(elasticModulus))
+                       .unit(Unit::NewtonPerSquareMillimetre),
+                   "JGJ102-2003 7.3.3", symbol("d", "f1"),
+                   RichText("cw")
+                       .sub("k")
+                       .text("ab")
+                       .sup("4")
+                       .text("/(El")
+                       .sub("t")
+                       .text("L")
+                       .sub("bxz")
+                       .sup("3")
+                       .text(")"),
+                   product({k(d.c), n(c.panel.wind.Wk / 1000), n(1000 * s.a), power(1000 * s.b, 4)})
+                       .text("/(")
+                       .append(product({k(elasticModulus), n(s.lt), power(d.Lbxz, 3)}))
+                       .text(")"),
+                   d.df1, Unit::Millimetre});
+    writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
+                      RichText("b/").append(k(finDeflectionDivisor2021)),
+                      n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
+                      Unit::Millimetre});
+    writeCheck(b, record2021(c, "fin_deflection"), symbol("d", "f1"), symbol("d", "f,lim1"));
+}
+
+void writeStability(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const FinStability2021& s = c.checks.stability;
+    chapters.section("玻璃肋平面外稳定");
+    RichText rule = RichText("玻璃肋高度大于")
+                        .append(k(stabilityAdvisedHeight2021))
+                        .unit(Unit::Metre)
+                        .text("时宜、大于")
+                        .append(k(stabilityRequiredHeight2021))
+                        .unit(Unit::Metre)
+                        .text("时应进行平面外稳定验算 (JGJ102-2003 7.3.7)");
+    switch (s.need) {
+    case FinStabilityNeed::none:
+        rule.text("; 本工程无需验算。");
+        break;
+    case FinStabilityNeed::advised:
+        rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
+        break;
+    case FinStabilityNeed::required:
+        rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
+        break;
+    }
+    b.paragraph(rule);
+    // Nothing is verified here: the line says which of the three the height asks for.
+    const CheckRecord& r = record2021(c, "fin_stability");
+    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
+    switch (s.need) {
+    case FinStabilityNeed::none:
+        line.text(" ≤ ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
+        line.text(", 玻璃肋平面外稳定无需验算。");
+        break;
+    case FinStabilityNeed::advised:
+        line.text(" > ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
+        line.text(", 玻璃肋平面外稳定宜另行验算(建议性条文, 不计入结论)。");
+        break;
+    case FinStabilityNeed::required:
+        line.text(" > ").append(k(stabilityRequiredHeight2021)).unit(Unit::Metre);
+        line.text(", 比值 ").append(n(r.ratio)).text(", 玻璃肋平面外稳定未验算, 不满足要求!").red();
+        break;
+    }
+    b.paragraph(line);
+}
+
+void writeSupportHeight(Chapters& chapters, const Case2021& c) {
+    if (!c.checks.supportHeight) {
+        return;
+    }
+    Book& b = chapters.book();
+    const SupportHeight2021& h = *c.checks.supportHeight;
+    chapters.section("落地式玻璃的高度");
+    RichText rule("落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): ");
+    for (std::size_t i = 0; i < standingHeightBands2021.size(); ++i) {
+        const StandingHeightBand2021& band = standingHeightBands2021[i];
+        rule.text(i == 0 ? "玻璃厚度" : "、").append(k(band.fromThickness));
+        if (i + 1 < standingHeightBands2021.size()) {
+            rule.text("~").append(k(standingHeightBands2021[i + 1].fromThickness - 1));
+            rule.unit(Unit::Millimetre).text("时");
+        } else {
+            rule.unit(Unit::Millimetre).text("及以上时");
+        }
+        rule.append(k(band.maxHeight)).unit(Unit::Metre);
+    }
+    b.paragraph(rule.text("; 超过时应悬挂在主体结构上(吊挂式)。"));
+    writeQuantity(b, {"面板与玻璃肋中最薄的玻璃厚度",
+                      "JGJ102-2003 7.1.1",
+                      symbol("t", "min"),
+                      {},
+                      {},
+                      h.thickness,
+                      Unit::Millimetre});
+    if (!h.allowedHeight) {
+        b.paragraph(RichText("玻璃厚度小于")
+                        .append(k(standingHeightBands2021.front().fromThickness))
+                        .unit(Unit::Millimetre)
+                        .text(", 表7.1.1未作规定, 本计算按不满足计, 应采用吊挂式。")
+                        .red());
+        b.paragraph(RichText("    b = ")
+                        .append(n(h.b))
+                        .unit(Unit::Metre)
+                        .text(", 玻璃厚度")
+                        .append(n(h.thickness))
+                        .unit(Unit::Millimetre)
+                        .text("小于")
+                        .append(k(standingHeightBands2021.front().fromThickness))
+                        .unit(Unit::Millimetre)
+                        .text(", 落地式玻璃高度不满足要求!")
+                        .red());
+        return;
+    }
+    writeCheck(b, record2021(c, "support_height"), RichText("b"), RichText());
+}
+
+} // namespace
+
+void writeFin2021(Chapters& chapters, const Case2021& c) {
+    chapters.chapter("玻璃肋计算");
+    writeSizing(chapters, c);
+    writeFinStrength(chapters, c);
+    writeFinDeflection(chapters, c);
+    writeStability(chapters, c);
+    writeSupportHeight(chapters, c);
+}
+
+void writeSealant2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const SealantJoint2021& s = c.checks.sealant;
+    chapters.chapter("结构胶缝计算");
+    if (s.flush) {
+        writeQuantity(b,
+                      {"胶缝宽度, " + std::string(kinds::flushStyle) + ", 取面板玻璃在胶缝处的厚度",
+                       "JGJ102-2003 7.4.2",
+                       symbol("t", "j"),
+                       {},
+                       {},
+                       s.tj,
+                       Unit::Millimetre});
+        writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
+                          RichText("f"), RichText("qa/(2t").sub("j").text(")"),
+                          product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)})
+                              .text("/(2×")
+                              .append(n(s.tj))
+                              .text(")"),
+                          s.f, Unit::NewtonPerSquareMillimetre});
+    } else {
+        writeQuantity(b, {"胶缝宽度, " + std::string(kinds::fixedStyle) + ", 取玻璃肋厚度",
+                          "JGJ102-2003 7.4.2",
+                          symbol("l", "t"),
+                          {},
+                          {},
+                          s.tj,
+                          Unit::Millimetre});
+        writeQuantity(
+            b,
+            {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"), RichText("qa/l").sub("t"),
+             product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
+             s.f, Unit::NewtonPerSquareMillimetre});
+    }
+    writeQuantity(b, {"硅酮结构密封胶的强度设计值",
+                      "JGJ102-2003 5.6.2",
+                      symbol("f", "1"),
+                      {},
+                      {},
+                      s.f1,
+                      Unit::NewtonPerSquareMillimetre});
+    writeCheck(b, record2021(c, "sealant"), RichText("f"), symbol("f", "1"));
+}
+
+} // namespace glassfin::book

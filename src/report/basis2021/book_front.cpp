@@ -1,0 +1,74 @@
+// 设计依据 and 基本参数 of the 2021 book.
+
+#include "report/basis2021/book_sections.h"
+#include "report/book_number.h"
+
+namespace glassfin::book {
+namespace {
+
+// "夹层玻璃(钢化玻璃)": the ply kind of a two-pane panel or laminated fin in brackets.
+std::string glassText(std::string_view kind, bool withPly, std::string_view plyKind) {
+    std::string text(kind);
+    if (withPly) {
+        text += "(" + std::string(plyKind) + ")";
+    }
+    return text;
+}
+
+RichText thicknessText(const std::string& first, bool two, const std::string& second) {
+    RichText t(first + (two ? "+" + second : ""));
+    return t.unit(Unit::Millimetre);
+}
+
+TableRow row(std::string_view label, RichText value) {
+    return TableRow{{RichText(label), std::move(value)}, false};
+}
+
+} // namespace
+
+void writeBasis2021(Chapters& chapters) {
+    chapters.chapter("设计依据");
+    int n = 0;
+    for (const std::string& code : codesUsed2021()) {
+        chapters.book().paragraph(std::to_string(++n) + ". " + code);
+    }
+    chapters.book().paragraph(
+        "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
+        "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。");
+}
+
+void writeParameters2021(Chapters& chapters, const Case2021& c) {
+    const DesignInput& in = c.input;
+    chapters.chapter("基本参数");
+    Table table{{{"参数", "取值"}}, {}, {2, 3}};
+    auto& rows = table.rows;
+    rows.push_back(row("工程名称", RichText(in.projectName)));
+    rows.push_back(row("工程地点", RichText(in.city)));
+    rows.push_back(
+        row("基本风压W0(表列值)", RichText(in.W0Text).unit(Unit::KiloNewtonPerSquareMetre)));
+    rows.push_back(row("基本风压w0(采用值)",
+                       bookNumber(c.panel.wind.w0).unit(Unit::KiloNewtonPerSquareMetre)));
+    rows.push_back(row("抗震设防烈度", RichText(in.intensityText + "度")));
+    rows.push_back(row("设计基本地震加速度",
+                       RichText(c.inputs.accelerationText.empty() ? "—(低于6度, 不计地震作用)"
+                                                                  : c.inputs.accelerationText)));
+    rows.push_back(row("地面粗糙度类别", RichText(in.terrainText)));
+    rows.push_back(row("计算标高Z", RichText(in.ZText).unit(Unit::Metre)));
+    rows.push_back(row("风压分区", RichText(windZoneText(c.inputs.windZone))));
+    rows.push_back(row("支承方式", RichText(supportText(c.inputs.support))));
+    rows.push_back(
+        row("面板玻璃", RichText(glassText(in.panelKind, in.isTwoPane, in.panelPlyKind))));
+    rows.push_back(row("面板玻璃厚度", thicknessText(in.t1Text, in.isTwoPane, in.t2Text)));
+    rows.push_back(row("面板短边a(玻璃肋间距)", RichText(in.aText).unit(Unit::Metre)));
+    rows.push_back(row("面板长边b(玻璃肋高度)", RichText(in.bText).unit(Unit::Metre)));
+    rows.push_back(
+        row("玻璃肋玻璃", RichText(glassText(in.finKind, in.isLaminatedFin, in.finPlyKind))));
+    rows.push_back(row("玻璃肋厚度", thicknessText(in.finT1Text, in.isLaminatedFin, in.finT2Text)));
+    rows.push_back(row("玻璃肋型式", RichText(in.finType)));
+    rows.push_back(row("胶缝型式", RichText(in.finStyle)));
+    rows.push_back(
+        row("选用玻璃肋截面高度Lbxz", bookNumber(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
+    chapters.book().table(std::move(table));
+}
+
+} // namespace glassfin::book

@@ -1,0 +1,164 @@
+// Wind load, seismic action and their combination in the 2021 book.
+
+#include "calc/basis2003/seismic_action.h"
+#include "report/basis2021/book_sections.h"
+#include "report/book_number.h"
+
+namespace glassfin::book {
+
+void writeWind2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const WindLoad2021& w = c.panel.wind;
+    const TerrainProfile2021& profile = terrainProfile2021(*terrainCategory(c.input.terrain));
+    chapters.chapter("风荷载");
+    b.paragraph("幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。");
+
+    chapters.section("风压高度变化系数");
+    writeQuantity(b,
+                  {"计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
+                   RichText("z"), RichText("min(max(Z, z").sub("s").text("), z").sub("G").text(")"),
+                   RichText("min(max(")
+                       .append(n(c.input.Z))
+                       .text(", ")
+                       .append(k(profile.cutOffHeight))
+                       .text("), ")
+                       .append(k(profile.gradientHeight))
+                       .text(")"),
+                   w.z, Unit::Metre});
+    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度", "GB50009-2012 8.2.1",
+                      symbol("μ", "z"),
+                      // Category B's factor is 1 and is not written.
+                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
+                          .text("(z/10)")
+                          .sup(constantText(profile.muZExponent)),
+                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
+                          .text("(")
+                          .append(n(w.z))
+                          .text("/10)")
+                          .sup(constantText(profile.muZExponent)),
+                      w.muZ, std::nullopt});
+
+    chapters.section("阵风系数");
+    writeQuantity(b,
+                  {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", "GB50009-2012 8.6.1",
+                   symbol("β", "gz1"), RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
+                   RichText("1+")
+                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
+                       .text("×(")
+                       .append(n(w.z))
+                       .text("/10)")
+                       .sup("-" + constantText(profile.alpha)),
+                   w.betaGzTable, std::nullopt});
+    writeQuantity(b, {"围护结构阵风系数的下限", "GB55001-2021 4.6.5", symbol("β", "gz,min"),
+                      RichText("1+").append(k(gustFloorFactor2021)).text("/√μ").sub("z"),
+                      RichText("1+").append(k(gustFloorFactor2021)).text("/√").append(n(w.muZ)),
+                      w.betaGzFloor, std::nullopt});
+    writeQuantity(
+        b, {"阵风系数, 取两者的较大值", "GB55001-2021 4.6.5", symbol("β", "gz"),
+            RichText("max(β").sub("gz1").text(", β").sub("gz,min").text(")"),
+            RichText("max(").append(n(w.betaGzTable)).text(", ").append(n(w.betaGzFloor)).text(")"),
+            w.betaGz, std::nullopt});
+
+    chapters.section("局部体型系数");
+    bool corner = c.inputs.windZone == WindZone::corner;
+    writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧墙边缘Sa区, 计入内压)"
+                             : "局部体型系数, 墙面区(计入内压)",
+                      "GB50009-2012 8.3.3, 8.3.5",
+                      symbol("μ", "sl"),
+                      {},
+                      {},
+                      w.muSl,
+                      std::nullopt});
+
+    chapters.section("基本风压");
+    writeQuantity(b, {RichText("基本风压, 不小于")
+                          .append(k(minimumW0_2021))
+                          .unit(Unit::KiloNewtonPerSquareMetre),
+                      "GB50009-2012 8.1.2, GB55001-2021 4.6.2", symbol("w", "0"),
+                      RichText("max(W").sub("0").text(", ").append(k(minimumW0_2021)).text(")"),
+                      RichText("max(")
+                          .append(RichText(c.input.W0Text))
+                          .text(", ")
+                          .append(k(minimumW0_2021))
+                          .text(")"),
+                      w.w0, Unit::KiloNewtonPerSquareMetre});
+
+    chapters.section("风荷载标准值与设计值");
+    writeQuantity(
+        b, {"风荷载标准值", "GB50009-2012 8.1.1-2", symbol("w", "k0"),
+            RichText("β").sub("gz").text("μ").sub("sl").text("μ").sub("z").text("w").sub("0"),
+            product({n(w.betaGz), n(w.muSl), n(w.muZ), n(w.w0)}), w.WkBeforeFloor,
+            Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(
+        b,
+        {RichText("风荷载标准值, 不小于").append(k(minimumWk)).unit(Unit::KiloNewtonPerSquareMetre),
+         "JGJ102-2003 5.3.2", symbol("w", "k"),
+         RichText("max(w").sub("k0").text(", ").append(k(minimumWk)).text(")"),
+         RichText("max(").append(n(w.WkBeforeFloor)).text(", ").append(k(minimumWk)).text(")"),
+         w.Wk, Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(b, {"风荷载设计值, 分项系数γw=" + constantText(windPartialFactor2021),
+                      "GB55001-2021 3.1.13", symbol("w"), RichText("γ").sub("w").text("w").sub("k"),
+                      product({k(windPartialFactor2021), n(w.Wk)}), w.W,
+                      Unit::KiloNewtonPerSquareMetre});
+}
+
+void writeSeismic2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const SeismicLoad2021& s = c.panel.seismic;
+    chapters.chapter("地震作用及荷载组合");
+
+    chapters.section("水平地震影响系数最大值");
+    bool noEarthquake = c.input.intensity < lowestSeismicIntensity2021;
+    writeQuantity(
+        b,
+        {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
+             (noEarthquake ? ", 不计地震作用" : ", 设计基本地震加速度" + c.inputs.accelerationText),
+         "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
+         symbol("α", "max"),
+         {},
+         {},
+         s.alphaMax,
+         std::nullopt});
+    if (auto warning = scopeWarning2021(s)) {
+        b.paragraph(RichText(*warning).red());
+    }
+
+    chapters.section("垂直于玻璃平面的水平地震作用");
+    writeQuantity(b,
+                  {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
+                   RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
+                   product({k(glassUnitWeight), n(c.input.t)}), s.GAK, Unit::NewtonPerSquareMetre});
+    writeQuantity(b,
+                  {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
+                   symbol("q", "Ek"),
+                   RichText("β").sub("E").text("α").sub("max").text("G").sub("k").text("/A/1000"),
+                   product({k(betaE), n(s.alphaMax), n(s.GAK)}).text("/1000"), s.qEAk,
+                   Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(b, {"水平地震作用设计值, 分项系数γEh=" + constantText(seismicPartialFactor2021),
+                      "GB55002-2021 4.3.2", symbol("q", "E"),
+                      RichText("γ").sub("Eh").text("q").sub("Ek"),
+                      product({k(seismicPartialFactor2021), n(s.qEAk)}), s.qEA,
+                      Unit::KiloNewtonPerSquareMetre});
+
+    chapters.section("荷载组合");
+    b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
+                constantText(windCombinationFactor2021) +
+                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) +
+                "; GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, "
+                "本计算取两者中的较大者, 即上述组合。");
+    writeQuantity(
+        b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
+            RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),
+            product({k(windCombinationFactor2021), n(c.panel.wind.Wk)})
+                .text("+")
+                .append(product({k(seismicCombinationFactor2021), n(s.qEAk)})),
+            s.qk, Unit::KiloNewtonPerSquareMetre});
+    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q"),
+                      RichText("ψ").sub("w").text("w+ψ").sub("E").text("q").sub("E"),
+                      product({k(windCombinationFactor2021), n(c.panel.wind.W)})
+                          .text("+")
+                          .append(product({k(seismicCombinationFactor2021), n(s.qEA)})),
+                      s.q, Unit::KiloNewtonPerSquareMetre});
+}
+
+} // namespace glassfin::book

@@ -1,0 +1,24 @@
+#pragma once
+// The chapters of the 2021 book, each written by one function, in the book's order.
+
+#include "report/basis2021/book.h"
+#include "report/basis2021/book_writing.h"
+
+namespace glassfin::book {
+
+Cover cover2021(const DesignInput& input);
+void writeBasis2021(Chapters& chapters);
+void writeParameters2021(Chapters& chapters, const Case2021& c);
+void writeWind2021(Chapters& chapters, const Case2021& c);
+void writeSeismic2021(Chapters& chapters, const Case2021& c);
+void writePanelStrength2021(Chapters& chapters, const Case2021& c);
+void writePanelDeflection2021(Chapters& chapters, const Case2021& c);
+void writePanelMinimums2021(Chapters& chapters, const Case2021& c);
+void writeFin2021(Chapters& chapters, const Case2021& c);
+void writeSealant2021(Chapters& chapters, const Case2021& c);
+void writeConclusion2021(Chapters& chapters, const Case2021& c);
+
+// The record of `id` among the case's records; every check the sections write has one.
+const CheckRecord& record2021(const Case2021& c, std::string_view id);
+
+} // namespace glassfin::book

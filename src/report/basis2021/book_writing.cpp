@@ -1,0 +1,149 @@
+#include "report/basis2021/book_writing.h"
+
+#include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/support_height.h"
+#include "report/book_number.h"
+
+#include <array>
+
+namespace glassfin::book {
+namespace {
+
+constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
+                                                           "七", "八", "九", "十", "十一", "十二"};
+
+RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
+    RichText t;
+    if (!symbolText.empty()) {
+        t.append(symbolText).text(" = ");
+    }
+    return t.append(valueWithUnit(value, unit));
+}
+
+} // namespace
+
+RichText valueWithUnit(double value, std::optional<Unit> unit) {
+    RichText t = bookNumber(value);
+    if (unit) {
+        t.unit(*unit);
+    }
+    return t;
+}
+
+RichText symbol(std::string_view base, std::string_view subscript) {
+    return RichText(base).sub(subscript);
+}
+
+void Chapters::chapter(std::string_view title) {
+    section_ = 0;
+    std::string_view ordinal = static_cast<std::size_t>(chapter_) < chineseOrdinals.size()
+                                   ? chineseOrdinals[static_cast<std::size_t>(chapter_)]
+                                   : "";
+    ++chapter_;
+    book_.heading1(std::string(ordinal) + "、" + std::string(title));
+}
+
+void Chapters::section(std::string_view title) {
+    ++section_;
+    book_.heading2(std::to_string(section_) + ". " + std::string(title));
+}
+
+void writeQuantity(Book& book, const Quantity& q) {
+    book.paragraph(RichText(q.what).text(" (" + q.clause + "):"));
+    RichText line = RichText("    ").append(q.symbol).text(" = ");
+    if (!q.formula.empty()) {
+        line.append(q.formula);
+        if (!q.withValues.empty()) {
+            book.paragraph(line);
+            line = RichText("       = ").append(q.withValues);
+        }
+        line.text(" = ");
+    }
+    book.paragraph(line.append(valueWithUnit(q.value, q.unit)));
+}
+
+void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
+                      const RichText& symbol, double value) {
+    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
+}
+
+std::optional<Unit> recordUnit(std::string_view id) {
+    switch (checkUnit(id)) {
+    case CheckUnit::newtonPerSquareMillimetre:
+        return Unit::NewtonPerSquareMillimetre;
+    case CheckUnit::millimetre:
+        return Unit::Millimetre;
+    case CheckUnit::metre:
+        return Unit::Metre;
+    case CheckUnit::none:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string verdictText(const CheckRecord& record) {
+    // The program does not compute the fin's stability: it says what the code asks for.
+    if (record.id == "fin_stability") {
+        return std::string(stabilityVerdict(record));
+    }
+    if (standingGlassTooThin(record)) {
+        return "不满足(厚度小于10mm)";
+    }
+    if (record.passes) {
+        return "满足";
+    }
+    return record.advisory ? "不满足(建议性条文)" : "不满足";
+}
+
+void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
+                const RichText& capacitySymbol) {
+    std::optional<Unit> unit = recordUnit(record.id);
+    bool within = record.demand <= record.capacity;
+    RichText line("    ");
+    if (isMinimumCheck(record.id)) {
+        line.append(side(capacitySymbol, record.capacity, unit))
+            .text(within ? " ≥ " : " < ")
+            .append(side(demandSymbol, record.demand, unit));
+    } else {
+        line.append(side(demandSymbol, record.demand, unit))
+            .text(within ? " ≤ " : " > ")
+            .append(side(capacitySymbol, record.capacity, unit));
+    }
+    line.text(", 比值 ").append(bookNumber(record.ratio)).text(", ");
+    line.text(std::string(record.what));
+    line.text(record.passes     ? "满足要求。"
+              : record.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
+                                : "不满足要求!");
+    if (failsCase(record)) {
+        line.red();
+    }
+    book.paragraph(line);
+}
+
+RichText n(double x) {
+    return bookNumber(x);
+}
+
+RichText k(double constant) {
+    return RichText(constantText(constant));
+}
+
+RichText power(double x, int exponent) {
+    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
+}
+
+RichText product(std::initializer_list<RichText> factors) {
+    RichText result;
+    bool first = true;
+    for (const RichText& factor : factors) {
+        if (!first) {
+            result.text("×");
+        }
+        result.append(factor);
+        first = false;
+    }
+    return result;
+}
+
+} // namespace glassfin::book

@@ -1,0 +1,72 @@
+#pragma once
+// The shapes every section of the 2021 book is written in: numbered chapters and sections,
+// a quantity (what it is, its clause, its formula, the formula with the values, the result)
+// and a check (demand against capacity, ratio, verdict).
+
+#include "calc/checks/check_record.h"
+#include "report/book_document.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace glassfin::book {
+
+// A symbol with its subscript, "β" + "gz".
+RichText symbol(std::string_view base, std::string_view subscript = {});
+
+// A value as the book writes it (three decimals, or three significant digits when small).
+RichText n(double x);
+// A value with its unit, "18.123N/mm²".
+RichText valueWithUnit(double value, std::optional<Unit> unit);
+// An engine constant in its shortest exact form (1.4, 0.125, 72000).
+RichText k(double constant);
+// (1000a)⁴ and the like: a value raised to a power, the power a real superscript.
+RichText power(double x, int exponent);
+// Factors with × between them: "1.700×1.2×1.000×0.550".
+RichText product(std::initializer_list<RichText> factors);
+
+// Numbers the chapters 一、二、… and their sections 1. 2. … afresh in each chapter.
+class Chapters {
+  public:
+    explicit Chapters(Book& book) : book_(book) {}
+    void chapter(std::string_view title);
+    void section(std::string_view title);
+    Book& book() { return book_; }
+
+  private:
+    Book& book_;
+    int chapter_ = 0;
+    int section_ = 0;
+};
+
+struct Quantity {
+    RichText what;      // "阵风系数"
+    std::string clause; // "GB50009-2012 8.6.1"
+    RichText symbol;
+    RichText formula;    // empty for a value looked up or given
+    RichText withValues; // empty when the formula has no values to put in
+    double value = 0;
+    std::optional<Unit> unit;
+};
+
+// "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700".
+void writeQuantity(Book& book, const Quantity& q);
+
+// A coefficient of the code, written exactly as the engine holds it ("c = 0.3125").
+void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
+                      const RichText& symbol, double value);
+
+// The unit a record's demand and capacity are in.
+std::optional<Unit> recordUnit(std::string_view id);
+
+// The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
+std::string verdictText(const CheckRecord& record);
+
+// "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
+// check is red. A minimum reads the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
+void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
+                const RichText& capacitySymbol);
+
+} // namespace glassfin::book

@@ -1,0 +1,22 @@
+#pragma once
+// A calculation book as a Word document: real heading styles (so navigation and a table of
+// contents work), a bordered table style, the project name in the page header, "第 X 页 共
+// Y 页" in the footer, A4, 宋体 / Times New Roman.
+
+#include "report/book_document.h"
+#include "report/docx/docx_package.h"
+
+#include <string>
+
+namespace glassfin::book {
+
+// The bytes of the .docx file; the same book and metadata give the same bytes.
+std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata);
+
+// The parts, for tests that read one of them.
+std::string bookDocumentXml(const Book& book);
+std::string bookStylesXml();
+std::string bookHeaderXml(const Book& book);
+std::string bookFooterXml();
+
+} // namespace glassfin::book

@@ -1,0 +1,406 @@
+#include "report/docx/docx_package.h"
+
+#include "calc/program_info.h"
+#include "report/docx/word_xml.h"
+#include "report/docx/xml_text.h"
+
+#include <zip.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace glassfin {
+namespace {
+
+// The namespace of the case part; its root element is found by this name when read back.
+constexpr std::string_view caseNamespace = "urn:glassfin:case";
+constexpr std::string_view caseElement = "glassfinCase";
+constexpr std::string_view caseItemId = "{6B1C2F0E-5A4D-4C1B-9E3F-2A7D8C0B1E64}";
+
+// 1980-01-01, the earliest time a zip entry can hold: the same document gives the same bytes.
+constexpr time_t fixedTimeStamp = 315532800;
+
+// The type of a relationship defined by the office document format: styles, header, ….
+std::string officeRelationship(std::string_view kind) {
+    std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    type += kind;
+    return type;
+}
+
+struct Relationship {
+    std::string_view id;
+    std::string type;
+    std::string_view target;
+};
+
+std::string relationshipsXml(std::span<const Relationship> relationships) {
+    std::string xml(xmlDeclaration);
+    if (relationships.empty()) {
+        xml +=
+            R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)";
+        return xml;
+    }
+    xml +=
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
+    for (const Relationship& r : relationships) {
+        xml += R"(<Relationship Id=")";
+        appendXmlText(xml, r.id);
+        xml += R"(" Type=")";
+        xml += r.type;
+        xml += R"(" Target=")";
+        appendXmlText(xml, r.target);
+        xml += R"("/>)";
+    }
+    xml += "</Relationships>";
+    return xml;
+}
+
+std::string contentTypesXml(std::span<const WordPart> parts, bool withCase) {
+    std::string xml(xmlDeclaration);
+    xml +=
+        R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+        R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+        R"(<Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)";
+    for (const WordPart& part : parts) {
+        xml += R"(<Override PartName="/word/)";
+        appendXmlText(xml, part.name);
+        xml += R"(" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.)";
+        xml += part.kind;
+        xml += R"(+xml"/>)";
+    }
+    xml +=
+        R"(<Override PartName="/docProps/core.xml" ContentType="application/vnd.openxmlformats-package.core-properties+xml"/>)"
+        R"(<Override PartName="/docProps/app.xml" ContentType="application/vnd.openxmlformats-officedocument.extended-properties+xml"/>)"
+        R"(<Override PartName="/docProps/custom.xml" ContentType="application/vnd.openxmlformats-officedocument.custom-properties+xml"/>)";
+    if (withCase) {
+        xml +=
+            R"(<Override PartName="/customXml/itemProps1.xml" ContentType="application/vnd.openxmlformats-officedocument.customXmlProperties+xml"/>)";
+    }
+    xml += "</Types>";
+    return xml;
+}
+
+// `hash`: of the case the document carries, if it carries one.
+std::string keywords(const PackageMetadata& metadata, const std::optional<std::string>& hash) {
+    std::string text = std::string(program::name) + "; basis " + metadata.basis;
+    if (hash) {
+        text += "; case " + *hash;
+    }
+    return text;
+}
+
+std::string corePropertiesXml(const PackageMetadata& metadata,
+                              const std::optional<std::string>& hash) {
+    std::string xml(xmlDeclaration);
+    xml +=
+        R"(<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" )"
+        R"(xmlns:dc="http://purl.org/dc/elements/1.1/">)";
+    xml += "<dc:title>" + xmlText(metadata.title) + "</dc:title>";
+    xml += "<dc:creator>" + std::string(program::name) + "</dc:creator>";
+    xml += "<cp:keywords>" + xmlText(keywords(metadata, hash)) + "</cp:keywords>";
+    xml += "<dc:description>" + xmlText(metadata.basisCodes) + "</dc:description>";
+    xml += "<cp:lastModifiedBy>" + std::string(program::name) + "</cp:lastModifiedBy>";
+    xml += "</cp:coreProperties>";
+    return xml;
+}
+
+// The application version as the extended properties hold it: major.minor, the minor
+// number in four digits ("1.0000").
+std::string appVersion() {
+    std::string_view version = program::version;
+    auto point = version.find('.');
+    std::string_view major = version.substr(0, point);
+    std::string minor(point == std::string_view::npos ? "0" : version.substr(point + 1));
+    minor = minor.substr(0, minor.find('.'));
+    if (minor.size() < 4) {
+        minor.insert(0, 4 - minor.size(), '0');
+    }
+    return std::string(major) + "." + minor;
+}
+
+std::string appPropertiesXml() {
+    std::string xml(xmlDeclaration);
+    xml +=
+        R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties">)";
+    xml += "<Application>" + std::string(program::name) + "</Application>";
+    xml += "<AppVersion>" + appVersion() + "</AppVersion>";
+    xml += "</Properties>";
+    return xml;
+}
+
+std::string customPropertiesXml(const PackageMetadata& metadata,
+                                const std::optional<std::string>& hash) {
+    std::string xml(xmlDeclaration);
+    xml +=
+        R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/custom-properties" )"
+        R"(xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes">)";
+    int pid = 2; // identifiers of custom properties start at 2
+    auto property = [&](std::string_view name, std::string_view value) {
+        xml += R"(<property fmtid="{D5CDD505-2E9C-101B-9397-08002B2CF9AE}" pid=")" +
+               std::to_string(pid++) + R"(" name=")";
+        xml += name;
+        xml += R"("><vt:lpwstr>)" + xmlText(value) + "</vt:lpwstr></property>";
+    };
+    property("glassfinVersion", program::version);
+    property("glassfinBasis", metadata.basis);
+    if (hash) {
+        property("glassfinCaseHash", *hash);
+    }
+    xml += "</Properties>";
+    return xml;
+}
+
+std::string caseItemXml(std::string_view caseJson, std::string_view hash) {
+    std::string xml(xmlDeclaration);
+    xml += "<" + std::string(caseElement) + R"( xmlns=")" + std::string(caseNamespace) +
+           R"(" hash=")" + std::string(hash) + R"(">)";
+    // The case must read back byte for byte: its line breaks (and any tab) go in as
+    // character references, which XML keeps where it would normalise the characters.
+    std::size_t start = 0;
+    while (start < caseJson.size()) {
+        auto control = caseJson.find_first_of("\n\r\t", start);
+        appendXmlText(xml, caseJson.substr(start, control - start), LegalControls::Keep);
+        if (control == std::string_view::npos) {
+            break;
+        }
+        xml += caseJson[control] == '\n' ? "&#10;" : caseJson[control] == '\r' ? "&#13;" : "&#9;";
+        start = control + 1;
+    }
+    xml += "</" + std::string(caseElement) + ">";
+    return xml;
+}
+
+std::string caseItemPropertiesXml() {
+    std::string xml(xmlDeclaration);
+    xml += R"(<ds:datastoreItem ds:itemID=")" + std::string(caseItemId) +
+           R"(" xmlns:ds="http://schemas.openxmlformats.org/officeDocument/2006/customXml">)"
+           R"(<ds:schemaRefs><ds:schemaRef ds:uri=")" +
+           std::string(caseNamespace) + R"("/></ds:schemaRefs></ds:datastoreItem>)";
+    return xml;
+}
+
+struct ZipDeleter {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+};
+
+void add(zip_t* archive, const ZipEntry& entry) {
+    zip_source_t* source =
+        zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
+    if (!source) {
+        throw std::runtime_error(zip_strerror(archive));
+    }
+    zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        throw std::runtime_error(zip_strerror(archive));
+    }
+    zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), fixedTimeStamp, 0);
+}
+
+std::string zipBytes(const std::vector<ZipEntry>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer) {
+        throw std::runtime_error(zip_error_strerror(&error));
+    }
+    zip_source_keep(buffer);
+    std::unique_ptr<zip_t, ZipDeleter> archive(zip_open_from_source(buffer, ZIP_TRUNCATE, &error));
+    if (!archive) {
+        zip_source_free(buffer);
+        throw std::runtime_error(zip_error_strerror(&error));
+    }
+    try {
+        for (const ZipEntry& entry : entries) {
+            add(archive.get(), entry);
+        }
+    } catch (...) {
+        archive.reset();
+        zip_source_free(buffer);
+        throw;
+    }
+    if (zip_close(archive.get()) < 0) {
+        std::string reason = zip_strerror(archive.get());
+        archive.reset();
+        zip_source_free(buffer);
+        throw std::runtime_error(reason);
+    }
+    archive.release();
+
+    std::string bytes;
+    zip_stat_t stat;
+    if (zip_source_stat(buffer, &stat) < 0 || zip_source_open(buffer) < 0) {
+        zip_source_free(buffer);
+        throw std::runtime_error("the document could not be read back");
+    }
+    bytes.resize(static_cast<std::size_t>(stat.size));
+    zip_int64_t read = zip_source_read(buffer, bytes.data(), stat.size);
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    if (read != static_cast<zip_int64_t>(stat.size)) {
+        throw std::runtime_error("the document could not be read back");
+    }
+    return bytes;
+}
+
+// The content of the case element in a custom XML part, if it is the case part.
+std::optional<std::string> caseFromItem(std::string_view xml) {
+    std::string open = "<" + std::string(caseElement);
+    auto start = xml.find(open);
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto tagEnd = xml.find('>', start);
+    if (tagEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    if (xml[tagEnd - 1] == '/') {
+        return std::string();
+    }
+    auto end = xml.find("</" + std::string(caseElement) + ">", tagEnd);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return unescapedXmlText(xml.substr(tagEnd + 1, end - tagEnd - 1));
+}
+
+std::optional<std::string> entryText(zip_t* archive, zip_uint64_t index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > (64u << 20)) {
+        return std::nullopt;
+    }
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
+                                                           zip_fclose);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(stat.size), '\0');
+    if (zip_fread(file.get(), text.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string caseHash(std::string_view caseJson) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : caseJson) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i) {
+        text[static_cast<std::size_t>(i)] = digits[hash & 0xF];
+        hash >>= 4;
+    }
+    return text;
+}
+
+std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
+                        const PackageMetadata& metadata) {
+    bool withCase = metadata.caseJson.has_value();
+    std::optional<std::string> hash;
+    if (withCase) {
+        hash = caseHash(*metadata.caseJson);
+    }
+    const Relationship packageRelationships[] = {
+        {"rId1", officeRelationship("officeDocument"), "word/document.xml"},
+        {"rId2",
+         "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+         "docProps/core.xml"},
+        {"rId3", officeRelationship("extended-properties"), "docProps/app.xml"},
+        {"rId4", officeRelationship("custom-properties"), "docProps/custom.xml"},
+    };
+    std::vector<Relationship> documentRelationships;
+    for (const WordPart& part : parts) {
+        documentRelationships.push_back(
+            {part.relationshipId, officeRelationship(part.kind), part.name});
+    }
+    if (withCase) {
+        documentRelationships.push_back(
+            {"rIdCase", officeRelationship("customXml"), "../customXml/item1.xml"});
+    }
+
+    std::vector<ZipEntry> entries;
+    entries.push_back({"[Content_Types].xml", contentTypesXml(parts, withCase)});
+    entries.push_back({"_rels/.rels", relationshipsXml(packageRelationships)});
+    entries.push_back({"docProps/core.xml", corePropertiesXml(metadata, hash)});
+    entries.push_back({"docProps/app.xml", appPropertiesXml()});
+    entries.push_back({"docProps/custom.xml", customPropertiesXml(metadata, hash)});
+    entries.push_back({"word/document.xml", std::string(documentXml)});
+    for (const WordPart& part : parts) {
+        entries.push_back({"word/" + part.name, part.xml});
+    }
+    entries.push_back({"word/_rels/document.xml.rels", relationshipsXml(documentRelationships)});
+    if (withCase) {
+        const Relationship itemRelationships[] = {
+            {"rId1", officeRelationship("customXmlProps"), "itemProps1.xml"}};
+        entries.push_back({"customXml/item1.xml", caseItemXml(*metadata.caseJson, *hash)});
+        entries.push_back({"customXml/itemProps1.xml", caseItemPropertiesXml()});
+        entries.push_back({"customXml/_rels/item1.xml.rels", relationshipsXml(itemRelationships)});
+    }
+    return zipBytes(entries);
+}
+
+namespace {
+
+// The zip archive over bytes held by the caller; null when they are no zip archive.
+std::unique_ptr<zip_t, ZipDeleter> openArchive(std::string_view bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    std::unique_ptr<zip_t, ZipDeleter> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+    }
+    return archive;
+}
+
+} // namespace
+
+bool isDocx(std::string_view bytes) {
+    auto archive = openArchive(bytes);
+    return archive && zip_name_locate(archive.get(), "word/document.xml", 0) >= 0;
+}
+
+std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes) {
+    auto archive = openArchive(docxBytes);
+    if (!archive) {
+        return std::nullopt;
+    }
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(archive.get(), index, 0);
+        std::string_view name = rawName ? rawName : "";
+        // Word may renumber the custom XML parts; the case part is known by its root element.
+        if (!name.starts_with("customXml/item") || !name.ends_with(".xml") ||
+            name.starts_with("customXml/itemProps")) {
+            continue;
+        }
+        if (auto text = entryText(archive.get(), index)) {
+            if (auto found = caseFromItem(*text)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace glassfin

@@ -1,0 +1,184 @@
+// The case JSON the window and the reports write, read back by the case-file reader.
+
+#include "case/case_file.h"
+#include "case/case_json.h"
+#include "cli/cli_case.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace glassfin::cli {
+namespace {
+
+class MapSource : public FieldSource {
+  public:
+    std::map<Field, std::string> texts;
+    std::string_view text(Field field) const override {
+        auto found = texts.find(field);
+        return found == texts.end() ? startValue(field) : std::string_view(found->second);
+    }
+};
+
+CaseEntry readOnly(const std::string& text) {
+    auto cases = readCases(text);
+    EXPECT_EQ(cases.size(), 1u) << text;
+    return cases.empty() ? CaseEntry{} : cases.front();
+}
+
+TEST(CaseJson, HoldsFormatVersionEveryFieldInOrderAndTheWidth) {
+    MapSource source;
+    source.texts[Field::projectName] = "滨江大厦";
+    source.texts[Field::b] = "2.4m";
+    std::string json = caseJson(source, 186.5432);
+    auto parsed = nlohmann::ordered_json::parse(json);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : parsed.items()) {
+        keys.push_back(key);
+    }
+    ASSERT_EQ(keys.size(), static_cast<std::size_t>(fieldCount) + 3);
+    EXPECT_EQ(keys[0], "format");
+    EXPECT_EQ(keys[1], "version");
+    for (int i = 0; i < fieldCount; ++i) {
+        EXPECT_EQ(keys[static_cast<std::size_t>(i) + 2], fieldName(static_cast<Field>(i)));
+    }
+    EXPECT_EQ(keys.back(), "Lbxz");
+    EXPECT_EQ(parsed["format"], "glassfin-case");
+    EXPECT_EQ(parsed["version"], 1);
+    EXPECT_EQ(parsed["projectName"], "滨江大厦");
+    EXPECT_EQ(parsed["b"], "2.4m");
+    EXPECT_EQ(parsed["terrain"], "A类地区");
+    EXPECT_EQ(parsed["Lbxz"], "186.5432");
+    // One key to a line: two saves of a case compare line by line.
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), fieldCount + 4);
+}
+
+TEST(CaseJson, WithoutAWidthThereIsNoLbxz) {
+    MapSource source;
+    for (std::optional<double> width :
+         {std::optional<double>(), std::optional(std::numeric_limits<double>::quiet_NaN()),
+          std::optional(std::numeric_limits<double>::infinity())}) {
+        auto parsed = nlohmann::json::parse(caseJson(source, width));
+        EXPECT_FALSE(parsed.contains("Lbxz"));
+    }
+}
+
+// Whatever a field holds, the reader gets the same text back, and writing that again gives
+// the same bytes (so a report's case makes the same report again).
+TEST(CaseJson, AnyTextReadsBackAsItWasAndWritesTheSameAgain) {
+    struct Case {
+        std::string text;
+        std::string readBack;
+    } cases[] = {
+        {"a \"quoted\" name", "a \"quoted\" name"},
+        {"back\\slash", "back\\slash"},
+        {"two\nlines\r\n", "two\nlines\r\n"},
+        {"tab\there", "tab\there"},
+        {std::string("nul\0byte", 8), std::string("nul\0byte", 8)},
+        {"\x01\x1f\x7f", "\x01\x1f\x7f"},
+        {"bad \xff utf-8 \xe6\xbb", "bad \xEF\xBF\xBD utf-8 \xEF\xBF\xBD"},
+        {"non-characters \xEF\xBF\xBE\xEF\xBF\xBF", "non-characters \xEF\xBF\xBE\xEF\xBF\xBF"},
+        {"line sep \xE2\x80\xA8 and 😀", "line sep \xE2\x80\xA8 and 😀"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        MapSource source;
+        source.texts[Field::projectName] = c.text;
+        source.texts[Field::Z] = c.text;
+        std::string json = caseJson(source, 250);
+        CaseEntry entry = readOnly(json);
+        ASSERT_TRUE(entry.fields) << entry.problem;
+        EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::projectName)], c.readBack);
+        EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::Z)], c.readBack);
+        EXPECT_EQ(entry.fields->Lbxz, "250");
+        CaseFieldSource again(*entry.fields);
+        EXPECT_EQ(caseJson(again, 250), json);
+        EXPECT_EQ(json.find_first_of(std::string("\0\t\r", 3)), std::string::npos);
+    }
+}
+
+TEST(CaseReader, FormatAndVersionSayWhatTheCaseIs) {
+    struct Case {
+        const char* text;
+        const char* problem; // empty: read
+    } cases[] = {
+        {R"({"format": "glassfin-case", "version": 1, "Z": "20"})", ""},
+        {R"({"Z": "20", "version": 1, "format": "glassfin-case"})", ""},
+        {R"({"version": "1"})", ""},
+        // A newer case that holds only what this program knows is read.
+        {R"({"format": "glassfin-case", "version": 7, "Z": "20"})", ""},
+        {R"({"format": "glassfin-cas", "Z": "20"})",
+         R"(field format: "glassfin-cas" is not "glassfin-case")"},
+        {R"({"format": 1})", R"(field format: "1" is not "glassfin-case")"},
+        {R"({"format": null})", R"(field "format" must be a text or a number)"},
+        {R"({"version": 0})", R"(field version: "0" is not a whole number from 1 on)"},
+        {R"({"version": 1.5})", R"(field version: "1.5" is not a whole number from 1 on)"},
+        {R"({"version": "two"})", R"(field version: "two" is not a whole number from 1 on)"},
+        {R"({"version": 1, "version": 1})", R"(field "version" is given twice)"},
+        {R"({"version": [1]})", R"(field "version" must be a text or a number)"},
+        {R"({"Z": {"value": 1}})", R"(field "Z" must be a text or a number)"},
+        {R"({"version": 1, "wallType": "unitised"})", R"(unknown field "wallType")"},
+        {R"({"wallType": "unitised"})", R"(unknown field "wallType")"},
+    };
+    for (const Case& c : cases) {
+        CaseEntry entry = readOnly(c.text);
+        EXPECT_EQ(entry.problem, c.problem) << c.text;
+        EXPECT_EQ(entry.fields.has_value(), *c.problem == '\0') << c.text;
+    }
+    CaseEntry read = readOnly(R"({"format": "glassfin-case", "version": 1, "Z": "20"})");
+    ASSERT_TRUE(read.fields);
+    EXPECT_EQ(read.fields->texts[static_cast<std::size_t>(Field::Z)], "20");
+}
+
+// A key this program does not know, in a case of a higher version: the whole case is refused
+// and the message says where it comes from, whatever the key holds and wherever it stands.
+TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
+    const std::string newer = "the case comes from a newer glassfin (case version 2, this "
+                              "glassfin reads up to version 1, and field \"wallType\" is "
+                              "unknown to it); it is not read";
+    const char* values[] = {
+        R"("unitised")", "3", "null", "true", R"({"a": [1, {"b": null}]})", R"([[1], {"c": "d"}])"};
+    for (const char* value : values) {
+        for (bool versionFirst : {true, false}) {
+            std::string text =
+                versionFirst
+                    ? std::string(R"({"version": 2, "wallType": )") + value + R"(, "Z": "20"})"
+                    : std::string(R"({"wallType": )") + value + R"(, "Z": "20", "version": 2})";
+            CaseEntry entry = readOnly(text);
+            EXPECT_FALSE(entry.fields) << text;
+            EXPECT_EQ(entry.problem, newer) << text;
+        }
+    }
+    // The first unknown key is named; duplicates among unknown keys change nothing.
+    CaseEntry two = readOnly(R"({"version": 3, "x": 1, "y": 2, "x": 3})");
+    EXPECT_NE(two.problem.find("case version 3"), std::string::npos);
+    EXPECT_NE(two.problem.find("field \"x\""), std::string::npos);
+}
+
+// However blank a text is, it gives one case, which says that there is none.
+TEST(CaseReader, ATextWithoutACaseIsOneUnreadableCase) {
+    for (const char* text : {"", "\n", " \t\r\n\r\n", "\xEF\xBB\xBF\n  \n"}) {
+        CaseEntry entry = readOnly(text);
+        EXPECT_EQ(entry.number, 1) << text;
+        EXPECT_FALSE(entry.fields) << text;
+        EXPECT_EQ(entry.problem, "no case in the file") << text;
+    }
+}
+
+// The window and the report start from a width the case gives only when it is usable.
+TEST(CaseReader, AGivenWidthIsANumberAboveZero) {
+    CaseFields fields;
+    EXPECT_EQ(givenWidth(fields), std::nullopt);
+    for (const char* unusable : {"0", "-3", "abc", "", "2,5"}) {
+        fields.Lbxz = unusable;
+        EXPECT_EQ(givenWidth(fields), std::nullopt) << unusable;
+    }
+    fields.Lbxz = "186.5";
+    EXPECT_EQ(givenWidth(fields), 186.5);
+}
+
+} // namespace
+} // namespace glassfin::cli
