@@ -1,6 +1,6 @@
 // The whole report of a typical two-pane case, built and written as a .docx, in one process.
 
-#include "report/basis2003/output_command.h"
+#include "report/command/output_command.h"
 #include "report/document_report_writer.h"
 #include "report/docx/book_docx_export.h"
 #include "report/docx/docx_export.h"

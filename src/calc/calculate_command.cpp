@@ -1,6 +1,6 @@
 #include "calc/calculate_command.h"
 
-#include "calc/basis2003/calculation.h"
+#include "calc/text/numbers.h"
 
 namespace glassfin {
 namespace {
@@ -51,6 +51,20 @@ void run(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs, Wind
 }
 
 } // namespace
+
+std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
+                                  std::string_view decimalPoint) {
+    while (true) {
+        auto answer = dialogs.prompt(prompt);
+        if (!answer) {
+            return std::nullopt;
+        }
+        auto width = localeNumber(*answer, decimalPoint);
+        if (width && *width > 0) {
+            return width;
+        }
+    }
+}
 
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
                            WindowState& state) {

@@ -12,6 +12,9 @@
 
 namespace glassfin {
 
+// The steps of a basis, for one run of a command.
+std::unique_ptr<BasisSteps> stepsOf(Basis basis);
+
 enum class CommandEnd {
     Completed, // every verdict written, 输 出 enabled
     Stopped,   // a message ended the command
@@ -37,6 +40,11 @@ struct CalculateOutcome {
     // Every check ran, and every one that is not advisory passes.
     bool passes() const { return end == CommandEnd::Completed && allPass(checks()); }
 };
+
+// Asks for the fin width until the answer is a number greater than 0 (read with the
+// given decimal point). No value when the engineer cancels.
+std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
+                                  std::string_view decimalPoint);
 
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
                            WindowState& state);

@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cstring>
 
-namespace glassfin::cli {
+namespace glassfin {
 namespace {
 
 std::optional<Field> fieldByName(std::string_view name) {
@@ -453,4 +453,4 @@ std::vector<CaseEntry> readCases(std::string_view text) {
     return cases;
 }
 
-} // namespace glassfin::cli
+} // namespace glassfin

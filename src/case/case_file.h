@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace glassfin::cli {
+namespace glassfin {
 
 // A longer line is not a case: reading stops there (and /dev/zero ends there too).
 inline constexpr std::size_t caseLineLimit = 16u << 20;
@@ -95,4 +95,4 @@ CaseEntry readCase(const CaseText& text);
 // Every case of the text.
 std::vector<CaseEntry> readCases(std::string_view text);
 
-} // namespace glassfin::cli
+} // namespace glassfin

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace glassfin::cli {
+namespace glassfin {
 
 std::string quotedExcerpt(std::string_view text) {
     // Only the start is made valid: a long text is never copied whole.
@@ -29,4 +29,4 @@ std::string quotedExcerpt(std::string_view text) {
     return out;
 }
 
-} // namespace glassfin::cli
+} // namespace glassfin

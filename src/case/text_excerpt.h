@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace glassfin::cli {
+namespace glassfin {
 
 inline constexpr std::size_t excerptCharacters = 40;
 
@@ -12,4 +12,4 @@ inline constexpr std::size_t excerptCharacters = 40;
 // Control characters are written as <U+000A>, ill-formed UTF-8 as U+FFFD.
 std::string quotedExcerpt(std::string_view text);
 
-} // namespace glassfin::cli
+} // namespace glassfin

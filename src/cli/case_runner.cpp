@@ -5,7 +5,7 @@
 #include "cli/cli_case.h"
 #include "cli/json_result.h"
 #include "cli/report_file.h"
-#include "report/basis2003/output_command.h"
+#include "report/command/output_command.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,24 +1,13 @@
 #pragma once
 // One case of a case file, seen through the interfaces the commands run against.
 
-#include "calc/input/field_source.h"
 #include "calc/interfaces/command_interfaces.h"
-#include "case/case_file.h"
+#include "case/case_field_source.h"
 
 #include <optional>
 #include <string>
 
 namespace glassfin::cli {
-
-class CaseFieldSource : public FieldSource {
-  public:
-    explicit CaseFieldSource(CaseFields fields) : fields_(std::move(fields)) {}
-    std::string_view text(Field field) const override;
-    const CaseFields& fields() const { return fields_; }
-
-  private:
-    CaseFields fields_;
-};
 
 // Answers the fin-width prompt with the case's Lbxz, or with the prompt's default. A file
 // cannot answer twice: a second prompt means the answer was unusable, and cancels.

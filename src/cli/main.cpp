@@ -67,7 +67,7 @@ File openInput(const std::string& name, std::string& problem) {
     return file;
 }
 
-glassfin::cli::ByteSource sourceOf(std::FILE* file) {
+glassfin::ByteSource sourceOf(std::FILE* file) {
     return [file](char* buffer, std::size_t size) -> std::optional<std::size_t> {
         std::size_t got = std::fread(buffer, 1, size, file);
         if (got == 0 && std::ferror(file)) {
@@ -89,6 +89,7 @@ void write(std::FILE* stream, const std::string& text) {
 } // namespace
 
 int main(int argc, char** argv) {
+    using namespace glassfin;
     using namespace glassfin::cli;
     CLI::App app{"glassfin-cli: full-glass curtain wall design checks on case files"};
     app.require_subcommand(1);

@@ -40,8 +40,8 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path) {
         text = std::move(*carried);
     }
     // Only the case the window opens is parsed; the others are only counted.
-    cli::CaseStream stream = cli::caseStreamOf(text);
-    std::optional<cli::CaseText> first = stream.next();
+    CaseStream stream = caseStreamOf(text);
+    std::optional<CaseText> first = stream.next();
     std::size_t count = first ? 1 : 0;
     while (stream.next()) {
         ++count;
@@ -50,7 +50,7 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path) {
         return QString("文件中有 %1 个案例,窗口一次只能打开一个(可用 glassfin-cli 逐个计算)。")
             .arg(count);
     }
-    cli::CaseEntry entry = cli::readCase(*first);
+    CaseEntry entry = readCase(*first);
     if (!entry.fields) {
         return QString("第 %1 行:%2").arg(entry.number).arg(fromUtf8(entry.problem));
     }

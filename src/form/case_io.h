@@ -15,7 +15,7 @@ namespace glassfin::form {
 inline constexpr const char* caseSuffix = "gfcase";
 
 struct CaseRead {
-    cli::CaseFields fields;
+    CaseFields fields;
     bool fromReport = false; // the file is a report .docx, not a case file
 };
 

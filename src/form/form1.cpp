@@ -12,7 +12,7 @@
 #include "form/twips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
-#include "report/basis2003/output_command.h"
+#include "report/command/output_command.h"
 
 #include <QApplication>
 #include <QComboBox>

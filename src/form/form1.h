@@ -24,7 +24,7 @@ class QGroupBox;
 class QMenu;
 class QTimer;
 
-namespace glassfin::cli {
+namespace glassfin {
 struct CaseFields;
 }
 
@@ -105,7 +105,7 @@ class Form1 : public QMainWindow {
     bool loadCase(const QString& path);
     // The case's fields, looked-up values, basis and width in the window; the reason when
     // the case can't be held (and nothing was changed).
-    std::optional<QString> applyCase(const cli::CaseFields& fields);
+    std::optional<QString> applyCase(const CaseFields& fields);
     bool writeCase(const QString& path);
     // Where 打开… and 另存为… start: the open case's folder, else the one last used.
     QString chooserFolder() const;

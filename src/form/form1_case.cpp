@@ -177,7 +177,7 @@ bool Form1::loadCase(const QString& path) {
     return true;
 }
 
-std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
+std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     auto given = [&fields](Field field) -> const std::optional<std::string>& {
         return fields.text(field);
     };
@@ -224,9 +224,9 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     ComboBox1->setCurrentText(fromUtf8(city));
     lookedUpCity_ = record ? record->city : std::string();
     // The city's values complete the case as glassfin-cli completes it.
-    cli::CaseFields completed = fields;
+    CaseFields completed = fields;
     if (record) {
-        cli::takeCityValues(completed, *record);
+        takeCityValues(completed, *record);
     }
     Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
     Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
@@ -234,7 +234,7 @@ std::optional<QString> Form1::applyCase(const cli::CaseFields& fields) {
     ComboBox3_Click();
     Combo1_Click();
     setBasis(*basis);
-    if (auto width = cli::givenWidth(fields)) {
+    if (auto width = givenWidth(fields)) {
         state_.Lbxz = *width;
     }
     loadingCase_ = false;
@@ -331,7 +331,7 @@ void Form1::offerRecovery() {
         RecoveryCopy::discard(*left); // nothing that could be restored
         return;
     }
-    const cli::CaseFields& fields = std::get<CaseRead>(read).fields;
+    const CaseFields& fields = std::get<CaseRead>(read).fields;
     const auto& project = fields.text(Field::projectName);
     QString text =
         QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"

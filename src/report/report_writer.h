@@ -4,7 +4,7 @@
 
 #include "calc/input/messages.h"
 #include "report/book_document.h"
-#include "report/docx/docx_package.h"
+#include "report/package_metadata.h"
 
 #include <optional>
 #include <string>

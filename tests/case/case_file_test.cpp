@@ -1,8 +1,8 @@
 // The case JSON the window and the reports write, read back by the case-file reader.
 
+#include "case/case_field_source.h"
 #include "case/case_file.h"
 #include "case/case_json.h"
-#include "cli/cli_case.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

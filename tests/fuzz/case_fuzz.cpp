@@ -44,7 +44,7 @@ void requireResultLines(std::string_view out) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     glassfin::cli::CityTable table(GLASSFIN_FUZZ_CITY_TABLE);
-    glassfin::cli::CaseStream cases = glassfin::cli::caseStreamOf(text);
+    glassfin::CaseStream cases = glassfin::caseStreamOf(text);
     std::string out;
     std::string err;
     auto report = glassfin::cli::runCalc(cases, table, out, err,

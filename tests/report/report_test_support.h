@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../calc/test_support.h"
-#include "report/basis2003/output_command.h"
+#include "report/command/output_command.h"
 #include "report/document_report_writer.h"
 
 #include <string>

@@ -30,18 +30,4 @@ std::variant<PanelCalculation, InputStop> calculatePanel(const DesignInput& inpu
     return c;
 }
 
-std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
-                                  std::string_view decimalPoint) {
-    while (true) {
-        auto answer = dialogs.prompt(prompt);
-        if (!answer) {
-            return std::nullopt;
-        }
-        auto width = localeNumber(*answer, decimalPoint);
-        if (width && *width > 0) {
-            return width;
-        }
-    }
-}
-
 } // namespace glassfin

@@ -27,9 +27,4 @@ struct PanelCalculation {
 // Stops when a result is beyond what the number range holds.
 std::variant<PanelCalculation, InputStop> calculatePanel(const DesignInput& input);
 
-// Asks for the fin width until the answer is a number greater than 0 (read with the
-// given decimal point). No value when the engineer cancels.
-std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
-                                  std::string_view decimalPoint);
-
 } // namespace glassfin

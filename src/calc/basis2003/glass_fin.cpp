@@ -20,17 +20,13 @@ double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyK
     return finPlyKind == kinds::tempered ? 58.8 : 19.5;
 }
 
-bool isSingleFin(std::string_view finType) {
-    return finType == kinds::singleFin;
-}
-
 FinSizing finSizing(const DesignInput& input, double W) {
     FinSizing fin;
     fin.Sc0 = finStrengthDesignValue(input.finKind, input.finPlyKind, input.lt);
     fin.B = input.a;
     fin.Hsjcg = input.b;
     // A double fin shares the load between two blades.
-    double k = isSingleFin(input.finType) ? 4 : 8;
+    double k = kinds::isSingleFin(input.finType) ? 4 : 8;
     double Lb =
         std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
     Lb = heldToFourDecimals(Lb);
@@ -46,7 +42,7 @@ FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, d
                             double Lbxz) {
     FinDeflection d;
     d.Lbxz = Lbxz;
-    double c = isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
+    double c = kinds::isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
     d.df1 =
         c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
     d.dfLim1 = sizing.Hsjcg * 1000 / 200;

@@ -3,6 +3,7 @@
 // fin's deflection (JGJ102-2003 7.3).
 
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <optional>
 #include <string>
@@ -30,12 +31,8 @@ struct FinDeflection {
     std::optional<std::string_view> outOfRange() const;
 };
 
-inline constexpr double minimumFinWidth = 100; // mm
-
 // JGJ102-2003 Table 5.2.1 (edge strength); a laminated fin by its plies, any thickness.
 double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyKind, double lt);
-
-bool isSingleFin(std::string_view finType);
 
 FinSizing finSizing(const DesignInput& input, double W);
 FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,

@@ -9,14 +9,6 @@
 
 namespace glassfin {
 
-double panelDeflectionLimit(double a) {
-    return 1000 * a / panelDeflectionDivisor;
-}
-
-double deflectionThickness(const DesignInput& input) {
-    return input.isTwoPane ? input.te.value_or(0) : input.t;
-}
-
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
     PanelStiffness s;
     double thickness = deflectionThickness(input);

@@ -2,6 +2,8 @@
 // Mid-span deflection of the large panel under the standard wind load (JGJ102-2003 6.1.3).
 
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
+#include "calc/codes/jgj102_rules.h"
 
 #include <optional>
 #include <string>
@@ -10,10 +12,6 @@
 namespace glassfin {
 
 struct DesignInput;
-
-inline constexpr double poissonRatio = 0.2;            // v, JGJ102-2003 5.2.9
-inline constexpr double deflectionCoefficient = 0.013; // μ, JGJ102-2003 6.1.3
-inline constexpr double panelDeflectionDivisor = 60;   // the limit is the span over this
 
 struct PanelStiffness {
     double v = poissonRatio;
@@ -24,13 +22,6 @@ struct PanelStiffness {
 
     std::optional<std::string_view> outOfRange() const;
 };
-
-// The deflection limit span/60 in mm, for a span `a` in metres.
-double panelDeflectionLimit(double a);
-
-// The thickness the panel bends as: t of a single pane, the input's te of two
-// ((t1³ + t2³)^(1/3), reduced by insulatingThicknessFactor for insulating glass).
-double deflectionThickness(const DesignInput& input);
 
 // Uses t for a single panel and te for a two-pane panel, with the η of the strength check.
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta);

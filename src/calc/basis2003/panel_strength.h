@@ -2,6 +2,8 @@
 // Bending stress of the large panel on two opposite supports (JGJ102-2003 6.1.2).
 
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
+#include "calc/codes/jgj102_rules.h"
 
 #include <optional>
 #include <string>
@@ -12,9 +14,6 @@ namespace glassfin {
 
 struct DesignInput;
 struct SeismicLoad;
-
-inline constexpr double elasticModulus = 1e5 * 0.72; // E, N/mm², JGJ102-2003 5.2.8
-inline constexpr double momentCoefficient = 0.125;   // m, JGJ102-2003 6.1.2
 
 struct PanelStrength {
     int fg = 0; // strength design value of the large face, N/mm²
@@ -31,8 +30,6 @@ struct PanelStrength {
 
 // JGJ102-2003 Table 5.2.1: by thickness band, tempered or float.
 int strengthDesignValue(bool tempered, double thickness);
-// JGJ102-2003 Table 6.1.2-2, interpolated linearly.
-double reductionFactor(double theta);
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load);
 

@@ -2,14 +2,13 @@
 // Stress of the structural silicone joint between panel and fin (JGJ102-2003 7.4.2).
 
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace glassfin {
-
-inline constexpr double sealantStrength = 0.2; // f1, N/mm², JGJ102-2003 5.6.2
 
 struct SealantResult {
     double width = 0; // joint width = fin thickness lt, mm

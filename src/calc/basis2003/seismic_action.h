@@ -2,6 +2,7 @@
 // Horizontal seismic action perpendicular to the glass (JGJ102-2003 5.3.4) and its
 // combination with the wind load (JGJ102-2003 5.4.2, SW + 0.5 SE).
 
+#include "calc/codes/jgj102.h"
 #include <optional>
 #include <string_view>
 
@@ -20,8 +21,6 @@ struct SeismicLoad {
     std::optional<std::string_view> outOfRange() const;
 };
 
-inline constexpr double betaE = 5.0;                // dynamic amplification factor βE
-inline constexpr double glassUnitWeight = 25.6;     // N/m² per mm of glass (25.6 kN/m³)
 inline constexpr double seismicPartialFactor = 1.3; // rE
 
 // JGJ102-2003 Table 5.3.4: 0.04, 0.08, 0.16 for intensity 6, 7, 8.

@@ -27,18 +27,6 @@ constexpr std::array<Coefficients, 4> coefficients{{
 
 } // namespace
 
-std::optional<TerrainCategory> terrainCategory(std::string_view letter) {
-    if (letter == "A")
-        return TerrainCategory::A;
-    if (letter == "B")
-        return TerrainCategory::B;
-    if (letter == "C")
-        return TerrainCategory::C;
-    if (letter == "D")
-        return TerrainCategory::D;
-    return std::nullopt;
-}
-
 WindLoad windLoad(double W0, double Z, std::optional<TerrainCategory> category) {
     WindLoad wind;
     if (category) {

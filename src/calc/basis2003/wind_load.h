@@ -2,15 +2,12 @@
 // Standard and design value of the wind load on the wall (GB50009-2001 7.2, 7.5;
 // JGJ102-2003 5.3.2).
 
+#include "calc/codes/jgj102.h"
+#include "calc/codes/terrain_category.h"
 #include <optional>
 #include <string_view>
 
 namespace glassfin {
-
-enum class TerrainCategory { A, B, C, D };
-
-// The category of a one-letter text; other letters match none.
-std::optional<TerrainCategory> terrainCategory(std::string_view letter);
 
 struct WindLoad {
     // Without a category these have no value and count as 0.
@@ -28,7 +25,6 @@ struct WindLoad {
 };
 
 inline constexpr double windPartialFactor = 1.4; // rw, JGJ102-2003 5.4.2
-inline constexpr double minimumWk = 1.0;         // JGJ102-2003 5.3.2
 
 WindLoad windLoad(double W0, double Z, std::optional<TerrainCategory> category);
 

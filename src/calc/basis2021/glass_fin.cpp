@@ -1,8 +1,8 @@
 #include "calc/basis2021/glass_fin.h"
 
-#include "calc/basis2003/panel_strength.h"
 #include "calc/basis2021/powers.h"
 #include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
 #include "calc/input/range_check.h"
 #include "calc/text/numbers.h"
 #include "calc/text/text_join.h"
@@ -20,7 +20,7 @@ double finEdgeStrength2021(const DesignInput& input, Glass glass) {
 }
 
 double finDepthFactor2021(std::string_view finType) {
-    return isSingleFin(finType) ? singleFinFactor2021 : doubleFinFactor2021;
+    return kinds::isSingleFin(finType) ? singleFinFactor2021 : doubleFinFactor2021;
 }
 
 double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
@@ -98,7 +98,7 @@ CheckRecord finMinDepthRecord2021(double Lbxz) {
 }
 
 double finDeflectionFactor2021(std::string_view finType) {
-    return isSingleFin(finType) ? singleFinDeflection2021 : doubleFinDeflection2021;
+    return kinds::isSingleFin(finType) ? singleFinDeflection2021 : doubleFinDeflection2021;
 }
 
 FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,

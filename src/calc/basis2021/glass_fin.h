@@ -2,9 +2,9 @@
 // Glass fin: required depth, the checks of the chosen depth and the fin's stability
 // (JGJ102-2003 7.3.1-7.3.4, 7.3.6, 7.3.7).
 
-#include "calc/basis2003/glass_fin.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 #include "calc/input/messages.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ inline constexpr double doubleFinDeflection2021 = 5.0 / 16; // c 双肋, JGJ102-
 inline constexpr double finDeflectionDivisor2021 = 200;     // df,lim = b/200, JGJ102-2003 7.3.4
 inline constexpr double stabilityAdvisedHeight2021 = 8;     // m, JGJ102-2003 7.3.7
 inline constexpr double stabilityRequiredHeight2021 = 12;   // m, JGJ102-2003 7.3.7
-// The minimum depth of 100 mm (minimumFinWidth, JGJ102-2003 7.3.1) is shared.
+// The minimum depth of 100 mm (minimumFinWidth, JGJ102-2003 7.3.1) is in codes/jgj102.h.
 
 struct FinSizing2021 {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)

@@ -2,6 +2,7 @@
 
 #include "calc/basis2021/panel_strength.h"
 #include "calc/basis2021/powers.h"
+#include "calc/codes/jgj102_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 

@@ -2,9 +2,8 @@
 // Mid-span deflection of the large panel under the standard wind load, with the reduction
 // of its own θ (JGJ102-2003 6.1.3, 7.2.2, 7.2.3).
 
-#include "calc/basis2003/panel_stiffness.h"
-#include "calc/basis2003/panel_strength.h"
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <optional>
 #include <string_view>
@@ -13,8 +12,8 @@ namespace glassfin {
 
 struct DesignInput;
 
-// ν and μ (panel_stiffness.h, JGJ102-2003 5.2.9, 6.1.3) and the limit a/60
-// (panelDeflectionLimit) are shared with the 2003 basis.
+// ν and μ (JGJ102-2003 5.2.9, 6.1.3) and the limit a/60 (panelDeflectionLimit) are in
+// codes/, as both bases take them.
 
 struct PanelDeflection2021 {
     double te = 0;    // mm: t of a single pane, the equivalent thickness of two

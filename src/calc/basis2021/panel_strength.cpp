@@ -3,6 +3,7 @@
 #include "calc/basis2021/powers.h"
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
+#include "calc/codes/jgj102_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 

@@ -2,9 +2,9 @@
 // Bending stress of each pane of the large panel against its own face strength
 // (JGJ102-2003 6.1.2, 6.1.4, 6.1.5, 7.2.2).
 
-#include "calc/basis2003/panel_strength.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +19,7 @@ struct SeismicLoad2021;
 struct WindLoad2021;
 
 inline constexpr double outerPaneWindShare2021 = 1.1; // directly loaded pane, JGJ102-2003 6.1.5
-// E and m (panel_strength.h, JGJ102-2003 5.2.8, 6.1.2) are shared with the 2003 basis.
+// E and m (JGJ102-2003 5.2.8, 6.1.2) are in codes/jgj102.h, as both bases take them.
 
 struct PaneStress2021 {
     double t = 0;     // pane thickness, mm

@@ -1,8 +1,8 @@
 #pragma once
 // Stress of the structural silicone joint between panel and fin (JGJ102-2003 7.4.2, 5.6.2).
 
-#include "calc/basis2003/sealant_joint.h"
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <optional>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace glassfin {
 
 struct DesignInput;
 
-// f1 (sealantStrength, JGJ102-2003 5.6.2) is shared with the 2003 basis.
+// f1 (sealantStrength, JGJ102-2003 5.6.2) is in codes/jgj102.h, as both bases take it.
 
 struct SealantJoint2021 {
     bool flush = false; // 平齐或突出式: two joints on the panel glass; else one on the fin

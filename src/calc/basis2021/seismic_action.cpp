@@ -1,7 +1,7 @@
 #include "calc/basis2021/seismic_action.h"
 
-#include "calc/basis2003/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
+#include "calc/codes/jgj102.h"
 #include "calc/input/inputs_2021.h"
 #include "calc/input/range_check.h"
 #include "calc/text/numbers.h"

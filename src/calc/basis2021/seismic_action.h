@@ -10,12 +10,11 @@ namespace glassfin {
 
 // αmax comes with each acceleration (entries2021::accelerations, basis_2021_input.h).
 
-inline constexpr double lowestSeismicIntensity2021 = 6;     // below it no earthquake is counted
 inline constexpr double highestCoveredIntensity2021 = 8;    // JGJ102-2003 1.0.2: 6, 7 and 8
 inline constexpr double seismicPartialFactor2021 = 1.4;     // γEh, GB55002-2021 Table 4.3.2-2
 inline constexpr double windCombinationFactor2021 = 1.0;    // ψw, wind leading, JGJ102-2003 5.4.3
 inline constexpr double seismicCombinationFactor2021 = 0.5; // ψE, JGJ102-2003 5.4.3
-// βE and the glass unit weight (seismic_action.h, JGJ102-2003 5.3.4) are shared.
+// βE and the glass unit weight (JGJ102-2003 5.3.4) are in codes/jgj102.h.
 
 struct SeismicLevel2021 {
     double alphaMax = 0;

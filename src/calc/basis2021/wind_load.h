@@ -2,7 +2,8 @@
 // Wind load on the glass of the envelope (GB50009-2012 8.1.1-2, 8.1.2, 8.2.1, 8.3.3, 8.3.5,
 // 8.6.1; GB55001-2021 3.1.13, 4.6.2, 4.6.5; JGJ102-2003 5.3.2).
 
-#include "calc/basis2003/wind_load.h"
+#include "calc/codes/jgj102.h"
+#include "calc/codes/terrain_category.h"
 #include "calc/input/inputs_2021.h"
 
 #include <array>

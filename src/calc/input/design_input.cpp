@@ -1,6 +1,5 @@
 #include "calc/input/design_input.h"
 
-#include "calc/basis2021/seismic_action.h"
 #include "calc/text/numbers.h"
 #include "calc/text/utf8.h"
 

@@ -14,4 +14,8 @@ inline constexpr std::string_view doubleFin = "双肋";
 inline constexpr std::string_view fixedStyle = "骑缝或后置式";
 inline constexpr std::string_view flushStyle = "平齐或突出式";
 
+inline constexpr bool isSingleFin(std::string_view finType) {
+    return finType == singleFin;
+}
+
 } // namespace glassfin::kinds

@@ -9,6 +9,9 @@
 
 namespace glassfin {
 
+// Below it no earthquake is counted, and no acceleration is read.
+inline constexpr double lowestSeismicIntensity2021 = 6;
+
 enum class WindZone { wall, corner };
 enum class Support { hung, standing };
 

@@ -45,6 +45,4 @@ class BasisSteps {
                              const ValueSink& sink) const = 0;
 };
 
-std::unique_ptr<BasisSteps> stepsOf(Basis basis);
-
 } // namespace glassfin

@@ -26,7 +26,7 @@ void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, 
 
 void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const FinSizing& fin,
                                 const FinDeflection& d, double W, double Wk, double E) {
-    bool single = isSingleFin(in.finType);
+    bool single = kinds::isSingleFin(in.finType);
     std::string B = plain(fin.B);
     std::string H = plain(fin.Hsjcg);
     std::string lt = plain(in.lt);

@@ -5,7 +5,7 @@
 
 #include "calc/basis2021/calculation.h"
 #include "report/book_document.h"
-#include "report/docx/docx_package.h"
+#include "report/package_metadata.h"
 
 #include <optional>
 #include <string>

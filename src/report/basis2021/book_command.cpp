@@ -1,6 +1,7 @@
+#include "report/basis2021/book_command.h"
 #include "calc/basis2021/steps.h"
 #include "case/case_json.h"
-#include "report/basis2003/output_command.h"
+
 #include "report/basis2021/book.h"
 
 namespace glassfin {

@@ -1,6 +1,6 @@
 // Glass fin and sealant joint in the 2021 book.
 
-#include "calc/basis2003/panel_strength.h"
+#include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"

@@ -1,6 +1,6 @@
 // Wind load, seismic action and their combination in the 2021 book.
 
-#include "calc/basis2003/seismic_action.h"
+#include "calc/codes/jgj102.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 

@@ -1,7 +1,6 @@
 // Strength, deflection and minimum thickness of the large panel in the 2021 book.
 
-#include "calc/basis2003/panel_stiffness.h"
-#include "calc/basis2003/seismic_action.h"
+#include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"

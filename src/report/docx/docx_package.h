@@ -3,19 +3,14 @@
 // relationships, core, application and custom properties, the case that made the document
 // as a custom XML part, and the zip container with fixed time stamps.
 
+#include "report/package_metadata.h"
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace glassfin {
-
-struct PackageMetadata {
-    std::string title;                   // dc:title
-    std::string basis;                   // "2003" or "2021"
-    std::string basisCodes;              // the code editions the case was checked to
-    std::optional<std::string> caseJson; // the case that made the document, as the caller wrote it
-};
 
 // A part of the main document beside word/document.xml (styles, header, footer, settings),
 // with the relationship by which document.xml refers to it.

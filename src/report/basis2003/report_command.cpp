@@ -1,4 +1,4 @@
-#include "report/basis2003/output_command.h"
+#include "report/basis2003/report_command.h"
 
 #include "calc/basis2003/steps.h"
 #include "case/case_json.h"
@@ -22,24 +22,8 @@ PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz
 
 } // namespace
 
-OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs) {
-    OutputOutcome outcome;
-    outcome.end = CommandEnd::Stopped;
-    dialogs.showMessage(stop.message);
-    outcome.stop = std::move(stop);
-    return outcome;
-}
-
-OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                          ReportWriter& w) {
-    // A list that holds no entry is refused before a document is begun.
-    if (auto stop = checkListFields(fields)) {
-        return stoppedOutput(std::move(*stop), dialogs);
-    }
-    // A case of the 2021 basis gets the book of its own basis, never a 2003 report.
-    if (fields.text(Field::basis) == basis2021Text) {
-        return writeBook2021(fields, dialogs, state, w);
-    }
+OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                              ReportWriter& w) {
     w.open();
     // The width the report goes on with: the last calculation's, then the one chosen here.
     std::optional<double> widthInUse;
@@ -114,19 +98,6 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     outcome.handOverProblem = w.release(metadataOf(fields, widthInUse));
     reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
-}
-
-void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
-                    Dialogs& dialogs) {
-    if (problem) {
-        dialogs.showMessage(*problem);
-        return;
-    }
-    std::string text = outputSuccessText;
-    if (std::string where = writer.location(); !where.empty()) {
-        text += "\r计算书保存在:" + where;
-    }
-    dialogs.showMessage(Message{text, "系统提示", Icon::Information});
 }
 
 } // namespace glassfin

@@ -1,0 +1,18 @@
+#pragma once
+// Constants that both bases take from the same clause of JGJ102-2003.
+
+namespace glassfin {
+
+inline constexpr double elasticModulus = 1e5 * 0.72;   // E, N/mm², JGJ102-2003 5.2.8
+inline constexpr double poissonRatio = 0.2;            // ν, JGJ102-2003 5.2.9
+inline constexpr double glassUnitWeight = 25.6;        // N/m² per mm of glass (25.6 kN/m³), 5.3.1
+inline constexpr double betaE = 5.0;                   // βE, dynamic amplification, 5.3.4
+inline constexpr double minimumWk = 1.0;               // kN/m², the floor of wk, 5.3.2
+inline constexpr double sealantStrength = 0.2;         // f1, N/mm², 5.6.2
+inline constexpr double momentCoefficient = 0.125;     // m, 6.1.2
+inline constexpr double deflectionCoefficient = 0.013; // μ, 6.1.3
+inline constexpr double panelDeflectionDivisor =
+    60;                                        // the panel's limit is the span over this, 6.1.3
+inline constexpr double minimumFinWidth = 100; // mm, 7.3.1
+
+} // namespace glassfin

@@ -1,0 +1,21 @@
+#include "report/command/output_command.h"
+
+#include "report/basis2003/report_command.h"
+#include "report/basis2021/book_command.h"
+
+namespace glassfin {
+
+OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                          ReportWriter& writer) {
+    // A list that holds no entry is refused before a document is begun.
+    if (auto stop = checkListFields(fields)) {
+        return stoppedOutput(std::move(*stop), dialogs);
+    }
+    // A case of the 2021 basis gets the book of its own basis, never a 2003 report.
+    if (fields.text(Field::basis) == basis2021Text) {
+        return writeBook2021(fields, dialogs, state, writer);
+    }
+    return writeReport2003(fields, dialogs, state, writer);
+}
+
+} // namespace glassfin
