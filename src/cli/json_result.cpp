@@ -95,7 +95,7 @@ void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const CheckRecord& c = checks[i];
         out += i == 0 ? "{\"id\": " : ", {\"id\": ";
-        appendJsonString(out, c.id);
+        appendJsonString(out, checkKey(c.id));
         out += ", \"clause\": ";
         appendJsonString(out, c.clause);
         out += ", \"demand\": ";
@@ -105,7 +105,10 @@ void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
         out += ", \"ratio\": ";
         appendNumber(out, c.ratio);
         out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
-        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
+        out += c.advisory ? ", \"advisory\": true" : ", \"advisory\": false";
+        out += ", \"verdict\": ";
+        appendJsonString(out, verdictKeys[c.verdict]);
+        out += "}";
     }
     out += "]";
 }

@@ -267,9 +267,9 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
         ASSERT_EQ(outcome.checks().size(), c.ratios.size());
         for (std::size_t i = 0; i < c.ratios.size(); ++i) {
             const CheckRecord& r = outcome.checks()[i];
-            EXPECT_EQ(r.id, c.ratios[i].first);
-            EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << r.id;
-            EXPECT_EQ(r.passes, r.ratio < 1) << r.id;
+            EXPECT_EQ(checkKey(r.id), c.ratios[i].first);
+            EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << checkKey(r.id);
+            EXPECT_EQ(r.passes, r.ratio < 1) << checkKey(r.id);
             EXPECT_FALSE(r.advisory);
             EXPECT_FALSE(r.clause.empty());
         }
@@ -295,7 +295,7 @@ TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) 
     ScriptedDialogs ok({"195"});
     auto outcome = offered.press(fields, ok);
     EXPECT_EQ(offered.labels.label34.rfind("玻璃肋挠度df1=", 0), 0u);
-    EXPECT_TRUE(findRecord(outcome.checks(), "fin_strength")->passes);
+    EXPECT_TRUE(findRecord(outcome.checks(), CheckId::finStrength)->passes);
 }
 
 TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {

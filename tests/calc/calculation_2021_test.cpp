@@ -115,7 +115,7 @@ TEST(Calculation2021, ClausesOfTheRecords) {
     };
     ASSERT_EQ(c->checks.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(c->checks.records[i].id, expected[i].id);
+        EXPECT_EQ(checkKey(c->checks.records[i].id), expected[i].id);
         EXPECT_EQ(c->checks.records[i].what, expected[i].what);
         EXPECT_EQ(c->checks.records[i].clause, expected[i].clause);
     }

@@ -222,14 +222,14 @@ TEST(PanelChecks2021, MinimumThicknesses) {
         std::vector<CheckRecord> records;
         appendPanelMinimums2021(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
-        EXPECT_EQ(records[0].id, "panel_thickness");
+        EXPECT_EQ(checkKey(records[0].id), "panel_thickness");
         EXPECT_TRUE(records[0].advisory);
         EXPECT_EQ(records[0].passes, c.thicknessPasses);
         EXPECT_DOUBLE_EQ(records[0].ratio, 10 / c.thinnest);
         // An advisory record never fails the case.
         EXPECT_EQ(allPass(std::span(records).first(1)), true);
         if (c.plyPasses) {
-            EXPECT_EQ(records[1].id, "laminated_ply");
+            EXPECT_EQ(checkKey(records[1].id), "laminated_ply");
             EXPECT_FALSE(records[1].advisory);
             EXPECT_EQ(records[1].passes, *c.plyPasses);
             EXPECT_DOUBLE_EQ(records[1].ratio, 8 / c.thinnest);
