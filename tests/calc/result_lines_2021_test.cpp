@@ -103,10 +103,11 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
     DesignInput input = testing::readCase({{Field::t1, "12"}, {Field::finT1, "15"}});
     ASSERT_FALSE(HasFailure());
     Inputs2021 inputs{WindZone::wall, Support::standing, 0.20, "0.20g"};
-    auto panel = std::get<Panel2021>(calculatePanel2021(input, inputs));
+    auto panel = std::get<Panel2021>(calculatePanel2021(testing::withInputs(input, inputs)));
     auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
     // 95 mm: above hr, below the 100 mm minimum.
-    auto checks = std::get<FinChecks2021>(finChecks2021(input, inputs, panel, sizing, 95));
+    auto checks = std::get<FinChecks2021>(
+        finChecks2021(testing::withInputs(input, inputs), panel, sizing, 95));
     ResultLines2021 lines = resultLines2021(checks.panelRecords(), checks.finAndSealantRecords());
     ASSERT_EQ(lines.panel.size(), 3u);
     ASSERT_EQ(lines.finAndSealant.size(), 6u);

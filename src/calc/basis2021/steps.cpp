@@ -5,7 +5,7 @@
 namespace glassfin {
 
 std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
-    auto panel = calculatePanel2021(input, input.inputs2021);
+    auto panel = calculatePanel2021(input);
     if (auto* stop = std::get_if<InputStop>(&panel)) {
         return std::move(*stop);
     }
@@ -36,7 +36,7 @@ std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input
 }
 
 std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, double Lbxz) {
-    auto checks = finChecks2021(input, input.inputs2021, *panel_, *sizing_, Lbxz);
+    auto checks = finChecks2021(input, *panel_, *sizing_, Lbxz);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);
     }
