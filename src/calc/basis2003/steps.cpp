@@ -29,12 +29,12 @@ std::optional<Message> Basis2003Steps::scopeWarning(const DesignInput& input) co
 void Basis2003Steps::showPanelLines(ResultPanel& results) const {
     // The strength lines (one or two), the deflection line and the span line, joined.
     std::size_t panelChecks = panelChecks_;
-    results.replace(ResultLabel::Label33, strengthLine(checks_.front()));
+    results.replace(ResultLabel::panelLines, strengthLine(checks_.front()));
     for (std::size_t i = 1; i + 2 < panelChecks; ++i) {
-        results.append(ResultLabel::Label33, strengthLine(checks_[i]));
+        results.append(ResultLabel::panelLines, strengthLine(checks_[i]));
     }
-    results.append(ResultLabel::Label33, stiffnessLine(checks_[panelChecks - 2]));
-    results.append(ResultLabel::Label33, spanLine(checks_[panelChecks - 1]));
+    results.append(ResultLabel::panelLines, stiffnessLine(checks_[panelChecks - 2]));
+    results.append(ResultLabel::panelLines, spanLine(checks_[panelChecks - 1]));
 }
 
 std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
@@ -67,12 +67,12 @@ void Basis2003Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finStrength = checks_[checks_.size() - 3];
     const CheckRecord& finBending = checks_[checks_.size() - 2];
     if (auto line = finStrengthLine(finStrength, *fin_, finDeflection_->Lbxz)) {
-        results.replace(ResultLabel::Label34, *line);
-        results.append(ResultLabel::Label34, finDeflectionLine(finBending));
+        results.replace(ResultLabel::finLines, *line);
+        results.append(ResultLabel::finLines, finDeflectionLine(finBending));
     } else {
-        results.replace(ResultLabel::Label34, finDeflectionLine(finBending));
+        results.replace(ResultLabel::finLines, finDeflectionLine(finBending));
     }
-    results.append(ResultLabel::Label34, sealantLine(checks_.back()));
+    results.append(ResultLabel::finLines, sealantLine(checks_.back()));
 }
 
 void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt,

@@ -23,7 +23,7 @@ std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput&) const {
 }
 
 void Basis2021Steps::showPanelLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::Label33, resultLines2021(panel_->records));
+    results.showLines(ResultLabel::panelLines, resultLines2021(panel_->records));
 }
 
 std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
@@ -45,7 +45,7 @@ std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, doub
 }
 
 void Basis2021Steps::showFinLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::Label34, resultLines2021(finChecks_->finAndSealantRecords()));
+    results.showLines(ResultLabel::finLines, resultLines2021(finChecks_->finAndSealantRecords()));
 }
 
 const std::vector<CheckRecord>& Basis2021Steps::checks() const {
