@@ -1,6 +1,5 @@
 #pragma once
-// The words the 2003 result lines end with, by check: the basis knows passing and failing
-// only, and every state that is not a pass reads as failing.
+// The words the 2003 result lines end with, by check.
 
 #include "calc/checks/check_record.h"
 
@@ -9,13 +8,7 @@
 
 namespace glassfin {
 
-struct LineWords2003 {
-    CheckId id;
-    std::string_view passes;
-    std::string_view fails;
-};
-
-inline constexpr std::array<LineWords2003, 8> lineWords2003{{
+inline constexpr std::array<PassFailWords, 8> lineWords2003{{
     {CheckId::panelStrength, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
     {CheckId::panelStrengthOuter, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
     {CheckId::panelStrengthInner, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
@@ -26,14 +19,8 @@ inline constexpr std::array<LineWords2003, 8> lineWords2003{{
     {CheckId::sealant, "胶缝强度满足要求!", "胶缝强度不能满足要求!"},
 }};
 
-// The 2003 line's word of a record; empty for a check the basis does not have.
 constexpr std::string_view lineWord2003(const CheckRecord& record) {
-    for (const LineWords2003& w : lineWords2003) {
-        if (w.id == record.id) {
-            return record.verdict == Verdict::passes ? w.passes : w.fails;
-        }
-    }
-    return {};
+    return passFailWord(lineWords2003, record);
 }
 
 } // namespace glassfin

@@ -59,15 +59,7 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::sealant, "f=", "f1="),
 }};
 
-consteval bool stylesInIdOrder() {
-    for (std::size_t i = 0; i < styles.size(); ++i) {
-        if (static_cast<std::size_t>(styles[i].id) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(stylesInIdOrder(), "styles is in the order of CheckId");
+static_assert(inIdOrder(styles), "styles is in the order of CheckId");
 
 // The lines' words. A check glassfin does not compute says whether the code asks for it; an
 // advised least value is followed by the value.

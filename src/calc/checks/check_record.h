@@ -62,6 +62,24 @@ const CheckRecord* governing(std::span<const CheckRecord> records);
 
 const CheckRecord* findRecord(std::span<const CheckRecord> records, CheckId id);
 
+// The words of an output of the 2003 basis, which knows passing and failing only: every state
+// that is not a pass reads as failing.
+struct PassFailWords {
+    CheckId id;
+    std::string_view passes;
+    std::string_view fails;
+};
+// The record's word in `table`; empty for a check the table does not word.
+constexpr std::string_view passFailWord(std::span<const PassFailWords> table,
+                                        const CheckRecord& record) {
+    for (const PassFailWords& w : table) {
+        if (w.id == record.id) {
+            return record.verdict == Verdict::passes ? w.passes : w.fails;
+        }
+    }
+    return {};
+}
+
 // The tooltip's word of a record: 满足, 不满足, 宜另行验算, …
 std::string_view summaryWord(const CheckRecord& record);
 

@@ -86,9 +86,10 @@ struct CheckKind {
     std::string_view key;  // the stable name glassfin-cli and the documents write: "panel_strength"
     std::string_view what; // what is checked, as the results name it
     CheckUnit unit;
-    SymbolText ratio;     // the ratio in the symbols the results use ("σt1/fg", "a/L")
-    bool minimum = false; // a least value: its demand is the minimum, its capacity the value
-    // provided, and it reads best the other way round
+    SymbolText ratio; // the ratio in the symbols the results use ("σt1/fg", "a/L")
+    // A least value: its demand is the minimum, its capacity the value provided, and it reads
+    // best the other way round.
+    bool minimum = false;
     bool computed = true; // false: glassfin only says whether the code asks for the check
 };
 
@@ -134,16 +135,17 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
     {CheckId::sealant, "sealant", "胶缝强度", CheckUnit::newtonPerSquareMillimetre, "f/f1"},
 }};
 
-// The table is in the order of the ids, so that an id finds its row at once.
-consteval bool inIdOrder() {
-    for (std::size_t i = 0; i < checkKinds.size(); ++i) {
-        if (static_cast<std::size_t>(checkKinds[i].id) != i) {
+// Whether a table of rows by check holds them in the order of the ids, so that an id finds
+// its row at once.
+template <typename Table> consteval bool inIdOrder(const Table& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (static_cast<std::size_t>(table[i].id) != i) {
             return false;
         }
     }
     return true;
 }
-static_assert(inIdOrder(), "checkKinds is in the order of CheckId");
+static_assert(inIdOrder(checkKinds), "checkKinds is in the order of CheckId");
 
 constexpr const CheckKind& checkKind(CheckId id) {
     return checkKinds[static_cast<std::size_t>(id)];
