@@ -147,6 +147,12 @@ const StateCase cases[] = {
      "300", CheckId::supportHeight, Verdict::notCovered, "不满足(厚度小于10mm)",
      "落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式",
      "落地式玻璃高度不满足要求!", "不满足(厚度小于10mm)", "not_covered"},
+    // Above the table's least limit the glass is too tall whatever its thickness.
+    {"2021, standing glass under 10 mm above 4 m",
+     with2021({{Field::support, "落地式"}, {Field::t1, "8"}, {Field::b, "4.5"}}), "300",
+     CheckId::supportHeight, Verdict::fails, "不满足",
+     "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", "落地式玻璃高度不满足要求!",
+     "不满足", "fails"},
 };
 
 TEST(VerdictOutputs, EveryStateReadsTheSameInEveryOutput) {

@@ -33,8 +33,10 @@ CheckRecord SupportHeight2021::record() const {
     double capacity = allowedHeight.value_or(standingHeightBands2021.front().maxHeight);
     CheckRecord r = checkRecord(CheckId::supportHeight, "JGJ102-2003 7.1.1", b, capacity);
     if (!allowedHeight) {
+        // Within the table's least limit the table does not say; above it the glass is too
+        // tall whatever its thickness.
         r.passes = false;
-        r.verdict = Verdict::notCovered;
+        r.verdict = b <= capacity ? Verdict::notCovered : Verdict::fails;
     }
     return r;
 }

@@ -28,7 +28,7 @@ struct SupportHeight2021 {
     std::optional<double> allowedHeight; // m; none under 10 mm, which the table does not cover
     double b = 0;                        // m, glass height
 
-    // b / allowed height; under 10 mm b / 4 and not covered.
+    // b / allowed height; under 10 mm b / 4, not covered up to 4 m and failing above.
     CheckRecord record() const;
 };
 

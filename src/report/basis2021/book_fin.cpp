@@ -186,7 +186,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                       h.thickness,
                       Unit::Millimetre});
     const CheckRecord& r = record2021(c, CheckId::supportHeight);
-    if (r.verdict == Verdict::notCovered) {
+    if (!h.allowedHeight) {
         b.paragraph(RichText("玻璃厚度小于")
                         .append(k(standingHeightBands2021.front().fromThickness))
                         .unit(Unit::Millimetre)
