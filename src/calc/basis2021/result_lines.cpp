@@ -153,7 +153,8 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style) {
     if (r.verdict == Verdict::advised && computed) {
         line.add(r.demand);
         line.add(style.unit);
-    } else if (r.verdict == Verdict::fails || r.verdict == Verdict::notCovered) {
+    } else if (!style.remedy.empty() &&
+               (r.verdict == Verdict::fails || r.verdict == Verdict::notCovered)) {
         line.add(style.remedy);
     }
 }
