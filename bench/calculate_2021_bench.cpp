@@ -21,15 +21,16 @@ DesignInput typicalInput() {
     DesignInput input;
     readPanelPart(fields, false, input);
     readFinPart(fields, input);
+    input.inputs2021 = typicalInputs;
     return input;
 }
 
 // Panel, fin sizing and the checks of the chosen depth, as the calculate command runs them.
 auto checksOf(const DesignInput& input) {
-    auto panel = calculatePanel2021(input, typicalInputs);
+    auto panel = calculatePanel2021(input);
     const Panel2021& p = std::get<Panel2021>(panel);
     auto sizing = finSizing2021(input, p);
-    return finChecks2021(input, typicalInputs, p, std::get<FinSizing2021>(sizing), 250);
+    return finChecks2021(input, p, std::get<FinSizing2021>(sizing), 250);
 }
 
 void calculate2021TwoPaneCase(benchmark::State& state) {

@@ -18,7 +18,7 @@ void calculateTwoPaneCase(benchmark::State& state, const char* basis) {
     for (auto _ : state) {
         auto outcome = calculate(fields, panel, dialogs, window);
         benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(panel.label34);
+        benchmark::DoNotOptimize(panel.finLines);
     }
 }
 BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2003, "2003");

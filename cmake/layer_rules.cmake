@@ -6,9 +6,9 @@ set(report_all "report report/docx report/text report/basis2003 report/basis2021
 set(GLASSFIN_LAYERS
   "calc/text="
   "calc/input=calc/text"
-  "calc/checks=calc/text"
+  "calc/checks=calc/text calc/codes"
   "calc/city_table=calc/text"
-  "calc/codes=calc/text calc/input calc/checks"
+  "calc/codes=calc/text calc/input"
   "calc/interfaces=calc/text calc/input calc/checks"
   "calc/basis2003=calc/text calc/input calc/checks calc/codes calc/interfaces"
   "calc/basis2021=calc/text calc/input calc/checks calc/codes calc/interfaces"

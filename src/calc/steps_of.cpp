@@ -1,4 +1,4 @@
-#include "calc/calculate_command.h"
+#include "calc/case_run.h"
 
 #include "calc/basis2003/steps.h"
 #include "calc/basis2021/steps.h"

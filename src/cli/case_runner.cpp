@@ -85,7 +85,7 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state);
 
-    CaseResult result{std::move(panel.label33), std::move(panel.label34), std::nullopt, false,
+    CaseResult result{std::move(panel.panelLines), std::move(panel.finLines), std::nullopt, false,
                       &outcome};
     if (outcome.warning) {
         result.message = outcome.warning->text;

@@ -1,136 +1,54 @@
 #include "cli/json_result.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <nlohmann/json.hpp>
 
 namespace glassfin::cli {
 namespace {
 
-// Writes `"key": value` pairs straight into a buffer that holds the longest line of values.
-class ValuesWriter {
-  public:
-    explicit ValuesWriter(std::string& out) : out_(out) {}
-    ~ValuesWriter() { out_.append(buffer_, end_); }
+// Keys in the order they are written, which scripts and readers of the line rely on.
+using Json = nlohmann::ordered_json;
 
-    void add(std::string_view key, double value) {
-        if (end_ != buffer_) {
-            *end_++ = ',';
-            *end_++ = ' ';
-        }
-        *end_++ = '"';
-        end_ = std::copy(key.begin(), key.end(), end_);
-        *end_++ = '"';
-        *end_++ = ':';
-        *end_++ = ' ';
-        // The shortest text that reads back to the same double.
-        end_ = std::to_chars(end_, end_ + 32, value).ptr;
+Json valuesOf(const CalculateOutcome* o) {
+    Json values = Json::object();
+    if (o && o->steps) {
+        o->steps->visitValues(o->input, o->lt, [&values](std::string_view key, double value) {
+            values[std::string(key)] = value;
+        });
     }
-
-  private:
-    std::string& out_;
-    char buffer_[64 * 48]; // 48 values at most, each under 64 characters
-    char* end_ = buffer_;
-};
-
-void appendValues(std::string& out, const CalculateOutcome& o) {
-    if (!o.steps) {
-        return;
-    }
-    ValuesWriter values(out);
-    o.steps->visitValues(o.input, o.lt,
-                         [&values](std::string_view key, double value) { values.add(key, value); });
+    return values;
 }
 
-void appendNumber(std::string& out, double value) {
-    char buffer[32];
-    // Records hold finite values only; a number JSON cannot hold is written as null.
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
+Json checksOf(std::span<const CheckRecord> checks) {
+    Json list = Json::array();
+    for (const CheckRecord& c : checks) {
+        list.push_back(Json{{"id", checkKey(c.id)},
+                            {"clause", c.clause},
+                            {"demand", c.demand},
+                            {"capacity", c.capacity},
+                            {"ratio", c.ratio},
+                            {"passes", c.passes},
+                            {"advisory", c.advisory},
+                            {"verdict", verdictKeys[c.verdict]}});
     }
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
-void appendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    std::size_t plain = 0; // start of the run of characters that need no escape
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            continue;
-        }
-        out.append(text.substr(plain, i - plain));
-        plain = i + 1;
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default: {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        }
-        }
-    }
-    out.append(text.substr(plain));
-    out += '"';
-}
-
-void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
-    out += "[";
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        const CheckRecord& c = checks[i];
-        out += i == 0 ? "{\"id\": " : ", {\"id\": ";
-        appendJsonString(out, c.id);
-        out += ", \"clause\": ";
-        appendJsonString(out, c.clause);
-        out += ", \"demand\": ";
-        appendNumber(out, c.demand);
-        out += ", \"capacity\": ";
-        appendNumber(out, c.capacity);
-        out += ", \"ratio\": ";
-        appendNumber(out, c.ratio);
-        out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
-        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
-    }
-    out += "]";
+    return list;
 }
 
 } // namespace
 
 void appendResultLine(std::string& out, const CaseResult& r) {
-    out += "{\"label33\": ";
-    appendJsonString(out, r.label33);
-    out += ", \"label34\": ";
-    appendJsonString(out, r.label34);
-    out += ", \"message\": ";
-    if (r.message) {
-        appendJsonString(out, *r.message);
-    } else {
-        out += "null";
-    }
-    out += r.stopped ? ", \"stopped\": true" : ", \"stopped\": false";
-    out += ", \"values\": {";
-    if (r.outcome) {
-        appendValues(out, *r.outcome);
-    }
-    out += "}, \"checks\": ";
-    appendChecks(out, r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
-    out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
+    Json line;
+    // The window's two result labels, under the names scripts have always read them by.
+    line["label33"] = r.panelLines;
+    line["label34"] = r.finLines;
+    line["message"] = r.message ? Json(*r.message) : Json(nullptr);
+    line["stopped"] = r.stopped;
+    line["values"] = valuesOf(r.outcome);
+    line["checks"] = checksOf(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
+    line["passes"] = r.outcome && r.outcome->passes();
+    // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
+    // readable part.
+    out += line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += '\n';
 }
 
 } // namespace glassfin::cli

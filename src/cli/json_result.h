@@ -9,8 +9,9 @@
 namespace glassfin::cli {
 
 struct CaseResult {
-    std::string label33;
-    std::string label34;
+    // Written under "label33" and "label34", the names scripts read them by.
+    std::string panelLines;
+    std::string finLines;
     std::optional<std::string> message;
     bool stopped = false;
     const CalculateOutcome* outcome = nullptr;

@@ -157,15 +157,17 @@ class FormResultPanel : public ResultPanel {
     }
     void showLines(ResultLabel label, const ResultLines& lines) override {
         written(label);
-        (label == ResultLabel::Label33 ? form_.lines33_ : form_.lines34_) = lines;
+        (label == ResultLabel::panelLines ? form_.lines33_ : form_.lines34_) = lines;
         form_.linesStale_ = false;
         form_.showResultLines();
     }
 
   private:
-    void written(ResultLabel label) { (label == ResultLabel::Label33 ? wrote33 : wrote34) = true; }
+    void written(ResultLabel label) {
+        (label == ResultLabel::panelLines ? wrote33 : wrote34) = true;
+    }
     QLabel* of(ResultLabel label) {
-        return label == ResultLabel::Label33 ? form_.Label33 : form_.Label34;
+        return label == ResultLabel::panelLines ? form_.Label33 : form_.Label34;
     }
     Form1& form_;
 };

@@ -12,6 +12,13 @@ OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs) {
     return outcome;
 }
 
+OutputOutcome outputOf(const CaseOutcome& run) {
+    OutputOutcome outcome;
+    outcome.end = run.end;
+    outcome.stop = run.stop;
+    return outcome;
+}
+
 void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
                     Dialogs& dialogs) {
     if (problem) {

@@ -19,6 +19,8 @@ inline constexpr const char* outputSuccessText = "输出成功!";
 
 // A stop shown, and nothing handed over.
 OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs);
+// How the run of the case ended (its stop shown already).
+OutputOutcome outputOf(const CaseOutcome& run);
 
 // The success message, saying where the document is, or the hand-over's problem.
 void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,

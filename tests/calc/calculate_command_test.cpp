@@ -32,8 +32,8 @@ TEST(CalculateCommand, CompleteRunOnASinglePanel) {
     ScriptedDialogs dialogs({"250"});
     auto outcome = window.press(CaseFields(), dialogs);
     EXPECT_EQ(outcome.end, CommandEnd::Completed);
-    EXPECT_EQ(window.labels.label33, defaultPanelLines);
-    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
+    EXPECT_EQ(window.labels.panelLines, defaultPanelLines);
+    EXPECT_EQ(window.labels.finLines, "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
     ASSERT_EQ(dialogs.prompts.size(), 1u);
     EXPECT_EQ(dialogs.prompts[0].text,
               "计算玻璃肋宽度最小为:100mm,\r请输入实际选取玻璃肋宽度(mm):");
@@ -59,10 +59,10 @@ TEST(CalculateCommand, CompleteRunOnATwoPanePanel) {
                        {Field::finT1, "15"},
                        {Field::finStyle, "平齐或突出式"}});
     window.press(fields, dialogs);
-    EXPECT_EQ(window.labels.label33,
+    EXPECT_EQ(window.labels.panelLines,
               "  σt1=23.527<=fg=84大片玻璃的强度满足!  σt2=17.111<=fg=84大片玻璃的强度满足!"
               "df=9.785<=dflim=25挠度满足!两对边支承玻璃的许用跨度可以满足!");
-    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.579<=dflim1=12挠度满足!胶缝强度满足要求!");
+    EXPECT_EQ(window.labels.finLines, "玻璃肋挠度df1=0.579<=dflim1=12挠度满足!胶缝强度满足要求!");
     EXPECT_EQ(window.labels.calls[0].rfind("replace 33:   σt1=", 0), 0u);
     EXPECT_EQ(window.labels.calls[1].rfind("append 33:   σt2=", 0), 0u);
     EXPECT_EQ(dialogs.prompts[0].text,
@@ -86,16 +86,16 @@ TEST(CalculateCommand, FinRuleAfterACompleteRunKeepsTheFinLines) {
     Window window;
     ScriptedDialogs dialogs({"250"});
     window.press(CaseFields(), dialogs);
-    std::string finLines = window.labels.label34;
+    std::string finLines = window.labels.finLines;
 
     ScriptedDialogs second({"300"});
     auto outcome = window.press(CaseFields({{Field::finT1, "10"}, {Field::t1, "12"}}), second);
     EXPECT_EQ(outcome.end, CommandEnd::Stopped);
     ASSERT_EQ(second.messages.size(), 1u);
     EXPECT_EQ(second.messages[0].text, "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!");
-    EXPECT_NE(window.labels.label33, defaultPanelLines); // this run's panel lines
-    EXPECT_EQ(window.labels.label33.rfind("  σ=", 0), 0u);
-    EXPECT_EQ(window.labels.label34, finLines);
+    EXPECT_NE(window.labels.panelLines, defaultPanelLines); // this run's panel lines
+    EXPECT_EQ(window.labels.panelLines.rfind("  σ=", 0), 0u);
+    EXPECT_EQ(window.labels.finLines, finLines);
     EXPECT_TRUE(second.prompts.empty());
     EXPECT_EQ(window.state.Lbxz, 250);
     EXPECT_TRUE(window.state.outputEnabled);
@@ -107,9 +107,9 @@ TEST(CalculateCommand, SecondCompleteRunReplacesEveryLine) {
     window.press(CaseFields({{Field::panelKind, "夹层玻璃"}}), first);
     ScriptedDialogs second({"120"});
     window.press(CaseFields(), second);
-    EXPECT_EQ(window.labels.label33, defaultPanelLines);
-    EXPECT_EQ(window.labels.label34.find("σt"), std::string::npos);
-    EXPECT_EQ(window.labels.label34, "玻璃肋挠度df1=0.834<=dflim1=7.5挠度满足!胶缝强度满足要求!");
+    EXPECT_EQ(window.labels.panelLines, defaultPanelLines);
+    EXPECT_EQ(window.labels.finLines.find("σt"), std::string::npos);
+    EXPECT_EQ(window.labels.finLines, "玻璃肋挠度df1=0.834<=dflim1=7.5挠度满足!胶缝强度满足要求!");
     EXPECT_EQ(window.state.Lbxz, 120);
 }
 
@@ -138,27 +138,27 @@ TEST(CalculateCommand, PromptAnswersAreReadInTheUsersLocale) {
 TEST(CalculateCommand, CancelledPromptLeavesWidthFinLinesAndOutputAsTheyWere) {
     Window window;
     window.state.Lbxz = 300;
-    window.labels.label34 = "earlier fin lines";
+    window.labels.finLines = "earlier fin lines";
     ScriptedDialogs dialogs({"0", std::nullopt});
     auto outcome = window.press(CaseFields(), dialogs);
     EXPECT_EQ(outcome.end, CommandEnd::Cancelled);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(window.state.Lbxz, 300);
-    EXPECT_EQ(window.labels.label34, "earlier fin lines");
-    EXPECT_EQ(window.labels.label33, defaultPanelLines);
+    EXPECT_EQ(window.labels.finLines, "earlier fin lines");
+    EXPECT_EQ(window.labels.panelLines, defaultPanelLines);
     EXPECT_FALSE(window.state.outputEnabled);
 }
 
 TEST(CalculateCommand, BadNumbersStopBeforeAnyLabelChanges) {
     Window window;
-    window.labels.label33 = "old";
+    window.labels.panelLines = "old";
     ScriptedDialogs dialogs;
     auto outcome = window.press(CaseFields({{Field::t1, "八"}}), dialogs);
     EXPECT_EQ(outcome.end, CommandEnd::Stopped);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "输入错误！玻璃厚度 外片不是有效的数字,请重新输入!");
     EXPECT_EQ(dialogs.messages[0].title, "运行提示");
-    EXPECT_EQ(window.labels.label33, "old");
+    EXPECT_EQ(window.labels.panelLines, "old");
 }
 
 TEST(CalculateCommand, ExtremeInputsGiveNumbersOrAMessageButNeverNanOrInfinity) {
@@ -179,7 +179,7 @@ TEST(CalculateCommand, ExtremeInputsGiveNumbersOrAMessageButNeverNanOrInfinity) 
             Window window;
             ScriptedDialogs dialogs({width});
             auto outcome = window.press(CaseFields(changed), dialogs);
-            std::string all = window.labels.label33 + window.labels.label34;
+            std::string all = window.labels.panelLines + window.labels.finLines;
             for (const Message& m : dialogs.messages) {
                 all += m.text;
             }
@@ -267,9 +267,9 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
         ASSERT_EQ(outcome.checks().size(), c.ratios.size());
         for (std::size_t i = 0; i < c.ratios.size(); ++i) {
             const CheckRecord& r = outcome.checks()[i];
-            EXPECT_EQ(r.id, c.ratios[i].first);
-            EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << r.id;
-            EXPECT_EQ(r.passes, r.ratio < 1) << r.id;
+            EXPECT_EQ(checkKey(r.id), c.ratios[i].first);
+            EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << checkKey(r.id);
+            EXPECT_EQ(r.passes, r.ratio < 1) << checkKey(r.id);
             EXPECT_FALSE(r.advisory);
             EXPECT_FALSE(r.clause.empty());
         }
@@ -288,14 +288,14 @@ TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) 
     narrow.press(fields, answers);
     EXPECT_EQ(answers.prompts.at(0).defaultAnswer, "195"); // 194.8061 rounded up
     EXPECT_EQ(
-        narrow.labels.label34.rfind("玻璃肋宽度Lbxz=180<Lb=194.806强度不满足!玻璃肋挠度df1=", 0),
+        narrow.labels.finLines.rfind("玻璃肋宽度Lbxz=180<Lb=194.806强度不满足!玻璃肋挠度df1=", 0),
         0u);
     // Accepting the offered width passes, and every text stays as it was.
     Window offered;
     ScriptedDialogs ok({"195"});
     auto outcome = offered.press(fields, ok);
-    EXPECT_EQ(offered.labels.label34.rfind("玻璃肋挠度df1=", 0), 0u);
-    EXPECT_TRUE(findRecord(outcome.checks(), "fin_strength")->passes);
+    EXPECT_EQ(offered.labels.finLines.rfind("玻璃肋挠度df1=", 0), 0u);
+    EXPECT_TRUE(findRecord(outcome.checks(), CheckId::finStrength)->passes);
 }
 
 TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {
@@ -332,8 +332,8 @@ TEST(CalculateCommand, ARefusedListChangesNothing) {
     Window window;
     ScriptedDialogs first({"250"});
     window.press(CaseFields(), first);
-    std::string label33 = window.labels.label33;
-    std::string label34 = window.labels.label34;
+    std::string label33 = window.labels.panelLines;
+    std::string label34 = window.labels.finLines;
     for (auto [field, text] : {std::pair{Field::terrain, "c类地区"},
                                {Field::finType, "单 肋"},
                                {Field::finStyle, "骑缝"},
@@ -343,8 +343,8 @@ TEST(CalculateCommand, ARefusedListChangesNothing) {
         EXPECT_EQ(outcome.end, CommandEnd::Stopped);
         EXPECT_EQ(outcome.stop->field, field);
         EXPECT_TRUE(dialogs.prompts.empty());
-        EXPECT_EQ(window.labels.label33, label33);
-        EXPECT_EQ(window.labels.label34, label34);
+        EXPECT_EQ(window.labels.panelLines, label33);
+        EXPECT_EQ(window.labels.finLines, label34);
         EXPECT_EQ(window.state.Lbxz, 250);
     }
 }

@@ -20,6 +20,7 @@ using testing::readCase;
 using testing::run2021;
 using testing::singleFloatWall;
 using testing::singleTemperedWall;
+using testing::withInputs;
 
 struct FinCase {
     const char* name;
@@ -115,7 +116,7 @@ TEST(Calculation2021, ClausesOfTheRecords) {
     };
     ASSERT_EQ(c->checks.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(c->checks.records[i].id, expected[i].id);
+        EXPECT_EQ(checkKey(c->checks.records[i].id), expected[i].id);
         EXPECT_EQ(c->checks.records[i].what, expected[i].what);
         EXPECT_EQ(c->checks.records[i].clause, expected[i].clause);
     }
@@ -134,8 +135,8 @@ TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
 TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
     // Lists are refused as the case is read; an acceleration outside the table is refused
     // by the step that would need its αmax.
-    auto stop = std::get<InputStop>(
-        calculatePanel2021(readCase({}), {WindZone::wall, Support::hung, 0.25, "0.25g"}));
+    auto stop = std::get<InputStop>(calculatePanel2021(
+        withInputs(readCase({}), {WindZone::wall, Support::hung, 0.25, "0.25g"})));
     EXPECT_EQ(
         stop.message.text,
         "输入错误！设计基本地震加速度须为0.05g、0.10g、0.15g、0.20g、0.30g或0.40g,请重新选择!");
@@ -198,20 +199,20 @@ TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
 
 TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
     DesignInput input = readCase({});
-    auto panel = std::get<Panel2021>(calculatePanel2021(input, beijing));
+    auto panel = std::get<Panel2021>(calculatePanel2021(withInputs(input, beijing)));
     auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
     for (double Lbxz : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
-        auto result = finChecks2021(input, beijing, panel, sizing, Lbxz);
+        auto result = finChecks2021(withInputs(input, beijing), panel, sizing, Lbxz);
         ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << Lbxz;
         EXPECT_EQ(std::get<InputStop>(result).message.text,
                   "输入错误！玻璃肋宽度必须大于0,请重新输入!");
     }
-    auto infinite =
-        finChecks2021(input, beijing, panel, sizing, std::numeric_limits<double>::infinity());
+    auto infinite = finChecks2021(withInputs(input, beijing), panel, sizing,
+                                  std::numeric_limits<double>::infinity());
     EXPECT_EQ(std::get<InputStop>(infinite).message.text,
               "计算结果Lbxz超出可计算的数值范围,请检查输入数值!");
     // So thin a fin that σ = fg (hr / Lbxz)² overflows.
-    auto tiny = finChecks2021(input, beijing, panel, sizing, 1e-300);
+    auto tiny = finChecks2021(withInputs(input, beijing), panel, sizing, 1e-300);
     ASSERT_TRUE(std::holds_alternative<InputStop>(tiny));
     EXPECT_EQ(std::get<InputStop>(tiny).message.text,
               "计算结果σ超出可计算的数值范围,请检查输入数值!");
@@ -228,7 +229,7 @@ TEST(Calculation2021, ResultsBeyondTheNumberRangeStop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        auto result = calculatePanel2021(readCase(c.fields), beijing);
+        auto result = calculatePanel2021(withInputs(readCase(c.fields), beijing));
         ASSERT_TRUE(std::holds_alternative<InputStop>(result));
         EXPECT_EQ(std::get<InputStop>(result).message.text, c.message);
     }

@@ -100,7 +100,7 @@ TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {
     EXPECT_NEAR(below.record().ratio, std::pow(sizing.hr / 145, 2), 1e-12);
     FinStrength2021 chosen = finStrength2021(sizing, 200);
     EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hr / 200, 2), 1e-12);
-    EXPECT_EQ(chosen.record().id, "fin_strength");
+    EXPECT_EQ(checkKey(chosen.record().id), "fin_strength");
     EXPECT_EQ(chosen.record().clause, "JGJ102-2003 7.3.2");
 
     EXPECT_TRUE(finMinDepthRecord2021(100).passes);
@@ -220,7 +220,7 @@ TEST(SupportHeight2021, VerdictAndRatio) {
     for (const Case& c : cases) {
         SupportHeight2021 s{c.thickness, allowedStandingHeight2021(c.thickness), c.b};
         CheckRecord r = s.record();
-        EXPECT_EQ(r.id, "support_height");
+        EXPECT_EQ(checkKey(r.id), "support_height");
         EXPECT_EQ(r.passes, c.passes) << c.thickness << " mm, " << c.b << " m";
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio) << c.thickness << " mm, " << c.b << " m";
     }

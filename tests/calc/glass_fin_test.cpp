@@ -96,7 +96,7 @@ TEST(GlassFin, ChosenWidthBelowTheMinimumFailsTheStrength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lbxz);
         CheckRecord r = finStrengthCheck(sizing, c.Lbxz);
-        EXPECT_EQ(r.id, "fin_strength");
+        EXPECT_EQ(checkKey(r.id), "fin_strength");
         EXPECT_EQ(r.passes, c.passes);
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio);
         EXPECT_DOUBLE_EQ(r.demand / r.capacity, c.ratio);

@@ -16,6 +16,7 @@ using testing::laminatedWall;
 using testing::readCase;
 using testing::singleFloatWall;
 using testing::singleTemperedWall;
+using testing::withInputs;
 
 TEST(GlassStrength2021, FaceAndEdgeValuesAtTheBandEdges) {
     struct Case {
@@ -105,7 +106,7 @@ TEST(PanelChecks2021, StrengthAndDeflectionOfEachPanelKind) {
     for (const PanelCase& c : panelCases) {
         SCOPED_TRACE(c.name);
         DesignInput input = readCase(c.fields);
-        auto result = calculatePanel2021(input, c.inputs);
+        auto result = calculatePanel2021(withInputs(input, c.inputs));
         ASSERT_TRUE(std::holds_alternative<Panel2021>(result));
         const Panel2021& p = std::get<Panel2021>(result);
         auto panes = p.strength.loadedPanes();
@@ -147,7 +148,8 @@ TEST(PanelChecks2021, EachPaneAgainstItsOwnStrength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.at(Field::panelKind));
-        Panel2021 p = std::get<Panel2021>(calculatePanel2021(readCase(c.fields), beijing));
+        Panel2021 p =
+            std::get<Panel2021>(calculatePanel2021(withInputs(readCase(c.fields), beijing)));
         EXPECT_EQ(p.strength.panes[0].fg, c.outerFg);
         EXPECT_EQ(p.strength.panes[1].fg, c.innerFg);
     }
@@ -166,7 +168,7 @@ TEST(PanelChecks2021, RecordsOfEachPanelKind) {
           "laminated_ply"}},
     };
     for (const Case& c : cases) {
-        auto result = calculatePanel2021(readCase(c.fields), beijing);
+        auto result = calculatePanel2021(withInputs(readCase(c.fields), beijing));
         EXPECT_EQ(idsOf(std::get<Panel2021>(result).records), c.ids);
     }
 }
@@ -222,14 +224,14 @@ TEST(PanelChecks2021, MinimumThicknesses) {
         std::vector<CheckRecord> records;
         appendPanelMinimums2021(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
-        EXPECT_EQ(records[0].id, "panel_thickness");
+        EXPECT_EQ(checkKey(records[0].id), "panel_thickness");
         EXPECT_TRUE(records[0].advisory);
         EXPECT_EQ(records[0].passes, c.thicknessPasses);
         EXPECT_DOUBLE_EQ(records[0].ratio, 10 / c.thinnest);
         // An advisory record never fails the case.
         EXPECT_EQ(allPass(std::span(records).first(1)), true);
         if (c.plyPasses) {
-            EXPECT_EQ(records[1].id, "laminated_ply");
+            EXPECT_EQ(checkKey(records[1].id), "laminated_ply");
             EXPECT_FALSE(records[1].advisory);
             EXPECT_EQ(records[1].passes, *c.plyPasses);
             EXPECT_DOUBLE_EQ(records[1].ratio, 8 / c.thinnest);

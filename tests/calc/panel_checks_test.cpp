@@ -94,8 +94,8 @@ TEST(PanelStrength, VerdictLinesPassAtEquality) {
 
 TEST(PanelStrength, RecordsOfEachPaneAgainstTheOuterPanesStrength) {
     auto panes = strengthChecks(stresses({}, 30.24, 100.8, 84));
-    EXPECT_EQ(panes[0].id, "panel_strength_outer");
-    EXPECT_EQ(panes[1].id, "panel_strength_inner");
+    EXPECT_EQ(checkKey(panes[0].id), "panel_strength_outer");
+    EXPECT_EQ(checkKey(panes[1].id), "panel_strength_inner");
     EXPECT_DOUBLE_EQ(panes[0].ratio, 0.36);
     EXPECT_DOUBLE_EQ(panes[1].ratio, 1.2);
     EXPECT_TRUE(panes[0].passes);
@@ -103,7 +103,7 @@ TEST(PanelStrength, RecordsOfEachPaneAgainstTheOuterPanesStrength) {
     EXPECT_FALSE(allPass(panes));
     EXPECT_EQ(governing(panes), &panes[1]);
     auto single = strengthChecks(stresses(84, {}, {}, 84)).front();
-    EXPECT_EQ(single.id, "panel_strength");
+    EXPECT_EQ(checkKey(single.id), "panel_strength");
     EXPECT_EQ(single.clause, "JGJ102-2003 6.1.2");
     EXPECT_EQ(single.ratio, 1.0);
     EXPECT_TRUE(single.passes);

@@ -19,25 +19,25 @@ TEST(ResultLines2021, OneLinePerRecord) {
         std::string text;
         bool fails, advisory;
     } cases[] = {
-        {checkRecord("panel_strength", "大片玻璃强度", "", 12.34, 84),
+        {checkRecord(CheckId::panelStrength, "", 12.34, 84),
          "σ=12.34N/mm²≤fg=84N/mm²  比值0.147 大片玻璃强度满足", false, false},
-        {checkRecord("panel_strength_outer", "大片玻璃外片强度", "", 90.1234, 84),
+        {checkRecord(CheckId::panelStrengthOuter, "", 90.1234, 84),
          "σt1=90.123N/mm²>fg=84N/mm²  比值1.073 大片玻璃外片强度不满足", true, false},
-        {checkRecord("panel_strength_inner", "大片玻璃内片强度", "", 72, 72),
+        {checkRecord(CheckId::panelStrengthInner, "", 72, 72),
          "σt2=72N/mm²≤fg=72N/mm²  比值1 大片玻璃内片强度满足", false, false},
-        {checkRecord("panel_deflection", "大片玻璃挠度", "", 5.2792, 20),
+        {checkRecord(CheckId::panelDeflection, "", 5.2792, 20),
          "df=5.279mm≤df,lim=20mm  比值0.264 大片玻璃挠度满足", false, false},
-        {advisoryRecord("panel_thickness", "大片玻璃厚度", "", 10, 8),
+        {advisoryRecord(CheckId::panelThickness, "", 10, 8),
          "t=8mm<10mm  比值1.25 大片玻璃厚度不宜小于10mm", false, true},
-        {advisoryRecord("panel_thickness", "大片玻璃厚度", "", 10, 12),
+        {advisoryRecord(CheckId::panelThickness, "", 10, 12),
          "t=12mm≥10mm  比值0.833 大片玻璃厚度满足", false, true},
-        {checkRecord("laminated_ply", "夹层玻璃单片厚度", "", 8, 6),
+        {checkRecord(CheckId::laminatedPly, "", 8, 6),
          "t=6mm<8mm  比值1.333 夹层玻璃单片厚度不满足", true, false},
-        {checkRecord("fin_strength", "玻璃肋强度", "", 26.72136, 50.4),
+        {checkRecord(CheckId::finStrength, "", 26.72136, 50.4),
          "σ=26.721N/mm²≤fg=50.4N/mm²  比值0.53 玻璃肋强度满足", false, false},
-        {checkRecord("fin_min_depth", "玻璃肋最小截面高度", "", 100, 120),
+        {checkRecord(CheckId::finMinDepth, "", 100, 120),
          "Lbxz=120mm≥100mm  比值0.833 玻璃肋最小截面高度满足", false, false},
-        {checkRecord("fin_deflection", "玻璃肋挠度", "", 15.5, 15),
+        {checkRecord(CheckId::finDeflection, "", 15.5, 15),
          "df1=15.5mm>df,lim1=15mm  比值1.033 玻璃肋挠度不满足", true, false},
         {finStability2021(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定无需验算", false, false},
         {finStability2021(10).record(), "b=10m≤12m  比值0.833 玻璃肋平面外稳定宜另行验算", false,
@@ -50,8 +50,8 @@ TEST(ResultLines2021, OneLinePerRecord) {
         {SupportHeight2021{8, std::nullopt, 3}.record(),
          "b=3m  比值0.75 落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式", true,
          false},
-        {checkRecord("sealant", "胶缝强度", "", 0.2, 0.2),
-         "f=0.2N/mm²≤f1=0.2N/mm²  比值1 胶缝强度满足", false, false},
+        {checkRecord(CheckId::sealant, "", 0.2, 0.2), "f=0.2N/mm²≤f1=0.2N/mm²  比值1 胶缝强度满足",
+         false, false},
     };
     for (const Case& c : cases) {
         ResultLine2021 line = resultLine2021(c.record);
@@ -63,26 +63,26 @@ TEST(ResultLines2021, OneLinePerRecord) {
 }
 
 TEST(ResultLines2021, NoNonFiniteNumberIsWritten) {
-    CheckRecord r = checkRecord("panel_deflection", "大片玻璃挠度", "", 1e300, 1e-300);
+    CheckRecord r = checkRecord(CheckId::panelDeflection, "", 1e300, 1e-300);
     ResultLine2021 line = resultLine2021(r);
     EXPECT_EQ(line.text, "df=1E+300mm>df,lim=0mm  比值超出数值范围 大片玻璃挠度不满足");
     EXPECT_TRUE(line.fails);
-    CheckRecord nan = checkRecord("sealant", "胶缝强度", "", 0, 0);
+    CheckRecord nan = checkRecord(CheckId::sealant, "", 0, 0);
     EXPECT_EQ(resultLine2021(nan).text.find("nan"), std::string::npos);
 }
 
 TEST(ResultLines2021, GoverningCheckComesFirst) {
     std::vector<CheckRecord> records{
-        checkRecord("panel_strength", "大片玻璃强度", "", 42, 84),
-        advisoryRecord("panel_thickness", "大片玻璃厚度", "", 10, 8),
-        checkRecord("panel_deflection", "大片玻璃挠度", "", 24, 20),
+        checkRecord(CheckId::panelStrength, "", 42, 84),
+        advisoryRecord(CheckId::panelThickness, "", 10, 8),
+        checkRecord(CheckId::panelDeflection, "", 24, 20),
     };
     auto lines = resultLines2021(records);
     ASSERT_EQ(lines.size(), 3u);
     // The failing check governs, though the advisory one has the higher ratio.
-    EXPECT_EQ(lines[0].id, "panel_deflection");
-    EXPECT_EQ(lines[1].id, "panel_strength");
-    EXPECT_EQ(lines[2].id, "panel_thickness");
+    EXPECT_EQ(checkKey(lines[0].id), "panel_deflection");
+    EXPECT_EQ(checkKey(lines[1].id), "panel_strength");
+    EXPECT_EQ(checkKey(lines[2].id), "panel_thickness");
     // One text, the lines one below the other, each line's own text found again in it.
     EXPECT_EQ(lines.text(), resultLine2021(records[2]).text + "\n" +
                                 resultLine2021(records[0]).text + "\n" +
@@ -92,10 +92,10 @@ TEST(ResultLines2021, GoverningCheckComesFirst) {
     EXPECT_TRUE(lines[2].advisory);
 
     // With everything passing, the highest ratio of the checks governs, not the advisory.
-    records[2] = checkRecord("panel_deflection", "大片玻璃挠度", "", 12, 20);
+    records[2] = checkRecord(CheckId::panelDeflection, "", 12, 20);
     lines = resultLines2021(records);
-    EXPECT_EQ(lines[0].id, "panel_deflection");
-    EXPECT_EQ(lines[1].id, "panel_strength");
+    EXPECT_EQ(checkKey(lines[0].id), "panel_deflection");
+    EXPECT_EQ(checkKey(lines[1].id), "panel_strength");
     EXPECT_TRUE(resultLines2021(std::span<const CheckRecord>{}).empty());
 }
 
@@ -103,10 +103,11 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
     DesignInput input = testing::readCase({{Field::t1, "12"}, {Field::finT1, "15"}});
     ASSERT_FALSE(HasFailure());
     Inputs2021 inputs{WindZone::wall, Support::standing, 0.20, "0.20g"};
-    auto panel = std::get<Panel2021>(calculatePanel2021(input, inputs));
+    auto panel = std::get<Panel2021>(calculatePanel2021(testing::withInputs(input, inputs)));
     auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
     // 95 mm: above hr, below the 100 mm minimum.
-    auto checks = std::get<FinChecks2021>(finChecks2021(input, inputs, panel, sizing, 95));
+    auto checks = std::get<FinChecks2021>(
+        finChecks2021(testing::withInputs(input, inputs), panel, sizing, 95));
     ResultLines2021 lines = resultLines2021(checks.panelRecords(), checks.finAndSealantRecords());
     ASSERT_EQ(lines.panel.size(), 3u);
     ASSERT_EQ(lines.finAndSealant.size(), 6u);

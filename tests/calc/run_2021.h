@@ -19,9 +19,14 @@ namespace glassfin::testing {
 // 北京 as the window opens: intensity 8 at 0.20g, a hung wall in the wall zone.
 inline const Inputs2021 beijing{WindZone::wall, Support::hung, 0.20, "0.20g"};
 
+// The case with the given 2021 inputs in place of those it was read with.
+inline DesignInput withInputs(DesignInput input, const Inputs2021& inputs) {
+    input.inputs2021 = inputs;
+    return input;
+}
+
 struct Ran2021 {
     DesignInput input;
-    Inputs2021 inputs;
     Panel2021 panel;
     FinSizing2021 sizing;
     FinChecks2021 checks;
@@ -45,8 +50,8 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
     if (auto stop = readFinPart(fields, ran->input)) {
         throw stopped("while its fin is read", *stop);
     }
-    ran->inputs = std::move(inputs);
-    auto panel = calculatePanel2021(ran->input, ran->inputs);
+    ran->input.inputs2021 = std::move(inputs);
+    auto panel = calculatePanel2021(ran->input);
     if (const auto* stop = std::get_if<InputStop>(&panel)) {
         throw stopped("at the panel", *stop);
     }
@@ -57,7 +62,7 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
     }
     ran->sizing = std::get<FinSizing2021>(std::move(sizing));
     ran->Lbxz = Lbxz.value_or(ran->sizing.offeredWidth);
-    auto checks = finChecks2021(ran->input, ran->inputs, ran->panel, ran->sizing, ran->Lbxz);
+    auto checks = finChecks2021(ran->input, ran->panel, ran->sizing, ran->Lbxz);
     if (const auto* stop = std::get_if<InputStop>(&checks)) {
         throw stopped("at the fin checks", *stop);
     }

@@ -54,7 +54,7 @@ class Labels : public ResultTexts {
 
   private:
     static std::string name(ResultLabel label) {
-        return label == ResultLabel::Label33 ? "33" : "34";
+        return label == ResultLabel::panelLines ? "33" : "34";
     }
 };
 

@@ -34,7 +34,7 @@ inline DesignInput readCase(std::map<Field, std::string> changed) {
 template <class Items> std::vector<std::string_view> idsOf(const Items& items) {
     std::vector<std::string_view> ids;
     for (const auto& item : items) {
-        ids.push_back(item.id);
+        ids.push_back(checkKey(item.id));
     }
     return ids;
 }

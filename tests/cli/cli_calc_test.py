@@ -128,9 +128,11 @@ class CheckRecords(unittest.TestCase):
         self.assertEqual([c["id"] for c in checks], ["panel_strength", "panel_deflection", "panel_span",
                                                      "fin_strength", "fin_deflection", "sealant"])
         for c in checks:
-            self.assertEqual(set(c), {"id", "clause", "demand", "capacity", "ratio", "passes", "advisory"})
+            self.assertEqual(set(c), {"id", "clause", "demand", "capacity", "ratio", "passes", "advisory",
+                                      "verdict"})
             self.assertAlmostEqual(c["ratio"], c["demand"] / c["capacity"], places=12)
             self.assertTrue(c["passes"])
+            self.assertEqual(c["verdict"], "passes")
             self.assertFalse(c["advisory"])
         self.assertEqual(checks[0]["demand"], result["values"]["sigma"])
         self.assertEqual(checks[0]["capacity"], 84)
@@ -142,6 +144,7 @@ class CheckRecords(unittest.TestCase):
         self.assertFalse(result["passes"])
         failing = [c["id"] for c in result["checks"] if not c["passes"]]
         self.assertEqual(failing, ["fin_strength", "sealant"])
+        self.assertEqual([c["id"] for c in result["checks"] if c["verdict"] == "fails"], failing)
         self.assertTrue(result["label34"].startswith("玻璃肋宽度Lbxz=180<Lb=194.806强度不满足!玻璃肋挠度df1="))
         self.assertEqual(run([self.LAMINATED_NARROW_FIN], "--fail-on-check")[0], 3)
         self.assertEqual(run([{"Lbxz": "250"}], "--fail-on-check")[0], 0)

@@ -730,6 +730,19 @@ class Form1Test : public QObject {
         QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
     }
 
+    // State: the 2021 basis, a fin 10 m high. Action: 计 算. Expected: the tooltip says of the
+    // fin's stability what its line says, that it should be checked separately.
+    void theTooltipOfAnAdvisedCheckSaysWhatItsLineSays() {
+        trigger("Basis2021");
+        setText("TextBox3", "10");
+        ModalAnswerer answerer({"700"});
+        press("Command1");
+        auto* results = child<QTextBrowser>("Results2021");
+        QVERIFY(results->toPlainText().contains("玻璃肋平面外稳定宜另行验算"));
+        QVERIFY(results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 宜另行验算"));
+        QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 满足"));
+    }
+
     // 输 出 in the 2021 basis hands over the book of that basis, never a 2003 report.
     void outputInThe2021BasisWritesTheBookOfItsBasis() {
         RecordedHandOver recorder;

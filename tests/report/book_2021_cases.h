@@ -14,7 +14,7 @@ namespace glassfin::testing {
 
 // The parts of a run case its book is written from.
 inline book::Case2021 bookCase(const Ran2021& ran) {
-    return {ran.input, ran.inputs, ran.panel, ran.sizing, ran.checks};
+    return {ran.input, ran.panel, ran.sizing, ran.checks};
 }
 
 struct NamedCase2021 {

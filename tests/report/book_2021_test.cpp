@@ -209,9 +209,9 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             EXPECT_EQ(cells[4], bookNumber(r.ratio).plain());
             verdicts.push_back(cells[5]);
             // A minimum: the value provided against "≥" the minimum.
-            bool minimum =
-                r.id == "panel_thickness" || r.id == "laminated_ply" || r.id == "fin_min_depth";
-            EXPECT_EQ(cells[3].starts_with("≥"), minimum) << r.id;
+            bool minimum = r.id == CheckId::panelThickness || r.id == CheckId::laminatedPly ||
+                           r.id == CheckId::finMinDepth;
+            EXPECT_EQ(cells[3].starts_with("≥"), minimum) << checkKey(r.id);
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
         EXPECT_EQ(verdicts, named.verdicts);
@@ -231,7 +231,7 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
         auto ran = run2021(named.fields, named.inputs, named.Lbxz);
         auto list = paragraphs(book2021(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
-            if (r.id == "fin_stability") {
+            if (r.id == CheckId::finStability) {
                 continue; // not computed: its own line, below
             }
             std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +

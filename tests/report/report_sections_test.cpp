@@ -218,7 +218,7 @@ TEST(Report, EqualityPassesTheSpanAndTheSealantWhereTheLabelsFailThem) {
     testing::ScriptedDialogs dialogs({"250"});
     WindowState state;
     calculate(span, labels, dialogs, state);
-    EXPECT_NE(labels.label33.find("两对边支承玻璃的许用跨度不满足!"), std::string::npos);
+    EXPECT_NE(labels.panelLines.find("两对边支承玻璃的许用跨度不满足!"), std::string::npos);
 
     CaseFields sealant({{Field::intensity, "9"},
                         {Field::terrain, "B类地区"},
@@ -231,7 +231,7 @@ TEST(Report, EqualityPassesTheSpanAndTheSealantWhereTheLabelsFailThem) {
               "  f=0.200<=f1=0.2N/mm^2胶缝强度满足要求!");
     testing::ScriptedDialogs again({"250"});
     calculate(sealant, labels, again, state);
-    EXPECT_TRUE(labels.label34.ends_with("胶缝强度不能满足要求!"));
+    EXPECT_TRUE(labels.finLines.ends_with("胶缝强度不能满足要求!"));
 }
 
 TEST(Report, EdgeRuleLeavesAnEmptyUnformattedDocument) {

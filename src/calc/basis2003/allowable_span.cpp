@@ -1,5 +1,6 @@
 #include "calc/basis2003/allowable_span.h"
 
+#include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 
@@ -35,12 +36,11 @@ std::optional<std::string_view> AllowableSpan::outOfRange() const {
 }
 
 CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality) {
-    return checkRecord("panel_span", "两对边支承玻璃许用跨度", "JGJ113-2003 4.2.2", a, span.L,
-                       atEquality);
+    return checkRecord(CheckId::panelSpan, "JGJ113-2003 4.2.2", a, span.L, atEquality);
 }
 
 std::string spanLine(const CheckRecord& check) {
-    return check.passes ? "两对边支承玻璃的许用跨度可以满足!" : "两对边支承玻璃的许用跨度不满足!";
+    return std::string(lineWord2003(check));
 }
 
 } // namespace glassfin

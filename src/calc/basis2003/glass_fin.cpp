@@ -1,5 +1,6 @@
 #include "calc/basis2003/glass_fin.h"
 
+#include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
 #include "calc/input/messages.h"
 #include "calc/input/range_check.h"
@@ -62,34 +63,33 @@ Prompt finWidthPrompt(double Lb) {
 
 CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
     double share = std::pow(sizing.Lb / Lbxz, 2);
-    CheckRecord r = checkRecord("fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2",
-                                sizing.Sc0 * share, sizing.Sc0);
+    CheckRecord r =
+        checkRecord(CheckId::finStrength, "JGJ102-2003 7.3.2", sizing.Sc0 * share, sizing.Sc0);
     // Decided on the widths themselves, not on the rounded square of their ratio.
     r.ratio = share;
     r.passes = Lbxz >= sizing.Lb;
+    r.verdict = r.passes ? Verdict::passes : Verdict::fails;
     return r;
 }
 
 CheckRecord finDeflectionCheck(const FinDeflection& d) {
-    return checkRecord("fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.4", d.df1, d.dfLim1);
+    return checkRecord(CheckId::finDeflection, "JGJ102-2003 7.3.4", d.df1, d.dfLim1);
 }
 
 std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
                                            double Lbxz) {
-    if (check.passes) {
+    if (check.verdict == Verdict::passes) {
         return std::nullopt;
     }
-    return join(
-        {"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb), "强度不满足!"});
+    return join({"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb),
+                 lineWord2003(check)});
 }
 
 std::string finDeflectionLine(const CheckRecord& check) {
     std::string df1 = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
-    if (check.passes) {
-        return join({"玻璃肋挠度df1=", df1, "<=dflim1=", limit, "挠度满足!"});
-    }
-    return join({"玻璃肋挠度df1=", df1, ">dflim1=", limit, "挠度不满足!"});
+    std::string_view sign = check.verdict == Verdict::passes ? "<=dflim1=" : ">dflim1=";
+    return join({"玻璃肋挠度df1=", df1, sign, limit, lineWord2003(check)});
 }
 
 } // namespace glassfin

@@ -1,5 +1,6 @@
 #include "calc/basis2003/panel_stiffness.h"
 
+#include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 #include "calc/text/numbers.h"
@@ -23,16 +24,14 @@ std::optional<std::string_view> PanelStiffness::outOfRange() const {
 }
 
 CheckRecord deflectionCheck(const PanelStiffness& s) {
-    return checkRecord("panel_deflection", "大片玻璃挠度", "JGJ102-2003 6.1.3", s.df, s.dfLim);
+    return checkRecord(CheckId::panelDeflection, "JGJ102-2003 6.1.3", s.df, s.dfLim);
 }
 
 std::string stiffnessLine(const CheckRecord& check) {
     std::string df = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
-    if (check.passes) {
-        return join({"df=", df, "<=dflim=", limit, "挠度满足!"});
-    }
-    return join({"df=", df, ">dflim=", limit, "挠度不满足!"});
+    std::string_view sign = check.verdict == Verdict::passes ? "<=dflim=" : ">dflim=";
+    return join({"df=", df, sign, limit, lineWord2003(check)});
 }
 
 } // namespace glassfin

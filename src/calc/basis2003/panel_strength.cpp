@@ -1,5 +1,6 @@
 #include "calc/basis2003/panel_strength.h"
 
+#include "calc/basis2003/line_words.h"
 #include "calc/basis2003/seismic_action.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
@@ -56,19 +57,17 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
 std::vector<CheckRecord> strengthChecks(const PanelStrength& s) {
     constexpr std::string_view clause = "JGJ102-2003 6.1.2";
     if (s.sigma) {
-        return {checkRecord("panel_strength", "大片玻璃强度", clause, *s.sigma, s.fg)};
+        return {checkRecord(CheckId::panelStrength, clause, *s.sigma, s.fg)};
     }
-    return {checkRecord("panel_strength_outer", "大片玻璃外片强度", clause, s.sigmaT1.value_or(0),
-                        s.fg),
-            checkRecord("panel_strength_inner", "大片玻璃内片强度", clause, s.sigmaT2.value_or(0),
-                        s.fg)};
+    return {checkRecord(CheckId::panelStrengthOuter, clause, s.sigmaT1.value_or(0), s.fg),
+            checkRecord(CheckId::panelStrengthInner, clause, s.sigmaT2.value_or(0), s.fg)};
 }
 
 std::string_view stressSymbol(const CheckRecord& check) {
-    if (check.id == "panel_strength_outer") {
+    if (check.id == CheckId::panelStrengthOuter) {
         return "σt1";
     }
-    if (check.id == "panel_strength_inner") {
+    if (check.id == CheckId::panelStrengthInner) {
         return "σt2";
     }
     return "σ";
@@ -78,10 +77,8 @@ std::string strengthLine(const CheckRecord& check) {
     std::string stress = resultNumber(check.demand);
     std::string limit = std::to_string(static_cast<int>(check.capacity));
     std::string_view symbol = stressSymbol(check);
-    if (check.passes) {
-        return join({"  ", symbol, "=", stress, "<=fg=", limit, "大片玻璃的强度满足!"});
-    }
-    return join({"  ", symbol, "=", stress, ">fg=", limit, "大片玻璃的强度不满足!"});
+    std::string_view sign = check.verdict == Verdict::passes ? "<=fg=" : ">fg=";
+    return join({"  ", symbol, "=", stress, sign, limit, lineWord2003(check)});
 }
 
 } // namespace glassfin

@@ -1,5 +1,6 @@
 #include "calc/basis2003/sealant_joint.h"
 
+#include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 
@@ -17,11 +18,11 @@ std::optional<std::string_view> SealantResult::outOfRange() const {
 }
 
 CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
-    return checkRecord("sealant", "胶缝强度", "JGJ102-2003 7.4.2", s.f, s.f1, atEquality);
+    return checkRecord(CheckId::sealant, "JGJ102-2003 7.4.2", s.f, s.f1, atEquality);
 }
 
 std::string sealantLine(const CheckRecord& check) {
-    return check.passes ? "胶缝强度满足要求!" : "胶缝强度不能满足要求!";
+    return std::string(lineWord2003(check));
 }
 
 } // namespace glassfin

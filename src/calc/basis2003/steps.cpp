@@ -15,7 +15,6 @@ std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input
     checks_.push_back(deflectionCheck(p.stiffness));
     // The result panel passes only a span strictly below L.
     checks_.push_back(spanCheck(p.span, input.a, AtEquality::Fails));
-    panelChecks_ = checks_.size();
     return std::nullopt;
 }
 
@@ -26,15 +25,19 @@ std::optional<Message> Basis2003Steps::scopeWarning(const DesignInput& input) co
     return std::nullopt;
 }
 
+const CheckRecord& Basis2003Steps::check(CheckId id) const {
+    // Every check a line tells of has run before its line is shown.
+    return *findRecord(checks_, id);
+}
+
 void Basis2003Steps::showPanelLines(ResultPanel& results) const {
     // The strength lines (one or two), the deflection line and the span line, joined.
-    std::size_t panelChecks = panelChecks_;
-    results.replace(ResultLabel::Label33, strengthLine(checks_.front()));
-    for (std::size_t i = 1; i + 2 < panelChecks; ++i) {
-        results.append(ResultLabel::Label33, strengthLine(checks_[i]));
+    results.replace(ResultLabel::panelLines, strengthLine(checks_.front()));
+    if (const CheckRecord* inner = findRecord(checks_, CheckId::panelStrengthInner)) {
+        results.append(ResultLabel::panelLines, strengthLine(*inner));
     }
-    results.append(ResultLabel::Label33, stiffnessLine(checks_[panelChecks - 2]));
-    results.append(ResultLabel::Label33, spanLine(checks_[panelChecks - 1]));
+    results.append(ResultLabel::panelLines, stiffnessLine(check(CheckId::panelDeflection)));
+    results.append(ResultLabel::panelLines, spanLine(check(CheckId::panelSpan)));
 }
 
 std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
@@ -64,15 +67,14 @@ std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, doub
 }
 
 void Basis2003Steps::showFinLines(ResultPanel& results) const {
-    const CheckRecord& finStrength = checks_[checks_.size() - 3];
-    const CheckRecord& finBending = checks_[checks_.size() - 2];
-    if (auto line = finStrengthLine(finStrength, *fin_, finDeflection_->Lbxz)) {
-        results.replace(ResultLabel::Label34, *line);
-        results.append(ResultLabel::Label34, finDeflectionLine(finBending));
+    const CheckRecord& finBending = check(CheckId::finDeflection);
+    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->Lbxz)) {
+        results.replace(ResultLabel::finLines, *line);
+        results.append(ResultLabel::finLines, finDeflectionLine(finBending));
     } else {
-        results.replace(ResultLabel::Label34, finDeflectionLine(finBending));
+        results.replace(ResultLabel::finLines, finDeflectionLine(finBending));
     }
-    results.append(ResultLabel::Label34, sealantLine(checks_.back()));
+    results.append(ResultLabel::finLines, sealantLine(check(CheckId::sealant)));
 }
 
 void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt,

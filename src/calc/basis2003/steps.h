@@ -25,12 +25,13 @@ class Basis2003Steps : public BasisSteps {
     const std::optional<SealantResult>& sealant() const { return sealant_; }
 
   private:
+    const CheckRecord& check(CheckId id) const;
+
     std::optional<PanelCalculation> panel_;
     std::optional<FinSizing> fin_;
     std::optional<FinDeflection> finDeflection_;
     std::optional<SealantResult> sealant_;
     std::vector<CheckRecord> checks_;
-    std::size_t panelChecks_ = 0;
 };
 
 } // namespace glassfin

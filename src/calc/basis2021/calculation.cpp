@@ -21,8 +21,8 @@ template <typename... Steps> std::optional<InputStop> firstOutOfRangeStop(const 
 
 } // namespace
 
-std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
-                                                      const Inputs2021& inputs) {
+std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input) {
+    const Inputs2021& inputs = input.inputs2021;
     auto category = terrainCategory(input.terrain);
     if (!category) {
         return notAnEntryStop(Field::terrain);
@@ -82,7 +82,6 @@ std::span<const CheckRecord> FinChecks2021::finAndSealantRecords() const {
 }
 
 std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
-                                                     const Inputs2021& inputs,
                                                      const Panel2021& panel,
                                                      const FinSizing2021& sizing, double Lbxz) {
     if (std::isnan(Lbxz) || Lbxz <= 0) {
@@ -99,7 +98,7 @@ std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
         return *stop;
     }
     c.stability = finStability2021(input.b);
-    if (inputs.support == Support::standing) {
+    if (input.inputs2021.support == Support::standing) {
         c.supportHeight = supportHeight2021(input);
     }
 

@@ -33,8 +33,7 @@ struct Panel2021 {
 
 // Wind, seismic action, panel strength and deflection, panel minimums. Stops for a terrain,
 // acceleration or ply kind the rules have no values for, and for a non-finite result.
-std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
-                                                      const Inputs2021& inputs);
+std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input);
 
 // After readFinPart: the fin's required depth and the width the prompt offers. Stops for a
 // fin ply kind, type or style outside the lists, and for a non-finite depth.
@@ -57,7 +56,6 @@ struct FinChecks2021 {
 
 // The checks of the chosen depth Lbxz (mm), the support height and the sealant joint.
 std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
-                                                     const Inputs2021& inputs,
                                                      const Panel2021& panel,
                                                      const FinSizing2021& sizing, double Lbxz);
 

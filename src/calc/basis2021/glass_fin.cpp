@@ -62,7 +62,7 @@ std::optional<std::string_view> FinStrength2021::outOfRange() const {
 }
 
 CheckRecord FinStrength2021::record() const {
-    return checkRecord("fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2", sigma, fg);
+    return checkRecord(CheckId::finStrength, "JGJ102-2003 7.3.2", sigma, fg);
 }
 
 std::optional<std::string_view> FinDeflection2021::outOfRange() const {
@@ -70,17 +70,22 @@ std::optional<std::string_view> FinDeflection2021::outOfRange() const {
 }
 
 CheckRecord FinDeflection2021::record() const {
-    return checkRecord("fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.3", df1, dfLim1);
+    return checkRecord(CheckId::finDeflection, "JGJ102-2003 7.3.3", df1, dfLim1);
 }
 
 CheckRecord FinStability2021::record() const {
-    constexpr std::string_view id = "fin_stability";
-    constexpr std::string_view what = "玻璃肋平面外稳定";
     constexpr std::string_view clause = "JGJ102-2003 7.3.7";
+    // Nothing is computed: the record says which of the three the height asks for.
     if (need == FinStabilityNeed::advised) {
-        return advisoryRecord(id, what, clause, b, stabilityRequiredHeight2021);
+        CheckRecord r = advisoryRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
+        r.verdict = Verdict::advised;
+        return r;
     }
-    return checkRecord(id, what, clause, b, stabilityRequiredHeight2021);
+    CheckRecord r = checkRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
+    if (need == FinStabilityNeed::required) {
+        r.verdict = Verdict::notComputed;
+    }
+    return r;
 }
 
 FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
@@ -93,8 +98,7 @@ FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
 }
 
 CheckRecord finMinDepthRecord2021(double Lbxz) {
-    return checkRecord("fin_min_depth", "玻璃肋最小截面高度", "JGJ102-2003 7.3.1", minimumFinWidth,
-                       Lbxz);
+    return checkRecord(CheckId::finMinDepth, "JGJ102-2003 7.3.1", minimumFinWidth, Lbxz);
 }
 
 double finDeflectionFactor2021(std::string_view finType) {
@@ -115,14 +119,10 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
 FinStability2021 finStability2021(double b) {
     FinStability2021 s;
     s.b = b;
-    s.need = b > stabilityRequiredHeight2021  ? FinStabilityNeed::required
-             : b > stabilityAdvisedHeight2021 ? FinStabilityNeed::advised
-                                              : FinStabilityNeed::none;
+    s.need = b > stabilityRequiredHeight  ? FinStabilityNeed::required
+             : b > stabilityAdvisedHeight ? FinStabilityNeed::advised
+                                          : FinStabilityNeed::none;
     return s;
-}
-
-std::string_view stabilityVerdict(const CheckRecord& record) {
-    return record.advisory ? "宜另行验算" : record.passes ? "无需验算" : "未验算,不满足";
 }
 
 } // namespace glassfin

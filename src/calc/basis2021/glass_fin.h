@@ -19,9 +19,8 @@ inline constexpr double doubleFinFactor2021 = 8;            // k 双肋, JGJ102-
 inline constexpr double singleFinDeflection2021 = 5.0 / 32; // c 单肋, JGJ102-2003 7.3.3
 inline constexpr double doubleFinDeflection2021 = 5.0 / 16; // c 双肋, JGJ102-2003 7.3.3
 inline constexpr double finDeflectionDivisor2021 = 200;     // df,lim = b/200, JGJ102-2003 7.3.4
-inline constexpr double stabilityAdvisedHeight2021 = 8;     // m, JGJ102-2003 7.3.7
-inline constexpr double stabilityRequiredHeight2021 = 12;   // m, JGJ102-2003 7.3.7
-// The minimum depth of 100 mm (minimumFinWidth, JGJ102-2003 7.3.1) is in codes/jgj102.h.
+// The minimum depth (minimumFinWidth, JGJ102-2003 7.3.1) and the heights of the stability rule
+// (7.3.7) are in codes/jgj102.h.
 
 struct FinSizing2021 {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
@@ -74,7 +73,7 @@ struct FinStability2021 {
     double b = 0;
     FinStabilityNeed need = FinStabilityNeed::none;
 
-    // b / 12: advisory above 8 m, failing ("not done") above 12 m.
+    // b / 12: advised above 8 m, not computed (failing) above 12 m.
     CheckRecord record() const;
 };
 
@@ -85,9 +84,5 @@ double finDeflectionFactor2021(std::string_view finType);
 FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
                                     double Wk, double Lbxz);
 FinStability2021 finStability2021(double b);
-
-// What the stability record says, the program computing no stability itself: "无需验算"
-// (8 m or less), "宜另行验算" (advisory) or "未验算,不满足" (above 12 m).
-std::string_view stabilityVerdict(const CheckRecord& record);
 
 } // namespace glassfin

@@ -28,7 +28,7 @@ std::optional<std::string_view> PanelDeflection2021::outOfRange() const {
 }
 
 CheckRecord PanelDeflection2021::record() const {
-    return checkRecord("panel_deflection", "大片玻璃挠度", "JGJ102-2003 7.2.3", df, dfLim);
+    return checkRecord(CheckId::panelDeflection, "JGJ102-2003 7.2.3", df, dfLim);
 }
 
 } // namespace glassfin

@@ -2,6 +2,7 @@
 // Minimum thicknesses of the panel glass (JGJ102-2003 7.2.1).
 
 #include "calc/checks/check_record.h"
+#include "calc/codes/jgj102.h"
 
 #include <vector>
 
@@ -9,11 +10,8 @@ namespace glassfin {
 
 struct DesignInput;
 
-inline constexpr double advisedPanelThickness2021 = 10; // mm, 不宜小于, JGJ102-2003 7.2.1
-inline constexpr double minimumLaminatedPly2021 = 8;    // mm, 不应小于, JGJ102-2003 7.2.1
-
-// panel_thickness (10 / thinnest pane, advisory); laminated_ply (8 / thinner ply) for a
-// laminated panel.
+// panel_thickness (advisedPanelThickness / thinnest pane, advisory); laminated_ply
+// (minimumLaminatedPly / thinner ply) for a laminated panel; both in codes/jgj102.h.
 void appendPanelMinimums2021(const DesignInput& input, std::vector<CheckRecord>& records);
 
 } // namespace glassfin

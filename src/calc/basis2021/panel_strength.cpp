@@ -86,19 +86,17 @@ std::string_view panelBuildClause(PanelBuild build) {
     return clauses[static_cast<std::size_t>(build)];
 }
 
-std::string_view PanelStrength2021::recordId(std::size_t pane) const {
+CheckId PanelStrength2021::recordId(std::size_t pane) const {
     if (paneCount == 1) {
-        return "panel_strength";
+        return CheckId::panelStrength;
     }
-    return pane == 0 ? "panel_strength_outer" : "panel_strength_inner";
+    return pane == 0 ? CheckId::panelStrengthOuter : CheckId::panelStrengthInner;
 }
 
 void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
-    constexpr std::string_view whats[] = {"大片玻璃外片强度", "大片玻璃内片强度"};
     std::string_view clause = panelBuildClause(build);
     for (std::size_t i = 0; i < paneCount; ++i) {
-        std::string_view what = paneCount == 1 ? "大片玻璃强度" : whats[i];
-        records.push_back(checkRecord(recordId(i), what, clause, panes[i].sigma, panes[i].fg));
+        records.push_back(checkRecord(recordId(i), clause, panes[i].sigma, panes[i].fg));
     }
 }
 

@@ -50,7 +50,7 @@ struct PanelStrength2021 {
     std::optional<std::string_view> outOfRange() const;
     // The id of the record of panes[pane]: panel_strength, or panel_strength_outer and
     // panel_strength_inner.
-    std::string_view recordId(std::size_t pane) const;
+    CheckId recordId(std::size_t pane) const;
     void appendRecords(std::vector<CheckRecord>& records) const;
 };
 

@@ -1,9 +1,6 @@
 #include "calc/basis2021/result_lines.h"
 
-#include "calc/basis2021/glass_fin.h"
-#include "calc/basis2021/support_height.h"
 #include "calc/text/numbers.h"
-#include "calc/text/same_text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,66 +10,70 @@
 namespace glassfin {
 namespace {
 
-// How a line reads besides its values: a minimum the other way round; the fin's stability
-// and the standing glass with verdicts of their own.
-enum class Reading { plain, minimum, stability, supportHeight };
-
 // A symbol or unit held in a fixed room of 16 bytes, so that a line copies it whole without
 // a library call and moves on by its length.
 struct ShortText {
     static constexpr std::size_t room = 16;
     std::array<char, room> bytes{};
     std::size_t size = 0;
-    consteval ShortText(const char* text) {
-        while (text[size] != '\0') {
-            if (size == room) {
-                throw "a symbol or unit of more than 16 bytes"; // stops the compilation
-            }
-            bytes[size] = text[size];
-            ++size;
+    consteval ShortText(std::string_view text) {
+        if (text.size() > room) {
+            throw "a symbol or unit of more than 16 bytes"; // stops the compilation
+        }
+        for (char c : text) {
+            bytes[size++] = c;
         }
     }
+    consteval ShortText(const char* text) : ShortText(std::string_view(text)) {}
 };
 
 struct LineStyle {
-    std::string_view id;
+    CheckId id;
     ShortText demandSymbol;   // written before the value, "σ="; empty: the bare value
     ShortText capacitySymbol; // "fg="; empty: the bare value
     ShortText unit;
-    Reading reading = Reading::plain;
+    bool minimum = false;
+    std::string_view remedy; // what a failing record of the check asks for
 };
 
-// A line's style, its unit and whether it reads as a minimum taken from the record's id.
-consteval LineStyle style(std::string_view id, ShortText demandSymbol, ShortText capacitySymbol,
-                          Reading reading = Reading::plain) {
-    return {id, demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)),
-            isMinimumCheck(id) ? Reading::minimum : reading};
+// A line's style; its unit and whether it reads as a minimum from the table of checks.
+consteval LineStyle style(CheckId id, ShortText demandSymbol, ShortText capacitySymbol,
+                          std::string_view remedy = {}) {
+    return {id,    demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)), isMinimumCheck(id),
+            remedy};
 }
 
-constexpr std::array<LineStyle, 13> styles{{
-    style("panel_strength", "σ=", "fg="),
-    style("panel_strength_outer", "σt1=", "fg="),
-    style("panel_strength_inner", "σt2=", "fg="),
-    style("panel_deflection", "df=", "df,lim="),
-    style("panel_thickness", "", "t="),
-    style("laminated_ply", "", "t="),
-    style("fin_strength", "σ=", "fg="),
-    style("fin_min_depth", "", "Lbxz="),
-    style("fin_deflection", "df1=", "df,lim1="),
-    style("fin_stability", "b=", "", Reading::stability),
-    style("support_height", "b=", "", Reading::supportHeight),
-    style("sealant", "f=", "f1="),
-    style("", "", ""),
+constexpr std::array<LineStyle, checkIdCount> styles{{
+    style(CheckId::panelStrength, "σ=", "fg="),
+    style(CheckId::panelStrengthOuter, "σt1=", "fg="),
+    style(CheckId::panelStrengthInner, "σt2=", "fg="),
+    style(CheckId::panelDeflection, "df=", "df,lim="),
+    style(CheckId::panelSpan, "", ""),
+    style(CheckId::panelThickness, "", "t="),
+    style(CheckId::laminatedPly, "", "t="),
+    style(CheckId::finStrength, "σ=", "fg="),
+    style(CheckId::finMinDepth, "", "Lbxz="),
+    style(CheckId::finDeflection, "df1=", "df,lim1="),
+    style(CheckId::finStability, "b=", ""),
+    style(CheckId::supportHeight, "b=", "", ",应采用吊挂式"),
+    style(CheckId::sealant, "f=", "f1="),
 }};
 
-const LineStyle& styleOf(std::string_view id) {
-    for (const LineStyle& s : styles) {
-        if (sameText(s.id, id)) {
-            return s;
-        }
-    }
-    return styles.back();
-}
+static_assert(inIdOrder(styles), "styles is in the order of CheckId");
+
+// The lines' words. A check glassfin does not compute says whether the code asks for it; an
+// advised least value is followed by the value.
+struct LineWord {
+    std::string_view computed;
+    std::string_view notComputedHere;
+};
+constexpr VerdictWords<LineWord> lineWords{{{
+    {"满足", "无需验算"},
+    {"不满足", "不满足"},
+    {"不宜小于", "宜另行验算"},
+    {"未验算,不满足", "未验算,不满足"},
+    {"不满足,玻璃厚度小于10mm,表7.1.1未作规定", "不满足,玻璃厚度小于10mm,表7.1.1未作规定"},
+}}};
 
 // A line is written in place and becomes its string once. A line holds three numbers of at
 // most 48 characters and a few fixed texts, far below the room here.
@@ -125,14 +126,15 @@ class LineText {
     char* end_ = buffer_;
 };
 
-void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style, bool tooThin) {
-    if (tooThin) {
+void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style) {
+    // Not covered: no limit to compare with, and no "≤" that reads as a pass.
+    if (r.verdict == Verdict::notCovered) {
         line.addQuantity(style.demandSymbol, r.demand, style.unit);
         return;
     }
     bool within = r.demand <= r.capacity;
     // A minimum: "t=12mm≥10mm" reads better than "10mm≤t=12mm".
-    if (style.reading == Reading::minimum) {
+    if (style.minimum) {
         line.addQuantity(style.capacitySymbol, r.capacity, style.unit);
         within ? line.add("≥") : line.add("<");
         line.addQuantity(style.demandSymbol, r.demand, style.unit);
@@ -143,31 +145,27 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style,
     }
 }
 
-void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bool tooThin) {
+void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style) {
     line.add(r.what);
-    if (style.reading == Reading::stability) {
-        line.add(stabilityVerdict(r));
-    } else if (r.advisory && !r.passes) {
-        line.add("不宜小于");
+    bool computed = checkKind(r.id).computed;
+    const LineWord& word = lineWords[r.verdict];
+    line.add(computed ? word.computed : word.notComputedHere);
+    if (r.verdict == Verdict::advised && computed) {
         line.add(r.demand);
         line.add(style.unit);
-    } else if (tooThin) {
-        line.add("不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式");
-    } else if (style.reading == Reading::supportHeight && !r.passes) {
-        line.add("不满足,应采用吊挂式");
-    } else {
-        r.passes ? line.add("满足") : line.add("不满足");
+    } else if (!style.remedy.empty() &&
+               (r.verdict == Verdict::fails || r.verdict == Verdict::notCovered)) {
+        line.add(style.remedy);
     }
 }
 
 void writeLine(LineText& line, const CheckRecord& r) {
-    const LineStyle& style = styleOf(r.id);
-    bool tooThin = style.reading == Reading::supportHeight && standingGlassTooThin(r);
-    addComparison(line, r, style, tooThin);
+    const LineStyle& style = styles[static_cast<std::size_t>(r.id)];
+    addComparison(line, r, style);
     line.add("  比值");
     line.add(r.ratio);
     line.add(' ');
-    addVerdict(line, r, style, tooThin);
+    addVerdict(line, r, style);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ std::optional<std::string_view> SealantJoint2021::outOfRange() const {
 }
 
 CheckRecord SealantJoint2021::record() const {
-    return checkRecord("sealant", "胶缝强度", "JGJ102-2003 7.4.2", f, f1);
+    return checkRecord(CheckId::sealant, "JGJ102-2003 7.4.2", f, f1);
 }
 
 } // namespace glassfin

@@ -5,7 +5,7 @@
 namespace glassfin {
 
 std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
-    auto panel = calculatePanel2021(input, input.inputs2021);
+    auto panel = calculatePanel2021(input);
     if (auto* stop = std::get_if<InputStop>(&panel)) {
         return std::move(*stop);
     }
@@ -23,7 +23,7 @@ std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput&) const {
 }
 
 void Basis2021Steps::showPanelLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::Label33, resultLines2021(panel_->records));
+    results.showLines(ResultLabel::panelLines, resultLines2021(panel_->records));
 }
 
 std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
@@ -36,7 +36,7 @@ std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input
 }
 
 std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, double Lbxz) {
-    auto checks = finChecks2021(input, input.inputs2021, *panel_, *sizing_, Lbxz);
+    auto checks = finChecks2021(input, *panel_, *sizing_, Lbxz);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);
     }
@@ -45,7 +45,7 @@ std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, doub
 }
 
 void Basis2021Steps::showFinLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::Label34, resultLines2021(finChecks_->finAndSealantRecords()));
+    results.showLines(ResultLabel::finLines, resultLines2021(finChecks_->finAndSealantRecords()));
 }
 
 const std::vector<CheckRecord>& Basis2021Steps::checks() const {

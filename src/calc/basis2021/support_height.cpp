@@ -31,16 +31,14 @@ SupportHeight2021 supportHeight2021(const DesignInput& input) {
 
 CheckRecord SupportHeight2021::record() const {
     double capacity = allowedHeight.value_or(standingHeightBands2021.front().maxHeight);
-    CheckRecord r =
-        checkRecord("support_height", "落地式玻璃高度", "JGJ102-2003 7.1.1", b, capacity);
+    CheckRecord r = checkRecord(CheckId::supportHeight, "JGJ102-2003 7.1.1", b, capacity);
     if (!allowedHeight) {
+        // Within the table's least limit the table does not say; above it the glass is too
+        // tall whatever its thickness.
         r.passes = false;
+        r.verdict = b <= capacity ? Verdict::notCovered : Verdict::fails;
     }
     return r;
-}
-
-bool standingGlassTooThin(const CheckRecord& record) {
-    return record.id == "support_height" && !record.passes && record.demand <= record.capacity;
 }
 
 } // namespace glassfin

@@ -28,13 +28,9 @@ struct SupportHeight2021 {
     std::optional<double> allowedHeight; // m; none under 10 mm, which the table does not cover
     double b = 0;                        // m, glass height
 
-    // b / allowed height; under 10 mm b / 4 and failing.
+    // b / allowed height; under 10 mm b / 4, not covered up to 4 m and failing above.
     CheckRecord record() const;
 };
-
-// Standing glass under 10 mm: a failing record whose height lies within the table's least
-// limit, since the table does not cover it at all.
-bool standingGlassTooThin(const CheckRecord& record);
 
 std::optional<double> allowedStandingHeight2021(double thickness);
 // The thinner pane of a two-pane panel, the thinner ply of a laminated fin, the thinner of

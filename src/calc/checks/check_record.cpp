@@ -2,10 +2,23 @@
 
 #include "calc/text/numbers.h"
 
-#include <array>
-#include <utility>
-
 namespace glassfin {
+namespace {
+
+// The tooltip's words. A check glassfin does not compute says whether the code asks for it.
+struct SummaryWord {
+    std::string_view computed;
+    std::string_view notComputedHere;
+};
+constexpr VerdictWords<SummaryWord> summaryWords{{{
+    {"满足", "无需验算"},
+    {"不满足", "不满足"},
+    {"建议复核", "宜另行验算"},
+    {"未验算,不满足", "未验算,不满足"},
+    {"不满足(厚度小于10mm)", "不满足(厚度小于10mm)"},
+}}};
+
+} // namespace
 
 bool allPass(std::span<const CheckRecord> records) {
     for (const CheckRecord& r : records) {
@@ -28,28 +41,9 @@ const CheckRecord* governing(std::span<const CheckRecord> records) {
     return worst;
 }
 
-std::string_view ratioSymbols(std::string_view id) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> symbols{{
-        {"panel_strength", "σ/fg"},
-        {"panel_strength_outer", "σt1/fg"},
-        {"panel_strength_inner", "σt2/fg"},
-        {"panel_deflection", "df/df,lim"},
-        {"panel_span", "a/L"},
-        {"panel_thickness", "10/t"},
-        {"laminated_ply", "8/t"},
-        {"fin_strength", "(Lb/Lbxz)²"},
-        {"fin_min_depth", "100/Lbxz"},
-        {"fin_deflection", "df1/df,lim1"},
-        {"fin_stability", "b/12"},
-        {"support_height", "b/[H]"},
-        {"sealant", "f/f1"},
-    }};
-    for (const auto& [key, text] : symbols) {
-        if (key == id) {
-            return text;
-        }
-    }
-    return id;
+std::string_view summaryWord(const CheckRecord& r) {
+    const SummaryWord& word = summaryWords[r.verdict];
+    return checkKind(r.id).computed ? word.computed : word.notComputedHere;
 }
 
 std::string checkSummary(const CheckRecord& r) {
@@ -58,11 +52,12 @@ std::string checkSummary(const CheckRecord& r) {
     line += ratioSymbols(r.id);
     line += " = ";
     line += format(r.ratio);
-    line += r.advisory ? (r.passes ? " 满足" : " 建议复核") : (r.passes ? " 满足" : " 不满足");
+    line += ' ';
+    line += summaryWord(r);
     return line;
 }
 
-const CheckRecord* findRecord(std::span<const CheckRecord> records, std::string_view id) {
+const CheckRecord* findRecord(std::span<const CheckRecord> records, CheckId id) {
     for (const CheckRecord& r : records) {
         if (r.id == id) {
             return &r;

@@ -2,6 +2,8 @@
 // Verdict lines that a window may set apart one by one: a label's lines are held in one
 // text, one below the other, so that a label shows them without joining them again.
 
+#include "calc/checks/check_table.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace glassfin {
 
 // One verdict line with its own text.
 struct ResultLine {
-    std::string_view id; // the check it tells of
+    CheckId id = CheckId::panelStrength; // the check it tells of
     std::string text;
     bool fails = false;
     bool advisory = false;
@@ -20,7 +22,7 @@ struct ResultLine {
 class ResultLines {
   public:
     struct Line {
-        std::string_view id; // the check it tells of
+        CheckId id = CheckId::panelStrength; // the check it tells of
         std::size_t begin = 0;
         std::size_t size = 0;
         bool fails = false;
@@ -31,7 +33,7 @@ class ResultLines {
         lines_.reserve(lines);
         text_.reserve(characters);
     }
-    void add(std::string_view id, std::string_view text, bool fails, bool advisory) {
+    void add(CheckId id, std::string_view text, bool fails, bool advisory) {
         if (!lines_.empty()) {
             text_ += '\n';
         }

@@ -15,4 +15,10 @@ inline constexpr double panelDeflectionDivisor =
     60;                                        // the panel's limit is the span over this, 6.1.3
 inline constexpr double minimumFinWidth = 100; // mm, 7.3.1
 
+// The least values and heights the checks compare with (JGJ102-2003 as printed).
+inline constexpr double advisedPanelThickness = 10;   // mm, 不宜小于, 7.2.1
+inline constexpr double minimumLaminatedPly = 8;      // mm, 不应小于, 7.2.1
+inline constexpr double stabilityAdvisedHeight = 8;   // m, 宜验算平面外稳定, 7.3.7
+inline constexpr double stabilityRequiredHeight = 12; // m, 应验算平面外稳定, 7.3.7
+
 } // namespace glassfin

@@ -142,6 +142,11 @@ std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProje
     if (auto stop = checkListFields(fields)) {
         return stop;
     }
+    return readPanelPartOfCheckedLists(fields, withProjectName, input);
+}
+
+std::optional<InputStop> readPanelPartOfCheckedLists(const FieldSource& fields,
+                                                     bool withProjectName, DesignInput& input) {
     Reader read{fields};
     if (withProjectName) {
         input.projectName = fields.text(Field::projectName);

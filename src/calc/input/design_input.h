@@ -76,6 +76,9 @@ std::optional<InputStop> checkListFields(const FieldSource& fields);
 // command also reads the project name first. Nothing is read past the first problem.
 std::optional<InputStop> readPanelPart(const FieldSource& fields, bool withProjectName,
                                        DesignInput& input);
+// The same for fields whose lists checkListFields has passed already.
+std::optional<InputStop> readPanelPartOfCheckedLists(const FieldSource& fields,
+                                                     bool withProjectName, DesignInput& input);
 
 // Reads the fin part, applies the fin thickness rule, then reads fin type and style.
 std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& input);

@@ -11,7 +11,8 @@
 
 namespace glassfin {
 
-enum class ResultLabel { Label33, Label34 };
+// The two result labels: the panel's lines, and the lines of the fin and the sealant joint.
+enum class ResultLabel { panelLines, finLines };
 
 class ResultPanel {
   public:
@@ -28,8 +29,8 @@ class ResultPanel {
 // The two labels held as texts, where there is no window to show them.
 class ResultTexts : public ResultPanel {
   public:
-    std::string label33;
-    std::string label34;
+    std::string panelLines;
+    std::string finLines;
     void replace(ResultLabel label, const std::string& line) override { of(label) = line; }
     void append(ResultLabel label, const std::string& line) override { of(label) += line; }
     void showLines(ResultLabel label, const ResultLines& lines) override {
@@ -37,7 +38,9 @@ class ResultTexts : public ResultPanel {
     }
 
   private:
-    std::string& of(ResultLabel label) { return label == ResultLabel::Label33 ? label33 : label34; }
+    std::string& of(ResultLabel label) {
+        return label == ResultLabel::panelLines ? panelLines : finLines;
+    }
 };
 
 class Dialogs {

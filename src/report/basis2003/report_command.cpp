@@ -20,82 +20,69 @@ PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz
     return reportMetadata(caseJson(fields, Lbxz));
 }
 
+// The report is typed as the case runs, so that a case that stops keeps what it reached.
+class ReportAsItRuns : public CaseHooks {
+  public:
+    explicit ReportAsItRuns(ReportWriter& w) : w_(w) {}
+
+    std::unique_ptr<BasisSteps> stepsFor(Basis) override {
+        auto steps = std::make_unique<Basis2003Steps>();
+        steps_ = steps.get();
+        return steps;
+    }
+    void panelCalculated(const DesignInput& in, const BasisSteps&) override {
+        const PanelCalculation& p = *steps_->panel();
+        report::writeFrontMatter(w_, in);
+        report::writeFormulaExplanations(w_, in, p.seismic.alphaMax);
+        report::writeWindSection(w_, in, p.wind);
+        report::writeSeismicSection(w_, in, p.wind, p.seismic);
+        report::writeStrengthSection(w_, in, p.seismic, p.strength);
+        report::writeStiffnessAndSpanSection(w_, in, p.wind, p.strength, p.stiffness, p.span);
+    }
+    void finSized(const DesignInput& in, const BasisSteps&) override {
+        report::writeFinData(w_, in, *steps_->fin(), steps_->panel()->wind.W);
+    }
+    // After a complete run: the fin's width and deflection, and the sealant joint.
+    void finChecked(const DesignInput& in) {
+        const PanelCalculation& p = *steps_->panel();
+        report::writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(),
+                                           p.wind.W, p.wind.Wk, p.strength.E);
+        report::writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
+    }
+
+  private:
+    ReportWriter& w_;
+    const Basis2003Steps* steps_ = nullptr;
+};
+
 } // namespace
 
 OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                               ReportWriter& w) {
     w.open();
-    // The width the report goes on with: the last calculation's, then the one chosen here.
-    std::optional<double> widthInUse;
+    CaseRunOptions options;
+    options.withProjectName = true;
+    options.listsChecked = true;
+    // The width the report goes on with: the last calculation's, else the one chosen here.
     if (state.Lbxz > 0) {
-        widthInUse = state.Lbxz;
+        options.finWidth = state.Lbxz;
     }
-    // Ends the run early, on a stop or (without one) a cancel: the document keeps what it
-    // holds, unformatted, and is handed over.
-    auto ended = [&](std::optional<InputStop> stop) {
-        OutputOutcome outcome;
-        if (stop) {
-            outcome = stoppedOutput(std::move(*stop), dialogs);
-        } else {
-            outcome.end = CommandEnd::Cancelled;
-        }
-        outcome.handOverProblem = w.release(metadataOf(fields, widthInUse));
+    ReportAsItRuns report(w);
+    CaseOutcome run = runCase(fields, dialogs, state, options, report);
+    OutputOutcome outcome = outputOf(run);
+    if (run.end != CommandEnd::Completed) {
+        // The document keeps what it holds, unformatted, and is handed over.
+        outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
         if (outcome.handOverProblem) {
             dialogs.showMessage(*outcome.handOverProblem);
         }
         return outcome;
-    };
-    DesignInput in;
-    if (auto stop = readPanelPart(fields, true, in)) {
-        return ended(std::move(stop));
     }
-    Basis2003Steps steps;
-    if (auto stop = steps.calculatePanel(in)) {
-        return ended(std::move(stop));
-    }
-    const PanelCalculation& p = *steps.panel();
-    if (auto warning = steps.scopeWarning(in)) {
-        dialogs.showMessage(*warning);
-    }
-
-    report::writeFrontMatter(w, in);
-    report::writeFormulaExplanations(w, in, p.seismic.alphaMax);
-    report::writeWindSection(w, in, p.wind);
-    report::writeSeismicSection(w, in, p.wind, p.seismic);
-    report::writeStrengthSection(w, in, p.seismic, p.strength);
-    report::writeStiffnessAndSpanSection(w, in, p.wind, p.strength, p.stiffness, p.span);
-
-    if (auto stop = readFinPart(fields, in)) {
-        return ended(std::move(stop));
-    }
-    auto prompt = steps.sizeFin(in);
-    if (auto* stop = std::get_if<InputStop>(&prompt)) {
-        return ended(std::move(*stop));
-    }
-    const FinSizing& fin = *steps.fin();
-    report::writeFinData(w, in, fin, p.wind.W);
-    double Lbxz = state.Lbxz;
-    if (!(Lbxz > 0)) {
-        auto chosen = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
-        if (!chosen) {
-            return ended(std::nullopt);
-        }
-        Lbxz = *chosen;
-        widthInUse = Lbxz;
-    }
-    if (auto stop = steps.checkFin(in, Lbxz)) {
-        return ended(std::move(stop));
-    }
-    state.Lbxz = Lbxz;
-    report::writeFinWidthAndDeflection(w, in, fin, *steps.finDeflection(), p.wind.W, p.wind.Wk,
-                                       p.strength.E);
-    report::writeSealantSection(w, in, *steps.sealant(), p.seismic.q);
+    report.finChecked(run.input);
     w.finish();
-
-    OutputOutcome outcome;
     // The document is handed over before success is reported, so that a failing word
     // processor is never reported as success.
-    outcome.handOverProblem = w.release(metadataOf(fields, widthInUse));
+    outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
     reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
 }

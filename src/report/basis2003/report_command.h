@@ -7,8 +7,9 @@
 
 namespace glassfin {
 
-// Reads the case anew from `fields`; only the fin width carries over from the last
-// calculation, through `state`, and is asked for while it is not greater than 0.
+// Reads the case anew from `fields`, whose lists the caller has checked; only the fin width
+// carries over from the last calculation, through `state`, and is asked for while it is not
+// greater than 0.
 OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                               ReportWriter& writer);
 

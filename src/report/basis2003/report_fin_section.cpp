@@ -1,6 +1,7 @@
 #include "report/basis2003/report_fin_section.h"
 
 #include "report/basis2003/report_text.h"
+#include "report/basis2003/report_verdicts.h"
 
 namespace glassfin::report {
 
@@ -54,13 +55,10 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText("    df.lim=Hsjcg×1000/200\r");
     w.appendText("          =" + H + "×1000/200\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
-    if (finDeflectionCheck(d).passes) {
-        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + "<=df.lim1=" + F3(d.dfLim1) +
-                     "挠度满足!\r\r");
-    } else {
-        w.appendText("    玻璃肋挠度df1=" + F3(d.df1) + ">df.lim1=" + F3(d.dfLim1) +
-                     "挠度不满足!\r\r");
-    }
+    CheckRecord check = finDeflectionCheck(d);
+    w.appendText("    玻璃肋挠度df1=" + F3(d.df1) +
+                 (check.verdict == Verdict::passes ? "<=" : ">") + "df.lim1=" + F3(d.dfLim1) +
+                 std::string(reportWord2003(check)) + "\r\r");
 }
 
 } // namespace glassfin::report

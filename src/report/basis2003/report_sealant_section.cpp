@@ -1,6 +1,7 @@
 #include "report/basis2003/report_sealant_section.h"
 
 #include "report/basis2003/report_text.h"
+#include "report/basis2003/report_verdicts.h"
 
 namespace glassfin::report {
 
@@ -24,11 +25,9 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     }
     w.appendText("   =" + F3(s.f) + "N/mm^2\r");
     // The report passes a stress equal to f1.
-    if (sealantCheck(s, AtEquality::Passes).passes) {
-        w.appendText("  f=" + F3(s.f) + "<=f1=0.2N/mm^2胶缝强度满足要求!\r");
-    } else {
-        w.appendText("  f=" + F3(s.f) + ">f1=0.2N/mm^2胶缝强度不能满足要求!\r");
-    }
+    CheckRecord check = sealantCheck(s, AtEquality::Passes);
+    w.appendText("  f=" + F3(s.f) + (check.verdict == Verdict::passes ? "<=" : ">") +
+                 "f1=0.2N/mm^2" + std::string(reportWord2003(check)) + "\r");
 }
 
 } // namespace glassfin::report

@@ -1,6 +1,7 @@
 #include "report/basis2003/report_stiffness_section.h"
 
 #include "report/basis2003/report_text.h"
+#include "report/basis2003/report_verdicts.h"
 
 namespace glassfin::report {
 
@@ -33,11 +34,9 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("    df.lim=A×1000/60\r");
     w.appendText("          =" + a + "×1000/60\r");
     w.appendText("          =" + F3(dfLim) + "mm\r");
-    if (deflectionCheck(s).passes) {
-        w.appendText("    df=" + F3(s.df) + "<=df.llim=" + F3(dfLim) + "挠度可以满足要求!\r");
-    } else {
-        w.appendText("    df=" + F3(s.df) + ">df.llim=" + F3(dfLim) + "挠度不能满足要求!\r");
-    }
+    CheckRecord deflection = deflectionCheck(s);
+    w.appendText("    df=" + F3(s.df) + (deflection.verdict == Verdict::passes ? "<=" : ">") +
+                 "df.llim=" + F3(dfLim) + std::string(reportWord2003(deflection)) + "\r");
 
     // The inner pane alone carries the span of insulating glass; the total thickness is
     // written as a number, a single pane as it was typed.
@@ -58,11 +57,10 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
                  "^0.5\r");
     w.appendText("     =" + F3(span.L) + "m\r");
     // The report passes a span equal to L.
-    if (spanCheck(span, in.a, AtEquality::Passes).passes) {
-        w.appendText("    许用跨度L=" + F3(span.L) + ">=a=" + a + "可以满足要求!\r\r");
-    } else {
-        w.appendText("    许用跨度L=" + F3(span.L) + "<a=" + a + "不能满足要求!\r\r");
-    }
+    CheckRecord spanRecord = spanCheck(span, in.a, AtEquality::Passes);
+    w.appendText("    许用跨度L=" + F3(span.L) +
+                 (spanRecord.verdict == Verdict::passes ? ">=" : "<") + "a=" + a +
+                 std::string(reportWord2003(spanRecord)) + "\r\r");
 }
 
 } // namespace glassfin::report

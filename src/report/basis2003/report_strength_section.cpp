@@ -1,6 +1,7 @@
 #include "report/basis2003/report_strength_section.h"
 
 #include "report/basis2003/report_text.h"
+#include "report/basis2003/report_verdicts.h"
 
 namespace glassfin::report {
 namespace {
@@ -9,13 +10,10 @@ std::string stressVerdict(const CheckRecord& check, std::string_view side) {
     std::string row = "    ";
     row += stressSymbol(check);
     row += "=" + F3(check.demand);
-    if (check.passes) {
-        row += "<=fg=" + plain(check.capacity) + "大片玻璃的" + std::string(side) +
-               "强度可以满足要求!\r";
-    } else {
-        row += ">fg=" + plain(check.capacity) + "大片玻璃的" + std::string(side) +
-               "强度不能满足要求!\r";
-    }
+    row += check.verdict == Verdict::passes ? "<=fg=" : ">fg=";
+    row += plain(check.capacity) + "大片玻璃的" + std::string(side);
+    row += reportWord2003(check);
+    row += '\r';
     return row;
 }
 

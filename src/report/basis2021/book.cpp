@@ -47,10 +47,10 @@ Cover cover2021(const DesignInput& input) {
     return cover;
 }
 
-const CheckRecord& record2021(const Case2021& c, std::string_view id) {
+const CheckRecord& record2021(const Case2021& c, CheckId id) {
     const CheckRecord* r = findRecord(c.checks.records, id);
     if (!r) {
-        throw std::logic_error("the case has no record " + std::string(id));
+        throw std::logic_error("the case has no record " + std::string(checkKey(id)));
     }
     return *r;
 }

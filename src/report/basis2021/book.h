@@ -14,8 +14,7 @@ namespace glassfin::book {
 
 // What the engine gave for one case that ran to its end.
 struct Case2021 {
-    const DesignInput& input;
-    const Inputs2021& inputs;
+    const DesignInput& input; // with its 2021 inputs
     const Panel2021& panel;
     const FinSizing2021& sizing;
     const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz

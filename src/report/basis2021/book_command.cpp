@@ -1,49 +1,46 @@
 #include "report/basis2021/book_command.h"
+
 #include "calc/basis2021/steps.h"
 #include "case/case_json.h"
-
 #include "report/basis2021/book.h"
 
 namespace glassfin {
+namespace {
+
+class Steps2021 : public CaseHooks {
+  public:
+    std::unique_ptr<BasisSteps> stepsFor(Basis) override {
+        auto steps = std::make_unique<Basis2021Steps>();
+        steps_ = steps.get();
+        return steps;
+    }
+    const Basis2021Steps& steps() const { return *steps_; }
+
+  private:
+    const Basis2021Steps* steps_ = nullptr;
+};
+
+} // namespace
+
 OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                             ReportWriter& writer) {
-    DesignInput in;
-    if (auto stop = readPanelPart(fields, true, in)) {
-        return stoppedOutput(std::move(*stop), dialogs);
+    CaseRunOptions options;
+    options.withProjectName = true;
+    options.listsChecked = true;
+    if (state.Lbxz > 0) {
+        options.finWidth = state.Lbxz;
     }
-    Basis2021Steps steps;
-    if (auto stop = steps.calculatePanel(in)) {
-        return stoppedOutput(std::move(*stop), dialogs);
+    Steps2021 hooks;
+    CaseOutcome run = runCase(fields, dialogs, state, options, hooks);
+    OutputOutcome outcome = outputOf(run);
+    if (run.end != CommandEnd::Completed) {
+        return outcome;
     }
-    if (auto warning = steps.scopeWarning(in)) {
-        dialogs.showMessage(*warning);
-    }
-    if (auto stop = readFinPart(fields, in)) {
-        return stoppedOutput(std::move(*stop), dialogs);
-    }
-    auto prompt = steps.sizeFin(in);
-    if (auto* stop = std::get_if<InputStop>(&prompt)) {
-        return stoppedOutput(std::move(*stop), dialogs);
-    }
-    double Lbxz = state.Lbxz;
-    if (!(Lbxz > 0)) {
-        auto chosen = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
-        if (!chosen) {
-            OutputOutcome outcome;
-            outcome.end = CommandEnd::Cancelled;
-            return outcome;
-        }
-        Lbxz = *chosen;
-    }
-    if (auto stop = steps.checkFin(in, Lbxz)) {
-        return stoppedOutput(std::move(*stop), dialogs);
-    }
-    state.Lbxz = Lbxz;
+    const Basis2021Steps& steps = hooks.steps();
     book::Book book = book::book2021(
-        book::Case2021{in, in.inputs2021, *steps.panel(), *steps.sizing(), *steps.finChecks()});
-    OutputOutcome outcome;
+        book::Case2021{run.input, *steps.panel(), *steps.sizing(), *steps.finChecks()});
     outcome.handOverProblem =
-        writer.releaseBook(book, book::bookMetadata2021(in, caseJson(fields, Lbxz)));
+        writer.releaseBook(book, book::bookMetadata2021(run.input, caseJson(fields, run.Lbxz)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);
     return outcome;
 }

@@ -8,7 +8,7 @@
 namespace glassfin {
 
 // The book of a case of the 2021 basis: written whole, and handed over only when the case
-// has run to its end (a reviewer signs no half book).
+// has run to its end (a reviewer signs no half book). The caller has checked the lists.
 OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                             ReportWriter& writer);
 

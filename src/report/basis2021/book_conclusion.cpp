@@ -1,6 +1,5 @@
 // The 结论 table of every check and the case's verdict.
 
-#include "calc/basis2021/support_height.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -22,7 +21,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         RichText value = valueWithUnit(minimum ? r.capacity : r.demand, unit);
         RichText limit = minimum ? RichText("≥").append(valueWithUnit(r.demand, unit))
                                  : valueWithUnit(r.capacity, unit);
-        bool noLimit = standingGlassTooThin(r);
+        bool noLimit = r.verdict == Verdict::notCovered;
         table.rows.push_back(
             TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
                       noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},

@@ -78,13 +78,13 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
             RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
             n(s.fg).text("×(").append(n(s.hr)).text("/").append(n(s.Lbxz)).text(")").sup("2"),
             s.sigma, Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, "fin_strength"), RichText("σ"), symbol("f", "g"));
+    writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
     b.paragraph(RichText("玻璃肋截面高度不应小于")
                     .append(k(minimumFinWidth))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.3.1)。"));
-    writeCheck(b, record2021(c, "fin_min_depth"), RichText(), symbol("L", "bxz"));
+    writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("L", "bxz"));
 }
 
 void writeFinDeflection(Chapters& chapters, const Case2021& c) {
@@ -118,48 +118,42 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
                       RichText("b/").append(k(finDeflectionDivisor2021)),
                       n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
                       Unit::Millimetre});
-    writeCheck(b, record2021(c, "fin_deflection"), symbol("d", "f1"), symbol("d", "f,lim1"));
+    writeCheck(b, record2021(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
 void writeStability(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const FinStability2021& s = c.checks.stability;
+    // Nothing is verified here: the record says which of the three the height asks for.
+    const CheckRecord& r = record2021(c, CheckId::finStability);
     chapters.section("玻璃肋平面外稳定");
     RichText rule = RichText("玻璃肋高度大于")
-                        .append(k(stabilityAdvisedHeight2021))
+                        .append(k(stabilityAdvisedHeight))
                         .unit(Unit::Metre)
                         .text("时宜、大于")
-                        .append(k(stabilityRequiredHeight2021))
+                        .append(k(stabilityRequiredHeight))
                         .unit(Unit::Metre)
                         .text("时应进行平面外稳定验算 (JGJ102-2003 7.3.7)");
-    switch (s.need) {
-    case FinStabilityNeed::none:
-        rule.text("; 本工程无需验算。");
-        break;
-    case FinStabilityNeed::advised:
+    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
+    switch (r.verdict) {
+    case Verdict::advised:
         rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
+        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
         break;
-    case FinStabilityNeed::required:
+    case Verdict::notComputed:
         rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
+        line.text(" > ").append(k(stabilityRequiredHeight)).unit(Unit::Metre);
+        line.text(", 比值 ").append(n(r.ratio)).text(", ");
+        break;
+    default:
+        rule.text("; 本工程无需验算。");
+        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
         break;
     }
     b.paragraph(rule);
-    // Nothing is verified here: the line says which of the three the height asks for.
-    const CheckRecord& r = record2021(c, "fin_stability");
-    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
-    switch (s.need) {
-    case FinStabilityNeed::none:
-        line.text(" ≤ ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
-        line.text(", 玻璃肋平面外稳定无需验算。");
-        break;
-    case FinStabilityNeed::advised:
-        line.text(" > ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
-        line.text(", 玻璃肋平面外稳定宜另行验算(建议性条文, 不计入结论)。");
-        break;
-    case FinStabilityNeed::required:
-        line.text(" > ").append(k(stabilityRequiredHeight2021)).unit(Unit::Metre);
-        line.text(", 比值 ").append(n(r.ratio)).text(", 玻璃肋平面外稳定未验算, 不满足要求!").red();
-        break;
+    line.append(verdictSentence(r));
+    if (failsCase(r)) {
+        line.red();
     }
     b.paragraph(line);
 }
@@ -191,6 +185,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                       {},
                       h.thickness,
                       Unit::Millimetre});
+    const CheckRecord& r = record2021(c, CheckId::supportHeight);
     if (!h.allowedHeight) {
         b.paragraph(RichText("玻璃厚度小于")
                         .append(k(standingHeightBands2021.front().fromThickness))
@@ -206,11 +201,12 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                         .text("小于")
                         .append(k(standingHeightBands2021.front().fromThickness))
                         .unit(Unit::Millimetre)
-                        .text(", 落地式玻璃高度不满足要求!")
+                        .text(", ")
+                        .append(verdictSentence(r))
                         .red());
         return;
     }
-    writeCheck(b, record2021(c, "support_height"), RichText("b"), RichText());
+    writeCheck(b, r, RichText("b"), RichText());
 }
 
 } // namespace
@@ -265,7 +261,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                       {},
                       s.f1,
                       Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, "sealant"), RichText("f"), symbol("f", "1"));
+    writeCheck(b, record2021(c, CheckId::sealant), RichText("f"), symbol("f", "1"));
 }
 
 } // namespace glassfin::book

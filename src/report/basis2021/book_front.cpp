@@ -49,13 +49,13 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("基本风压w0(采用值)",
                        bookNumber(c.panel.wind.w0).unit(Unit::KiloNewtonPerSquareMetre)));
     rows.push_back(row("抗震设防烈度", RichText(in.intensityText + "度")));
-    rows.push_back(row("设计基本地震加速度",
-                       RichText(c.inputs.accelerationText.empty() ? "—(低于6度, 不计地震作用)"
-                                                                  : c.inputs.accelerationText)));
+    rows.push_back(row("设计基本地震加速度", RichText(c.input.inputs2021.accelerationText.empty()
+                                                          ? "—(低于6度, 不计地震作用)"
+                                                          : c.input.inputs2021.accelerationText)));
     rows.push_back(row("地面粗糙度类别", RichText(in.terrainText)));
     rows.push_back(row("计算标高Z", RichText(in.ZText).unit(Unit::Metre)));
-    rows.push_back(row("风压分区", RichText(windZoneText(c.inputs.windZone))));
-    rows.push_back(row("支承方式", RichText(supportText(c.inputs.support))));
+    rows.push_back(row("风压分区", RichText(windZoneText(c.input.inputs2021.windZone))));
+    rows.push_back(row("支承方式", RichText(supportText(c.input.inputs2021.support))));
     rows.push_back(
         row("面板玻璃", RichText(glassText(in.panelKind, in.isTwoPane, in.panelPlyKind))));
     rows.push_back(row("面板玻璃厚度", thicknessText(in.t1Text, in.isTwoPane, in.t2Text)));

@@ -60,7 +60,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
             w.betaGz, std::nullopt});
 
     chapters.section("局部体型系数");
-    bool corner = c.inputs.windZone == WindZone::corner;
+    bool corner = c.input.inputs2021.windZone == WindZone::corner;
     writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧墙边缘Sa区, 计入内压)"
                              : "局部体型系数, 墙面区(计入内压)",
                       "GB50009-2012 8.3.3, 8.3.5",
@@ -110,15 +110,15 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     chapters.section("水平地震影响系数最大值");
     bool noEarthquake = c.input.intensity < lowestSeismicIntensity2021;
     writeQuantity(
-        b,
-        {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
-             (noEarthquake ? ", 不计地震作用" : ", 设计基本地震加速度" + c.inputs.accelerationText),
-         "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
-         symbol("α", "max"),
-         {},
-         {},
-         s.alphaMax,
-         std::nullopt});
+        b, {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
+                (noEarthquake ? ", 不计地震作用"
+                              : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
+            "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
+            symbol("α", "max"),
+            {},
+            {},
+            s.alphaMax,
+            std::nullopt});
     if (auto warning = scopeWarning2021(s)) {
         b.paragraph(RichText(*warning).red());
     }

@@ -11,7 +11,7 @@ namespace {
 struct PaneNames {
     std::string title;     // "外片玻璃"
     std::string subscript; // "1", or empty for a single pane
-    std::string_view recordId;
+    CheckId recordId;
 };
 
 std::vector<PaneNames> paneNames(const PanelStrength2021& s) {
@@ -229,21 +229,21 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(b, {"挠度限值", "JGJ102-2003 7.2.3", symbol("d", "f,lim"),
                       RichText("a/").append(k(panelDeflectionDivisor)),
                       n(a).text("/").append(k(panelDeflectionDivisor)), d.dfLim, Unit::Millimetre});
-    writeCheck(b, record2021(c, "panel_deflection"), symbol("d", "f"), symbol("d", "f,lim"));
+    writeCheck(b, record2021(c, CheckId::panelDeflection), symbol("d", "f"), symbol("d", "f,lim"));
 }
 
 void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("大片玻璃厚度");
     b.paragraph(RichText("大片玻璃厚度不宜小于")
-                    .append(k(advisedPanelThickness2021))
+                    .append(k(advisedPanelThickness))
                     .unit(Unit::Millimetre)
                     .text("; 夹层玻璃单片厚度不应小于")
-                    .append(k(minimumLaminatedPly2021))
+                    .append(k(minimumLaminatedPly))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.2.1)。"));
-    writeCheck(b, record2021(c, "panel_thickness"), RichText(), symbol("t", "min"));
-    if (const CheckRecord* ply = findRecord(c.checks.records, "laminated_ply")) {
+    writeCheck(b, record2021(c, CheckId::panelThickness), RichText(), symbol("t", "min"));
+    if (const CheckRecord* ply = findRecord(c.checks.records, CheckId::laminatedPly)) {
         writeCheck(b, *ply, RichText(), symbol("t", "ply"));
     }
 }

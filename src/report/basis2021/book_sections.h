@@ -19,6 +19,6 @@ void writeSealant2021(Chapters& chapters, const Case2021& c);
 void writeConclusion2021(Chapters& chapters, const Case2021& c);
 
 // The record of `id` among the case's records; every check the sections write has one.
-const CheckRecord& record2021(const Case2021& c, std::string_view id);
+const CheckRecord& record2021(const Case2021& c, CheckId id);
 
 } // namespace glassfin::book

@@ -1,7 +1,5 @@
 #include "report/basis2021/book_writing.h"
 
-#include "calc/basis2021/glass_fin.h"
-#include "calc/basis2021/support_height.h"
 #include "report/book_number.h"
 
 #include <array>
@@ -11,6 +9,33 @@ namespace {
 
 constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
                                                            "七", "八", "九", "十", "十一", "十二"};
+
+// The book's words. A check glassfin does not compute says whether the code asks for it.
+struct BookWord {
+    std::string_view computed;
+    std::string_view notComputedHere;
+};
+// In the 结论 table.
+constexpr VerdictWords<BookWord> conclusionWords{{{
+    {"满足", "无需验算"},
+    {"不满足", "不满足"},
+    {"不满足(建议性条文)", "宜另行验算"},
+    {"未验算,不满足", "未验算,不满足"},
+    {"不满足(厚度小于10mm)", "不满足(厚度小于10mm)"},
+}}};
+// After the check's name at the end of a check's line.
+constexpr VerdictWords<BookWord> sentenceWords{{{
+    {"满足要求。", "无需验算。"},
+    {"不满足要求!", "不满足要求!"},
+    {"不满足建议值(建议性条文, 不计入结论)。", "宜另行验算(建议性条文, 不计入结论)。"},
+    {"未验算, 不满足要求!", "未验算, 不满足要求!"},
+    {"不满足要求!", "不满足要求!"},
+}}};
+
+std::string_view wordOf(const VerdictWords<BookWord>& words, const CheckRecord& record) {
+    const BookWord& word = words[record.verdict];
+    return checkKind(record.id).computed ? word.computed : word.notComputedHere;
+}
 
 RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
     RichText t;
@@ -68,7 +93,7 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
     book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
 }
 
-std::optional<Unit> recordUnit(std::string_view id) {
+std::optional<Unit> recordUnit(CheckId id) {
     switch (checkUnit(id)) {
     case CheckUnit::newtonPerSquareMillimetre:
         return Unit::NewtonPerSquareMillimetre;
@@ -83,17 +108,11 @@ std::optional<Unit> recordUnit(std::string_view id) {
 }
 
 std::string verdictText(const CheckRecord& record) {
-    // The program does not compute the fin's stability: it says what the code asks for.
-    if (record.id == "fin_stability") {
-        return std::string(stabilityVerdict(record));
-    }
-    if (standingGlassTooThin(record)) {
-        return "不满足(厚度小于10mm)";
-    }
-    if (record.passes) {
-        return "满足";
-    }
-    return record.advisory ? "不满足(建议性条文)" : "不满足";
+    return std::string(wordOf(conclusionWords, record));
+}
+
+RichText verdictSentence(const CheckRecord& record) {
+    return RichText(std::string(record.what) + std::string(wordOf(sentenceWords, record)));
 }
 
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
@@ -111,10 +130,7 @@ void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSym
             .append(side(capacitySymbol, record.capacity, unit));
     }
     line.text(", 比值 ").append(bookNumber(record.ratio)).text(", ");
-    line.text(std::string(record.what));
-    line.text(record.passes     ? "满足要求。"
-              : record.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
-                                : "不满足要求!");
+    line.append(verdictSentence(record));
     if (failsCase(record)) {
         line.red();
     }

@@ -59,10 +59,12 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
                       const RichText& symbol, double value);
 
 // The unit a record's demand and capacity are in.
-std::optional<Unit> recordUnit(std::string_view id);
+std::optional<Unit> recordUnit(CheckId id);
 
-// The verdict word of a record: 满足, 不满足, or 不满足(建议性条文) for an advisory record.
+// The verdict word of a record in the 结论 table: 满足, 不满足, 不满足(建议性条文), 宜另行验算, …
 std::string verdictText(const CheckRecord& record);
+// What a check's line ends with: "大片玻璃强度满足要求。", "玻璃肋平面外稳定宜另行验算(…)。"
+RichText verdictSentence(const CheckRecord& record);
 
 // "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
 // check is red. A minimum reads the other way round: "Lbxz = 250.000mm ≥ 100.000mm".

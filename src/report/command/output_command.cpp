@@ -7,7 +7,8 @@ namespace glassfin {
 
 OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                           ReportWriter& writer) {
-    // A list that holds no entry is refused before a document is begun.
+    // A list that holds no entry is refused before a document is begun; the command runs
+    // the lists no second time.
     if (auto stop = checkListFields(fields)) {
         return stoppedOutput(std::move(*stop), dialogs);
     }

@@ -1,0 +1,81 @@
+#include "calc/case_run.h"
+
+#include "calc/text/numbers.h"
+
+namespace glassfin {
+namespace {
+
+void stopped(CaseOutcome& outcome, InputStop stop, Dialogs& dialogs) {
+    dialogs.showMessage(stop.message);
+    outcome.end = CommandEnd::Stopped;
+    outcome.stop = std::move(stop);
+}
+
+void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+         const CaseRunOptions& options, CaseHooks& hooks, CaseOutcome& outcome) {
+    DesignInput& input = outcome.input;
+    outcome.Lbxz = options.finWidth;
+    auto panelStop = options.listsChecked
+                         ? readPanelPartOfCheckedLists(fields, options.withProjectName, input)
+                         : readPanelPart(fields, options.withProjectName, input);
+    if (panelStop) {
+        return stopped(outcome, std::move(*panelStop), dialogs);
+    }
+    BasisSteps& steps = *(outcome.steps = hooks.stepsFor(input.basis));
+    if (auto stop = steps.calculatePanel(input)) {
+        return stopped(outcome, std::move(*stop), dialogs);
+    }
+    if ((outcome.warning = steps.scopeWarning(input))) {
+        dialogs.showMessage(*outcome.warning);
+    }
+    hooks.panelCalculated(input, steps);
+
+    auto finStop = readFinPart(fields, input);
+    if (!finStop || finStop->kind == StopKind::Rule) {
+        outcome.lt = input.lt;
+    }
+    if (finStop) {
+        return stopped(outcome, std::move(*finStop), dialogs);
+    }
+    auto prompt = steps.sizeFin(input);
+    if (auto* stop = std::get_if<InputStop>(&prompt)) {
+        return stopped(outcome, std::move(*stop), dialogs);
+    }
+    hooks.finSized(input, steps);
+    if (!outcome.Lbxz) {
+        outcome.Lbxz = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
+        if (!outcome.Lbxz) {
+            outcome.end = CommandEnd::Cancelled;
+            return;
+        }
+    }
+    if (auto stop = steps.checkFin(input, *outcome.Lbxz)) {
+        return stopped(outcome, std::move(*stop), dialogs);
+    }
+    state.Lbxz = *outcome.Lbxz;
+}
+
+} // namespace
+
+std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
+                                  std::string_view decimalPoint) {
+    while (true) {
+        auto answer = dialogs.prompt(prompt);
+        if (!answer) {
+            return std::nullopt;
+        }
+        auto width = localeNumber(*answer, decimalPoint);
+        if (width && *width > 0) {
+            return width;
+        }
+    }
+}
+
+CaseOutcome runCase(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                    const CaseRunOptions& options, CaseHooks& hooks) {
+    CaseOutcome outcome;
+    run(fields, dialogs, state, options, hooks, outcome);
+    return outcome;
+}
+
+} // namespace glassfin

@@ -1,0 +1,217 @@
+// Every verdict state against every output that words it: the tooltip, the window's lines,
+// the 2003 report, the 2021 book and glassfin-cli's records. One record must read the same
+// everywhere; the 2003 basis knows passing and failing only.
+
+#include "calc/calculate_command.h"
+#include "cli/json_result.h"
+
+#include "../report/report_test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace glassfin {
+namespace {
+
+using testing::CaseFields;
+using testing::RecordedHandOver;
+using testing::ScriptedDialogs;
+
+struct Outputs {
+    CalculateOutcome outcome;
+    ResultTexts lines;
+    nlohmann::json json;
+    std::vector<std::string> paragraphs;              // of the 2003 report, or of the 2021 book
+    std::vector<std::vector<std::string>> conclusion; // the 2021 book's 结论 rows
+    std::vector<bool> conclusionRed;
+};
+
+std::vector<std::string> cellTexts(const book::TableRow& row) {
+    std::vector<std::string> cells;
+    for (const book::RichText& cell : row.cells) {
+        cells.push_back(cell.plain());
+    }
+    return cells;
+}
+
+Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string& Lbxz) {
+    Outputs o;
+    CaseFields source(fields);
+    ScriptedDialogs dialogs({Lbxz});
+    WindowState state;
+    o.outcome = calculate(source, o.lines, dialogs, state);
+
+    std::string line;
+    cli::appendResultLine(line, cli::CaseResult{o.lines.panelLines, o.lines.finLines, std::nullopt,
+                                                false, &o.outcome});
+    o.json = nlohmann::json::parse(line);
+
+    RecordedHandOver handOver;
+    DocumentReportWriter writer(handOver);
+    ScriptedDialogs reportDialogs;
+    writeReport(source, reportDialogs, state, writer);
+    if (!handOver.documents.empty()) {
+        o.paragraphs = handOver.documents.back().paragraphs();
+    }
+    if (!handOver.books.empty()) {
+        for (const book::Block& block : handOver.books.back().blocks()) {
+            if (const auto* p = std::get_if<book::Paragraph>(&block)) {
+                o.paragraphs.push_back(p->text.plain());
+            } else if (const auto* t = std::get_if<book::Table>(&block);
+                       t && !t->header.cells.empty() && t->header.cells[0].plain() == "验算项目") {
+                for (const book::TableRow& row : t->rows) {
+                    o.conclusion.push_back(cellTexts(row));
+                    o.conclusionRed.push_back(row.red);
+                }
+            }
+        }
+    }
+    return o;
+}
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct StateCase {
+    const char* name;
+    std::map<Field, std::string> fields;
+    std::string Lbxz;
+    CheckId id;
+    Verdict verdict;
+    std::string tooltipWord; // what the tooltip line ends with
+    std::string line;        // part of the window's line of the record
+    std::string report;      // part of the 2003 report or of the 2021 book's check line
+    std::string conclusion;  // the 2021 book's 结论 cell; empty in the 2003 basis
+    std::string json;
+};
+
+const std::map<Field, std::string> basis2021{{Field::basis, "2021"}};
+
+std::map<Field, std::string> with2021(std::map<Field, std::string> fields) {
+    fields.insert(basis2021.begin(), basis2021.end());
+    return fields;
+}
+
+const StateCase cases[] = {
+    {"2003, passes",
+     {},
+     "250",
+     CheckId::sealant,
+     Verdict::passes,
+     "满足",
+     "胶缝强度满足要求!",
+     "胶缝强度满足要求!",
+     "",
+     "passes"},
+    {"2003, fails",
+     {{Field::panelKind, "夹层玻璃"},
+      {Field::t1, "10"},
+      {Field::t2, "8"},
+      {Field::a, "1.5"},
+      {Field::b, "3.6"}},
+     "180",
+     CheckId::sealant,
+     Verdict::fails,
+     "不满足",
+     "胶缝强度不能满足要求!",
+     "胶缝强度不能满足要求!",
+     "",
+     "fails"},
+    {"2021, passes", basis2021, "300", CheckId::sealant, Verdict::passes, "满足", "胶缝强度满足",
+     "胶缝强度满足要求。", "满足", "passes"},
+    {"2021, fails", with2021({{Field::b, "4"}}), "150", CheckId::finStrength, Verdict::fails,
+     "不满足", "玻璃肋强度不满足", "玻璃肋强度不满足要求!", "不满足", "fails"},
+    {"2021, a fin the code does not ask to check", basis2021, "300", CheckId::finStability,
+     Verdict::passes, "无需验算", "玻璃肋平面外稳定无需验算", "玻璃肋平面外稳定无需验算。",
+     "无需验算", "passes"},
+    {"2021, a 10 m fin", with2021({{Field::b, "10"}}), "600", CheckId::finStability,
+     Verdict::advised, "宜另行验算", "玻璃肋平面外稳定宜另行验算",
+     "玻璃肋平面外稳定宜另行验算(建议性条文, 不计入结论)。", "宜另行验算", "advised"},
+    {"2021, panel glass under 10 mm", with2021({{Field::t1, "8"}}), "300", CheckId::panelThickness,
+     Verdict::advised, "建议复核", "大片玻璃厚度不宜小于10mm",
+     "大片玻璃厚度不满足建议值(建议性条文, 不计入结论)。", "不满足(建议性条文)", "advised"},
+    {"2021, a 13 m fin", with2021({{Field::b, "13"}}), "800", CheckId::finStability,
+     Verdict::notComputed, "未验算,不满足", "玻璃肋平面外稳定未验算,不满足",
+     "玻璃肋平面外稳定未验算, 不满足要求!", "未验算,不满足", "not_computed"},
+    {"2021, standing glass under 10 mm", with2021({{Field::support, "落地式"}, {Field::t1, "8"}}),
+     "300", CheckId::supportHeight, Verdict::notCovered, "不满足(厚度小于10mm)",
+     "落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式",
+     "落地式玻璃高度不满足要求!", "不满足(厚度小于10mm)", "not_covered"},
+    // Above the table's least limit the glass is too tall whatever its thickness.
+    {"2021, standing glass under 10 mm above 4 m",
+     with2021({{Field::support, "落地式"}, {Field::t1, "8"}, {Field::b, "4.5"}}), "300",
+     CheckId::supportHeight, Verdict::fails, "不满足",
+     "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", "落地式玻璃高度不满足要求!",
+     "不满足", "fails"},
+};
+
+TEST(VerdictOutputs, EveryStateReadsTheSameInEveryOutput) {
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outputs o = outputsOf(c.fields, c.Lbxz);
+        ASSERT_EQ(o.outcome.end, CommandEnd::Completed);
+        const CheckRecord* r = findRecord(o.outcome.checks(), c.id);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->verdict, c.verdict);
+
+        std::string tip = checkSummary(*r);
+        EXPECT_TRUE(tip.ends_with(" " + c.tooltipWord)) << tip;
+        EXPECT_NE((o.lines.panelLines + o.lines.finLines).find(c.line), std::string::npos)
+            << o.lines.panelLines << "\n"
+            << o.lines.finLines;
+        EXPECT_TRUE(anyContains(o.paragraphs, c.report)) << c.report;
+
+        bool found = false;
+        for (const auto& check : o.json["checks"]) {
+            if (check["id"] == checkKey(c.id)) {
+                EXPECT_EQ(check["verdict"], c.json);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found);
+
+        if (!c.conclusion.empty()) {
+            ASSERT_EQ(o.conclusion.size(), o.outcome.checks().size());
+            std::size_t i = static_cast<std::size_t>(r - o.outcome.checks().data());
+            EXPECT_EQ(o.conclusion[i].back(), c.conclusion);
+        }
+    }
+}
+
+// What fails the case is shown as failing in every output, and nothing else is: the red rows
+// of the book, the failing lines of the window, the JSON's records.
+TEST(VerdictOutputs, OnlyAFailingStateFailsTheCaseAnywhere) {
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outputs o = outputsOf(c.fields, c.Lbxz);
+        auto records = o.outcome.checks();
+        const auto& checks = o.json["checks"];
+        ASSERT_EQ(checks.size(), records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const CheckRecord& r = records[i];
+            bool failing = r.verdict == Verdict::fails || r.verdict == Verdict::notComputed ||
+                           r.verdict == Verdict::notCovered;
+            EXPECT_EQ(failsCase(r), failing) << checkKey(r.id);
+            EXPECT_EQ(checks[i]["verdict"], std::string(verdictKeys[r.verdict]));
+            EXPECT_EQ(checkSummary(r).find("不满足") != std::string::npos, failing)
+                << checkSummary(r);
+            if (!o.conclusion.empty()) {
+                EXPECT_EQ(o.conclusionRed[i], failing) << checkKey(r.id);
+            }
+        }
+        EXPECT_EQ(o.json["passes"], o.outcome.passes());
+    }
+}
+
+} // namespace
+} // namespace glassfin

@@ -1,0 +1,82 @@
+// One 2021 book as text, paragraph by paragraph, against the text an engineer reviewed.
+
+#include "calc/program_info.h"
+#include "report/text/book_text.h"
+#include "report_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace glassfin {
+namespace {
+
+using testing::CaseFields;
+using testing::RecordedHandOver;
+using testing::ScriptedDialogs;
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string goldenText(const std::string& name) {
+    std::ifstream file(std::string(GLASSFIN_GOLDEN_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The book as 输 出 writes it, the program's version on its cover (which every release
+// changes) written as "{version}".
+std::string bookText(const FieldSource& fields, WindowState state) {
+    RecordedHandOver handOver;
+    DocumentReportWriter writer(handOver);
+    ScriptedDialogs dialogs;
+    writeReport(fields, dialogs, state, writer);
+    if (handOver.books.empty()) {
+        return {};
+    }
+    std::string text = book::bookPlainText(handOver.books.back());
+    const std::string signature = std::string(program::name) + " " + program::version;
+    if (auto at = text.find(signature); at != std::string::npos) {
+        text.replace(at, signature.size(), std::string(program::name) + " {version}");
+    }
+    return text;
+}
+
+TEST(Book2021Golden, InsulatingPanelOnALaminatedFinStandingOnTheFloor) {
+    // The reviewed book: 滨江大厦 in 北京, an insulating panel on a single laminated fin of
+    // 350 mm, standing on the floor in the corner zone.
+    CaseFields fields({{Field::projectName, "滨江大厦"},
+                       {Field::basis, "2021"},
+                       {Field::windZone, "墙角区"},
+                       {Field::support, "落地式"},
+                       {Field::terrain, "C类地区"},
+                       {Field::Z, "30"},
+                       {Field::panelKind, "中空玻璃"},
+                       {Field::t1, "10"},
+                       {Field::t2, "10"},
+                       {Field::a, "1.5"},
+                       {Field::b, "3.6"},
+                       {Field::finKind, "夹层玻璃"},
+                       {Field::finT1, "10"},
+                       {Field::finT2, "10"}});
+    auto actual = linesOf(bookText(fields, WindowState{350, true}));
+    auto expected = linesOf(goldenText("book_2021_insulating_standing.txt"));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+    }
+}
+
+} // namespace
+} // namespace glassfin
