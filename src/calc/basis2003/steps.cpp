@@ -38,15 +38,30 @@ void Basis2003Steps::showPanelLines(ResultPanel& results) const {
 }
 
 std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
+    if (auto stop = sizeFinOnly(input)) {
+        return std::move(*stop);
+    }
+    return finWidthPrompt(fin_->Lb);
+}
+
+std::optional<InputStop> Basis2003Steps::sizeFinOnly(const DesignInput& input) {
+    fin_.reset();
     FinSizing fin = finSizing(input, panel_->wind.W);
     if (auto symbol = fin.outOfRange()) {
         return outOfRangeStop(*symbol);
     }
     fin_ = fin;
-    return finWidthPrompt(fin.Lb);
+    return std::nullopt;
+}
+
+double Basis2003Steps::requiredFinWidth() const {
+    return fin_->Lb;
 }
 
 std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, double Lbxz) {
+    checks_.resize(panelChecks_);
+    finDeflection_.reset();
+    sealant_.reset();
     const PanelCalculation& p = *panel_;
     FinDeflection deflection = glassfin::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
