@@ -133,4 +133,16 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
 }
 
+void appendJsonText(std::string& out, std::string_view text) {
+    appendJsonString(out, text);
+}
+
+void appendJsonNumber(std::string& out, double value) {
+    appendNumber(out, value);
+}
+
+void appendCheckList(std::string& out, std::span<const CheckRecord> checks) {
+    appendChecks(out, checks);
+}
+
 } // namespace glassfin::cli
