@@ -142,6 +142,10 @@ class CatalogueReader : public nlohmann::json_sax<nlohmann::json> {
                 key_ != "fins") {
                 return fail(keyLine_, "unknown key " + quotedExcerpt(key_));
             }
+            if (std::find(seenTop_.begin(), seenTop_.end(), key_) != seenTop_.end()) {
+                return fail(keyLine_, "key " + quotedExcerpt(key_) + " is given twice");
+            }
+            seenTop_.push_back(key_);
             return true;
         }
         entryKey_ = std::move(name);
@@ -173,6 +177,7 @@ class CatalogueReader : public nlohmann::json_sax<nlohmann::json> {
     const int& line_;
     int depth_ = 0; // 1 in the catalogue, 2 in a list, 3 in an entry
     std::string key_;
+    std::vector<std::string> seenTop_;
     bool formatSeen_ = false;
     bool versionSeen_ = false;
     bool panels_ = true;

@@ -60,6 +60,8 @@ class OfferedWidthDialogs : public Dialogs {
         : inner_(std::move(inner)), width_(width) {}
     void showMessage(const Message& message) override { inner_->showMessage(message); }
     std::optional<std::string> prompt(const Prompt& prompt) override;
+    // Another depth adopted before the prompt came.
+    void offer(double width) { width_ = width; }
 
   private:
     std::unique_ptr<Dialogs> inner_;

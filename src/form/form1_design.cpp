@@ -35,7 +35,11 @@ void Form1::openDesignDialog(const FieldSource& fields) {
     // As if the kinds were chosen from their lists: the second ply follows them.
     ComboBox3_Click();
     Combo1_Click();
-    dialogs_ = std::make_unique<OfferedWidthDialogs>(std::move(dialogs_), chosen.Lbxz);
+    if (auto* offering = dynamic_cast<OfferedWidthDialogs*>(dialogs_.get())) {
+        offering->offer(chosen.Lbxz);
+    } else {
+        dialogs_ = std::make_unique<OfferedWidthDialogs>(std::move(dialogs_), chosen.Lbxz);
+    }
 }
 
 } // namespace glassfin::form

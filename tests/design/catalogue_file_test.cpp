@@ -61,6 +61,8 @@ TEST(CatalogueFile, AMalformedCatalogueIsRefusedNamingItsLineAndKey) {
          "line 1: key \"version\": \"2\" is not"},
         {head + "\"depthStep\": 0, " + fin + "}", "line 2: key \"depthStep\": \"0\""},
         {head + "\"colour\": 1}", "line 2: unknown key \"colour\""},
+        {head + "\"depthStep\": 10,\n\"depthStep\": 20}",
+         "line 3: key \"depthStep\" is given twice"},
         {head + "\"panels\": [\n{\"panelKind\": \"钢化玻璃\",\n \"t1\": \"thick\"}],\n" + fin + "}",
          "line 4: panels[0], key \"t1\": \"thick\" is not a thickness in mm greater than 0"},
         {head +
