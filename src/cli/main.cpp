@@ -178,15 +178,20 @@ int main(int argc, char** argv) {
     std::string out;
     std::string err;
     int status = unusableInput;
-    auto flush = [](std::string& lines, std::string& reasons) {
-        write(stdout, lines);
-        write(stderr, reasons);
-        lines.clear();
-        reasons.clear();
-    };
     if (calc->parsed()) {
-        status = runCalc(cases, table, out, err, flush).exitStatus(failOnCheck);
+        status = runCalc(cases, table, out, err, [](std::string& lines, std::string& reasons) {
+                     write(stdout, lines);
+                     write(stderr, reasons);
+                     lines.clear();
+                     reasons.clear();
+                 }).exitStatus(failOnCheck);
     } else if (design->parsed()) {
+        auto flush = [](std::string& lines, std::string& reasons) {
+            write(stdout, lines);
+            write(stderr, reasons);
+            lines.clear();
+            reasons.clear();
+        };
         status = runDesign(cases, table, *catalogue, designSettings, out, err, flush)
                      .exitStatus(failOnCheck);
     } else if (report->parsed()) {
