@@ -273,16 +273,15 @@ class CatalogueReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         Field field = *entryField(entryKey_, panels_);
-        if (!listEntries(field).empty() && !isListEntry(field, value) &&
-            (field != Field::t1 && field != Field::t2 && field != Field::finT1 &&
-             field != Field::finT2)) {
+        bool thickness = field == Field::t1 || field == Field::t2 || field == Field::finT1 ||
+                         field == Field::finT2;
+        // A thickness is any number, as the window's thickness lists may be typed into.
+        if (thickness && !positiveNumber(value)) {
+            return failAtKey(quotedExcerpt(value) + " is not a thickness in mm greater than 0");
+        }
+        if (!thickness && !isListEntry(field, value)) {
             return failAtKey(quotedExcerpt(value) + " is not one of the entries of " +
                              std::string(fieldCaption(field)));
-        }
-        if ((field == Field::t1 || field == Field::t2 || field == Field::finT1 ||
-             field == Field::finT2) &&
-            !positiveNumber(value)) {
-            return failAtKey(quotedExcerpt(value) + " is not a thickness in mm greater than 0");
         }
         entry_.keys.push_back({field, std::move(value)});
         return true;

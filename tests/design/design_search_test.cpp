@@ -142,7 +142,7 @@ const DesignCase designCases[] = {
      {{Field::a, "0.6"}, {Field::b, "1.2"}, {Field::Z, "10"}}},
 };
 
-TEST(DesignSearch, LightestOptionsAreTheBruteForceLightestThroughTheCalculateCommand) {
+TEST(DesignSearch, OptionsAreTheBruteForcePassingCombinationsThroughTheCalculateCommand) {
     const Catalogue& catalogue = defaultCatalogue();
     for (const DesignCase& c : designCases) {
         SCOPED_TRACE(c.name);
@@ -156,13 +156,20 @@ TEST(DesignSearch, LightestOptionsAreTheBruteForceLightestThroughTheCalculateCom
         });
         ASSERT_FALSE(passing.empty());
 
-        DesignSearch found = searchDesigns(fields, catalogue, 5);
+        // Every passing combination, in rank order, not only the few a line shows.
+        DesignSearch found = searchDesigns(fields, catalogue, catalogue.combinations());
         EXPECT_FALSE(found.stop);
         EXPECT_FALSE(found.leastFailing);
-        ASSERT_EQ(found.options.size(), std::min<std::size_t>(5, passing.size()));
+        ASSERT_EQ(found.options.size(), passing.size());
         for (std::size_t i = 0; i < found.options.size(); ++i) {
             SCOPED_TRACE(i);
             expectSameCombination(found.options[i], passing[i]);
+        }
+        DesignSearch best = searchDesigns(fields, catalogue, 5);
+        ASSERT_EQ(best.options.size(), std::min<std::size_t>(5, passing.size()));
+        for (std::size_t i = 0; i < best.options.size(); ++i) {
+            EXPECT_EQ(best.options[i].panel, passing[i].panel);
+            EXPECT_EQ(best.options[i].fin, passing[i].fin);
         }
     }
 }
