@@ -23,6 +23,10 @@ home=$(mktemp -d)
 result=$(echo '{"city": "上海", "Lbxz": 250}' | HOME=$home XDG_DATA_HOME= /usr/bin/glassfin-cli calc -)
 echo "$result" | /usr/bin/python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); assert r["label33"].startswith("  σ="), r'
 echo "installed glassfin-cli calc: ok"
+# The installed build-up catalogue, found the same way.
+result=$(echo '{"city": "上海", "Z": 60, "a": 2.4, "b": 6}' | HOME=$home XDG_DATA_HOME= /usr/bin/glassfin-cli design - --top 1)
+echo "$result" | /usr/bin/python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); assert r["rank"] == 1 and r["passes"], r'
+echo "installed glassfin-cli design: ok"
 
 QT_QPA_PLATFORM=offscreen /usr/bin/glassfin --version
 # The window starts, finds its table and waits for the user: it is still running when stopped.

@@ -18,7 +18,9 @@ Json valuesOf(const CalculateOutcome* o) {
     return values;
 }
 
-Json checksOf(std::span<const CheckRecord> checks) {
+} // namespace
+
+Json checksJson(std::span<const CheckRecord> checks) {
     Json list = Json::array();
     for (const CheckRecord& c : checks) {
         list.push_back(Json{{"id", checkKey(c.id)},
@@ -33,8 +35,6 @@ Json checksOf(std::span<const CheckRecord> checks) {
     return list;
 }
 
-} // namespace
-
 void appendResultLine(std::string& out, const CaseResult& r) {
     Json line;
     // The window's two result labels, under the names scripts have always read them by.
@@ -43,7 +43,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["message"] = r.message ? Json(*r.message) : Json(nullptr);
     line["stopped"] = r.stopped;
     line["values"] = valuesOf(r.outcome);
-    line["checks"] = checksOf(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
+    line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
     line["passes"] = r.outcome && r.outcome->passes();
     // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
     // readable part.

@@ -3,7 +3,10 @@
 
 #include "calc/calculate_command.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
+#include <span>
 #include <string>
 
 namespace glassfin::cli {
@@ -19,5 +22,8 @@ struct CaseResult {
 
 // Appends the line (with its "\n") to `out`.
 void appendResultLine(std::string& out, const CaseResult& result);
+
+// The "checks" of the line, for the other lines glassfin-cli prints.
+nlohmann::ordered_json checksJson(std::span<const CheckRecord> checks);
 
 } // namespace glassfin::cli

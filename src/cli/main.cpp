@@ -1,8 +1,11 @@
 // glassfin-cli: the window's commands on case files, for batch checks and scripts.
 
 #include "calc/city_table/city_table_location.h"
+#include "calc/design/catalogue_location.h"
 #include "case/case_file.h"
+#include "case/catalogue_file.h"
 #include "cli/case_runner.h"
+#include "cli/design_runner.h"
 #include "cli/report_case.h"
 
 #include <CLI/CLI.hpp>
@@ -116,6 +119,21 @@ int main(int argc, char** argv) {
     caseOf->add_option("REPORT", reportPath, "a .docx written by glassfin or glassfin-cli")
         ->required();
 
+    auto* design = app.add_subcommand(
+        "design", "print, per case, the lightest build-ups of the catalogue that pass every check");
+    design->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
+        ->required();
+    DesignSettings designSettings{5, defaultDesignThreads()};
+    design->add_option("--top", designSettings.top, "options per case (default 5)")
+        ->check(CLI::PositiveNumber);
+    std::string cataloguePath;
+    design->add_option("--catalogue", cataloguePath,
+                       "build-up catalogue (default: catalogue.json, looked for where fy.txt is)");
+    design->add_option("--table", tablePath, tableHelp);
+    design->add_option("--threads", designSettings.threads, "cases searched at once")
+        ->check(CLI::Range(1, 256));
+    design->add_flag("--fail-on-check", failOnCheck, "exit 3 when a case has no passing build-up");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -129,6 +147,18 @@ int main(int argc, char** argv) {
         write(stdout, out);
         write(stderr, err);
         return status;
+    }
+
+    std::optional<Catalogue> catalogue;
+    if (design->parsed()) {
+        CatalogueRead read =
+            readCatalogueFile(cataloguePath.empty() ? findCatalogue(executableDirectory(argv[0]))
+                                                    : std::filesystem::path(cataloguePath));
+        if (!read.catalogue) {
+            write(stderr, "catalogue: " + read.problem + "\n");
+            return unusableInput;
+        }
+        catalogue = std::move(read.catalogue);
     }
 
     CityTable table(tablePath.empty() ? glassfin::findCityTable(executableDirectory(argv[0]))
@@ -155,6 +185,15 @@ int main(int argc, char** argv) {
                      lines.clear();
                      reasons.clear();
                  }).exitStatus(failOnCheck);
+    } else if (design->parsed()) {
+        auto flush = [](std::string& lines, std::string& reasons) {
+            write(stdout, lines);
+            write(stderr, reasons);
+            lines.clear();
+            reasons.clear();
+        };
+        status = runDesign(cases, table, *catalogue, designSettings, out, err, flush)
+                     .exitStatus(failOnCheck);
     } else if (report->parsed()) {
         status = runReport(cases, table, outputPath, err);
     }

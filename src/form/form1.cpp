@@ -241,6 +241,12 @@ void Form1::buildMenus() {
     };
     basis2003Action = add(Basis::code2003, "Basis2003");
     basis2021Action = add(Basis::code2021, "Basis2021");
+
+    QMenu* calculation = menuBar()->addMenu("计算(&C)");
+    calculation->setObjectName("CalculationMenu");
+    QAction* design = calculation->addAction("自动选型…");
+    design->setObjectName("DesignAction");
+    connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
 }
 
 void Form1::build2021Controls() {

@@ -98,6 +98,8 @@ class Form1 : public QMainWindow {
     void watchEdits();
     void buildMenus();
     void buildFileMenu();
+    // 自动选型…: the dialog of build-ups for the case; the one adopted goes into the fields.
+    void openDesignDialog(const FieldSource& fields);
     void showRecentCases();
     // 保存 / 不保存 / 取消 when the case holds unsaved changes; true to go on.
     bool changesMayGo();

@@ -41,15 +41,34 @@ void Basis2003Steps::showPanelLines(ResultPanel& results) const {
 }
 
 std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
+    if (auto stop = sizeFinOnly(input)) {
+        return std::move(*stop);
+    }
+    return finWidthPrompt(fin_->Lb);
+}
+
+std::optional<InputStop> Basis2003Steps::sizeFinOnly(const DesignInput& input) {
+    fin_.reset();
     FinSizing fin = finSizing(input, panel_->wind.W);
     if (auto symbol = fin.outOfRange()) {
         return outOfRangeStop(*symbol);
     }
     fin_ = fin;
-    return finWidthPrompt(fin.Lb);
+    return std::nullopt;
+}
+
+double Basis2003Steps::requiredFinWidth() const {
+    return fin_->Lb;
 }
 
 std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, double Lbxz) {
+    // Another fin on the same panel replaces the fin's records.
+    std::erase_if(checks_, [](const CheckRecord& c) {
+        return c.id == CheckId::finStrength || c.id == CheckId::finDeflection ||
+               c.id == CheckId::sealant;
+    });
+    finDeflection_.reset();
+    sealant_.reset();
     const PanelCalculation& p = *panel_;
     FinDeflection deflection = glassfin::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);

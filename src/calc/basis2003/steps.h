@@ -12,6 +12,8 @@ class Basis2003Steps : public BasisSteps {
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
     void showPanelLines(ResultPanel& results) const override;
     std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
+    std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
+    double requiredFinWidth() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
     void showFinLines(ResultPanel& results) const override;
     const std::vector<CheckRecord>& checks() const override { return checks_; }

@@ -2,6 +2,8 @@
 
 #include "calc/basis2021/result_lines.h"
 
+#include <algorithm>
+
 namespace glassfin {
 
 std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
@@ -27,15 +29,29 @@ void Basis2021Steps::showPanelLines(ResultPanel& results) const {
 }
 
 std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
+    if (auto stop = sizeFinOnly(input)) {
+        return std::move(*stop);
+    }
+    return finWidthPrompt2021(*sizing_);
+}
+
+std::optional<InputStop> Basis2021Steps::sizeFinOnly(const DesignInput& input) {
+    sizing_.reset();
+    finChecks_.reset();
     auto sizing = finSizing2021(input, *panel_);
     if (auto* stop = std::get_if<InputStop>(&sizing)) {
         return std::move(*stop);
     }
-    const FinSizing2021& s = sizing_.emplace(std::get<FinSizing2021>(sizing));
-    return finWidthPrompt2021(s);
+    sizing_.emplace(std::get<FinSizing2021>(sizing));
+    return std::nullopt;
+}
+
+double Basis2021Steps::requiredFinWidth() const {
+    return std::max(sizing_->hr, minimumFinWidth);
 }
 
 std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, double Lbxz) {
+    finChecks_.reset();
     auto checks = finChecks2021(input, *panel_, *sizing_, Lbxz);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);

@@ -32,19 +32,21 @@ std::filesystem::path userDataFolder() {
 
 } // namespace
 
-std::vector<std::filesystem::path> cityTablePlaces(const std::filesystem::path& programFolder) {
-    std::vector<std::filesystem::path> places{programFolder / tableName};
+std::vector<std::filesystem::path> dataFilePlaces(const std::filesystem::path& programFolder,
+                                                  const std::filesystem::path& fileName) {
+    std::vector<std::filesystem::path> places{programFolder / fileName};
     if (auto user = userDataFolder(); !user.empty()) {
-        places.push_back(user / "glassfin" / tableName);
+        places.push_back(user / "glassfin" / fileName);
     }
     // bin/ and share/ are siblings under the prefix, wherever the package was installed.
-    places.push_back((programFolder / ".." / GLASSFIN_INSTALL_DATADIR / "glassfin" / tableName)
+    places.push_back((programFolder / ".." / GLASSFIN_INSTALL_DATADIR / "glassfin" / fileName)
                          .lexically_normal());
     return places;
 }
 
-std::filesystem::path findCityTable(const std::filesystem::path& programFolder) {
-    auto places = cityTablePlaces(programFolder);
+std::filesystem::path findDataFile(const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& fileName) {
+    auto places = dataFilePlaces(programFolder, fileName);
     for (const auto& place : places) {
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(place, error))) {
@@ -52,6 +54,14 @@ std::filesystem::path findCityTable(const std::filesystem::path& programFolder) 
         }
     }
     return places.front();
+}
+
+std::vector<std::filesystem::path> cityTablePlaces(const std::filesystem::path& programFolder) {
+    return dataFilePlaces(programFolder, tableName);
+}
+
+std::filesystem::path findCityTable(const std::filesystem::path& programFolder) {
+    return findDataFile(programFolder, tableName);
 }
 
 } // namespace glassfin

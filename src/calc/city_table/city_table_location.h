@@ -12,6 +12,12 @@ namespace glassfin {
 // folder (<prefix>/share/glassfin, found from the program's own folder).
 std::vector<std::filesystem::path> cityTablePlaces(const std::filesystem::path& programFolder);
 
+// The same places, and the same choice, for another of the program's data files.
+std::vector<std::filesystem::path> dataFilePlaces(const std::filesystem::path& programFolder,
+                                                  const std::filesystem::path& fileName);
+std::filesystem::path findDataFile(const std::filesystem::path& programFolder,
+                                   const std::filesystem::path& fileName);
+
 // The first place that holds something (even a broken file, which is then reported rather
 // than passed over for another table); the first place when none does.
 std::filesystem::path findCityTable(const std::filesystem::path& programFolder);

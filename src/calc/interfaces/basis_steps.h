@@ -31,7 +31,13 @@ class BasisSteps {
 
     // After the fin part is read: the fin's required width, and the prompt that offers it.
     virtual std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) = 0;
-    // The checks of the chosen width Lbxz (mm), and of the sealant joint.
+    // The same sizing without the prompt's text, for a search that sizes thousands of fins.
+    virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) = 0;
+    // Once sized: the least width the sizing rule and the code minimum allow, mm, as the
+    // prompt states it.
+    virtual double requiredFinWidth() const = 0;
+    // The checks of the chosen width Lbxz (mm), and of the sealant joint. Sizing and checking
+    // again (another fin on the same panel) replaces the fin's results.
     virtual std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) = 0;
     virtual void showFinLines(ResultPanel& results) const = 0;
 

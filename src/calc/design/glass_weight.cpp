@@ -1,0 +1,27 @@
+#include "calc/design/glass_weight.h"
+
+#include "calc/codes/jgj102.h"
+#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+int finBlades(std::string_view finType) {
+    return kinds::isSingleFin(finType) ? 1 : 2;
+}
+
+double wallGlassWeight(const DesignInput& input, double Lbxz) {
+    // The fins' glass spread over the wall, as a thickness in mm.
+    double finThickness = finBlades(input.finType) * input.lt * Lbxz / (1000 * input.a);
+    return (input.t + finThickness) * glassUnitWeight / 1000;
+}
+
+double steppedFinDepth(double requiredWidth, double step) {
+    double depth = std::ceil(requiredWidth / step) * step;
+    // The quotient may round down past a whole step.
+    return depth < requiredWidth ? depth + step : depth;
+}
+
+} // namespace glassfin

@@ -1,0 +1,31 @@
+#pragma once
+// `design`: for each case of a file, the lightest build-ups of the catalogue that pass every
+// check, one JSON line per option.
+
+#include "calc/design/catalogue.h"
+#include "cli/case_runner.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace glassfin::cli {
+
+struct DesignSettings {
+    std::size_t top = 5;     // options per case
+    std::size_t threads = 1; // cases searched at once
+};
+
+// The threads `design` takes when none are asked for: the processors, at most four.
+std::size_t defaultDesignThreads();
+
+// One line per option (rank 1 the lightest); for a case with none, one line of the
+// combination that comes closest, its governing check failing; for a case that stops, one
+// line with the message. Cases are read in blocks; after each block its lines and reasons
+// are handed to `flush`, which empties them. A case without a passing option counts as a
+// failed check.
+RunReport runDesign(CaseStream& cases, CityTable& table, const Catalogue& catalogue,
+                    const DesignSettings& settings, std::string& out, std::string& err,
+                    const std::function<void(std::string& out, std::string& err)>& flush);
+
+} // namespace glassfin::cli

@@ -1,0 +1,239 @@
+#include "form/design_dialog.h"
+
+#include "calc/text/numbers.h"
+#include "form/utf8_text.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace glassfin::form {
+namespace {
+
+// The search's own limits, said where its results are shown.
+constexpr const char* limitsText =
+    "只在选型表的组合中搜索,只做本计算依据的验算;不考虑价格、供货,也不知道工厂能钢化、"
+    "夹层的最大尺寸(可在选型表中为每一项给出 maxA、maxB)。";
+
+// A cell that sorts by its number, not by its text.
+class NumberItem : public QTableWidgetItem {
+  public:
+    NumberItem(double value, const QString& text) : QTableWidgetItem(text), value_(value) {}
+    bool operator<(const QTableWidgetItem& other) const override {
+        if (const auto* number = dynamic_cast<const NumberItem*>(&other)) {
+            return value_ < number->value_;
+        }
+        return QTableWidgetItem::operator<(other);
+    }
+
+  private:
+    double value_;
+};
+
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+// The check ids of the options, in the order the calculation reaches them.
+std::vector<CheckId> checkColumns(const std::vector<const DesignOption*>& rows) {
+    std::vector<CheckId> ids;
+    for (const DesignOption* option : rows) {
+        for (const CheckRecord& check : option->checks) {
+            if (std::find(ids.begin(), ids.end(), check.id) == ids.end()) {
+                ids.push_back(check.id);
+            }
+        }
+    }
+    return ids;
+}
+
+constexpr int optionRole = Qt::UserRole + 1;
+
+// The case as it stood when the dialog opened: read once, not at every combination.
+class CaseSnapshot : public FieldSource {
+  public:
+    explicit CaseSnapshot(const FieldSource& fields) : decimalPoint_(fields.decimalPoint()) {
+        for (int i = 0; i < fieldCount; ++i) {
+            texts_[static_cast<std::size_t>(i)] = fields.text(static_cast<Field>(i));
+        }
+    }
+    std::string_view text(Field field) const override {
+        return texts_[static_cast<std::size_t>(field)];
+    }
+    std::string decimalPoint() const override { return decimalPoint_; }
+
+  private:
+    std::array<std::string, fieldCount> texts_;
+    std::string decimalPoint_;
+};
+
+} // namespace
+
+std::string buildUpText(const BuildUp& entry) {
+    auto text = [&entry](Field field) {
+        const std::string* t = entry.text(field);
+        return t ? *t : std::string();
+    };
+    bool panel = entry.text(Field::panelKind) != nullptr;
+    std::string kind = text(panel ? Field::panelKind : Field::finKind);
+    std::string ply = text(panel ? Field::panelPlyKind : Field::finPlyKind);
+    std::string second = text(panel ? Field::t2 : Field::finT2);
+    std::string shown = kind;
+    if (!ply.empty()) {
+        shown += "(" + ply + ")";
+    }
+    shown += " " + text(panel ? Field::t1 : Field::finT1);
+    if (!second.empty()) {
+        shown += "+" + second;
+    }
+    if (!panel) {
+        shown += " " + text(Field::finType);
+    }
+    return shown;
+}
+
+DesignDialog::DesignDialog(const FieldSource& caseFields, Catalogue catalogue, QWidget* parent)
+    : QDialog(parent), catalogue_(std::move(catalogue)) {
+    setObjectName("DesignDialog");
+    setWindowTitle("自动选型");
+    found_ = searchDesigns(CaseSnapshot(caseFields), catalogue_, catalogue_.combinations());
+
+    auto* layout = new QVBoxLayout(this);
+    summary_ = new QLabel(this);
+    summary_->setObjectName("DesignSummary");
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+    table_ = new QTableWidget(this);
+    table_->setObjectName("DesignOptions");
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(table_);
+    auto* limits = new QLabel(limitsText, this);
+    limits->setObjectName("DesignLimits");
+    limits->setWordWrap(true);
+    layout->addWidget(limits);
+
+    auto* buttons = new QDialogButtonBox(this);
+    adopt_ = buttons->addButton("采用", QDialogButtonBox::AcceptRole);
+    adopt_->setObjectName("AdoptButton");
+    QPushButton* cancel = buttons->addButton("取消", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("CancelButton");
+    connect(adopt_, &QPushButton::clicked, this, &DesignDialog::adoptSelected);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    fillTable();
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { adopt_->setEnabled(selectedOption() != nullptr); });
+    adopt_->setEnabled(selectedOption() != nullptr);
+    resize(900, 480);
+}
+
+void DesignDialog::fillTable() {
+    QString combinations = QString("选型表:%1 种面板 × %2 种玻璃肋,共 %3 种组合。")
+                               .arg(catalogue_.panels.size())
+                               .arg(catalogue_.fins.size())
+                               .arg(catalogue_.combinations());
+    for (const DesignOption& option : found_.options) {
+        rows_.push_back(&option);
+    }
+    if (found_.leastFailing) {
+        rows_.push_back(&*found_.leastFailing);
+    }
+    if (found_.stop || found_.firstEntryStop) {
+        const InputStop& stop = found_.stop ? *found_.stop : *found_.firstEntryStop;
+        summary_->setText(combinations + "无法选型:" + fromUtf8(stop.message.text));
+    } else if (found_.options.empty()) {
+        summary_->setText(combinations +
+                          "没有满足全部验算的组合;下面是最接近的一种,其控制验算不满足。");
+    } else {
+        summary_->setText(combinations + QString("满足全部验算的有 %1 种,按每平方米幕墙的玻璃"
+                                                 "重量由轻到重排列(可按任一列排序)。")
+                                             .arg(found_.options.size()));
+    }
+
+    std::vector<CheckId> ids = checkColumns(rows_);
+    QStringList headers{"排名",        "面板",     "玻璃肋",  "肋宽(mm)",
+                        "重量(kN/m²)", "控制验算", "控制比值"};
+    for (CheckId id : ids) {
+        headers << fromUtf8(ratioSymbols(id));
+    }
+    table_->setColumnCount(static_cast<int>(headers.size()));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setRowCount(static_cast<int>(rows_.size()));
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const DesignOption& option = *rows_[r];
+        int row = static_cast<int>(r);
+        bool ranked = option.passes;
+        auto* rank =
+            new NumberItem(ranked ? static_cast<double>(r + 1) : std::numeric_limits<double>::max(),
+                           ranked ? QString::number(r + 1) : "—");
+        rank->setData(optionRole, static_cast<qulonglong>(r));
+        table_->setItem(row, 0, rank);
+        table_->setItem(
+            row, 1, new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.panels[option.panel]))));
+        table_->setItem(row, 2,
+                        new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.fins[option.fin]))));
+        table_->setItem(row, 3, new NumberItem(option.Lbxz, fromUtf8(general(option.Lbxz))));
+        table_->setItem(row, 4, new NumberItem(option.weight, fixed(option.weight, 3)));
+        const CheckRecord& governs = option.governingCheck();
+        table_->setItem(row, 5, new QTableWidgetItem(fromUtf8(governs.what)));
+        table_->setItem(row, 6, new NumberItem(governs.ratio, fixed(governs.ratio, 3)));
+        for (std::size_t c = 0; c < ids.size(); ++c) {
+            const CheckRecord* check = findRecord(option.checks, ids[c]);
+            if (!check) {
+                continue;
+            }
+            auto* cell = new NumberItem(check->ratio, fixed(check->ratio, 3));
+            cell->setToolTip(QString::fromStdString(checkSummary(*check)));
+            if (failsCase(*check)) {
+                cell->setForeground(Qt::red);
+            }
+            table_->setItem(row, static_cast<int>(7 + c), cell);
+        }
+    }
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(0, Qt::AscendingOrder);
+    table_->resizeColumnsToContents();
+    if (!rows_.empty()) {
+        table_->selectRow(0);
+    }
+}
+
+const DesignOption* DesignDialog::selectedOption() const {
+    auto selected = table_->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        return nullptr;
+    }
+    QTableWidgetItem* first = table_->item(selected.front().row(), 0);
+    auto index = first->data(optionRole).toULongLong();
+    return index < rows_.size() ? rows_[index] : nullptr;
+}
+
+void DesignDialog::adoptSelected() {
+    if (const DesignOption* option = selectedOption()) {
+        adopted_ = AdoptedDesign{optionKeys(catalogue_, *option), option->Lbxz};
+        accept();
+    }
+}
+
+std::optional<std::string> OfferedWidthDialogs::prompt(const Prompt& prompt) {
+    Prompt offered = prompt;
+    if (width_) {
+        auto own = localeNumber(prompt.defaultAnswer, ".");
+        if (!own || *width_ >= *own) {
+            offered.defaultAnswer = general(*width_);
+        }
+        width_.reset();
+    }
+    return inner_->prompt(offered);
+}
+
+} // namespace glassfin::form

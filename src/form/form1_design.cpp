@@ -1,0 +1,45 @@
+// 计算 → 自动选型…: the form's case searched over the build-up catalogue, and the option
+// chosen filled into the fields as if typed.
+
+#include "calc/design/catalogue_location.h"
+#include "calc/input/messages.h"
+#include "case/catalogue_file.h"
+#include "form/design_dialog.h"
+#include "form/form1.h"
+#include "form/utf8_text.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace glassfin::form {
+
+void Form1::openDesignDialog(const FieldSource& fields) {
+    auto path = findCatalogue(QCoreApplication::applicationDirPath().toStdString());
+    CatalogueRead read = readCatalogueFile(path);
+    if (!read.catalogue) {
+        QMessageBox::warning(this, warningTitle,
+                             "无法读取选型表:\n" + QString::fromStdString(read.problem));
+        return;
+    }
+    DesignDialog dialog(fields, std::move(*read.catalogue), this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.adopted()) {
+        return; // 取消: nothing changes
+    }
+    const AdoptedDesign& chosen = *dialog.adopted();
+    for (const BuildUpKey& key : chosen.keys) {
+        if (auto* list = qobject_cast<QComboBox*>(fieldWidget(key.field))) {
+            list->setCurrentText(fromUtf8(key.text));
+        }
+    }
+    // As if the kinds were chosen from their lists: the second ply follows them.
+    ComboBox3_Click();
+    Combo1_Click();
+    if (auto* offering = dynamic_cast<OfferedWidthDialogs*>(dialogs_.get())) {
+        offering->offer(chosen.Lbxz);
+    } else {
+        dialogs_ = std::make_unique<OfferedWidthDialogs>(std::move(dialogs_), chosen.Lbxz);
+    }
+}
+
+} // namespace glassfin::form
