@@ -55,9 +55,14 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
         json += ": ";
         json += jsonString(text);
     };
+    // A number typed with the desktop's decimal mark is saved with ".": the case means the
+    // same in every locale, and glassfin-cli reads it.
+    std::string point = fields.decimalPoint();
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
-        add(fieldName(field), fields.text(field));
+        std::string_view text = fields.text(field);
+        add(fieldName(field),
+            isTypedNumber(field) ? withDecimalPoint(text, point, ".") : std::string(text));
     }
     // A width that is no number would read back as another case: it is left out.
     if (Lbxz && std::isfinite(*Lbxz)) {

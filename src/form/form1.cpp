@@ -85,7 +85,7 @@ class FormFields : public FieldSource {
         held = read(field);
         return held;
     }
-    std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
+    std::string decimalPoint() const override { return Form1::decimalPoint(); }
 
   private:
     std::string read(Field field) const {
@@ -169,6 +169,10 @@ class FormResultPanel : public ResultPanel {
     }
     Form1& form_;
 };
+
+std::string Form1::decimalPoint() {
+    return utf8(QLocale().decimalPoint());
+}
 
 std::string Form1::caseJson() const {
     return glassfin::caseJson(FormFields(*this),

@@ -94,6 +94,8 @@ class Form1 : public QMainWindow {
 
   private:
     QString caption() const;
+    // The desktop's decimal mark, which the numbers the engineer types are read with.
+    static std::string decimalPoint();
     void buildControls();
     void watchEdits();
     void buildMenus();
