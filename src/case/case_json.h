@@ -20,7 +20,4 @@ inline constexpr int caseVersion = 1;
 // are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD.
 std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz);
 
-// `text` as a JSON string, quotes included.
-std::string jsonString(std::string_view text);
-
 } // namespace glassfin
