@@ -196,11 +196,10 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
                 .arg(fromUtf8(fieldCaption(field)), fromUtf8(*given(field)));
         }
     }
-    auto table = readCityTable(tablePath_);
-    std::string city = given(Field::city)
-                           .value_or(table && !table->records.empty() ? table->records.front().city
-                                                                      : std::string());
-    auto record = table ? findCity(table->records, city) : std::nullopt;
+    std::string city =
+        given(Field::city)
+            .value_or(table_.records.empty() ? std::string() : table_.records.front().city);
+    auto record = findCity(table_.records, city);
     if (!record && (!given(Field::W0) || !given(Field::intensity))) {
         return QString("城市气候表中没有“%1”,案例中也没有保存它的基本风压和抗震烈度。")
             .arg(fromUtf8(city));

@@ -34,14 +34,16 @@ int main(int argc, char** argv) {
 
     glassfin::form::installChineseQtTranslations(app);
 
+    // Read once: the window keeps the table for every lookup.
     QString table = glassfin::form::cityTablePath();
-    if (QString problem = glassfin::form::cityTableProblem(table); !problem.isEmpty()) {
+    auto read = glassfin::form::readCityTable(table);
+    if (auto* problem = std::get_if<QString>(&read)) {
         QMessageBox::critical(nullptr, "运行提示",
                               QString("找不到城市气候表文件 %1(%2),程序无法运行。")
-                                  .arg(QDir::toNativeSeparators(table), problem));
+                                  .arg(QDir::toNativeSeparators(table), *problem));
         return 1;
     }
-    glassfin::form::Form1 form(table);
+    glassfin::form::Form1 form(table, std::get<glassfin::form::CityTableRead>(std::move(read)));
     form.centreOnScreen();
     form.show();
     // A case a crash left comes first: opening the named case then asks what becomes of it.
