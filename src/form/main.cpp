@@ -1,5 +1,6 @@
 // glassfin: the window program. `glassfin CASE` opens a case file (or the case of a report).
 
+#include "calc/program_info.h"
 #include "form/city_table_file.h"
 #include "form/form1.h"
 #include "form/translations.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     // Answered before any display is needed, so that a packager's check runs anywhere.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("glassfin %s\n", GLASSFIN_VERSION);
+            std::printf("%s %s\n", glassfin::program::name, glassfin::program::version);
             return 0;
         }
     }
