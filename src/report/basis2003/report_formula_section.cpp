@@ -1,5 +1,8 @@
 #include "report/basis2003/report_formula_section.h"
 
+#include "calc/basis2003/seismic_action.h"
+#include "calc/basis2003/wind_load.h"
+#include "calc/codes/jgj102.h"
 #include "report/basis2003/report_text.h"
 
 namespace glassfin::report {
@@ -61,8 +64,10 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    幕墙构件承载力极限状态设计时,其作用效应的组合应按下式计算:\r");
     w.appendText("    γGSGk+ψwγwWwk+ψEγESEk              (5.4.1-2)\r");
     w.appendText("    各项分别为永久荷载:重力;可变荷载:风荷载;偶然荷载:地震\r");
-    w.appendText("    水平荷载标准值: qk=Wk+0.5×qEAk\r");
-    w.appendText("    水平荷载设计值: q=1.4Wk+0.5×1.3qEAk\r");
+    std::string psiE = plain(seismicCombinationFactor);
+    w.appendText("    水平荷载标准值: qk=Wk+" + psiE + "×qEAk\r");
+    w.appendText("    水平荷载设计值: q=" + plain(windPartialFactor) + "Wk+" + psiE + "×" +
+                 plain(seismicPartialFactor) + "qEAk\r");
     w.appendText("    荷载和作用效应组合的分项系数,按以下规定采用:\r");
     w.appendText("    ①对永久荷载采用标准值作为代表值,其分项系数满足:\r");
     w.appendText("      "

@@ -8,9 +8,10 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     bool fixed = in.finStyle == kinds::fixedStyle;
     std::string B = plain(in.a);
     std::string t = plain(s.width);
+    std::string f1 = plain(s.f1);
 
     w.appendText("四、胶缝强度校核:\r");
-    w.appendText("  校核依据: q*a/t≤f1=0.2N/mm^2                 (JGJ102-2003  7.4.2-2)\r");
+    w.appendText("  校核依据: q*a/t≤f1=" + f1 + "N/mm^2                 (JGJ102-2003  7.4.2-2)\r");
     w.appendText("  肋样式:" + in.finStyle + "\r");
     w.appendText("  t：胶缝宽" + t + "mm(面玻宽度)\r");
     w.appendText("  a: 两玻璃肋间距(板跨度):" + B + "m\r");
@@ -25,9 +26,9 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     w.appendText("   =" + F3(s.f) + "N/mm^2\r");
     // The report passes a stress equal to f1.
     if (sealantCheck(s, AtEquality::Passes).passes) {
-        w.appendText("  f=" + F3(s.f) + "<=f1=0.2N/mm^2胶缝强度满足要求!\r");
+        w.appendText("  f=" + F3(s.f) + "<=f1=" + f1 + "N/mm^2胶缝强度满足要求!\r");
     } else {
-        w.appendText("  f=" + F3(s.f) + ">f1=0.2N/mm^2胶缝强度不能满足要求!\r");
+        w.appendText("  f=" + F3(s.f) + ">f1=" + f1 + "N/mm^2胶缝强度不能满足要求!\r");
     }
 }
 

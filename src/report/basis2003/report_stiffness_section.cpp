@@ -30,8 +30,9 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("       =" + plain(s.mu) + "×" + plain(wind.Wk) + "×" + a + "^4/" + plain(s.D) +
                  "×" + plain(strength.eta) + "\r");
     w.appendText("       =" + F3(s.df) + "mm\r");
-    w.appendText("    df.lim=A×1000/60\r");
-    w.appendText("          =" + a + "×1000/60\r");
+    std::string divisor = plain(panelDeflectionDivisor);
+    w.appendText("    df.lim=A×1000/" + divisor + "\r");
+    w.appendText("          =" + a + "×1000/" + divisor + "\r");
     w.appendText("          =" + F3(dfLim) + "mm\r");
     if (deflectionCheck(s).passes) {
         w.appendText("    df=" + F3(s.df) + "<=df.llim=" + F3(dfLim) + "挠度可以满足要求!\r");
@@ -53,9 +54,10 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("mm\r");
     w.appendText("    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:");
     w.appendText(F3(span.alpha) + "\r");
-    w.appendText("    L=0.142×α^0.5×t/Wk^0.5\r");
-    w.appendText("     =0.142×" + F3(span.alpha) + "^0.5×" + thickness + "/" + plain(wind.Wk) +
-                 "^0.5\r");
+    std::string coefficient = plain(allowableSpanCoefficient);
+    w.appendText("    L=" + coefficient + "×α^0.5×t/Wk^0.5\r");
+    w.appendText("     =" + coefficient + "×" + F3(span.alpha) + "^0.5×" + thickness + "/" +
+                 plain(wind.Wk) + "^0.5\r");
     w.appendText("     =" + F3(span.L) + "m\r");
     // The report passes a span equal to L.
     if (spanCheck(span, in.a, AtEquality::Passes).passes) {

@@ -101,7 +101,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
          RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
          product({k(windCombinationFactor2021), n(pane.wk)})
              .text("+")
-             .append(product({k(seismicCombinationFactor2021), n(pane.qEk)})),
+             .append(product({k(seismicCombinationFactor), n(pane.qEk)})),
          pane.qk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", j),
                       RichText("ψ")
@@ -118,8 +118,8 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                           .sub("Ek" + j),
                       product({k(windCombinationFactor2021), k(windPartialFactor2021), n(pane.wk)})
                           .text("+")
-                          .append(product({k(seismicCombinationFactor2021),
-                                           k(seismicPartialFactor2021), n(pane.qEk)})),
+                          .append(product({k(seismicCombinationFactor), k(seismicPartialFactor2021),
+                                           n(pane.qEk)})),
                       pane.q, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(
         b, {RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")
