@@ -4,7 +4,6 @@
 #include "calc/text/numbers.h"
 #include "form/case_file_chooser.h"
 #include "form/case_io.h"
-#include "form/city_table_file.h"
 #include "form/form1.h"
 #include "form/recent_cases.h"
 #include "form/recovery_copy.h"

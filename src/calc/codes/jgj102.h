@@ -3,23 +3,27 @@
 
 namespace glassfin {
 
-inline constexpr double elasticModulus = 1e5 * 0.72; // E, N/mm², JGJ102-2003 5.2.8
-inline constexpr double poissonRatio = 0.2;          // ν, JGJ102-2003 5.2.9
-inline constexpr double glassUnitWeight = 25.6;      // N/m² per mm of glass (25.6 kN/m³), 5.3.1
-inline constexpr double betaE = 5.0;                 // βE, dynamic amplification, 5.3.4
-inline constexpr double minimumWk = 1.0;             // kN/m², the floor of wk, 5.3.2
-inline constexpr double sealantStrength = 0.2;       // f1, N/mm², 5.6.2
-inline constexpr double seismicCombinationFactor = 0.5; // ψE, SW + 0.5 SE, 5.4.3
-inline constexpr double momentCoefficient = 0.125;      // m, 6.1.2
-inline constexpr double deflectionCoefficient = 0.013;  // μ, 6.1.3
+inline constexpr double elasticModulus = 1e5 * 0.72;   // E, N/mm², JGJ102-2003 5.2.8
+inline constexpr double poissonRatio = 0.2;            // ν, JGJ102-2003 5.2.9
+inline constexpr double glassUnitWeight = 25.6;        // N/m² per mm of glass (25.6 kN/m³), 5.3.1
+inline constexpr double betaE = 5.0;                   // βE, dynamic amplification, 5.3.4
+inline constexpr double minimumWk = 1.0;               // kN/m², the floor of wk, 5.3.2
+inline constexpr double sealantStrength = 0.2;         // f1, N/mm², 5.6.2
+inline constexpr double momentCoefficient = 0.125;     // m, 6.1.2
+inline constexpr double deflectionCoefficient = 0.013; // μ, 6.1.3
 inline constexpr double panelDeflectionDivisor =
     60;                                        // the panel's limit is the span over this, 6.1.3
 inline constexpr double minimumFinWidth = 100; // mm, 7.3.1
-inline constexpr double singleFinFactor = 4;   // k of a single fin, 7.3.2
-inline constexpr double doubleFinFactor = 8;   // k of a double fin, which shares the load, 7.3.2
+
+inline constexpr double seismicCombinationFactor = 0.5; // ψE, SW + 0.5 SE, 5.4.3
+// The directly loaded outer pane of insulating glass takes this times its share, 6.1.5.
+inline constexpr double outerPaneShare = 1.1;
+inline constexpr double singleFinFactor = 4; // k of a single fin, 7.3.2
+inline constexpr double doubleFinFactor = 8; // k of a double fin, which shares the load, 7.3.2
 inline constexpr double singleFinDeflection = 5.0 / 32; // c of a single fin, 7.3.3
 inline constexpr double doubleFinDeflection = 5.0 / 16; // c of a double fin, 7.3.3
-inline constexpr double finDeflectionDivisor = 200; // the fin's limit is its span over this, 7.3.4
+// The fin's deflection limit is its span over this, 7.3.4.
+inline constexpr double finDeflectionDivisor = 200;
 
 // Strength design values of glass, N/mm², Table 5.2.1, in the table's three thickness bands.
 // Which band a thickness between the printed ones takes is each basis's own reading.

@@ -64,7 +64,7 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
         w.appendText("      q1=q×t1^3/(t1^3+t2^3)\r");
         w.appendText("        =" + F3(load.q) + "×" + cubes + "\r");
     } else {
-        w.appendText("        =1.1×" + F3(load.q) + "×" + cubes + "\r");
+        w.appendText("        =" + plain(outerPaneShare) + "×" + F3(load.q) + "×" + cubes + "\r");
     }
     w.appendText("        =" + F3(load.q1.value_or(0)) + "kN/m^2\r");
     w.appendText("      q2=q×t2^3/(t1^3+t2^3)\r");

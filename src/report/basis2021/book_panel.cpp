@@ -52,12 +52,11 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                       pane.share, std::nullopt});
     bool outer = i == 0;
     if (s.build == PanelBuild::insulating && outer) {
-        writeQuantity(b, {"直接承受风荷载的外片, 风荷载标准值放大" +
-                              constantText(outerPaneWindShare2021) + "倍",
-                          clause, symbol("w", "k" + j),
-                          k(outerPaneWindShare2021).text("r").sub(j).text("w").sub("k"),
-                          product({k(outerPaneWindShare2021), n(pane.share), n(c.panel.wind.Wk)}),
-                          pane.wk, Unit::KiloNewtonPerSquareMetre});
+        writeQuantity(
+            b, {"直接承受风荷载的外片, 风荷载标准值放大" + constantText(outerPaneShare) + "倍",
+                clause, symbol("w", "k" + j), k(outerPaneShare).text("r").sub(j).text("w").sub("k"),
+                product({k(outerPaneShare), n(pane.share), n(c.panel.wind.Wk)}), pane.wk,
+                Unit::KiloNewtonPerSquareMetre});
     } else {
         writeQuantity(b, {"分配到" + names.title + "的风荷载标准值", clause, symbol("w", "k" + j),
                           RichText("r").sub(j).text("w").sub("k"),
