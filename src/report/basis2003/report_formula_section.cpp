@@ -41,16 +41,17 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     if (in.terrain == "D") {
         w.appendText("μz=0.318×(Z/10)^0.60\r");
     }
-    w.appendText("    μs---风荷载体型系数,按 1.2 取用 (墙面区)\r");
+    w.appendText("    μs---风荷载体型系数,按 " + plain(wallShapeFactor) + " 取用 (墙面区)\r");
     w.appendText("    W0---基本风压,按全国基本风压图,");
     w.appendText(in.city + "地区,取为" + F3(in.W0) + "N/m^2\r");
     w.appendText("(3).地震作用计算:\r");
     w.appendText("    qEAk=βE×αmax×GAK     (5.3.4)\r");
     w.appendText("    βE---动力放大系数,按 5.0 取定\r");
     w.appendText("    αmax---水平地震影响系数最大值,按相应设防烈度取定:\r");
-    w.appendText("        6度: αmax=0.04\r");
-    w.appendText("        7度: αmax=0.08\r");
-    w.appendText("        8度: αmax=0.16\r");
+    for (double intensity : {6.0, 7.0, 8.0}) {
+        w.appendText("        " + plain(intensity) +
+                     "度: αmax=" + plain(*glassfin::alphaMax(intensity)) + "\r");
+    }
     // An intensity outside 6 to 8 has no αmax: the report says why it counts none.
     if (alphaMax) {
         w.appendText("        " + in.city + "设防烈度为" + in.intensityText +

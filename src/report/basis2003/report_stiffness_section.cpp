@@ -13,7 +13,7 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText(" 4. 大片玻璃的刚度校核:\r");
     w.appendText("    校核依据: df≤df.lim=" + F3(dfLim) + "\r");
     w.appendText("    D: 玻璃的刚度\r");
-    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 0.2\r");
+    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 " + plain(s.v) + "\r");
     if (!in.isTwoPane) {
         w.appendText("    D=E×t^3/(12×(1-v^2))\r");
         w.appendText("     =" + plain(strength.E) + "×" + in.t1Text + "^3/(12×(1-" + plain(s.v) +
@@ -25,7 +25,7 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     }
     w.appendText("     =" + F3(s.D) + "mm\r");
     w.appendText("    df:在风荷载标准值下挠度最大值\r");
-    w.appendText("    μ:挠度系数,取为0.013                 (6.1.2)\r");
+    w.appendText("    μ:挠度系数,取为" + plain(s.mu) + "                 (6.1.2)\r");
     w.appendText("    df =μ×Wk×a^4/D×η\r");
     w.appendText("       =" + plain(s.mu) + "×" + plain(wind.Wk) + "×" + a + "^4/" + plain(s.D) +
                  "×" + plain(strength.eta) + "\r");
