@@ -83,5 +83,50 @@ TEST(CommaLocale, Reports2003AreWrittenAsInTheCLocale) {
     }
 }
 
+// The book of a 输 出 run, as plain text lines.
+std::vector<std::string> bookLinesOf(const FieldSource& fields) {
+    testing::ScriptedDialogs dialogs;
+    testing::RecordedHandOver handOver;
+    DocumentReportWriter writer(handOver);
+    WindowState state{250, true};
+    writeReport(fields, dialogs, state, writer);
+    if (handOver.books.empty()) {
+        return {};
+    }
+    std::istringstream text(book::bookPlainText(handOver.books.back()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Typed on a desktop with a decimal comma, a case makes the report and the book it makes
+// anywhere else: the typed numbers are quoted with ".".
+TEST(CommaLocale, TypedNumbersAreQuotedWithAPoint) {
+    const std::map<Field, std::string> withPoint{{Field::Z, "15.5"},
+                                                 {Field::panelKind, "中空玻璃"},
+                                                 {Field::t1, "10.5"},
+                                                 {Field::t2, "8"},
+                                                 {Field::finT1, "12.5"}};
+    std::map<Field, std::string> withComma = withPoint;
+    withComma[Field::Z] = "15,5";
+    withComma[Field::t1] = "10,5";
+    withComma[Field::finT1] = "12,5";
+    const CaseFields report2003(withPoint);
+    std::map<Field, std::string> basis2021 = withPoint;
+    basis2021[Field::basis] = "2021";
+    const CaseFields book2021(basis2021);
+    auto inC2003 = testing::report(report2003).paragraphs();
+    auto inC2021 = bookLinesOf(book2021);
+    ASSERT_FALSE(inC2021.empty());
+
+    CommaLocale comma;
+    ASSERT_TRUE(comma.isSet()) << CommaLocale::missing;
+    expectSameLines(testing::report(CaseFields(withComma, ",")).paragraphs(), inC2003, "2003");
+    withComma[Field::basis] = "2021";
+    expectSameLines(bookLinesOf(CaseFields(withComma, ",")), inC2021, "2021");
+}
+
 } // namespace
 } // namespace glassfin

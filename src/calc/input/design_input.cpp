@@ -28,9 +28,11 @@ struct Reader {
         return std::nullopt;
     }
 
-    // A number the engineer types, in the user's locale. Any other is the program's own
-    // text, with "." in every locale; one that holds the user's mark instead (an older case,
-    // or a city table edited on such a desktop) is read with that. A stop for no number.
+    // A number the engineer types, in the user's locale; its text is kept with ".", as the
+    // report and the book quote it whatever desktop it was typed on. Any other is the
+    // program's own text, with "." in every locale; one that holds the user's mark instead (an
+    // older case, or a city table edited on such a desktop) is read with that. A stop for no
+    // number.
     std::optional<InputStop> number(Field field, std::string& text, double& value) const {
         text = fields.text(field);
         std::optional<double> parsed;
@@ -42,6 +44,9 @@ struct Reader {
         }
         if (!parsed) {
             return notANumberStop(field);
+        }
+        if (isTypedNumber(field)) {
+            text = withDecimalPoint(text, decimalPoint, ".");
         }
         value = *parsed;
         return std::nullopt;
