@@ -31,7 +31,7 @@ fi
 
 # The tests of numbers in a desktop with a decimal comma run in de_DE.UTF-8. Enabled in
 # /etc/locale.gen, so that locale-gen run by a later upgrade keeps it.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+if ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
   echo "Generating the locale de_DE.UTF-8"
   if [ -f /etc/locale.gen ]; then
     $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
