@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages glassfin builds, runs and tests with, when any is missing.
+# Installs the Debian packages glassfin builds, runs and tests with, when any is missing, and
+# the locale the locale tests run in.
 set -euo pipefail
 
 packages=(
@@ -11,17 +12,33 @@ packages=(
   libreoffice-writer poppler-utils python3 python3-docx xdg-utils x11-utils xdotool
   clang libxml2-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info
+  locales
 )
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The tests of numbers in a desktop with a decimal comma run in de_DE.UTF-8. Enabled in
+# /etc/locale.gen, so that locale-gen run by a later upgrade keeps it.
+if ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
+  echo "Generating the locale de_DE.UTF-8"
+  if [ -f /etc/locale.gen ]; then
+    $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen ||
+      echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
+  else
+    $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  fi
+fi

@@ -3,68 +3,49 @@
 #include "calc/text/numbers.h"
 #include "calc/text/utf8.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace glassfin {
+namespace {
 
-std::string jsonString(std::string_view text) {
-    static constexpr char digits[] = "0123456789abcdef";
-    auto escaped = [](std::string& json, unsigned code) {
-        json += "\\u";
-        for (int shift = 12; shift >= 0; shift -= 4) {
-            json += digits[(code >> shift) & 0xF];
-        }
-    };
-    std::string valid = validUtf8(text);
-    std::string json;
-    json.reserve(valid.size() + 2);
-    json += '"';
-    for (std::size_t i = 0; i < valid.size(); ++i) {
-        char c = valid[i];
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else if (c == '\r') {
-            json += "\\r";
-        } else if (c == '\t') {
-            json += "\\t";
-        } else if (byte < 0x20) {
-            escaped(json, byte);
-        } else if (byte == 0xEF && valid.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < valid.size() &&
-                   (valid[i + 2] == '\xBE' || valid[i + 2] == '\xBF')) {
-            // U+FFFE and U+FFFF: no XML part could carry them as characters.
-            escaped(json, valid[i + 2] == '\xBE' ? 0xFFFEu : 0xFFFFu);
-            i += 2;
+// U+FFFE and U+FFFF are written escaped: the case also travels in a report's XML part, where
+// no XML text can hold them as characters. Outside strings JSON text holds no such bytes.
+std::string withNonCharactersEscaped(std::string json) {
+    for (auto at = json.find("\xEF\xBF"); at != std::string::npos; at = json.find("\xEF\xBF", at)) {
+        if (at + 2 < json.size() && (json[at + 2] == '\xBE' || json[at + 2] == '\xBF')) {
+            json.replace(at, 3, json[at + 2] == '\xBE' ? "\\ufffe" : "\\uffff");
         } else {
-            json += c;
+            at += 2;
         }
     }
-    json += '"';
     return json;
 }
 
+} // namespace
+
 std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
-    std::string json = "{\n  \"format\": " + jsonString(caseFormat) +
-                       ",\n  \"version\": " + std::to_string(caseVersion);
-    auto add = [&json](std::string_view key, std::string_view text) {
-        json += ",\n  ";
-        json += jsonString(key);
-        json += ": ";
-        json += jsonString(text);
-    };
+    // Keys in the order they are set: the window's fields, one to a line.
+    nlohmann::ordered_json json;
+    json["format"] = caseFormat;
+    json["version"] = caseVersion;
+    // A number typed with the desktop's decimal mark is saved with ".": the case means the
+    // same in every locale, and glassfin-cli reads it.
+    std::string point = fields.decimalPoint();
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
-        add(fieldName(field), fields.text(field));
+        std::string_view text = fields.text(field);
+        std::string written =
+            isTypedNumber(field) ? withDecimalPoint(text, point, ".") : std::string(text);
+        json[std::string(fieldName(field))] = validUtf8(written);
     }
     // A width that is no number would read back as another case: it is left out.
     if (Lbxz && std::isfinite(*Lbxz)) {
-        add("Lbxz", general(*Lbxz));
+        json["Lbxz"] = general(*Lbxz);
     }
-    json += "\n}";
-    return json;
+    return withNonCharactersEscaped(
+        json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 } // namespace glassfin

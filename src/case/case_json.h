@@ -14,12 +14,10 @@ inline constexpr std::string_view caseFormat = "glassfin-case";
 inline constexpr int caseVersion = 1;
 
 // {"format": "glassfin-case", "version": 1, then every field by its key as the text it
-// holds, then "Lbxz" (general number form) when there is one}. One key to a line, in the
-// order of the window's fields, so that two saves of a case compare line by line. Texts are
-// JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD.
+// holds, then "Lbxz" (general number form) when there is one}. A number the engineer typed
+// with the desktop's decimal mark is written with "." (isTypedNumber). One key to a line, in
+// the order of the window's fields, so that two saves of a case compare line by line. Texts
+// are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD.
 std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz);
-
-// `text` as a JSON string, quotes included.
-std::string jsonString(std::string_view text);
 
 } // namespace glassfin

@@ -29,34 +29,26 @@ QString cityTablePath() {
     return qtPath(findCityTable(nativePath(QCoreApplication::applicationDirPath())));
 }
 
-std::optional<CityTableRead> readCityTable(const QString& path) {
-    CityTableFileRead read = readCityTableFile(nativePath(path));
-    if (!read.contents) {
-        return std::nullopt;
-    }
-    CityTableRead table;
-    table.records = std::move(read.contents->records);
-    for (int line : read.contents->badLines) {
-        table.badLines.append(line);
-    }
-    return table;
-}
-
-QString cityTableProblem(const QString& path) {
+std::variant<CityTableRead, QString> readCityTable(const QString& path) {
     CityTableFileRead read = readCityTableFile(nativePath(path));
     if (read.contents) {
-        return {};
+        CityTableRead table;
+        table.records = std::move(read.contents->records);
+        for (int line : read.contents->badLines) {
+            table.badLines.append(line);
+        }
+        return table;
     }
     const CityTableProblem& p = read.problem;
     switch (p.fault) {
     case CityTableFault::Missing:
-        return "文件不存在";
+        return QString("文件不存在");
     case CityTableFault::NotAFile:
-        return "不是普通文件";
+        return QString("不是普通文件");
     case CityTableFault::TooLarge:
-        return "文件超过 16 MB";
+        return QString("文件超过 16 MB");
     case CityTableFault::Unreadable:
-        return "文件无法打开或读取";
+        return QString("文件无法打开或读取");
     case CityTableFault::Undecodable:
         return QString("第 %1 行第 %2 字节既不是 UTF-8 也不是 GB18030 编码")
             .arg(p.line)
@@ -64,7 +56,7 @@ QString cityTableProblem(const QString& path) {
     case CityTableFault::NulByte:
         return QString("第 %1 行第 %2 字节是空字符(NUL),不是文本文件").arg(p.line).arg(p.byte);
     }
-    return "文件无法读取";
+    return QString("文件无法读取");
 }
 
 } // namespace glassfin::form

@@ -5,7 +5,7 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
+#include <variant>
 #include <vector>
 
 namespace glassfin::form {
@@ -19,10 +19,8 @@ struct CityTableRead {
 // share folder (calc/city_table_location.h).
 QString cityTablePath();
 
-// No value when the file is missing or can't be read or decoded.
-std::optional<CityTableRead> readCityTable(const QString& path);
-
-// Why the table can't be read, in the window's words; empty when it can.
-QString cityTableProblem(const QString& path);
+// The table; or, when the file is missing or can't be read or decoded, why, in the window's
+// words.
+std::variant<CityTableRead, QString> readCityTable(const QString& path);
 
 } // namespace glassfin::form

@@ -73,6 +73,12 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+CityTableRead tableOrNone(const QString& path) {
+    auto read = readCityTable(path);
+    auto* table = std::get_if<CityTableRead>(&read);
+    return table ? std::move(*table) : CityTableRead{};
+}
+
 } // namespace
 
 // The fields of the window, as the commands read them.
@@ -85,7 +91,7 @@ class FormFields : public FieldSource {
         held = read(field);
         return held;
     }
-    std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
+    std::string decimalPoint() const override { return Form1::decimalPoint(); }
 
   private:
     std::string read(Field field) const {
@@ -172,6 +178,10 @@ class FormResultPanel : public ResultPanel {
     Form1& form_;
 };
 
+std::string Form1::decimalPoint() {
+    return utf8(QLocale().decimalPoint());
+}
+
 std::string Form1::caseJson() const {
     return glassfin::caseJson(FormFields(*this),
                               state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt);
@@ -193,7 +203,10 @@ QString Form1::caption() const {
 }
 
 Form1::Form1(QString tablePath, QWidget* parent)
-    : QMainWindow(parent), tablePath_(std::move(tablePath)),
+    : Form1(tablePath, tableOrNone(tablePath), parent) {}
+
+Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
+    : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
       recovery_(std::make_unique<RecoveryCopy>()),
       fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
       dialogs_(std::make_unique<QtDialogs>(this)),
@@ -525,22 +538,19 @@ void Form1::Form_Load() {
                             ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
         list->clear();
     }
-    if (auto table = readCityTable(tablePath_)) {
-        for (const auto& record : table->records) {
-            ComboBox1->addItem(QString::fromStdString(record.city));
+    for (const auto& record : table_.records) {
+        ComboBox1->addItem(QString::fromStdString(record.city));
+    }
+    if (!table_.badLines.isEmpty() && !tableWarned_) {
+        tableWarned_ = true;
+        QStringList numbers;
+        for (int line : table_.badLines) {
+            numbers << QString::number(line);
         }
-        if (!table->badLines.isEmpty() && !tableWarned_) {
-            tableWarned_ = true;
-            QStringList numbers;
-            for (int line : table->badLines) {
-                numbers << QString::number(line);
-            }
-            QMessageBox::warning(
-                this, "运行提示",
-                QString("城市气候表 %1 中第 %2 行不是\"城市,基本风压,抗震烈度\"格式,"
-                        "已跳过。")
-                    .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
-        }
+        QMessageBox::warning(this, "运行提示",
+                             QString("城市气候表 %1 中第 %2 行不是\"城市,基本风压,抗震烈度\"格式,"
+                                     "已跳过。")
+                                 .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
     }
     if (ComboBox1->count() > 0) {
         ComboBox1->setCurrentIndex(0);
@@ -593,15 +603,7 @@ void Form1::resetCase() {
 }
 
 void Form1::ComboBox1_Click() {
-    auto table = readCityTable(tablePath_);
-    if (!table) {
-        // Ending the program here would throw away the whole case the engineer typed.
-        QMessageBox::warning(this, "运行提示",
-                             QString("无法读取城市气候表 %1,基本风压和抗震烈度保持不变。")
-                                 .arg(QDir::toNativeSeparators(tablePath_)));
-        return;
-    }
-    if (auto record = findCity(table->records, utf8(ComboBox1->currentText()))) {
+    if (auto record = findCity(table_.records, utf8(ComboBox1->currentText()))) {
         showCity(*record);
     }
 }
@@ -617,17 +619,14 @@ void Form1::showCity(const CityClimateRecord& record) {
 void Form1::lookUpTypedCity() {
     // Leaving the field with a city of the table looks it up, as choosing it would; any
     // other name may label the site and keeps the values shown.
-    auto table = readCityTable(tablePath_);
-    if (auto record =
-            table ? findCity(table->records, utf8(ComboBox1->currentText())) : std::nullopt) {
+    if (auto record = findCity(table_.records, utf8(ComboBox1->currentText()))) {
         showCity(*record);
     }
 }
 
 void Form1::tellWhenCityIsNotInTable() {
     std::string city = utf8(ComboBox1->currentText());
-    auto table = readCityTable(tablePath_);
-    if (!table || findCity(table->records, city) || lookedUpCity_.empty()) {
+    if (findCity(table_.records, city) || lookedUpCity_.empty()) {
         return;
     }
     dialogs_->showMessage(

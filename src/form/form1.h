@@ -5,6 +5,7 @@
 #include "calc/checks/check_record.h"
 #include "calc/city_table/city_table.h"
 #include "calc/interfaces/command_interfaces.h"
+#include "form/city_table_file.h"
 #include "report/document_report_writer.h"
 
 #include <QElapsedTimer>
@@ -37,7 +38,10 @@ class Form1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    // `tablePath` is fy.txt; start-up has already checked that it can be read.
+    // `table` is fy.txt as read from `tablePath` at start-up; the window keeps it, and reads
+    // the file no more.
+    Form1(QString tablePath, CityTableRead table, QWidget* parent = nullptr);
+    // Reads the table at `tablePath` itself (none when it can't be read).
     explicit Form1(QString tablePath, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -94,6 +98,8 @@ class Form1 : public QMainWindow {
 
   private:
     QString caption() const;
+    // The desktop's decimal mark, which the numbers the engineer types are read with.
+    static std::string decimalPoint();
     void buildControls();
     void watchEdits();
     void buildMenus();
@@ -151,6 +157,7 @@ class Form1 : public QMainWindow {
                           int height);
 
     QString tablePath_;
+    CityTableRead table_;
     bool tableWarned_ = false; // the table's bad lines are reported once
     QString casePath_;
     // For 另存为… of a case restored from a report, or recovered without a file: the name its

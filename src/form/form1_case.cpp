@@ -1,9 +1,9 @@
 // The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
 
 #include "calc/input/messages.h"
+#include "calc/text/numbers.h"
 #include "form/case_file_chooser.h"
 #include "form/case_io.h"
-#include "form/city_table_file.h"
 #include "form/form1.h"
 #include "form/recent_cases.h"
 #include "form/recovery_copy.h"
@@ -195,11 +195,10 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
                 .arg(fromUtf8(fieldCaption(field)), fromUtf8(*given(field)));
         }
     }
-    auto table = readCityTable(tablePath_);
-    std::string city = given(Field::city)
-                           .value_or(table && !table->records.empty() ? table->records.front().city
-                                                                      : std::string());
-    auto record = table ? findCity(table->records, city) : std::nullopt;
+    std::string city =
+        given(Field::city)
+            .value_or(table_.records.empty() ? std::string() : table_.records.front().city);
+    auto record = findCity(table_.records, city);
     if (!record && (!given(Field::W0) || !given(Field::intensity))) {
         return QString("城市气候表中没有“%1”,案例中也没有保存它的基本风压和抗震烈度。")
             .arg(fromUtf8(city));
@@ -207,18 +206,23 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
 
     loadingCase_ = true;
     resetCase();
+    std::string point = decimalPoint();
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
-        const auto& text = given(field);
-        if (!text) {
+        const auto& saved = given(field);
+        if (!saved) {
             continue;
         }
+        // A case file's numbers have ".": shown, and read, with the desktop's decimal mark.
+        // An older case saved with a comma holds no number with "." and opens as it was.
+        QString text =
+            fromUtf8(isTypedNumber(field) ? withDecimalPoint(*saved, ".", point) : *saved);
         QWidget* widget = fieldWidget(field);
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-            box->setText(fromUtf8(*text));
+            box->setText(text);
         } else if (auto* list = qobject_cast<QComboBox*>(widget);
                    list && list != ComboBox1) { // the city and its values follow
-            list->setCurrentText(fromUtf8(*text));
+            list->setCurrentText(text);
         }
     }
     ComboBox1->setCurrentText(fromUtf8(city));

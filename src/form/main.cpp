@@ -1,5 +1,6 @@
 // glassfin: the window program. `glassfin CASE` opens a case file (or the case of a report).
 
+#include "calc/program_info.h"
 #include "form/city_table_file.h"
 #include "form/form1.h"
 #include "form/translations.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     // Answered before any display is needed, so that a packager's check runs anywhere.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("glassfin %s\n", GLASSFIN_VERSION);
+            std::printf("%s %s\n", glassfin::program::name, glassfin::program::version);
             return 0;
         }
     }
@@ -34,14 +35,16 @@ int main(int argc, char** argv) {
 
     glassfin::form::installChineseQtTranslations(app);
 
+    // Read once: the window keeps the table for every lookup.
     QString table = glassfin::form::cityTablePath();
-    if (QString problem = glassfin::form::cityTableProblem(table); !problem.isEmpty()) {
+    auto read = glassfin::form::readCityTable(table);
+    if (auto* problem = std::get_if<QString>(&read)) {
         QMessageBox::critical(nullptr, "运行提示",
                               QString("找不到城市气候表文件 %1(%2),程序无法运行。")
-                                  .arg(QDir::toNativeSeparators(table), problem));
+                                  .arg(QDir::toNativeSeparators(table), *problem));
         return 1;
     }
-    glassfin::form::Form1 form(table);
+    glassfin::form::Form1 form(table, std::get<glassfin::form::CityTableRead>(std::move(read)));
     form.centreOnScreen();
     form.show();
     // A case a crash left comes first: opening the named case then asks what becomes of it.

@@ -190,6 +190,23 @@ TEST(PanelPart, ReadsNumbersInTheUsersLocale) {
     EXPECT_EQ(input.a, 1.2); // the edges keep "." whatever the locale
 }
 
+// The city table's W0 and intensity are the program's own texts: "." on every desktop. What
+// the engineer types follows the desktop's decimal mark only.
+TEST(PanelPart, ReadsTheTablesNumbersWithAPointInEveryLocale) {
+    DesignInput input;
+    CaseFields comma(
+        {{Field::W0, "0.45"}, {Field::intensity, "7"}, {Field::Z, "30,5"}, {Field::t1, "8,5"}},
+        ",");
+    ASSERT_FALSE(readPanelPart(comma, false, input));
+    EXPECT_EQ(input.W0, 0.45);
+    EXPECT_EQ(input.intensity, 7);
+    EXPECT_EQ(input.Z, 30.5);
+    EXPECT_EQ(input.t1, 8.5);
+    auto stop = readPanelPart(CaseFields({{Field::Z, "30.5"}}, ","), false, input);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->field, Field::Z);
+}
+
 TEST(FinPart, ThicknessRuleAndFinThickness) {
     struct Case {
         const char* kind;

@@ -40,6 +40,34 @@ TEST(LocaleNumber, ReadsTheWholeTextWithTheGivenDecimalPoint) {
     }
 }
 
+TEST(WithDecimalPoint, ChangesOnlyThePointOfANumber) {
+    struct Case {
+        const char* text;
+        const char* from;
+        const char* to;
+        const char* expected;
+    } cases[] = {
+        {"15,5", ",", ".", "15.5"},
+        {"15,50", ",", ".", "15.50"},
+        {" -0,5 ", ",", ".", " -0.5 "},
+        {"1,5e3", ",", ".", "1.5e3"},
+        {"15", ",", ".", "15"},
+        {"15.5", ".", ",", "15,5"},
+        {"15.5", ",", ".", "15.5"},
+        {"15,5m", ",", ".", "15,5m"},
+        {"1,2,3", ",", ".", "1,2,3"},
+        {"大厦,东塔", ",", ".", "大厦,东塔"},
+        {"", ",", ".", ""},
+        {"15.5", ".", ".", "15.5"},
+        {"15.5", "", ",", "15.5"},
+        {"2٫5", "٫", ".", "2.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withDecimalPoint(c.text, c.from, c.to), c.expected)
+            << '"' << c.text << "\" " << c.from << " to " << c.to;
+    }
+}
+
 TEST(Fixed4, RoundsToTenThousandthsHalfToEven) {
     struct Case {
         double x;

@@ -17,10 +17,12 @@ namespace {
 class MapSource : public FieldSource {
   public:
     std::map<Field, std::string> texts;
+    std::string point = ".";
     std::string_view text(Field field) const override {
         auto found = texts.find(field);
         return found == texts.end() ? startValue(field) : std::string_view(found->second);
     }
+    std::string decimalPoint() const override { return point; }
 };
 
 CaseEntry readOnly(const std::string& text) {
@@ -54,6 +56,34 @@ TEST(CaseJson, HoldsFormatVersionEveryFieldInOrderAndTheWidth) {
     EXPECT_EQ(parsed["Lbxz"], "186.5432");
     // One key to a line: two saves of a case compare line by line.
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), fieldCount + 4);
+}
+
+// Typed on a desktop with a decimal comma, a case is saved as it would be anywhere else; texts
+// that are no typed number keep their commas.
+TEST(CaseJson, NumbersTypedWithADecimalCommaAreSavedWithAPoint) {
+    MapSource comma;
+    comma.point = ",";
+    comma.texts = {{Field::projectName, "滨江大厦 1,5"},
+                   {Field::W0, "0,45"},
+                   {Field::Z, "15,5"},
+                   {Field::t1, "8,50"},
+                   {Field::t2, "x,5"},
+                   {Field::b, "2,4m"},
+                   {Field::finT1, " 12,5 "},
+                   {Field::finT2, "6"}};
+    MapSource point = comma;
+    point.point = ".";
+    point.texts[Field::Z] = "15.5";
+    point.texts[Field::t1] = "8.50";
+    point.texts[Field::finT1] = " 12.5 ";
+    std::string json = caseJson(comma, 250);
+    EXPECT_EQ(json, caseJson(point, 250));
+    CaseEntry entry = readOnly(json);
+    ASSERT_TRUE(entry.fields) << entry.problem;
+    EXPECT_EQ(entry.fields->text(Field::Z), "15.5");
+    EXPECT_EQ(entry.fields->text(Field::projectName), "滨江大厦 1,5");
+    EXPECT_EQ(entry.fields->text(Field::W0), "0,45");
+    EXPECT_EQ(entry.fields->text(Field::b), "2,4m");
 }
 
 TEST(CaseJson, WithoutAWidthThereIsNoLbxz) {

@@ -1,6 +1,7 @@
 // The window's cases: saved, opened, restored from a report, asked about before they are lost
 // and kept safe from a crash; offscreen.
 
+#include "../comma_locale.h"
 #include "form/case_file_chooser.h"
 #include "form/form1.h"
 #include "form/translations.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,8 +104,10 @@ struct CliCalc {
     QString lines;
 };
 
-CliCalc cliCalc(const QString& path, const QString& table) {
+CliCalc cliCalc(const QString& path, const QString& table,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess cli;
+    cli.setProcessEnvironment(environment);
     cli.start(GLASSFIN_CLI, {"calc", path, "--table", table});
     CliCalc run;
     run.finished = cli.waitForFinished(30000);
@@ -540,6 +544,70 @@ class CaseFilesTest : public QObject {
             QCOMPARE(cli.lines.simplified(), shown.simplified());
             QCOMPARE(cli.result["values"].toObject()["Lbxz"].toDouble(), 280.0);
         }
+    }
+
+    // A desktop with a decimal comma, as the process locale and as Qt's: the start values
+    // calculate; "15,5" typed there is saved as "15.5", which glassfin-cli (in the same
+    // locale) reads as the window read "15,5", and which opens again as "15,5". A case saved
+    // there with a comma by an older glassfin opens and calculates as it did.
+    void onADecimalCommaDesktopACaseMeansWhatItMeansEverywhere() {
+        using glassfin::testing::CommaLocale;
+        CommaLocale comma;
+        QVERIFY2(comma.isSet(), CommaLocale::missing);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        auto cLocale = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QProcessEnvironment german = QProcessEnvironment::systemEnvironment();
+        german.insert("LC_ALL", CommaLocale::name);
+        auto shownLines = [this] {
+            return form->basis() == glassfin::Basis::code2021
+                       ? child<QTextBrowser>("Results2021")->toPlainText()
+                       : text("Label33") + "\n" + text("Label34");
+        };
+        for (const char* basis : {"Basis2003", "Basis2021"}) {
+            newForm();
+            trigger(basis);
+            {
+                ModalAnswerer answerer({"250"});
+                press("Command1");
+                QCOMPARE(answerer.seen.size(), 1); // the width, and no word about W0
+                QCOMPARE(answerer.seen[0].kind, "prompt");
+            }
+            setText("TextBox2", "15,5");
+            setText("ComboBox8", "12,5");
+            calculate("250,5");
+            QCOMPARE(form->Lbxz(), 250.5);
+            QString shown = shownLines();
+            QString path = saveAs(QString(basis) + ".gfcase");
+            QByteArray saved = readFile(path);
+            auto json = QJsonDocument::fromJson(saved).object();
+            QCOMPARE(json["Z"].toString(), "15.5");
+            QCOMPARE(json["finT1"].toString(), "12.5");
+            QCOMPARE(json["W0"].toString(), "0.45");
+            QCOMPARE(json["Lbxz"].toString(), "250.5");
+            QVERIFY(!saved.contains("15,5") && !saved.contains("12,5"));
+            CliCalc cli = cliCalc(path, table, german);
+            QVERIFY(cli.finished);
+            QCOMPARE(cli.lines.simplified(), shown.simplified());
+            QCOMPARE(cli.result["values"].toObject()["Lbxz"].toDouble(), 250.5);
+
+            newForm();
+            QVERIFY(form->openCase(path));
+            QCOMPARE(text("TextBox2"), "15,5");
+            QCOMPARE(text("ComboBox8"), "12,5");
+            calculate("250,5");
+            QCOMPARE(shownLines(), shown);
+        }
+        QString older = dir.filePath("older.gfcase");
+        writeFile(older,
+                  R"({"format": "glassfin-case", "version": 1, "Z": "15,5", "Lbxz": "250"})");
+        newForm();
+        QVERIFY(form->openCase(older));
+        QCOMPARE(text("TextBox2"), "15,5");
+        ModalAnswerer answerer({"250"});
+        press("Command1");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].kind, "prompt");
+        QVERIFY(text("Label33").startsWith("  σ="));
     }
 
     void recentCasesAreTheLastEightNewestFirst() {

@@ -396,25 +396,31 @@ class Form1Test : public QObject {
         QCOMPARE(text("Label18"), " 0.50"); // the leading blank is kept
     }
 
-    void tableEditedWhileRunningChangesTheNextLookupButNotTheList() {
+    // The window reads the table once, as it opens: an edit counts from the next window on.
+    void tableEditedWhileRunningCountsFromTheNextWindow() {
         writeFile(table, "上海,0.60,6\r\n北京,0.50,7\r\n");
         choose("ComboBox1", "上海");
-        QCOMPARE(text("Label18"), "0.60");
+        QCOMPARE(text("Label18"), "0.55");
+        QCOMPARE(text("Label19"), "7");
         QCOMPARE(child<QComboBox>("ComboBox1")->count(), 4);
-        choose("ComboBox1", "天津"); // no longer in the file
-        QCOMPARE(text("Label18"), "0.60");
+        choose("ComboBox1", "天津"); // no longer in the file, still in the window's table
+        QCOMPARE(text("Label18"), " 0.50");
+        Form1 next(table);
+        QCOMPARE(next.findChild<QComboBox*>("ComboBox1")->count(), 2);
+        QCOMPARE(next.findChild<QLabel*>("Label18")->text(), "0.60"); // its first city, 上海
     }
 
-    void tableDeletedWhileRunningKeepsTheCase() {
+    void tableDeletedWhileRunningKeepsTheCaseAndItsLookups() {
         setText("TextBox1", "某工程");
         QVERIFY(QFile::remove(table));
         auto before = allTexts();
         ModalAnswerer answerer;
         choose("ComboBox1", "上海");
-        QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].title, "运行提示");
-        QVERIFY(answerer.seen[0].text.contains("fy.txt"));
+        QCOMPARE(answerer.seen.size(), 0);
         before["ComboBox1"] = "上海";
+        before["Label18"] = "0.55";
+        before["Label19"] = "7";
+        before["LabelAcceleration"] = "(0.10g)"; // 上海's intensity's
         QCOMPARE(allTexts(), before);
         QVERIFY(form->isVisible());
     }

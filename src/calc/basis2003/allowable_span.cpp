@@ -27,7 +27,8 @@ AllowableSpan allowableSpan(const DesignInput& input, double Wk) {
     AllowableSpan span;
     span.alpha = windPressureAdjustment(input.panelKind, input.panelPlyKind).value_or(0);
     span.thickness = input.panelKind == kinds::insulating ? input.t2 : input.t;
-    span.L = 0.142 * std::pow(span.alpha, 0.5) * span.thickness / std::pow(Wk, 0.5);
+    span.L =
+        allowableSpanCoefficient * std::pow(span.alpha, 0.5) * span.thickness / std::pow(Wk, 0.5);
     return span;
 }
 

@@ -11,6 +11,8 @@ namespace glassfin {
 
 struct DesignInput;
 
+inline constexpr double allowableSpanCoefficient = 0.142; // of L = 0.142 α^0.5 t / Wk^0.5
+
 struct AllowableSpan {
     double alpha = 0;     // α, wind-pressure adjustment factor
     double thickness = 0; // mm: the inner pane of insulating glass, else the total t

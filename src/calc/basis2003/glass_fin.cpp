@@ -1,5 +1,6 @@
 #include "calc/basis2003/glass_fin.h"
 
+#include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
 #include "calc/input/messages.h"
@@ -13,12 +14,13 @@ namespace glassfin {
 
 double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyKind, double lt) {
     if (finKind == kinds::tempered) {
-        return lt < 15 ? 58.8 : lt <= 19 ? 50.4 : 41.3;
+        return bandValue2003(temperedEdgeStrength, lt);
     }
     if (finKind == kinds::floatGlass) {
-        return lt < 15 ? 19.5 : lt <= 19 ? 17 : 14;
+        return bandValue2003(floatEdgeStrength, lt);
     }
-    return finPlyKind == kinds::tempered ? 58.8 : 19.5;
+    // A laminated fin takes the thin band of its plies' glass, whatever its thickness.
+    return finPlyKind == kinds::tempered ? temperedEdgeStrength.thin : floatEdgeStrength.thin;
 }
 
 FinSizing finSizing(const DesignInput& input, double W) {
@@ -26,8 +28,7 @@ FinSizing finSizing(const DesignInput& input, double W) {
     fin.Sc0 = finStrengthDesignValue(input.finKind, input.finPlyKind, input.lt);
     fin.B = input.a;
     fin.Hsjcg = input.b;
-    // A double fin shares the load between two blades.
-    double k = kinds::isSingleFin(input.finType) ? 4 : 8;
+    double k = kinds::isSingleFin(input.finType) ? singleFinFactor : doubleFinFactor;
     double Lb =
         std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
     Lb = heldToFourDecimals(Lb);
@@ -43,10 +44,10 @@ FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, d
                             double Lbxz) {
     FinDeflection d;
     d.Lbxz = Lbxz;
-    double c = kinds::isSingleFin(input.finType) ? 5.0 / 32 : 5.0 / 16;
+    double c = kinds::isSingleFin(input.finType) ? singleFinDeflection : doubleFinDeflection;
     d.df1 =
         c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
-    d.dfLim1 = sizing.Hsjcg * 1000 / 200;
+    d.dfLim1 = sizing.Hsjcg * 1000 / finDeflectionDivisor;
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/basis2003/panel_strength.h"
 
+#include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
 #include "calc/basis2003/seismic_action.h"
 #include "calc/input/design_input.h"
@@ -21,11 +22,9 @@ double stress(double eta, double a, double load, double thickness) {
 } // namespace
 
 int strengthDesignValue(bool tempered, double thickness) {
-    if (thickness < 15)
-        return tempered ? 84 : 28;
-    if (thickness <= 19)
-        return tempered ? 72 : 24;
-    return tempered ? 59 : 20;
+    // The face values of the table are whole numbers, and the 2003 lines write them so.
+    return static_cast<int>(
+        bandValue2003(tempered ? temperedFaceStrength : floatFaceStrength, thickness));
 }
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load) {

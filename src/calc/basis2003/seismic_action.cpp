@@ -24,8 +24,8 @@ SeismicLoad seismicAction(double intensity, std::string_view panelKind, double t
     load.GAK = glassUnitWeight * t;
     load.qEAk = betaE * load.alphaMax.value_or(0) * load.GAK / 1000;
     load.qEA = seismicPartialFactor * load.qEAk;
-    load.qk = Wk + 0.5 * load.qEAk;
-    load.q = W + 0.5 * load.qEA;
+    load.qk = Wk + seismicCombinationFactor * load.qEAk;
+    load.q = W + seismicCombinationFactor * load.qEA;
 
     double t1Cubed = std::pow(t1, 3);
     double t2Cubed = std::pow(t2, 3);
@@ -33,8 +33,7 @@ SeismicLoad seismicAction(double intensity, std::string_view panelKind, double t
     if (panelKind == kinds::laminated) {
         load.q1 = load.q * t1Cubed / cubes;
     } else if (panelKind == kinds::insulating) {
-        // JGJ102-2003 6.1.5: the outer pane of insulating glass takes 1.1 times its share.
-        load.q1 = 1.1 * load.q * t1Cubed / cubes;
+        load.q1 = outerPaneShare * load.q * t1Cubed / cubes;
     }
     if (load.q1) {
         load.q2 = heldToFourDecimals(load.q * t2Cubed / cubes);

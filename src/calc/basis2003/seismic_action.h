@@ -21,7 +21,7 @@ struct SeismicLoad {
     std::optional<std::string_view> outOfRange() const;
 };
 
-inline constexpr double seismicPartialFactor = 1.3; // rE
+inline constexpr double seismicPartialFactor = 1.3; // rE, JGJ102-2003 5.4.2
 
 // JGJ102-2003 Table 5.3.4: 0.04, 0.08, 0.16 for intensity 6, 7, 8.
 std::optional<double> alphaMax(double intensity);

@@ -9,17 +9,19 @@
 
 namespace glassfin {
 
+inline constexpr double wallShapeFactor = 1.2; // μs of a wall area (墙面区), GB50009-2001 7.3
+
 struct WindLoad {
     // Without a category these have no value and count as 0.
     std::optional<double> muF;    // μf, fluctuation coefficient
     std::optional<double> betaGz; // βgz, gust factor; category A holds it to four decimals
     std::optional<double> muZ;    // μz, height variation coefficient
-    double muS = 1.2;             // μs, shape coefficient of a wall area
+    double muS = wallShapeFactor; // μs, shape coefficient of a wall area
     double WkBeforeFloor = 0;     // kN/m²
     double Wk = 0;                // kN/m², never below 1.0
     double W = 0;                 // kN/m²
 
-    bool floored() const { return WkBeforeFloor < 1.0; }
+    bool floored() const { return WkBeforeFloor < minimumWk; }
     // The symbol of the first value that is not a finite number, if any.
     std::optional<std::string_view> outOfRange() const;
 };

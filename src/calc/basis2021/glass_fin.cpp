@@ -20,7 +20,7 @@ double finEdgeStrength2021(const DesignInput& input, Glass glass) {
 }
 
 double finDepthFactor2021(std::string_view finType) {
-    return kinds::isSingleFin(finType) ? singleFinFactor2021 : doubleFinFactor2021;
+    return kinds::isSingleFin(finType) ? singleFinFactor : doubleFinFactor;
 }
 
 double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
@@ -102,7 +102,7 @@ CheckRecord finMinDepthRecord2021(double Lbxz) {
 }
 
 double finDeflectionFactor2021(std::string_view finType) {
-    return kinds::isSingleFin(finType) ? singleFinDeflection2021 : doubleFinDeflection2021;
+    return kinds::isSingleFin(finType) ? singleFinDeflection : doubleFinDeflection;
 }
 
 FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
@@ -112,7 +112,7 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
     d.c = finDeflectionFactor2021(finType);
     d.df1 = d.c * (Wk / 1000) * (1000 * sizing.a) * fourthPower(1000 * sizing.b) /
             (elasticModulus * sizing.lt * cube(Lbxz));
-    d.dfLim1 = 1000 * sizing.b / finDeflectionDivisor2021;
+    d.dfLim1 = 1000 * sizing.b / finDeflectionDivisor;
     return d;
 }
 

@@ -14,13 +14,8 @@ namespace glassfin {
 
 struct DesignInput;
 
-inline constexpr double singleFinFactor2021 = 4;            // k 单肋, JGJ102-2003 7.3.2
-inline constexpr double doubleFinFactor2021 = 8;            // k 双肋, JGJ102-2003 7.3.2
-inline constexpr double singleFinDeflection2021 = 5.0 / 32; // c 单肋, JGJ102-2003 7.3.3
-inline constexpr double doubleFinDeflection2021 = 5.0 / 16; // c 双肋, JGJ102-2003 7.3.3
-inline constexpr double finDeflectionDivisor2021 = 200;     // df,lim = b/200, JGJ102-2003 7.3.4
-// The minimum depth (minimumFinWidth, JGJ102-2003 7.3.1) and the heights of the stability rule
-// (7.3.7) are in codes/jgj102.h.
+// The minimum depth of 100 mm (7.3.1), k (7.3.2), c (7.3.3), the limit b/200 (7.3.4) and the
+// heights of the stability rule (7.3.7) are in codes/jgj102.h.
 
 struct FinSizing2021 {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)

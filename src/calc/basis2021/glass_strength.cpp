@@ -12,20 +12,22 @@ std::optional<Glass> glassOfKind(std::string_view kind) {
     return std::nullopt;
 }
 
-double bandValue2021(const StrengthBands2021& bands, double thickness) {
+double bandValue2021(const GlassStrengthBands& bands, double thickness) {
     if (thickness <= 12)
-        return bands.upTo12;
+        return bands.thin;
     if (thickness < 20)
-        return bands.below20;
-    return bands.from20;
+        return bands.middle;
+    return bands.thick;
 }
 
 double faceStrength2021(Glass glass, double thickness) {
-    return bandValue2021(glass == Glass::tempered ? temperedFace2021 : floatFace2021, thickness);
+    return bandValue2021(glass == Glass::tempered ? temperedFaceStrength : floatFaceStrength,
+                         thickness);
 }
 
 double edgeStrength2021(Glass glass, double thickness) {
-    return bandValue2021(glass == Glass::tempered ? temperedEdge2021 : floatEdge2021, thickness);
+    return bandValue2021(glass == Glass::tempered ? temperedEdgeStrength : floatEdgeStrength,
+                         thickness);
 }
 
 } // namespace glassfin

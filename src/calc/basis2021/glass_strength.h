@@ -1,7 +1,8 @@
 #pragma once
 // Strength design values of glass by kind and thickness (JGJ102-2003 Table 5.2.1).
 
-#include <array>
+#include "calc/codes/jgj102.h"
+
 #include <optional>
 #include <string_view>
 
@@ -12,19 +13,9 @@ enum class Glass { tempered, floatGlass };
 // 钢化玻璃 or 浮法玻璃; other kinds have no strength of their own.
 std::optional<Glass> glassOfKind(std::string_view kind);
 
-struct StrengthBands2021 {
-    double upTo12;  // t ≤ 12 mm (printed band 5~12)
-    double below20; // 12 < t < 20 (printed 15~19; the gap takes the weaker band)
-    double from20;  // t ≥ 20
-};
-
-// N/mm², JGJ102-2003 Table 5.2.1, face (大面) and edge (侧面).
-inline constexpr StrengthBands2021 temperedFace2021{84.0, 72.0, 59.0};
-inline constexpr StrengthBands2021 floatFace2021{28.0, 24.0, 20.0};
-inline constexpr StrengthBands2021 temperedEdge2021{58.8, 50.4, 41.3};
-inline constexpr StrengthBands2021 floatEdge2021{19.5, 17.0, 14.0};
-
-double bandValue2021(const StrengthBands2021& bands, double thickness);
+// The table's values (codes/jgj102.h) by thickness: the thin band up to 12 mm, the middle one
+// below 20 mm (the gap between the printed 12 and 15 takes the weaker band), then the thick.
+double bandValue2021(const GlassStrengthBands& bands, double thickness);
 double faceStrength2021(Glass glass, double thickness);
 double edgeStrength2021(Glass glass, double thickness);
 

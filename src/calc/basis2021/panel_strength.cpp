@@ -61,7 +61,7 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
         s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk, r2 * qEk, input.a);
     } else {
         // The outer pane takes the wind directly; each pane carries its own weight.
-        s.panes[0] = loadedPane2021(input.t1, glass, outerPaneWindShare2021 * r1 * wk,
+        s.panes[0] = loadedPane2021(input.t1, glass, outerPaneShare * r1 * wk,
                                     glassSeismicLoad2021(seismic.alphaMax, input.t1), input.a);
         s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk,
                                     glassSeismicLoad2021(seismic.alphaMax, input.t2), input.a);

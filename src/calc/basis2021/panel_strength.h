@@ -18,8 +18,8 @@ struct DesignInput;
 struct SeismicLoad2021;
 struct WindLoad2021;
 
-inline constexpr double outerPaneWindShare2021 = 1.1; // directly loaded pane, JGJ102-2003 6.1.5
-// E and m (JGJ102-2003 5.2.8, 6.1.2) are in codes/jgj102.h, as both bases take them.
+// E, m and the outer pane's share 1.1 (JGJ102-2003 5.2.8, 6.1.2, 6.1.5) are in
+// codes/jgj102.h, as both bases take them.
 
 struct PaneStress2021 {
     double t = 0;     // pane thickness, mm

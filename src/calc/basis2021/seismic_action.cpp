@@ -29,12 +29,12 @@ double glassSeismicLoad2021(double alphaMax, double thickness) {
 }
 
 double standardCombination2021(double wk, double qEk) {
-    return windCombinationFactor2021 * wk + seismicCombinationFactor2021 * qEk;
+    return windCombinationFactor2021 * wk + seismicCombinationFactor * qEk;
 }
 
 double designCombination2021(double wk, double qEk) {
     return windCombinationFactor2021 * (windPartialFactor2021 * wk) +
-           seismicCombinationFactor2021 * (seismicPartialFactor2021 * qEk);
+           seismicCombinationFactor * (seismicPartialFactor2021 * qEk);
 }
 
 SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, double Wk, double W) {
@@ -45,7 +45,7 @@ SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, doubl
     s.qEAk = glassSeismicLoad2021(s.alphaMax, t);
     s.qEA = seismicPartialFactor2021 * s.qEAk;
     s.qk = standardCombination2021(Wk, s.qEAk);
-    s.q = windCombinationFactor2021 * W + seismicCombinationFactor2021 * s.qEA;
+    s.q = windCombinationFactor2021 * W + seismicCombinationFactor * s.qEA;
     return s;
 }
 

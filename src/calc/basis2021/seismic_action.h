@@ -10,11 +10,10 @@ namespace glassfin {
 
 // αmax comes with each acceleration (entries2021::accelerations, basis_2021_input.h).
 
-inline constexpr double highestCoveredIntensity2021 = 8;    // JGJ102-2003 1.0.2: 6, 7 and 8
-inline constexpr double seismicPartialFactor2021 = 1.4;     // γEh, GB55002-2021 Table 4.3.2-2
-inline constexpr double windCombinationFactor2021 = 1.0;    // ψw, wind leading, JGJ102-2003 5.4.3
-inline constexpr double seismicCombinationFactor2021 = 0.5; // ψE, JGJ102-2003 5.4.3
-// βE and the glass unit weight (JGJ102-2003 5.3.4) are in codes/jgj102.h.
+inline constexpr double highestCoveredIntensity2021 = 8; // JGJ102-2003 1.0.2: 6, 7 and 8
+inline constexpr double seismicPartialFactor2021 = 1.4;  // γEh, GB55002-2021 Table 4.3.2-2
+inline constexpr double windCombinationFactor2021 = 1.0; // ψw, wind leading, JGJ102-2003 5.4.3
+// βE and the glass unit weight (JGJ102-2003 5.3.4) and ψE (5.4.3) are in codes/jgj102.h.
 
 struct SeismicLevel2021 {
     double alphaMax = 0;

@@ -21,4 +21,26 @@ inline constexpr double minimumLaminatedPly = 8;      // mm, 不应小于, 7.2.1
 inline constexpr double stabilityAdvisedHeight = 8;   // m, 宜验算平面外稳定, 7.3.7
 inline constexpr double stabilityRequiredHeight = 12; // m, 应验算平面外稳定, 7.3.7
 
+inline constexpr double seismicCombinationFactor = 0.5; // ψE, SW + 0.5 SE, 5.4.3
+// The directly loaded outer pane of insulating glass takes this times its share, 6.1.5.
+inline constexpr double outerPaneShare = 1.1;
+inline constexpr double singleFinFactor = 4; // k of a single fin, 7.3.2
+inline constexpr double doubleFinFactor = 8; // k of a double fin, which shares the load, 7.3.2
+inline constexpr double singleFinDeflection = 5.0 / 32; // c of a single fin, 7.3.3
+inline constexpr double doubleFinDeflection = 5.0 / 16; // c of a double fin, 7.3.3
+// The fin's deflection limit is its span over this, 7.3.4.
+inline constexpr double finDeflectionDivisor = 200;
+
+// Strength design values of glass, N/mm², Table 5.2.1, in the table's three thickness bands.
+// Which band a thickness between the printed ones takes is each basis's own reading.
+struct GlassStrengthBands {
+    double thin;   // printed 5~12 mm
+    double middle; // printed 15~19 mm
+    double thick;  // printed 20 mm and more
+};
+inline constexpr GlassStrengthBands temperedFaceStrength{84.0, 72.0, 59.0}; // 大面
+inline constexpr GlassStrengthBands floatFaceStrength{28.0, 24.0, 20.0};
+inline constexpr GlassStrengthBands temperedEdgeStrength{58.8, 50.4, 41.3}; // 侧面
+inline constexpr GlassStrengthBands floatEdgeStrength{19.5, 17.0, 14.0};
+
 } // namespace glassfin

@@ -13,7 +13,6 @@ struct Reader {
     const FieldSource& fields;
     std::string decimalPoint = fields.decimalPoint();
 
-    // A number in the user's locale; no value when the text is none.
     // A length given with its unit ("1.2m"): the leading number, refused when more digits
     // follow it ("1,8", "4.5.1"), which would otherwise be cut short without a word.
     std::optional<InputStop> edge(Field field, std::string& text, double& value) const {
@@ -29,11 +28,25 @@ struct Reader {
         return std::nullopt;
     }
 
+    // A number the engineer types, in the user's locale; its text is kept with ".", as the
+    // report and the book quote it whatever desktop it was typed on. Any other is the
+    // program's own text, with "." in every locale; one that holds the user's mark instead (an
+    // older case, or a city table edited on such a desktop) is read with that. A stop for no
+    // number.
     std::optional<InputStop> number(Field field, std::string& text, double& value) const {
         text = fields.text(field);
-        auto parsed = localeNumber(text, decimalPoint);
+        std::optional<double> parsed;
+        if (!isTypedNumber(field)) {
+            parsed = localeNumber(text, ".");
+        }
+        if (!parsed) {
+            parsed = localeNumber(text, decimalPoint);
+        }
         if (!parsed) {
             return notANumberStop(field);
+        }
+        if (isTypedNumber(field)) {
+            text = withDecimalPoint(text, decimalPoint, ".");
         }
         value = *parsed;
         return std::nullopt;

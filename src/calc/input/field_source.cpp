@@ -96,6 +96,19 @@ bool isListEntry(Field field, std::string_view text) {
     return false;
 }
 
+bool isTypedNumber(Field field) {
+    switch (field) {
+    case Field::Z:
+    case Field::t1:
+    case Field::t2:
+    case Field::finT1:
+    case Field::finT2:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string_view fieldName(Field field) {
     return names[static_cast<std::size_t>(field)].name;
 }

@@ -47,12 +47,19 @@ bool isListEntry(Field field, std::string_view text);
 // The text a field holds when the window opens (the city comes from the city table).
 std::string_view startValue(Field field);
 
+// A number the engineer types as a plain number: 地面标高 and the glass thicknesses. The window
+// reads it with the desktop's decimal mark; a case file holds it with ".". Every other number
+// is read with "." in every locale: W0 and the intensity are the program's own texts (from
+// the city table or a case file), and the panel edges are typed with their unit ("1.2m").
+bool isTypedNumber(Field field);
+
 class FieldSource {
   public:
     virtual ~FieldSource() = default;
     // The field's text, valid until the same field is read again or the source is gone.
     virtual std::string_view text(Field field) const = 0;
-    // The decimal point of the user's locale; numbers the engineer types are read with it.
+    // The decimal point of the user's locale; numbers the engineer types (isTypedNumber, and
+    // the fin width answered at the prompt) are read with it.
     virtual std::string decimalPoint() const { return "."; }
 };
 

@@ -275,6 +275,18 @@ std::optional<double> localeNumber(std::string_view text, std::string_view decim
     return value;
 }
 
+std::string withDecimalPoint(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out(text);
+    if (from.empty() || from == to || !localeNumber(text, from)) {
+        return out;
+    }
+    // A number holds at most one point, and nothing else it holds can be taken for one.
+    if (auto point = out.find(from); point != std::string::npos) {
+        out.replace(point, from.size(), to);
+    }
+    return out;
+}
+
 std::optional<Fixed4> Fixed4::fromDouble(double x) {
     if (!std::isfinite(x)) {
         return std::nullopt;

@@ -27,6 +27,11 @@ LeadingNumber readLeadingNumber(std::string_view text);
 // non-finite texts give no value.
 std::optional<double> localeNumber(std::string_view text, std::string_view decimalPoint);
 
+// A number text written with the decimal point `from`, written with `to` instead; only the
+// point changes, so that the digits stay as they were typed ("15,50" gives "15.50"). A text
+// that is no number with `from` (localeNumber) is given back as it is.
+std::string withDecimalPoint(std::string_view text, std::string_view from, std::string_view to);
+
 // A decimal held with exactly four fractional digits, as a signed count of ten-thousandths.
 struct Fixed4 {
     std::int64_t count = 0;

@@ -32,19 +32,20 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     std::string H = plain(fin.Hsjcg);
     std::string lt = plain(in.lt);
     std::string Lbxz = plain(d.Lbxz);
+    std::string k = plain(single ? singleFinFactor : doubleFinFactor);
+    std::string divisor = plain(finDeflectionDivisor);
 
     // In the formula texts the fin spacing B has always been written "A".
-    w.appendText(single ? "    Lb=(3×W×A×Hsjcg^2×10^6/4/Sc0/lt)^0.5\r"
-                        : "    Lb=(3×W×A×Hsjcg^2×10^6/8/Sc0/lt)^0.5\r");
-    w.appendText("      =(3×" + F3(W) + "×" + B + "×" + H + (single ? "^2×10^6/4/" : "^2×10^6/8/") +
-                 plain(fin.Sc0) + "/" + lt + ")^0.5\r");
+    w.appendText("    Lb=(3×W×A×Hsjcg^2×10^6/" + k + "/Sc0/lt)^0.5\r");
+    w.appendText("      =(3×" + F3(W) + "×" + B + "×" + H + "^2×10^6/" + k + "/" + plain(fin.Sc0) +
+                 "/" + lt + ")^0.5\r");
     w.appendText("      =" + F3(fin.Lb) + "mm\r");
     w.appendText("    选用玻璃肋宽度为:" + Lbxz + "mm\r");
     if (auto verdict = finStrengthLine(finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
         w.appendText("    " + *verdict + "\r");
     }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
-    w.appendText("    校核依据: df≤df.lim=Hsjcg/200      JGJ102-2003  7.3.4\r");
+    w.appendText("    校核依据: df≤df.lim=Hsjcg/" + divisor + "      JGJ102-2003  7.3.4\r");
     w.appendText("    df: 玻璃肋最大挠度\r");
     w.appendText("    Wk: 玻璃幕墙所受组合荷载标准值:" + F3(Wk) + "kN/m^2\r");
     w.appendText(single ? "    df=5/32×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r"
@@ -52,8 +53,8 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText(std::string(single ? "       =5/32×(" : "       =5/16×(") + F3(Wk) + "×" + B +
                  "×(" + H + "×1000)^4/(" + plain(E) + "×" + lt + "×" + Lbxz + "^3))\r");
     w.appendText("       =" + F3(d.df1) + "mm\r");
-    w.appendText("    df.lim=Hsjcg×1000/200\r");
-    w.appendText("          =" + H + "×1000/200\r");
+    w.appendText("    df.lim=Hsjcg×1000/" + divisor + "\r");
+    w.appendText("          =" + H + "×1000/" + divisor + "\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
     CheckRecord check = finDeflectionCheck(d);
     w.appendText("    玻璃肋挠度df1=" + F3(d.df1) +

@@ -1,5 +1,8 @@
 #include "report/basis2003/report_formula_section.h"
 
+#include "calc/basis2003/seismic_action.h"
+#include "calc/basis2003/wind_load.h"
+#include "calc/codes/jgj102.h"
 #include "report/basis2003/report_text.h"
 
 namespace glassfin::report {
@@ -38,16 +41,17 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     if (in.terrain == "D") {
         w.appendText("μz=0.318×(Z/10)^0.60\r");
     }
-    w.appendText("    μs---风荷载体型系数,按 1.2 取用 (墙面区)\r");
+    w.appendText("    μs---风荷载体型系数,按 " + plain(wallShapeFactor) + " 取用 (墙面区)\r");
     w.appendText("    W0---基本风压,按全国基本风压图,");
     w.appendText(in.city + "地区,取为" + F3(in.W0) + "N/m^2\r");
     w.appendText("(3).地震作用计算:\r");
     w.appendText("    qEAk=βE×αmax×GAK     (5.3.4)\r");
     w.appendText("    βE---动力放大系数,按 5.0 取定\r");
     w.appendText("    αmax---水平地震影响系数最大值,按相应设防烈度取定:\r");
-    w.appendText("        6度: αmax=0.04\r");
-    w.appendText("        7度: αmax=0.08\r");
-    w.appendText("        8度: αmax=0.16\r");
+    for (double intensity : {6.0, 7.0, 8.0}) {
+        w.appendText("        " + plain(intensity) +
+                     "度: αmax=" + plain(*glassfin::alphaMax(intensity)) + "\r");
+    }
     // An intensity outside 6 to 8 has no αmax: the report says why it counts none.
     if (alphaMax) {
         w.appendText("        " + in.city + "设防烈度为" + in.intensityText +
@@ -61,8 +65,10 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    幕墙构件承载力极限状态设计时,其作用效应的组合应按下式计算:\r");
     w.appendText("    γGSGk+ψwγwWwk+ψEγESEk              (5.4.1-2)\r");
     w.appendText("    各项分别为永久荷载:重力;可变荷载:风荷载;偶然荷载:地震\r");
-    w.appendText("    水平荷载标准值: qk=Wk+0.5×qEAk\r");
-    w.appendText("    水平荷载设计值: q=1.4Wk+0.5×1.3qEAk\r");
+    std::string psiE = plain(seismicCombinationFactor);
+    w.appendText("    水平荷载标准值: qk=Wk+" + psiE + "×qEAk\r");
+    w.appendText("    水平荷载设计值: q=" + plain(windPartialFactor) + "Wk+" + psiE + "×" +
+                 plain(seismicPartialFactor) + "qEAk\r");
     w.appendText("    荷载和作用效应组合的分项系数,按以下规定采用:\r");
     w.appendText("    ①对永久荷载采用标准值作为代表值,其分项系数满足:\r");
     w.appendText("      "

@@ -9,9 +9,10 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     bool fixed = in.finStyle == kinds::fixedStyle;
     std::string B = plain(in.a);
     std::string t = plain(s.width);
+    std::string f1 = plain(s.f1);
 
     w.appendText("四、胶缝强度校核:\r");
-    w.appendText("  校核依据: q*a/t≤f1=0.2N/mm^2                 (JGJ102-2003  7.4.2-2)\r");
+    w.appendText("  校核依据: q*a/t≤f1=" + f1 + "N/mm^2                 (JGJ102-2003  7.4.2-2)\r");
     w.appendText("  肋样式:" + in.finStyle + "\r");
     w.appendText("  t：胶缝宽" + t + "mm(面玻宽度)\r");
     w.appendText("  a: 两玻璃肋间距(板跨度):" + B + "m\r");
@@ -26,8 +27,8 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     w.appendText("   =" + F3(s.f) + "N/mm^2\r");
     // The report passes a stress equal to f1.
     CheckRecord check = sealantCheck(s, AtEquality::Passes);
-    w.appendText("  f=" + F3(s.f) + (check.verdict == Verdict::passes ? "<=" : ">") +
-                 "f1=0.2N/mm^2" + std::string(reportWord2003(check)) + "\r");
+    w.appendText("  f=" + F3(s.f) + (check.verdict == Verdict::passes ? "<=" : ">") + "f1=" + f1 +
+                 "N/mm^2" + std::string(reportWord2003(check)) + "\r");
 }
 
 } // namespace glassfin::report

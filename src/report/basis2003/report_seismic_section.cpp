@@ -8,6 +8,9 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
                          const SeismicLoad& load) {
     bool laminated = in.panelKind == kinds::laminated;
     bool insulating = in.panelKind == kinds::insulating;
+    std::string betaEText = plain(betaE);
+    std::string rE = plain(seismicPartialFactor);
+    std::string psiE = plain(seismicCombinationFactor);
 
     w.appendText("二、大片玻璃强度校核:\r");
     w.appendText(" 大片玻璃强度校核 (第1处)\r");
@@ -31,25 +34,26 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
     }
     w.appendText("    GAK: 玻璃板块平均自重:" + F3(load.GAK) + "N/m^2\r");
     w.appendText("    qEAk: 垂直于玻璃平面的分布水平地震作用(kN/m^2)\r");
-    w.appendText("      qEAk=5×αmax×GAK/10^3                (JGJ102-2003)\r");
+    w.appendText("      qEAk=" + betaEText + "×αmax×GAK/10^3                (JGJ102-2003)\r");
     // Without an αmax there is nothing to write between "5×" and "×".
-    w.appendText("          =5×" + (load.alphaMax ? plain(*load.alphaMax) : std::string()) + "×" +
-                 plain(load.GAK) + "/10^3\r");
+    w.appendText("          =" + betaEText + "×" +
+                 (load.alphaMax ? plain(*load.alphaMax) : std::string()) + "×" + plain(load.GAK) +
+                 "/10^3\r");
     w.appendText("          =" + F3(load.qEAk) + "kN/m^2\r");
-    w.appendText("    rE: 地震作用分项系数: 1.3\r");
+    w.appendText("    rE: 地震作用分项系数: " + rE + "\r");
     w.appendText("    qEA: 垂直于玻璃平面的分布水平地震作用设计值(kN/m^2)\r");
     w.appendText("      qEA=rE×qEAk\r");
-    w.appendText("         =1.3×" + F3(load.qEAk) + "\r");
+    w.appendText("         =" + rE + "×" + F3(load.qEAk) + "\r");
     w.appendText("         =" + F3(load.qEA) + "kN/m^2\r");
     w.appendText(" 2. 荷载组合\r");
     w.appendText("    qk: 玻璃所受组合荷载标准值:(kN/m^2)\r");
     w.appendText("    q: 玻璃所受组合荷载设计值:(kN/m^2)\r");
-    w.appendText("    采用SW+0.5SE组合:         (JGJ102-2003  5.4.2)\r");
-    w.appendText("      qk=Wk+0.5×qEAk\r");
-    w.appendText("        =" + F3(wind.Wk) + "+0.5×" + F3(load.qEAk) + "\r");
+    w.appendText("    采用SW+" + psiE + "SE组合:         (JGJ102-2003  5.4.2)\r");
+    w.appendText("      qk=Wk+" + psiE + "×qEAk\r");
+    w.appendText("        =" + F3(wind.Wk) + "+" + psiE + "×" + F3(load.qEAk) + "\r");
     w.appendText("        =" + F3(load.qk) + "kN/m^2\r");
-    w.appendText("      q=W+0.5×qEA\r");
-    w.appendText("       =" + F3(wind.W) + "+0.5×" + F3(load.qEA) + "\r");
+    w.appendText("      q=W+" + psiE + "×qEA\r");
+    w.appendText("       =" + F3(wind.W) + "+" + psiE + "×" + F3(load.qEA) + "\r");
     w.appendText("       =" + F3(load.q) + "kN/m^2\r");
     if (!laminated && !insulating) {
         return;
@@ -60,7 +64,7 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
         w.appendText("      q1=q×t1^3/(t1^3+t2^3)\r");
         w.appendText("        =" + F3(load.q) + "×" + cubes + "\r");
     } else {
-        w.appendText("        =1.1×" + F3(load.q) + "×" + cubes + "\r");
+        w.appendText("        =" + plain(outerPaneShare) + "×" + F3(load.q) + "×" + cubes + "\r");
     }
     w.appendText("        =" + F3(load.q1.value_or(0)) + "kN/m^2\r");
     w.appendText("      q2=q×t2^3/(t1^3+t2^3)\r");

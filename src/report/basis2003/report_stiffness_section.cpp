@@ -14,7 +14,7 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText(" 4. 大片玻璃的刚度校核:\r");
     w.appendText("    校核依据: df≤df.lim=" + F3(dfLim) + "\r");
     w.appendText("    D: 玻璃的刚度\r");
-    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 0.2\r");
+    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 " + plain(s.v) + "\r");
     if (!in.isTwoPane) {
         w.appendText("    D=E×t^3/(12×(1-v^2))\r");
         w.appendText("     =" + plain(strength.E) + "×" + in.t1Text + "^3/(12×(1-" + plain(s.v) +
@@ -26,13 +26,14 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     }
     w.appendText("     =" + F3(s.D) + "mm\r");
     w.appendText("    df:在风荷载标准值下挠度最大值\r");
-    w.appendText("    μ:挠度系数,取为0.013                 (6.1.2)\r");
+    w.appendText("    μ:挠度系数,取为" + plain(s.mu) + "                 (6.1.2)\r");
     w.appendText("    df =μ×Wk×a^4/D×η\r");
     w.appendText("       =" + plain(s.mu) + "×" + plain(wind.Wk) + "×" + a + "^4/" + plain(s.D) +
                  "×" + plain(strength.eta) + "\r");
     w.appendText("       =" + F3(s.df) + "mm\r");
-    w.appendText("    df.lim=A×1000/60\r");
-    w.appendText("          =" + a + "×1000/60\r");
+    std::string divisor = plain(panelDeflectionDivisor);
+    w.appendText("    df.lim=A×1000/" + divisor + "\r");
+    w.appendText("          =" + a + "×1000/" + divisor + "\r");
     w.appendText("          =" + F3(dfLim) + "mm\r");
     CheckRecord deflection = deflectionCheck(s);
     w.appendText("    df=" + F3(s.df) + (deflection.verdict == Verdict::passes ? "<=" : ">") +
@@ -52,9 +53,10 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("mm\r");
     w.appendText("    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:");
     w.appendText(F3(span.alpha) + "\r");
-    w.appendText("    L=0.142×α^0.5×t/Wk^0.5\r");
-    w.appendText("     =0.142×" + F3(span.alpha) + "^0.5×" + thickness + "/" + plain(wind.Wk) +
-                 "^0.5\r");
+    std::string coefficient = plain(allowableSpanCoefficient);
+    w.appendText("    L=" + coefficient + "×α^0.5×t/Wk^0.5\r");
+    w.appendText("     =" + coefficient + "×" + F3(span.alpha) + "^0.5×" + thickness + "/" +
+                 plain(wind.Wk) + "^0.5\r");
     w.appendText("     =" + F3(span.L) + "m\r");
     // The report passes a span equal to L.
     CheckRecord spanRecord = spanCheck(span, in.a, AtEquality::Passes);

@@ -48,7 +48,7 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
         w.appendText("    t2:大片玻璃内侧选取厚度:" + in.t2Text + "mm\r");
     }
     w.appendText("    σ:最大应力值:(N/mm^2)\r");
-    w.appendText("    m:弯矩系数,取为0.125               (6.1.2)\r");
+    w.appendText("    m:弯矩系数,取为" + m + "               (6.1.2)\r");
     w.appendText("    η:折减参数,由参数θ按表6.1.2-2采用\r");
     w.appendText("      θ=qk/1000×(a×1000)^4/(E×t^4)\r");
     if (single) {

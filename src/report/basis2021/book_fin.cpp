@@ -115,8 +115,8 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
                        .text(")"),
                    d.df1, Unit::Millimetre});
     writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
-                      RichText("b/").append(k(finDeflectionDivisor2021)),
-                      n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
+                      RichText("b/").append(k(finDeflectionDivisor)),
+                      n(1000 * s.b).text("/").append(k(finDeflectionDivisor)), d.dfLim1,
                       Unit::Millimetre});
     writeCheck(b, record2021(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }

@@ -143,7 +143,7 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     chapters.section("荷载组合");
     b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
-                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) +
+                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) +
                 "; GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, "
                 "本计算取两者中的较大者, 即上述组合。");
     writeQuantity(
@@ -151,13 +151,13 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
             RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),
             product({k(windCombinationFactor2021), n(c.panel.wind.Wk)})
                 .text("+")
-                .append(product({k(seismicCombinationFactor2021), n(s.qEAk)})),
+                .append(product({k(seismicCombinationFactor), n(s.qEAk)})),
             s.qk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q"),
                       RichText("ψ").sub("w").text("w+ψ").sub("E").text("q").sub("E"),
                       product({k(windCombinationFactor2021), n(c.panel.wind.W)})
                           .text("+")
-                          .append(product({k(seismicCombinationFactor2021), n(s.qEA)})),
+                          .append(product({k(seismicCombinationFactor), n(s.qEA)})),
                       s.q, Unit::KiloNewtonPerSquareMetre});
 }
 

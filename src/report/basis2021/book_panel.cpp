@@ -52,12 +52,11 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                       pane.share, std::nullopt});
     bool outer = i == 0;
     if (s.build == PanelBuild::insulating && outer) {
-        writeQuantity(b, {"直接承受风荷载的外片, 风荷载标准值放大" +
-                              constantText(outerPaneWindShare2021) + "倍",
-                          clause, symbol("w", "k" + j),
-                          k(outerPaneWindShare2021).text("r").sub(j).text("w").sub("k"),
-                          product({k(outerPaneWindShare2021), n(pane.share), n(c.panel.wind.Wk)}),
-                          pane.wk, Unit::KiloNewtonPerSquareMetre});
+        writeQuantity(
+            b, {"直接承受风荷载的外片, 风荷载标准值放大" + constantText(outerPaneShare) + "倍",
+                clause, symbol("w", "k" + j), k(outerPaneShare).text("r").sub(j).text("w").sub("k"),
+                product({k(outerPaneShare), n(pane.share), n(c.panel.wind.Wk)}), pane.wk,
+                Unit::KiloNewtonPerSquareMetre});
     } else {
         writeQuantity(b, {"分配到" + names.title + "的风荷载标准值", clause, symbol("w", "k" + j),
                           RichText("r").sub(j).text("w").sub("k"),
@@ -101,7 +100,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
          RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
          product({k(windCombinationFactor2021), n(pane.wk)})
              .text("+")
-             .append(product({k(seismicCombinationFactor2021), n(pane.qEk)})),
+             .append(product({k(seismicCombinationFactor), n(pane.qEk)})),
          pane.qk, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", j),
                       RichText("ψ")
@@ -118,8 +117,8 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                           .sub("Ek" + j),
                       product({k(windCombinationFactor2021), k(windPartialFactor2021), n(pane.wk)})
                           .text("+")
-                          .append(product({k(seismicCombinationFactor2021),
-                                           k(seismicPartialFactor2021), n(pane.qEk)})),
+                          .append(product({k(seismicCombinationFactor), k(seismicPartialFactor2021),
+                                           n(pane.qEk)})),
                       pane.q, Unit::KiloNewtonPerSquareMetre});
     writeQuantity(
         b, {RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")

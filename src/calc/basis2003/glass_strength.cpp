@@ -1,0 +1,13 @@
+#include "calc/basis2003/glass_strength.h"
+
+namespace glassfin {
+
+double bandValue2003(const GlassStrengthBands& bands, double thickness) {
+    if (thickness < 15)
+        return bands.thin;
+    if (thickness <= 19)
+        return bands.middle;
+    return bands.thick;
+}
+
+} // namespace glassfin
