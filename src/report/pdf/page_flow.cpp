@@ -176,12 +176,14 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
     std::string bytes;
     CairoSurfacePtr surface(
         cairo_pdf_surface_create_for_stream(appendTo, &bytes, frame_.width, frame_.height));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, info.title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_AUTHOR, info.author.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_SUBJECT, info.subject.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_KEYWORDS,
-                                   info.keywords.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, info.creator.c_str());
+    auto property = [&](cairo_pdf_metadata_t name, const std::string& value) {
+        cairo_pdf_surface_set_metadata(surface.get(), name, pageText(value).c_str());
+    };
+    property(CAIRO_PDF_METADATA_TITLE, info.title);
+    property(CAIRO_PDF_METADATA_AUTHOR, info.author);
+    property(CAIRO_PDF_METADATA_SUBJECT, info.subject);
+    property(CAIRO_PDF_METADATA_KEYWORDS, info.keywords);
+    property(CAIRO_PDF_METADATA_CREATOR, info.creator);
     CairoPtr cr(cairo_create(surface.get()));
     int parent = CAIRO_PDF_OUTLINE_ROOT;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
@@ -202,7 +204,7 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
                 "page=" + std::to_string(i + 1) + " pos=[0 " + std::to_string(mark.y) + "]";
             int id = cairo_pdf_surface_add_outline(
                 surface.get(), mark.level == 1 ? CAIRO_PDF_OUTLINE_ROOT : parent,
-                mark.title.c_str(), target.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+                pageText(mark.title).c_str(), target.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
             if (mark.level == 1) {
                 parent = id;
             }

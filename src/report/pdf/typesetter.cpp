@@ -1,5 +1,7 @@
 #include "report/pdf/typesetter.h"
 
+#include "calc/text/utf8.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -22,6 +24,19 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, s
     attribute->end_index = static_cast<guint>(end);
     pango_attr_list_insert(list, attribute);
 }
+
+} // namespace
+
+// The control characters no page shows are left out, as the .docx leaves them out.
+std::string pageText(std::string_view text) {
+    std::string valid = isValidUtf8(text) ? std::string(text) : validUtf8(text);
+    std::erase_if(valid, [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+    });
+    return valid;
+}
+
+namespace {
 
 std::string codePointName(char32_t c) {
     char name[16];
@@ -83,7 +98,7 @@ Layout Typesetter::layout(const book::RichText& text, const TextStyle& style, do
     }
     for (const book::TextRun& run : text.runs()) {
         std::size_t start = plain.size();
-        plain += run.text;
+        plain += pageText(run.text);
         std::size_t end = plain.size();
         if (run.bold) {
             insert(attributes.get(), pango_attr_weight_new(PANGO_WEIGHT_BOLD), start, end);

@@ -48,6 +48,10 @@ struct TextStyle {
     book::Alignment alignment = book::Alignment::Left;
 };
 
+// Text as a PDF may hold it outside the pages (outline, properties): valid UTF-8 (an
+// ill-formed sequence becomes U+FFFD), without control characters other than the tab.
+std::string pageText(std::string_view text);
+
 class Typesetter {
   public:
     Typesetter();
