@@ -1,6 +1,7 @@
 #include "report/pdf/typesetter.h"
 
 #include "calc/text/utf8.h"
+#include "report/pdf/book_fonts.h"
 
 #include <pango/pangocairo.h>
 
@@ -52,10 +53,9 @@ std::string utf8Of(char32_t c) {
 
 } // namespace
 
-// Pango's font map of this thread, which keeps the faces fontconfig found and the fallback
+// The font map of this thread, which keeps the faces fontconfig found and the fallback
 // orders it sorted for the next document: sorting them again costs more than a whole book.
-Typesetter::Typesetter()
-    : fontMap_(PANGO_FONT_MAP(g_object_ref(pango_cairo_font_map_get_default()))) {
+Typesetter::Typesetter() : fontMap_(pdfFontMap()) {
     if (!fontMap_) {
         throw std::runtime_error("no font map: fontconfig found no fonts");
     }
