@@ -77,8 +77,6 @@ class PageFlow {
     // Every page drawn, as the bytes of a PDF file. Throws std::runtime_error when Cairo fails.
     std::string pdf(const DocumentInfo& info);
 
-    std::size_t pageCount() const { return pages_.size(); }
-
   private:
     struct PlacedLine {
         Layout layout;
@@ -109,17 +107,17 @@ class PageFlow {
     bool pageIsEmpty() const { return y_ <= frame_.top; }
     double room() const { return frame_.height - frame_.bottom - y_; }
     void drawFrame(cairo_t* cr, std::size_t pageNumber);
-
-    Typesetter& typesetter_;
-    PageFrame frame_;
-    std::vector<Page> pages_;
-    double y_ = 0;
-    // Headings held back until what follows them is known, to go onto a page with it.
-    std::vector<FlowParagraph> kept_;
     // Where the kept paragraphs and then a block needing `leading` go: on this page if all
     // fits, else on the next.
     void placeKept(double leading);
     void flowParagraph(const FlowParagraph& p);
+
+    Typesetter& typesetter_;
+    PageFrame frame_;
+    std::vector<Page> pages_;
+    double y_ = 0; // the top of what comes next, from the page's top
+    // Headings held back until what follows them is known, to go onto a page with it.
+    std::vector<FlowParagraph> kept_;
 };
 
 } // namespace glassfin::pdf
