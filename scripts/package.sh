@@ -23,6 +23,11 @@ home=$(mktemp -d)
 result=$(echo '{"city": "上海", "Lbxz": 250}' | HOME=$home XDG_DATA_HOME= /usr/bin/glassfin-cli calc -)
 echo "$result" | /usr/bin/python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); assert r["label33"].startswith("  σ="), r'
 echo "installed glassfin-cli calc: ok"
+# The PDF book with the faces the package depends on, every one of them embedded.
+echo '{"city": "上海", "basis": "2021", "Lbxz": 250}' | HOME=$home /usr/bin/glassfin-cli report - -o "$home/book.pdf"
+pdffonts "$home/book.pdf" | awk 'NR > 2 && $(NF-4) != "yes" {exit 1}'
+pdffonts "$home/book.pdf" | grep -q UMingCN
+echo "installed glassfin-cli report to .pdf: ok"
 
 QT_QPA_PLATFORM=offscreen /usr/bin/glassfin --version
 # The window starts, finds its table and waits for the user: it is still running when stopped.
