@@ -1,6 +1,7 @@
 #include "report/pdf/book_pdf_export.h"
 
 #include "report/pdf/page_flow.h"
+#include "report/pdf/pdf_font_map.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,13 +10,13 @@ namespace glassfin::book {
 namespace {
 
 using pdf::FlowParagraph;
+using pdf::latinFace;
 using pdf::Layout;
+using pdf::songTiFace;
 using pdf::TextStyle;
 
 // Times New Roman for Latin letters and figures, 宋体 for Chinese: their Debian stand-ins,
 // Liberation Serif (of Times New Roman's metrics) and AR PL UMing CN (a Ming face, as 宋体 is).
-constexpr const char* latinFace = "Liberation Serif";
-constexpr const char* songTiFace = "AR PL UMing CN";
 const std::string bookFaces = std::string(latinFace) + "," + songTiFace;
 
 TextStyle style(double size, bool bold = false, double lineSpacing = 1.0,

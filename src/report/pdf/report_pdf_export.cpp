@@ -1,20 +1,21 @@
 #include "report/pdf/report_pdf_export.h"
 
+#include "report/pdf/pdf_font_map.h"
+
 namespace glassfin {
 namespace {
 
-// 宋体 for Latin and Chinese text alike, as the formatted .docx asks: AR PL UMing CN, a Ming
-// face as 宋体 is, stands in for it.
-constexpr const char* songTi = "AR PL UMing CN";
+// 宋体 for Latin and Chinese text alike, as the formatted .docx asks.
+constexpr const char* songTi = pdf::songTiFace;
 // Before the final formatting the text stands in a word processor's default face and size,
-// Times New Roman (Liberation Serif, of its metrics) and 宋体 for Chinese.
-constexpr const char* unformatted = "Liberation Serif,AR PL UMing CN";
+// Times New Roman and 宋体 for Chinese.
+const std::string unformatted = std::string(pdf::latinFace) + "," + pdf::songTiFace;
 
 } // namespace
 
 pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata) {
     pdf::Typesetter typesetter;
-    pdf::TextStyle style{document.formatted() ? songTi : unformatted,
+    pdf::TextStyle style{document.formatted() ? std::string(songTi) : unformatted,
                          document.formatted() ? 11.0 : 10.0};
     style.songTiFace = songTi;
     typesetter.checkFaces(style.families);

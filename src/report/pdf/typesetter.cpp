@@ -1,7 +1,7 @@
 #include "report/pdf/typesetter.h"
 
 #include "calc/text/utf8.h"
-#include "report/pdf/book_fonts.h"
+#include "report/pdf/pdf_font_map.h"
 
 #include <pango/pangocairo.h>
 
@@ -26,19 +26,6 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, s
     pango_attr_list_insert(list, attribute);
 }
 
-} // namespace
-
-// The control characters no page shows are left out, as the .docx leaves them out.
-std::string pageText(std::string_view text) {
-    std::string valid = isValidUtf8(text) ? std::string(text) : validUtf8(text);
-    std::erase_if(valid, [](char c) {
-        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
-    });
-    return valid;
-}
-
-namespace {
-
 std::string codePointName(char32_t c) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
@@ -52,6 +39,15 @@ std::string utf8Of(char32_t c) {
 }
 
 } // namespace
+
+// The control characters no page shows are left out, as the .docx leaves them out.
+std::string pageText(std::string_view text) {
+    std::string valid = isValidUtf8(text) ? std::string(text) : validUtf8(text);
+    std::erase_if(valid, [](char c) {
+        return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+    });
+    return valid;
+}
 
 // The font map of this thread, which keeps the faces fontconfig found and the fallback
 // orders it sorted for the next document: sorting them again costs more than a whole book.

@@ -9,9 +9,13 @@
 
 namespace glassfin::pdf {
 
-// The faces every PDF may ask for, Latin first.
-inline constexpr std::string_view pdfFaces[] = {"Liberation Serif", "AR PL UMing CN",
-                                                "DejaVu Serif"};
+// The faces the PDFs are set in, from Debian: Times New Roman's metrics for Latin text, a Ming
+// face (as 宋体 is) in its Simplified Chinese forms, and a face of many symbols for what
+// neither has.
+inline constexpr const char* latinFace = "Liberation Serif";
+inline constexpr const char* songTiFace = "AR PL UMing CN";
+inline constexpr const char* fallbackFace = "DejaVu Serif";
+inline constexpr std::string_view pdfFaces[] = {latinFace, songTiFace, fallbackFace};
 
 // This thread's font map over the folders of `pdfFaces` (made at the first call, and kept
 // with the faces it has loaded and the fallback orders it has sorted, as Pango keeps its own

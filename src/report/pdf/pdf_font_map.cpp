@@ -1,4 +1,4 @@
-#include "report/pdf/book_fonts.h"
+#include "report/pdf/pdf_font_map.h"
 
 #include "report/pdf/glib_ptr.h"
 
