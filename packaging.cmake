@@ -7,18 +7,22 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "glassfin checks full-glass curtain walls (glass panels on glass fins, bonded by structural\n\
 silicone): wind load, seismic action, panel strength and deflection, allowable span, fin and\n\
-sealant joint, with a .docx calculation report. glassfin-cli runs the same checks on case\n\
-files.")
+sealant joint, with a .docx or PDF calculation report. glassfin-cli runs the same checks on\n\
+case files.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps can't see them: the X11/Wayland platform plugins, the
-# Chinese Qt dialogs, a font for the Chinese texts, and the desktop's opener for the report.
+# The libraries the PDF books are made with, and the faces they are set in (found through
+# fontconfig at run time, so dpkg-shlibdeps can't see the fonts).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libpangocairo-1.0-0, libpango-1.0-0, libcairo2, fonts-arphic-uming, fonts-liberation")
+# Loaded at run time too: the X11/Wayland platform plugins, the Chinese Qt dialogs, a font for
+# the Chinese texts on screen, and the desktop's opener for the report.
 if(GLASSFIN_WINDOW)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-qpa-plugins")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 endif()

@@ -27,6 +27,11 @@ echo "installed glassfin-cli calc: ok"
 result=$(echo '{"city": "上海", "Z": 60, "a": 2.4, "b": 6}' | HOME=$home XDG_DATA_HOME= /usr/bin/glassfin-cli design - --top 1)
 echo "$result" | /usr/bin/python3 -c 'import json, sys; r = json.loads(sys.stdin.read()); assert r["rank"] == 1 and r["passes"], r'
 echo "installed glassfin-cli design: ok"
+# The PDF book with the faces the package depends on, every one of them embedded.
+echo '{"city": "上海", "basis": "2021", "Lbxz": 250}' | HOME=$home /usr/bin/glassfin-cli report - -o "$home/book.pdf"
+pdffonts "$home/book.pdf" | awk 'NR > 2 && $(NF-4) != "yes" {exit 1}'
+pdffonts "$home/book.pdf" | grep -q UMingCN
+echo "installed glassfin-cli report to .pdf: ok"
 
 QT_QPA_PLATFORM=offscreen /usr/bin/glassfin --version
 # The window starts, finds its table and waits for the user: it is still running when stopped.

@@ -171,10 +171,12 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
 }
 
 int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& output,
-              std::string& err) {
-    auto format = reportFormatOf(output);
+              std::string& err, std::optional<ReportFormat> format) {
     if (!format) {
-        err += output.string() + ": the report is written as .docx or .txt\n";
+        format = reportFormatOf(output);
+    }
+    if (!format) {
+        err += output.string() + ": the report is written as .docx, .txt or .pdf\n";
         return unusableInput;
     }
     auto text = cases.next();
@@ -228,6 +230,9 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
     if (auto problem = file.save()) {
         addReason(err, entry.number, problem->text);
         return unusableInput;
+    }
+    for (const std::string& note : file.notes()) {
+        err += output.string() + ": warning: " + note + "\n";
     }
     return status;
 }

@@ -3,6 +3,7 @@
 
 #include "calc/city_table/city_table_file.h"
 #include "case/case_file.h"
+#include "cli/report_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -64,7 +65,9 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
 
 // `report`: the report of the file's single case, written to `output` only when it was made
 // (completed, or stopped by a design rule), so that unusable input leaves any file there whole.
+// `format` no value: the one the output's extension names. What the log should know about the
+// document made (a glyph no font has) goes to `err` as a warning.
 int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& output,
-              std::string& err);
+              std::string& err, std::optional<ReportFormat> format = std::nullopt);
 
 } // namespace glassfin::cli

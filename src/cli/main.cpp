@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
 
     auto* report = app.add_subcommand("report", "write the calculation report of one case");
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
-    report->add_option("-o,--output", outputPath, "OUT.docx or OUT.txt")->required();
+    report->add_option("-o,--output", outputPath, "OUT.docx, OUT.txt or OUT.pdf")->required();
+    std::string formatName;
+    report->add_option("--format", formatName,
+                       "docx, txt or pdf (default: the one the output's extension names)");
     report->add_option("--table", tablePath, tableHelp);
 
     std::string reportPath;
@@ -195,7 +198,16 @@ int main(int argc, char** argv) {
         status = runDesign(cases, table, *catalogue, designSettings, out, err, flush)
                      .exitStatus(failOnCheck);
     } else if (report->parsed()) {
-        status = runReport(cases, table, outputPath, err);
+        std::optional<ReportFormat> format;
+        if (!formatName.empty()) {
+            format = reportFormatNamed(formatName);
+            if (!format) {
+                std::fprintf(stderr, "--format %s: the report is written as docx, txt or pdf\n",
+                             formatName.c_str());
+                return unusableInput;
+            }
+        }
+        status = runReport(cases, table, outputPath, err, format);
     }
     write(stderr, err);
     return status;

@@ -3,6 +3,8 @@
 #include "cli/atomic_file.h"
 #include "report/docx/book_docx_export.h"
 #include "report/docx/docx_export.h"
+#include "report/pdf/book_pdf_export.h"
+#include "report/pdf/report_pdf_export.h"
 #include "report/text/book_text.h"
 
 #include <algorithm>
@@ -10,22 +12,45 @@
 
 namespace glassfin::cli {
 
+std::optional<ReportFormat> reportFormatNamed(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "docx")
+        return ReportFormat::Docx;
+    if (lower == "txt")
+        return ReportFormat::Text;
+    if (lower == "pdf")
+        return ReportFormat::Pdf;
+    return std::nullopt;
+}
+
 std::optional<ReportFormat> reportFormatOf(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".docx")
-        return ReportFormat::Docx;
-    if (extension == ".txt")
-        return ReportFormat::Text;
-    return std::nullopt;
+    if (extension.size() < 2) {
+        return std::nullopt;
+    }
+    return reportFormatNamed(std::string_view(extension).substr(1));
 }
 
 std::optional<Message> ReportFile::handOver(const ReportDocument& document,
                                             const PackageMetadata& metadata) {
+    notes_.clear();
     try {
-        bytes_ =
-            format_ == ReportFormat::Docx ? docxBytes(document, metadata) : document.plainText();
+        switch (format_) {
+        case ReportFormat::Docx:
+            bytes_ = docxBytes(document, metadata);
+            break;
+        case ReportFormat::Text:
+            bytes_ = document.plainText();
+            break;
+        case ReportFormat::Pdf: {
+            pdf::PdfFile file = reportPdf(document, metadata);
+            bytes_ = std::move(file.bytes);
+            notes_ = std::move(file.notes);
+            break;
+        }
+        }
     } catch (const std::exception& e) {
         bytes_.reset();
         return Message{std::string("the document could not be built: ") + e.what(), "",
@@ -36,9 +61,22 @@ std::optional<Message> ReportFile::handOver(const ReportDocument& document,
 
 std::optional<Message> ReportFile::handOverBook(const book::Book& book,
                                                 const PackageMetadata& metadata) {
+    notes_.clear();
     try {
-        bytes_ = format_ == ReportFormat::Docx ? book::bookDocxBytes(book, metadata)
-                                               : book::bookPlainText(book);
+        switch (format_) {
+        case ReportFormat::Docx:
+            bytes_ = book::bookDocxBytes(book, metadata);
+            break;
+        case ReportFormat::Text:
+            bytes_ = book::bookPlainText(book);
+            break;
+        case ReportFormat::Pdf: {
+            pdf::PdfFile file = book::bookPdf(book, metadata);
+            bytes_ = std::move(file.bytes);
+            notes_ = std::move(file.notes);
+            break;
+        }
+        }
     } catch (const std::exception& e) {
         bytes_.reset();
         return Message{std::string("the book could not be built: ") + e.what(), "", Icon::Warning};

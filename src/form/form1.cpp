@@ -7,6 +7,7 @@
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
 #include "form/fit_text.h"
+#include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
 #include "form/recovery_copy.h"
 #include "form/twips.h"
@@ -210,7 +211,8 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
       recovery_(std::make_unique<RecoveryCopy>()),
       fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
       dialogs_(std::make_unique<QtDialogs>(this)),
-      wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()) {
+      wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
+      pdfFile_(std::make_unique<PdfFileHandOver>()), pdfHandOver_(pdfFile_.get()) {
     initFormResources();
     setObjectName("Form1");
     setWindowIcon(QIcon(":/glassfin.png"));
@@ -780,9 +782,19 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
+    writeOutput(*handOver_);
+}
+
+void Form1::exportPdf() {
+    if (Command2->isEnabled()) {
+        writeOutput(*pdfHandOver_);
+    }
+}
+
+void Form1::writeOutput(DocumentHandOver& handOver) {
     tellWhenCityIsNotInTable();
     FormFields fields(*this);
-    DocumentReportWriter writer(*handOver_);
+    DocumentReportWriter writer(handOver);
     OutputOutcome outcome = writeReport(fields, *dialogs_, state_, writer);
     if (outcome.stop && outcome.stop->field) {
         focusField(*outcome.stop->field);

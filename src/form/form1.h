@@ -53,6 +53,14 @@ class Form1 : public QMainWindow {
         handOver_ = handOver ? handOver : wordProcessor_.get();
     }
 
+    // Where 文件 → 导出PDF… writes the book (a recorder in tests); no value: a new PDF in the
+    // engineer's documents folder.
+    void setPdfHandOver(DocumentHandOver* handOver) {
+        pdfHandOver_ = handOver ? handOver : pdfFile_.get();
+    }
+    // 文件 → 导出PDF…: the book of the case as 输 出 makes it, as a PDF; only after 计 算.
+    void exportPdf();
+
     // Places the window in the middle of the screen it opens on.
     void centreOnScreen();
 
@@ -183,6 +191,10 @@ class Form1 : public QMainWindow {
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;
+    std::unique_ptr<DocumentHandOver> pdfFile_;
+    DocumentHandOver* pdfHandOver_ = nullptr;
+    // 输 出 to `handOver`.
+    void writeOutput(DocumentHandOver& handOver);
 
     QLineEdit* TextBox1 = nullptr;
     QLineEdit* TextBox2 = nullptr;

@@ -85,6 +85,12 @@ void Form1::buildFileMenu() {
     // Not every desktop binds these two: the keys engineers know from Windows.
     add("另存为…", "SaveCaseAs", QKeySequence("Ctrl+Shift+S"), [this] { saveCaseAs(); });
     menu->addSeparator();
+    // As 输 出, only once 计 算 has given the case its results.
+    QAction* exportPdfAction =
+        add("导出PDF…", "ExportPdf", QKeySequence(), [this] { exportPdf(); });
+    connect(menu, &QMenu::aboutToShow, exportPdfAction,
+            [this, exportPdfAction] { exportPdfAction->setEnabled(Command2->isEnabled()); });
+    menu->addSeparator();
     recentMenu_ = menu->addMenu("最近打开");
     recentMenu_->setObjectName("RecentMenu");
     showRecentCases();

@@ -74,7 +74,8 @@ std::variant<QString, Message> saveReportDocument(const ReportDocument& document
 }
 
 std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
-                                               const QString& folderPath) {
+                                               const QString& folderPath,
+                                               const QString& extension) {
     QDir folder(folderPath);
     if (!folder.mkpath(".")) {
         return problem(QString("计算书无法保存:无法创建文件夹 %1。")
@@ -84,7 +85,8 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
     QString base = reportBaseName(title);
     QFile file;
     for (int n = 1;; ++n) {
-        QString name = n == 1 ? base + ".docx" : QString("%1 (%2).docx").arg(base).arg(n);
+        QString name = n == 1 ? base + extension
+                              : QString("%1 (%2)%3").arg(base, QString::number(n), extension);
         file.setFileName(folder.filePath(name));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             break;

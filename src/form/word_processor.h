@@ -40,8 +40,9 @@ QString reportBaseName(const QString& title);
 // or the message saying why it could not be written.
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
                                                   const QString& folder);
-// The same for the bytes of a finished .docx.
+// The same for the bytes of a finished document, .docx unless `extension` says otherwise.
 std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
-                                               const QString& folder);
+                                               const QString& folder,
+                                               const QString& extension = QStringLiteral(".docx"));
 
 } // namespace glassfin::form

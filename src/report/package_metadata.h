@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace glassfin {
 
@@ -12,5 +13,13 @@ struct PackageMetadata {
     std::string basisCodes;              // the code editions the case was checked to
     std::optional<std::string> caseJson; // the case that made the document, as the caller wrote it
 };
+
+// The 64-bit FNV-1a hash of the case text as 16 lower-case hex digits: the same case text
+// gives the same hash.
+std::string caseHash(std::string_view caseJson);
+
+// What every glassfin document lists as its keywords: "glassfin; basis 2021; case <hash>",
+// the case part left out for a document without a case.
+std::string documentKeywords(const PackageMetadata& metadata);
 
 } // namespace glassfin

@@ -3,6 +3,7 @@
 #include "../report/report_test_support.h"
 #include "calc/program_info.h"
 #include "form/form1.h"
+#include "form/pdf_export.h"
 #include "form/translations.h"
 #include "form/word_processor.h"
 #include "form_access.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -469,6 +471,51 @@ class Form1Test : public QObject {
         press("Command2");
         QCOMPARE(recorder.documents.size(), std::size_t(2));
         form->setDocumentHandOver(nullptr);
+    }
+
+    // State: a new window, then a complete 2021 calculation. Action: 文件 → 导出PDF… each time.
+    // Expected: nothing before 计 算 (the entry greyed); after it a PDF of the book in the
+    // folder, the message saying where, and 输 出 still handing a .docx over.
+    void exportPdfWritesTheBookAfterACalculation() {
+        glassfin::form::PdfFileHandOver pdfs(dir.filePath("pdf books"));
+        form->setPdfHandOver(&pdfs);
+        auto* fileMenu = form->findChild<QMenu*>("FileMenu");
+        auto* exportPdf = form->findChild<QAction*>("ExportPdf");
+        QVERIFY(fileMenu && exportPdf);
+        QCOMPARE(exportPdf->text(), "导出PDF…");
+        emit fileMenu->aboutToShow();
+        QVERIFY(!exportPdf->isEnabled());
+        {
+            ModalAnswerer none;
+            exportPdf->trigger();
+            QVERIFY(none.seen.isEmpty());
+        }
+        QVERIFY(!QDir(dir.filePath("pdf books")).exists());
+
+        form->setBasis(glassfin::Basis::code2021);
+        setText("TextBox1", "滨江大厦");
+        calculate("260");
+        emit fileMenu->aboutToShow();
+        QVERIFY(exportPdf->isEnabled());
+        ModalAnswerer answerer;
+        exportPdf->trigger();
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "系统提示");
+        QString path = QString::fromStdString(pdfs.location());
+        QCOMPARE(answerer.seen[0].text, "输出成功!\n计算书保存在:" + path);
+        QVERIFY(path.endsWith(".pdf"));
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(dir.filePath("pdf books")).absolutePath());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        ModalAnswerer output;
+        press("Command2");
+        QCOMPARE(recorder.books.size(), std::size_t(1));
+        form->setDocumentHandOver(nullptr);
+        form->setPdfHandOver(nullptr);
     }
 
     void outputStoppedByTheEdgeRuleHandsOverAnEmptyDocument() {

@@ -1,10 +1,13 @@
-// Writes sample books into a folder, for the readers test (python-docx, LibreOffice).
+// Writes sample books into a folder, for the readers tests (python-docx, LibreOffice,
+// poppler): each book as .docx, and as .pdf and .txt beside it.
 
 #include "book_2021_cases.h"
 #include "calc/program_info.h"
 #include "report/basis2021/book.h"
 #include "report/book_number.h"
 #include "report/docx/book_docx_export.h"
+#include "report/pdf/book_pdf_export.h"
+#include "report/text/book_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +66,18 @@ bool write(const std::filesystem::path& path, const std::string& bytes) {
     return static_cast<bool>(file);
 }
 
+// The book in every format, under `stem` with its extension.
+bool writeBook(const std::filesystem::path& stem, const Book& book,
+               const PackageMetadata& metadata) {
+    auto named = [&](const char* extension) {
+        auto path = stem;
+        return path.replace_extension(extension);
+    };
+    return write(named(".docx"), bookDocxBytes(book, metadata)) &&
+           write(named(".pdf"), bookPdf(book, metadata).bytes) &&
+           write(named(".txt"), bookPlainText(book));
+}
+
 // The 2021 books of the test cases, each beside what its 结论 table must hold: the engine's
 // records rather than the book's, and the verdicts written by hand with the case.
 bool writeBooks2021(const std::filesystem::path& folder) {
@@ -70,8 +85,7 @@ bool writeBooks2021(const std::filesystem::path& folder) {
         auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
         nlohmann::json caseJson{
             {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
-        std::string bytes = bookDocxBytes(book2021(glassfin::testing::bookCase(*ran)),
-                                          bookMetadata2021(ran->input, caseJson.dump()));
+        Book book = book2021(glassfin::testing::bookCase(*ran));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
                                 {"Lbxz", bookNumber(ran->Lbxz).plain()},
                                 {"verdicts", named.verdicts},
@@ -83,7 +97,8 @@ bool writeBooks2021(const std::filesystem::path& folder) {
                                            {"passes", r.passes},
                                            {"advisory", r.advisory}});
         }
-        if (!write(folder / ("book2021_" + named.name + ".docx"), bytes) ||
+        if (!writeBook(folder / ("book2021_" + named.name), book,
+                       bookMetadata2021(ran->input, caseJson.dump())) ||
             !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {
             return false;
         }
@@ -100,8 +115,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path folder(argv[1]);
     const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021", "Lbxz": "250"})";
-    std::string bytes =
-        bookDocxBytes(sampleBook(), PackageMetadata{"滨江大厦全玻幕墙设计计算书", "2021",
-                                                    "JGJ102-2003, GB50009-2012", caseJson});
-    return write(folder / "sample.docx", bytes) && writeBooks2021(folder) ? 0 : 2;
+    const PackageMetadata metadata{"滨江大厦全玻幕墙设计计算书", "2021",
+                                   "JGJ102-2003, GB50009-2012", caseJson};
+    return writeBook(folder / "sample", sampleBook(), metadata) && writeBooks2021(folder) ? 0 : 2;
 }

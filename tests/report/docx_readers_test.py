@@ -108,9 +108,9 @@ class DocxReaders(unittest.TestCase):
 class ReportArguments(unittest.TestCase):
     def test_unusable_output_and_width(self):
         with tempfile.TemporaryDirectory() as folder:
-            status, _, err = report(folder, "r", {}, "pdf")
+            status, _, err = report(folder, "r", {}, "odt")
             self.assertEqual(status, 2)
-            self.assertIn(".docx or .txt", err)
+            self.assertIn(".docx, .txt or .pdf", err)
             status, _, err = report(folder, "r", {"Lbxz": "abc"}, "txt")
             self.assertEqual(status, 2)
             self.assertIn("Lbxz", err)

@@ -6,7 +6,6 @@
 
 #include <zip.h>
 
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -83,24 +82,14 @@ std::string contentTypesXml(std::span<const WordPart> parts, bool withCase) {
     return xml;
 }
 
-// `hash`: of the case the document carries, if it carries one.
-std::string keywords(const PackageMetadata& metadata, const std::optional<std::string>& hash) {
-    std::string text = std::string(program::name) + "; basis " + metadata.basis;
-    if (hash) {
-        text += "; case " + *hash;
-    }
-    return text;
-}
-
-std::string corePropertiesXml(const PackageMetadata& metadata,
-                              const std::optional<std::string>& hash) {
+std::string corePropertiesXml(const PackageMetadata& metadata) {
     std::string xml(xmlDeclaration);
     xml +=
         R"(<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" )"
         R"(xmlns:dc="http://purl.org/dc/elements/1.1/">)";
     xml += "<dc:title>" + xmlText(metadata.title) + "</dc:title>";
     xml += "<dc:creator>" + std::string(program::name) + "</dc:creator>";
-    xml += "<cp:keywords>" + xmlText(keywords(metadata, hash)) + "</cp:keywords>";
+    xml += "<cp:keywords>" + xmlText(documentKeywords(metadata)) + "</cp:keywords>";
     xml += "<dc:description>" + xmlText(metadata.basisCodes) + "</dc:description>";
     xml += "<cp:lastModifiedBy>" + std::string(program::name) + "</cp:lastModifiedBy>";
     xml += "</cp:coreProperties>";
@@ -292,21 +281,6 @@ std::optional<std::string> entryText(zip_t* archive, zip_uint64_t index) {
 
 } // namespace
 
-std::string caseHash(std::string_view caseJson) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : caseJson) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text(16, '0');
-    for (int i = 15; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = digits[hash & 0xF];
-        hash >>= 4;
-    }
-    return text;
-}
-
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
                         const PackageMetadata& metadata) {
     bool withCase = metadata.caseJson.has_value();
@@ -335,7 +309,7 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     std::vector<ZipEntry> entries;
     entries.push_back({"[Content_Types].xml", contentTypesXml(parts, withCase)});
     entries.push_back({"_rels/.rels", relationshipsXml(packageRelationships)});
-    entries.push_back({"docProps/core.xml", corePropertiesXml(metadata, hash)});
+    entries.push_back({"docProps/core.xml", corePropertiesXml(metadata)});
     entries.push_back({"docProps/app.xml", appPropertiesXml()});
     entries.push_back({"docProps/custom.xml", customPropertiesXml(metadata, hash)});
     entries.push_back({"word/document.xml", std::string(documentXml)});

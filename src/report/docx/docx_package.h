@@ -23,10 +23,6 @@ struct WordPart {
     std::string xml;
 };
 
-// The 64-bit FNV-1a hash of the case text as 16 lower-case hex digits: the same case text
-// gives the same hash.
-std::string caseHash(std::string_view caseJson);
-
 // The whole .docx around `documentXml`. Throws std::runtime_error when the zip library fails.
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
                         const PackageMetadata& metadata);

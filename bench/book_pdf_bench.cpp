@@ -1,0 +1,45 @@
+// The 2021 book of the longest test case as a PDF in one process, beside its .docx: Pango's
+// layout, Cairo's drawing and the font subsets included.
+
+#include "report/basis2021/book.h"
+#include "report/docx/book_docx_export.h"
+#include "report/pdf/book_pdf_export.h"
+
+#include "../tests/report/book_2021_cases.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace glassfin;
+using namespace glassfin::book;
+
+const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"})";
+
+void book2021AsPdf(benchmark::State& state) {
+    auto named = testing::bookCases2021()[4];
+    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    for (auto _ : state) {
+        pdf::PdfFile file =
+            bookPdf(book2021(testing::bookCase(*ran)), bookMetadata2021(ran->input, caseJson));
+        benchmark::DoNotOptimize(file.bytes);
+    }
+}
+BENCHMARK(book2021AsPdf)->Unit(benchmark::kMillisecond);
+
+void book2021AsDocxBeside(benchmark::State& state) {
+    auto named = testing::bookCases2021()[4];
+    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    for (auto _ : state) {
+        std::string bytes = bookDocxBytes(book2021(testing::bookCase(*ran)),
+                                          bookMetadata2021(ran->input, caseJson));
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(book2021AsDocxBeside)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

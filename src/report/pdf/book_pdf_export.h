@@ -1,0 +1,15 @@
+#pragma once
+// A calculation book as a PDF: A4, laid out as its .docx is (宋体 / Times New Roman set in
+// Noto Serif CJK SC and Liberation Serif), the project in the page header, "第 X 页 共 Y 页"
+// in the footer, and an outline of its headings.
+
+#include "report/book_document.h"
+#include "report/package_metadata.h"
+#include "report/pdf/pdf_file.h"
+
+namespace glassfin::book {
+
+// Throws std::runtime_error when the PDF can't be made.
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata);
+
+} // namespace glassfin::book

@@ -1,0 +1,224 @@
+#include "report/pdf/page_flow.h"
+
+#include <cairo-pdf.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace glassfin::pdf {
+namespace {
+
+constexpr double ruleWidth = 0.5; // a word processor's "½ pt" border
+
+cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void showLayoutLine(cairo_t* cr, PangoLayout* layout, int index, double x, double baseline) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, x, baseline);
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout, index));
+}
+
+} // namespace
+
+PageFlow::PageFlow(Typesetter& typesetter, PageFrame frame)
+    : typesetter_(typesetter), frame_(std::move(frame)) {
+    newPage();
+}
+
+void PageFlow::newPage() {
+    pages_.emplace_back();
+    y_ = frame_.top;
+}
+
+double PageFlow::leadingHeight(const FlowParagraph& p) const {
+    return (pageIsEmpty() ? 0 : p.spaceBefore) + p.layout->lines.front().height;
+}
+
+double PageFlow::rowHeight(const TableRow& row) const {
+    double text = 0;
+    for (const TableCell& cell : row.cells) {
+        text = std::max(text, cell.layout->height());
+    }
+    return text + 2 * row.padding;
+}
+
+double PageFlow::leadingHeight(const FlowTable& t) const {
+    return rowHeight(t.header) + (t.rows.empty() ? 0 : rowHeight(t.rows.front()));
+}
+
+void PageFlow::placeKept(double leading) {
+    double needed = leading;
+    for (const FlowParagraph& p : kept_) {
+        needed += p.spaceBefore + p.layout->height() + p.spaceAfter;
+    }
+    if (!kept_.empty() && !pageIsEmpty() && needed > room()) {
+        newPage();
+    }
+    for (const FlowParagraph& p : kept_) {
+        flowParagraph(p);
+    }
+    kept_.clear();
+}
+
+void PageFlow::add(FlowParagraph paragraph) {
+    if (paragraph.keepWithNext) {
+        kept_.push_back(std::move(paragraph));
+        return;
+    }
+    placeKept(leadingHeight(paragraph));
+    flowParagraph(paragraph);
+}
+
+void PageFlow::flowParagraph(const FlowParagraph& p) {
+    if (!pageIsEmpty()) {
+        y_ += p.spaceBefore;
+    }
+    bool marked = p.outlineLevel == 0;
+    for (const LineBox& line : p.layout->lines) {
+        if (line.height > room() && !pageIsEmpty()) {
+            newPage();
+        }
+        if (!marked) {
+            pages_.back().marks.push_back(Mark{p.outlineLevel, p.outlineTitle, y_});
+            marked = true;
+        }
+        pages_.back().lines.push_back(PlacedLine{
+            p.layout, line.index, frame_.left + p.indent + line.x, y_ + line.baseline - line.top});
+        y_ += line.height;
+    }
+    y_ += p.spaceAfter;
+}
+
+void PageFlow::add(FlowTable table) {
+    placeKept(leadingHeight(table));
+    bool headerShown = false;
+    for (const TableRow& row : table.rows) {
+        if (rowHeight(row) > room() && !pageIsEmpty()) {
+            newPage();
+            headerShown = false;
+        }
+        if (!headerShown) {
+            placeRow(table.header);
+            headerShown = true;
+        }
+        placeRow(row);
+    }
+    if (!headerShown) {
+        placeRow(table.header);
+    }
+}
+
+void PageFlow::placeRow(const TableRow& row) {
+    double height = rowHeight(row);
+    Page& page = pages_.back();
+    double top = y_;
+    double bottom = y_ + height;
+    double left = frame_.left;
+    for (const TableCell& cell : row.cells) {
+        double x = left + cell.x;
+        // Centred in the cell's height, as the rows of a word processor's table are.
+        double textTop = top + (height - cell.layout->height()) / 2;
+        for (const LineBox& line : cell.layout->lines) {
+            page.lines.push_back(PlacedLine{cell.layout, line.index, x + row.inset + line.x,
+                                            textTop + line.baseline});
+        }
+        page.rules.push_back(Rule{x, top, x, bottom});
+        page.rules.push_back(Rule{x + cell.width, top, x + cell.width, bottom});
+    }
+    if (!row.cells.empty()) {
+        double right = left + row.cells.back().x + row.cells.back().width;
+        page.rules.push_back(Rule{left + row.cells.front().x, top, right, top});
+        page.rules.push_back(Rule{left + row.cells.front().x, bottom, right, bottom});
+    }
+    y_ = bottom;
+}
+
+void PageFlow::add(FlowPageBreak) {
+    placeKept(0);
+    newPage();
+}
+
+void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
+    double textWidth = frame_.textWidth();
+    TextStyle style{frame_.families, frame_.frameTextSize};
+    style.songTiFace = frame_.songTiFace;
+    style.alignment = book::Alignment::Centre;
+    if (!frame_.header.empty()) {
+        Layout header = typesetter_.layout(frame_.header, style, textWidth);
+        double top = frame_.headerFromTop;
+        for (const LineBox& line : header->lines) {
+            showLayoutLine(cr, header->layout.get(), line.index, frame_.left + line.x,
+                           top + line.baseline);
+        }
+        double ruleY = top + header->height() + 1 + ruleWidth / 2;
+        cairo_set_line_width(cr, ruleWidth * 1.5);
+        cairo_move_to(cr, frame_.left, ruleY);
+        cairo_line_to(cr, frame_.left + textWidth, ruleY);
+        cairo_stroke(cr);
+    }
+    if (frame_.pageNumbers) {
+        std::string text =
+            "第 " + std::to_string(pageNumber) + " 页 共 " + std::to_string(pages_.size()) + " 页";
+        Layout footer = typesetter_.layout(text, style, textWidth);
+        double top = frame_.height - frame_.footerFromBottom - footer->height();
+        for (const LineBox& line : footer->lines) {
+            showLayoutLine(cr, footer->layout.get(), line.index, frame_.left + line.x,
+                           top + line.baseline);
+        }
+    }
+}
+
+std::string PageFlow::pdf(const DocumentInfo& info) {
+    placeKept(0);
+    std::string bytes;
+    CairoSurfacePtr surface(
+        cairo_pdf_surface_create_for_stream(appendTo, &bytes, frame_.width, frame_.height));
+    auto property = [&](cairo_pdf_metadata_t name, const std::string& value) {
+        cairo_pdf_surface_set_metadata(surface.get(), name, pageText(value).c_str());
+    };
+    property(CAIRO_PDF_METADATA_TITLE, info.title);
+    property(CAIRO_PDF_METADATA_AUTHOR, info.author);
+    property(CAIRO_PDF_METADATA_SUBJECT, info.subject);
+    property(CAIRO_PDF_METADATA_KEYWORDS, info.keywords);
+    property(CAIRO_PDF_METADATA_CREATOR, info.creator);
+    CairoPtr cr(cairo_create(surface.get()));
+    int parent = CAIRO_PDF_OUTLINE_ROOT;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const Page& page = pages_[i];
+        for (const PlacedLine& line : page.lines) {
+            showLayoutLine(cr.get(), line.layout->layout.get(), line.index, line.x, line.baseline);
+        }
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        cairo_set_line_width(cr.get(), ruleWidth);
+        for (const Rule& rule : page.rules) {
+            cairo_move_to(cr.get(), rule.x0, rule.y0);
+            cairo_line_to(cr.get(), rule.x1, rule.y1);
+        }
+        cairo_stroke(cr.get());
+        drawFrame(cr.get(), i + 1);
+        for (const Mark& mark : page.marks) {
+            std::string target =
+                "page=" + std::to_string(i + 1) + " pos=[0 " + std::to_string(mark.y) + "]";
+            int id = cairo_pdf_surface_add_outline(
+                surface.get(), mark.level == 1 ? CAIRO_PDF_OUTLINE_ROOT : parent,
+                pageText(mark.title).c_str(), target.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+            if (mark.level == 1) {
+                parent = id;
+            }
+        }
+        cairo_show_page(cr.get());
+    }
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    if (cairo_status_t status = cairo_surface_status(surface.get());
+        status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(cairo_status_to_string(status));
+    }
+    return bytes;
+}
+
+} // namespace glassfin::pdf
