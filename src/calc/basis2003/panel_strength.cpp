@@ -2,7 +2,7 @@
 
 #include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
-#include "calc/basis2003/seismic_action.h"
+#include "calc/basis2003/seismic_load.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 #include "calc/text/numbers.h"

@@ -2,24 +2,13 @@
 // Horizontal seismic action perpendicular to the glass (JGJ102-2003 5.3.4) and its
 // combination with the wind load (JGJ102-2003 5.4.2, SW + 0.5 SE).
 
+#include "calc/basis2003/seismic_load.h"
 #include "calc/codes/jgj102.h"
+
 #include <optional>
 #include <string_view>
 
 namespace glassfin {
-
-struct SeismicLoad {
-    std::optional<double> alphaMax; // αmax; no value for an intensity other than 6, 7, 8
-    double GAK = 0;                 // N/m²
-    double qEAk = 0;                // kN/m²
-    double qEA = 0;                 // kN/m²
-    double qk = 0;                  // kN/m²
-    double q = 0;                   // kN/m²
-    std::optional<double> q1;       // outer pane of a two-pane panel
-    std::optional<double> q2;       // inner pane, held to four decimals
-
-    std::optional<std::string_view> outOfRange() const;
-};
 
 inline constexpr double seismicPartialFactor = 1.3; // rE, JGJ102-2003 5.4.2
 

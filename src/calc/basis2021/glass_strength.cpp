@@ -1,6 +1,6 @@
 #include "calc/basis2021/glass_strength.h"
 
-#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
 
 namespace glassfin {
 

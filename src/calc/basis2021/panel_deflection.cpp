@@ -1,6 +1,6 @@
 #include "calc/basis2021/panel_deflection.h"
 
-#include "calc/basis2021/panel_strength.h"
+#include "calc/basis2021/panel_theta.h"
 #include "calc/basis2021/powers.h"
 #include "calc/codes/jgj102_rules.h"
 #include "calc/input/design_input.h"

@@ -3,6 +3,7 @@
 // (JGJ102-2003 6.1.2, 6.1.4, 6.1.5, 7.2.2).
 
 #include "calc/basis2021/glass_strength.h"
+#include "calc/basis2021/panel_theta.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
 
@@ -59,8 +60,6 @@ PanelBuild panelBuild(const DesignInput& input);
 // ti³ / (t1³ + t2³), JGJ102-2003 6.1.4.
 double stiffnessShare2021(double ti, double t1, double t2);
 
-// θ = qk × a⁴ / (E t⁴) and its table reduction, JGJ102-2003 6.1.2-3.
-double panelTheta2021(double qk, double a, double thickness);
 // σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1.
 double paneStress2021(double q, double a, double eta, double thickness);
 

@@ -1,7 +1,6 @@
 #include "calc/codes/jgj102_rules.h"
 
 #include "calc/codes/jgj102.h"
-#include "calc/input/design_input.h"
 
 #include <array>
 
@@ -52,10 +51,6 @@ double reductionFactor(double theta) {
 
 double panelDeflectionLimit(double a) {
     return 1000 * a / panelDeflectionDivisor;
-}
-
-double deflectionThickness(const DesignInput& input) {
-    return input.isTwoPane ? input.te.value_or(0) : input.t;
 }
 
 } // namespace glassfin

@@ -108,6 +108,10 @@ double thinnestPane(const DesignInput& input) {
     return input.isTwoPane ? std::min(input.t1, input.t2) : input.t;
 }
 
+double deflectionThickness(const DesignInput& input) {
+    return input.isTwoPane ? input.te.value_or(0) : input.t;
+}
+
 std::optional<InputStop> checkListFields(const FieldSource& fields) {
     // A text that is no entry would be read as some other entry (a typed "c类地区" as no
     // category at all, "单 肋" as a double fin): refused, naming the list. Each list is read

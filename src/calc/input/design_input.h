@@ -68,6 +68,9 @@ const std::string& finStrengthKind(const DesignInput& input);
 // The thinner pane of a two-pane panel, else the panel's thickness, mm.
 double thinnestPane(const DesignInput& input);
 
+// The thickness the panel bends as (JGJ102-2003 6.1.3): t of a single pane, te of two.
+double deflectionThickness(const DesignInput& input);
+
 // Every closed list of the case (a ply kind only where the kind reads it) holds one of its
 // entries. The panel reader runs this first, so that a refused list changes nothing.
 std::optional<InputStop> checkListFields(const FieldSource& fields);

@@ -1,7 +1,5 @@
 #include "calc/input/inputs_2021.h"
 
-#include "calc/text/same_text.h"
-
 #include <cmath>
 
 namespace glassfin {
@@ -37,7 +35,7 @@ std::optional<double> accelerationFromText(std::string_view text) {
     }
     std::string_view number = text.substr(0, text.size() - 1);
     for (const auto& entry : entries2021::accelerations) {
-        if (sameText(number, entry.text.substr(0, entry.text.size() - 1))) {
+        if (number == entry.text.substr(0, entry.text.size() - 1)) {
             return entry.g;
         }
     }
