@@ -17,8 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps can't see them: the X11/Wayland platform plugins, the
 # Chinese Qt dialogs, a font for the Chinese texts, and the desktop's opener for the report.
+# libxlsxwriter writes the schedules' workbooks; dpkg-shlibdeps finds it too, named here so
+# that a package built without it can't pass unnoticed.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxlsxwriter4")
 if(GLASSFIN_WINDOW)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, qt6-qpa-plugins")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, xdg-utils")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer")
 endif()

@@ -113,7 +113,16 @@ void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
 } // namespace
 
 void appendResultLine(std::string& out, const CaseResult& r) {
-    out += "{\"label33\": ";
+    out += '{';
+    if (r.line) {
+        out += "\"line\": " + std::to_string(*r.line) + ", ";
+    }
+    if (r.label) {
+        out += "\"label\": ";
+        appendJsonString(out, *r.label);
+        out += ", ";
+    }
+    out += "\"label33\": ";
     appendJsonString(out, r.label33);
     out += ", \"label34\": ";
     appendJsonString(out, r.label34);

@@ -1,0 +1,22 @@
+#pragma once
+// glassfin-cli's options for a schedule, and `calc` on one.
+
+#include "cli/case_runner.h"
+
+#include <string>
+
+namespace glassfin::cli {
+
+struct ScheduleOptions {
+    std::string base;   // the base case file; empty for the start values
+    std::string format; // jsonl (the default), csv or xlsx
+    std::string output; // empty for standard output
+    bool given() const { return !base.empty() || !format.empty() || !output.empty(); }
+};
+
+// Reads the schedule and its base case, runs every row and writes the results to the
+// output (or to `out`); reasons go to `err`.
+RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
+                          CityTable& table, std::string& out, std::string& err);
+
+} // namespace glassfin::cli
