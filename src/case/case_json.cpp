@@ -2,6 +2,7 @@
 
 #include "calc/text/numbers.h"
 #include "calc/text/utf8.h"
+#include "case/case_schedule.h"
 
 #include <cmath>
 
@@ -46,9 +47,10 @@ std::string jsonString(std::string_view text) {
     return json;
 }
 
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
-    std::string json = "{\n  \"format\": " + jsonString(caseFormat) +
-                       ",\n  \"version\": " + std::to_string(caseVersion);
+std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+                     const Schedule* schedule) {
+    std::string json = "{\n  \"format\": " + jsonString(caseFormat) + ",\n  \"version\": " +
+                       std::to_string(schedule ? caseVersion : caseVersionWithoutSchedule);
     auto add = [&json](std::string_view key, std::string_view text) {
         json += ",\n  ";
         json += jsonString(key);
@@ -62,6 +64,12 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
     // A width that is no number would read back as another case: it is left out.
     if (Lbxz && std::isfinite(*Lbxz)) {
         add("Lbxz", general(*Lbxz));
+    }
+    if (schedule) {
+        json += ",\n  ";
+        json += jsonString(scheduleKey);
+        json += ": ";
+        json += scheduleJson(*schedule);
     }
     json += "\n}";
     return json;

@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
 
     CityTable table(tablePath.empty() ? glassfin::findCityTable(executableDirectory(argv[0]))
                                       : std::filesystem::path(tablePath));
-    if (calc->parsed() && (isScheduleFile(casePath) || schedule.given())) {
+    if (calc->parsed() &&
+        (isScheduleFile(casePath) || schedule.given() || readSavedSchedule(casePath))) {
         std::string out;
         std::string err;
         int status = runScheduleCalc(casePath, schedule, table, out, err).exitStatus(failOnCheck);

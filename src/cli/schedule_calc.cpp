@@ -1,6 +1,7 @@
 #include "cli/schedule_calc.h"
 
 #include "case/case_file.h"
+#include "case/case_schedule.h"
 #include "case/schedule_csv.h"
 #include "case/schedule_results.h"
 #include "case/schedule_xlsx.h"
@@ -97,6 +98,22 @@ BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
                 "case " + std::to_string(cases.front().number) + ": " + cases.front().problem};
     }
     return {std::move(cases.front().fields), {}};
+}
+
+std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path) {
+    if (extensionOf(path) != ".gfcase") {
+        return std::nullopt;
+    }
+    FileBytes file = readBytes(path, "case file");
+    if (!file.bytes || file.bytes->find(scheduleKey) == std::string::npos) {
+        return std::nullopt;
+    }
+    CaseScheduleRead read = scheduleOfCase(*file.bytes);
+    if (!read.schedule && read.problem.empty()) {
+        return std::nullopt;
+    }
+    SavedSchedule saved{readBaseCase(path), {std::move(read.schedule), std::move(read.problem)}};
+    return saved;
 }
 
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,

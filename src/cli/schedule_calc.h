@@ -28,6 +28,14 @@ struct BaseCase {
 };
 BaseCase readBaseCase(const std::optional<std::filesystem::path>& path);
 
+// A .gfcase that holds a schedule, read as its base case and its schedule; no value for
+// any other file, which is read as a case file.
+struct SavedSchedule {
+    BaseCase base;
+    ScheduleRead schedule;
+};
+std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path);
+
 // Every row's run; each unusable row's reason on `err`, by its row number.
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
                                 RunReport& report, std::string& err);

@@ -13,9 +13,14 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
         report.worsen(unusableInput);
         return report;
     };
-    if (!isScheduleFile(schedulePath)) {
-        return unusable(schedulePath +
-                        ": --base, --format and --output take a schedule (.csv or .xlsx)");
+    std::optional<SavedSchedule> saved = readSavedSchedule(schedulePath);
+    if (!isScheduleFile(schedulePath) && !saved) {
+        return unusable(schedulePath + ": --base, --format and --output take a schedule (.csv, "
+                                       ".xlsx, or a .gfcase that holds one)");
+    }
+    if (saved && !options.base.empty()) {
+        return unusable(schedulePath + ": the schedule's base case is the case saved with it; "
+                                       "--base is for .csv and .xlsx");
     }
     TableFormat format = options.format == "csv"    ? TableFormat::csv
                          : options.format == "xlsx" ? TableFormat::xlsx
@@ -27,11 +32,11 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     if (!options.base.empty()) {
         basePath = options.base;
     }
-    BaseCase base = readBaseCase(basePath);
+    BaseCase base = saved ? std::move(saved->base) : readBaseCase(basePath);
     if (!base.fields) {
-        return unusable(options.base + ": " + base.problem);
+        return unusable((saved ? schedulePath : options.base) + ": " + base.problem);
     }
-    ScheduleRead read = readScheduleFile(schedulePath);
+    ScheduleRead read = saved ? std::move(saved->schedule) : readScheduleFile(schedulePath);
     if (!read.schedule) {
         return unusable(schedulePath + ": " + read.problem);
     }

@@ -1,5 +1,8 @@
 // Schedules read from CSV and .xlsx as spreadsheets save them, and written back.
 
+#include "case/case_field_source.h"
+#include "case/case_json.h"
+#include "case/case_schedule.h"
 #include "case/schedule.h"
 #include "case/schedule_csv.h"
 #include "case/schedule_results.h"
@@ -352,6 +355,57 @@ TEST(ScheduleResults, OneColumnPerCheckAndTheGoverningRatio) {
             EXPECT_EQ(cell.failing, failsCase(record));
             EXPECT_LE(record.advisory ? 0.0 : record.ratio, governing->ratio);
         }
+    }
+}
+
+TEST(CaseSchedule, SavedWithItsBaseCaseAndReadAgain) {
+    Schedule schedule = scheduleOf("label,玻璃短边,Lbxz,风压分区\n"
+                                   "\"C2 顶层,\"\"雨篷\"\"\",1.2,,墙角区\n"
+                                   "B1,,200,\n");
+    CaseFields base;
+    base.text(Field::basis) = "2021";
+    base.text(Field::city) = "北京";
+    std::string json = caseJson(CaseFieldSource(base), 180.5, &schedule);
+    EXPECT_NE(json.find("\"version\": 2"), std::string::npos);
+    // The case reads as the base case; the schedule beside it.
+    CaseEntry entry = readCases(json).at(0);
+    ASSERT_TRUE(entry.fields) << entry.problem;
+    EXPECT_EQ(entry.fields->text(Field::basis), "2021");
+    EXPECT_EQ(entry.fields->Lbxz, "180.5");
+    CaseScheduleRead read = scheduleOfCase(json);
+    ASSERT_TRUE(read.schedule) << read.problem;
+    EXPECT_EQ(read.schedule->columns, schedule.columns);
+    ASSERT_EQ(read.schedule->rows.size(), 2u);
+    for (std::size_t r = 0; r < 2; ++r) {
+        for (const ScheduleColumn& column : schedule.columns) {
+            EXPECT_EQ(cellText(read.schedule->rows[r], column), cellText(schedule.rows[r], column));
+        }
+    }
+    // Without a schedule a case is written as every glassfin reads it.
+    EXPECT_NE(caseJson(CaseFieldSource(base), 180.5).find("\"version\": 1,"), std::string::npos);
+    EXPECT_FALSE(scheduleOfCase(caseJson(CaseFieldSource(base), 180.5)).schedule);
+}
+
+TEST(CaseSchedule, RefusesRowsThatAreNoRowsOfTexts) {
+    const char* refused[] = {
+        R"({"version": 2, "schedule": [{"a": [1]}]})",
+        R"({"version": 2, "schedule": [[["deep"]]]})",
+    };
+    for (const char* text : refused) {
+        EXPECT_FALSE(readCases(text).at(0).fields) << text;
+    }
+    const char* wrongRows[] = {
+        R"({"version": 2, "schedule": "a"})",
+        R"({"version": 2, "schedule": [1]})",
+        R"({"version": 2, "schedule": [{"宽度": "1"}]})",
+        R"({"version": 2, "schedule": [{"governing": "1"}]})",
+        R"({"version": 2, "schedule": [{"a": null}]})",
+    };
+    for (const char* text : wrongRows) {
+        EXPECT_TRUE(readCases(text).at(0).fields) << text;
+        CaseScheduleRead read = scheduleOfCase(text);
+        EXPECT_FALSE(read.schedule) << text;
+        EXPECT_FALSE(read.problem.empty()) << text;
     }
 }
 

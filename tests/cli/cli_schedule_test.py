@@ -20,6 +20,7 @@ SCHEDULE = (
     "B1 标准层,1.5,3.6,45,12,15,\n"
     "\"C2 顶层,\"\"雨篷\"\"\n北面\",1.2,3.0,92,10,12,\n"
 )
+KEYS = {"玻璃短边": "a", "玻璃长边": "b", "地面标高": "Z"}  # a case file names the keys
 
 
 class Schedules(unittest.TestCase):
@@ -138,6 +139,17 @@ class Schedules(unittest.TestCase):
         # The results read back as the schedule they came from.
         again = self.calc(out, "--format", "csv")[1]
         self.assertEqual(again, from_xlsx)
+
+    def test_a_case_file_holding_a_schedule_runs_it_over_its_case(self):
+        rows = list(csv.DictReader(io.StringIO(SCHEDULE)))
+        saved = {"format": "glassfin-case", "version": 2, "basis": "2021", "city": "北京",
+                 "schedule": [{KEYS.get(k, k): v for k, v in row.items() if v} for row in rows]}
+        case = self.write("facade.gfcase", json.dumps(saved, ensure_ascii=False).encode())
+        done = subprocess.run([CLI, "calc", case, "--format", "csv"], capture_output=True)
+        from_csv = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "csv")[1]
+        self.assertEqual(done.stdout.decode("utf-8-sig").splitlines()[1:],
+                         from_csv.decode("utf-8-sig").splitlines()[1:])
+        self.assertEqual(subprocess.run([CLI, "calc", case, "--base", self.base], capture_output=True).returncode, 2)
 
     def test_xlsx_needs_an_output_file(self):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
