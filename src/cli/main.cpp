@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
     report->add_option("CASE", casePath, "case file holding one case, - for stdin")->required();
     report->add_option("-o,--output", outputPath, "OUT.docx or OUT.txt")->required();
     report->add_option("--table", tablePath, tableHelp);
+    std::string reportBase;
+    report->add_option("--base", reportBase, "a schedule's base case (.gfcase)");
 
     std::string reportPath;
     auto* caseOf = app.add_subcommand(
@@ -148,6 +150,13 @@ int main(int argc, char** argv) {
         std::string err;
         int status = runScheduleCalc(casePath, schedule, table, out, err).exitStatus(failOnCheck);
         write(stdout, out);
+        write(stderr, err);
+        return status;
+    }
+    if (report->parsed() &&
+        (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
+        std::string err;
+        int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
         write(stderr, err);
         return status;
     }

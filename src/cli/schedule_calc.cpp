@@ -117,7 +117,8 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
 }
 
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
-                                RunReport& report, std::string& err) {
+                                RunReport& report, std::string& err,
+                                std::vector<CaseFields>* rowCases) {
     std::vector<RowRun> runs;
     runs.reserve(schedule.rows.size());
     for (const ScheduleRow& row : schedule.rows) {
@@ -125,6 +126,9 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
         std::optional<std::string> reason;
         if (row.problem.empty()) {
             reason = completeFromTable(fields, table);
+        }
+        if (rowCases) {
+            rowCases->push_back(fields);
         }
         RowRun run =
             reason ? unusableRow(row, std::move(*reason)) : calculateRow(row, std::move(fields));

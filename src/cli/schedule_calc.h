@@ -36,9 +36,11 @@ struct SavedSchedule {
 };
 std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path);
 
-// Every row's run; each unusable row's reason on `err`, by its row number.
+// Every row's run; each unusable row's reason on `err`, by its row number. `rowCases`, when
+// given, receives each row's whole case as it ran.
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
-                                RunReport& report, std::string& err);
+                                RunReport& report, std::string& err,
+                                std::vector<CaseFields>* rowCases = nullptr);
 
 enum class TableFormat { jsonl, csv, xlsx };
 

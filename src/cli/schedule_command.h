@@ -19,4 +19,9 @@ struct ScheduleOptions {
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
                           CityTable& table, std::string& out, std::string& err);
 
+// `report` on a schedule: one book for every row, written only when every row could be
+// run (a row stopped by a design rule is in the book, with its message, and exits 1).
+int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& options,
+                      CityTable& table, std::string& err);
+
 } // namespace glassfin::cli

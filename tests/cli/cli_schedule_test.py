@@ -151,6 +151,49 @@ class Schedules(unittest.TestCase):
                          from_csv.decode("utf-8-sig").splitlines()[1:])
         self.assertEqual(subprocess.run([CLI, "calc", case, "--base", self.base], capture_output=True).returncode, 2)
 
+    def test_one_book_for_the_whole_schedule(self):
+        import docx
+        schedule = self.write("s.csv", SCHEDULE.encode())
+        rows = list(csv.DictReader(io.StringIO(self.calc(schedule, "--format", "csv")[1].decode("utf-8-sig"),
+                                               newline="")))
+        for basis, base in (("2021", ["--base", self.base]), ("2003", [])):
+            out = self.path(f"facade{basis}.docx")
+            done = subprocess.run([CLI, "report", schedule, *base, "-o", out], capture_output=True)
+            self.assertIn(done.returncode, (0, 1), done.stderr.decode())
+            book = docx.Document(out)
+            summary = book.tables[0]
+            self.assertEqual(summary.rows[0].cells[0].text, "编号")
+            self.assertEqual(len(summary.rows), len(rows) + 1)
+            headings = [p.text for p in book.paragraphs if p.style.name == "Heading 1"]
+            # The row chapters follow the summary, each under its row's label.
+            labels = [r["label"].replace("\n", " ") for r in rows]
+            self.assertEqual(headings[-len(rows):], labels)
+            if basis == "2021":
+                for row, cells in zip(rows, summary.rows[1:]):
+                    texts = [c.text for c in cells.cells]
+                    self.assertEqual(texts[0], row["label"].replace("\n", " "))
+                    self.assertEqual(texts[1], f"{row['a']} × {row['b']}")
+                    self.assertEqual(texts[6], row["governing_ratio"])
+                    self.assertEqual(texts[7], row["verdict"])
+                    red = any(r.font.color is not None and r.font.color.rgb is not None and str(r.font.color.rgb) == "FF0000"
+                              for p in cells.cells[7].paragraphs for r in p.runs)
+                    self.assertEqual(red, row["verdict"] != "满足", texts)
+            footer = book.sections[0].footer._element.xml
+            self.assertIn("PAGE", footer)
+        # The book carries the base case with its schedule: glassfin-cli case gives it back.
+        carried = subprocess.run([CLI, "case", self.path("facade2021.docx")], capture_output=True)
+        saved = json.loads(carried.stdout)
+        self.assertEqual(saved["version"], 2)
+        self.assertEqual([r.get("label") for r in saved["schedule"]], [r["label"] for r in rows])
+
+    def test_no_book_while_a_row_cannot_run(self):
+        bad = self.write("bad.csv", (SCHEDULE + "D1,1.5,3.6,45,12,15,东区\n").encode())
+        out = self.path("bad.docx")
+        done = subprocess.run([CLI, "report", bad, "--base", self.base, "-o", out], capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("row 5: column windZone", done.stderr.decode())
+        self.assertFalse(os.path.exists(out))
+
     def test_xlsx_needs_an_output_file(self):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
         self.assertEqual(status, 2)
