@@ -171,6 +171,7 @@ class Form1 : public QMainWindow {
     ScheduleWindow* scheduleWindow_ = nullptr;
     // While a schedule's row is open here, the base case its other rows are laid over.
     std::unique_ptr<CaseFields> heldBase_;
+    int openRowLine_ = 0; // the line of the row the window shows, while heldBase_ is held
     void baseCaseChanged();
     // The schedule of a case begun, opened or recovered.
     void takeSchedule(const Schedule& schedule);

@@ -35,10 +35,17 @@ ScheduleWindow* Form1::showScheduleWindow() {
 
 void Form1::baseCaseChanged() {
     // A case being loaded changes every field: the rows follow once it is whole.
-    if (!scheduleWindow_ || heldBase_ || loadingCase_) {
+    if (!scheduleWindow_ || loadingCase_) {
         return;
     }
-    scheduleWindow_->setBaseCase(currentCase());
+    if (!heldBase_) {
+        scheduleWindow_->setBaseCase(currentCase());
+        return;
+    }
+    // A row is open here: what the engineer changes is the row's.
+    if (int row = scheduleWindow_->rowOfLine(openRowLine_); row >= 0) {
+        scheduleWindow_->takeRowCase(row, currentCase());
+    }
 }
 
 void Form1::takeSchedule(const Schedule& schedule) {
@@ -69,6 +76,7 @@ void Form1::openScheduleRow(int row) {
         return;
     }
     state_.Lbxz = givenWidth(fields).value_or(0);
+    openRowLine_ = schedule_->rows.at(static_cast<std::size_t>(row)).line;
     setModified(modified);
 }
 

@@ -218,6 +218,42 @@ CaseFields ScheduleWindow::rowFields(int row) const {
     return fields;
 }
 
+int ScheduleWindow::rowOfLine(int line) const {
+    for (std::size_t i = 0; i < schedule_.rows.size(); ++i) {
+        if (schedule_.rows[i].line == line) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
+    ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    bool changed = false;
+    for (const ScheduleColumn& column : columns_) {
+        bool lookedUp = column.kind == ScheduleColumn::Kind::field &&
+                        (column.field == Field::W0 || column.field == Field::intensity ||
+                         column.field == Field::acceleration);
+        if (lookedUp) {
+            continue;
+        }
+        std::string text = column.kind == ScheduleColumn::Kind::finWidth
+                               ? whole.Lbxz.value_or("")
+                               : whole.text(column.field).value_or("");
+        std::string own = text == baseText(column) ? std::string() : text;
+        if (own != cellText(r, column)) {
+            setCell(r, column, own);
+            changed = true;
+        }
+    }
+    if (changed) {
+        settleColumns();
+        recompute(row);
+        showStatus();
+        emit scheduleEdited();
+    }
+}
+
 void ScheduleWindow::recompute(int row) {
     const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
     CaseFields fields = rowFields(row);

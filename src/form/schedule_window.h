@@ -47,6 +47,11 @@ class ScheduleWindow : public QMainWindow {
     const std::vector<RowRun>& runs() const { return runs_; }
     // The row's whole case, as 在主窗口中打开 hands it to the main window.
     CaseFields rowFields(int row) const;
+    // The row of that number in the table, or -1.
+    int rowOfLine(int line) const;
+    // The row as the main window now holds it: what differs from the base case is the row's
+    // own (the city's looked-up values excepted, which follow the city).
+    void takeRowCase(int row, const CaseFields& whole);
 
     // The table's columns: the row's name, its three results, then every input.
     static constexpr int labelColumn = 0;

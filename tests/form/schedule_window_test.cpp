@@ -181,6 +181,21 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(formtest::text(form.get(), "TextBox2"), "45");
         QCOMPARE(form->caseJson(), base);
         QCOMPARE(verdict(0), QString::fromStdString(verdictText(window->runs()[0])));
+        // What the engineer changes there is the row's; the other rows keep their base.
+        std::string otherRow =
+            window->table()
+                ->item(0, ScheduleWindow::firstInputColumn + static_cast<int>(glassfin::Field::Z))
+                ->text()
+                .toStdString();
+        formtest::setText(form.get(), "TextBox2", "50");
+        QCOMPARE(input(1, glassfin::Field::Z)->text(), "50");
+        QCOMPARE(input(0, glassfin::Field::Z)->text().toStdString(), otherRow);
+        QCOMPARE(QString::fromStdString(glassfin::scheduleOfCase(form->caseJson())
+                                            .schedule->rows[1]
+                                            .fields.text(glassfin::Field::Z)
+                                            .value_or("")),
+                 "50");
+        QVERIFY(form->isModified());
     }
 };
 
