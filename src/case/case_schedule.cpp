@@ -34,44 +34,117 @@ std::string scheduleJson(const Schedule& schedule) {
     return json;
 }
 
+namespace {
+
+// Reads the schedule of a case through the parser's SAX interface, as the case reader reads
+// the fields: the rest of the case is passed over, a number keeps the text it was written with.
+class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    std::optional<Schedule> schedule;
+    std::string problem;
+
+    bool null() override { return value({}, false); }
+    bool boolean(bool) override { return value({}, false); }
+    bool number_integer(number_integer_t v) override { return value(std::to_string(v), true); }
+    bool number_unsigned(number_unsigned_t v) override { return value(std::to_string(v), true); }
+    bool number_float(number_float_t, const string_t& written) override {
+        return value(written, true);
+    }
+    bool string(string_t& text) override { return value(std::move(text), true); }
+    bool binary(binary_t&) override { return value({}, false); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        ++depth_;
+        if (inSchedule() && depth_ == 3) {
+            row_ = ScheduleRow{};
+            row_.line = static_cast<int>(schedule->rows.size()) + 1;
+        } else if (inSchedule()) {
+            return fail(rowPlace() + "a row must be a JSON object of texts");
+        }
+        return true;
+    }
+    bool end_object() override {
+        if (inSchedule() && depth_ == 3) {
+            schedule->rows.push_back(std::move(row_));
+        }
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        ++depth_;
+        if (depth_ == 2 && key_ == scheduleKey && !schedule) {
+            schedule.emplace();
+            scheduleDepth_ = depth_;
+        } else if (inSchedule()) {
+            return fail(rowPlace() + "a row must be a JSON object of texts");
+        }
+        return true;
+    }
+    bool end_array() override {
+        if (inSchedule() && depth_ == scheduleDepth_) {
+            scheduleDepth_ = 0;
+        }
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return fail("the case is not JSON");
+    }
+
+  private:
+    int depth_ = 0;
+    int scheduleDepth_ = 0; // of the schedule's list while it is read
+    std::string key_;
+    ScheduleRow row_;
+
+    bool inSchedule() const { return scheduleDepth_ > 0 && depth_ >= scheduleDepth_; }
+    std::string rowPlace() const {
+        return "schedule row " + std::to_string(schedule->rows.size() + 1) + ": ";
+    }
+    bool fail(std::string why) {
+        problem = std::move(why);
+        schedule.reset();
+        return false;
+    }
+    bool value(std::string text, bool isText) {
+        if (depth_ == 1 && key_ == scheduleKey) {
+            return fail("field schedule must be a list of rows");
+        }
+        if (!inSchedule()) {
+            return true;
+        }
+        if (depth_ == scheduleDepth_) {
+            return fail(rowPlace() + "a row must be a JSON object of texts");
+        }
+        HeaderMeaning meaning = headerMeaning(key_);
+        if (!meaning.column || key_ != columnKey(*meaning.column)) {
+            return fail(rowPlace() + "unknown field " + quotedExcerpt(key_));
+        }
+        if (!isText) {
+            return fail(rowPlace() + "field " + quotedExcerpt(key_) +
+                        " must be a text or a number");
+        }
+        auto& columns = schedule->columns;
+        if (std::find(columns.begin(), columns.end(), *meaning.column) == columns.end()) {
+            columns.push_back(*meaning.column);
+        }
+        setCell(row_, *meaning.column, std::move(text));
+        return true;
+    }
+};
+
+} // namespace
+
 CaseScheduleRead scheduleOfCase(std::string_view caseText) {
-    auto json = nlohmann::ordered_json::parse(caseText, nullptr, false);
-    if (!json.is_object() || !json.contains(scheduleKey)) {
-        return {};
+    ScheduleReader reader;
+    nlohmann::json::sax_parse(caseText.begin(), caseText.end(), &reader);
+    if (!reader.problem.empty()) {
+        return {std::nullopt, std::move(reader.problem)};
     }
-    const auto& rows = json[std::string(scheduleKey)];
-    if (!rows.is_array()) {
-        return {std::nullopt, "field schedule must be a list of rows"};
-    }
-    Schedule schedule;
-    int line = 0;
-    for (const auto& object : rows) {
-        ++line;
-        std::string where = "schedule row " + std::to_string(line) + ": ";
-        if (!object.is_object()) {
-            return {std::nullopt, where + "a row must be a JSON object"};
-        }
-        ScheduleRow row;
-        row.line = line;
-        for (const auto& [key, value] : object.items()) {
-            HeaderMeaning meaning = headerMeaning(key);
-            if (!meaning.column || key != columnKey(*meaning.column)) {
-                return {std::nullopt, where + "unknown field " + quotedExcerpt(key)};
-            }
-            if (!value.is_string() && !value.is_number()) {
-                return {std::nullopt,
-                        where + "field " + quotedExcerpt(key) + " must be a text or a number"};
-            }
-            if (std::find(schedule.columns.begin(), schedule.columns.end(), *meaning.column) ==
-                schedule.columns.end()) {
-                schedule.columns.push_back(*meaning.column);
-            }
-            setCell(row, *meaning.column,
-                    value.is_string() ? value.get<std::string>() : value.dump());
-        }
-        schedule.rows.push_back(std::move(row));
-    }
-    return {std::move(schedule), {}};
+    return {std::move(reader.schedule), {}};
 }
 
 } // namespace glassfin
