@@ -16,9 +16,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries the PDF books are made with, and the faces they are set in (found through
-# fontconfig at run time, so dpkg-shlibdeps can't see the fonts).
+# fontconfig at run time, so dpkg-shlibdeps can't see the fonts). libxlsxwriter writes the
+# schedules' workbooks; dpkg-shlibdeps finds it too, named here so that a package built
+# without it can't pass unnoticed.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libpangocairo-1.0-0, libpango-1.0-0, libcairo2, fonts-arphic-uming, fonts-liberation")
+    "libpangocairo-1.0-0, libpango-1.0-0, libcairo2, fonts-arphic-uming, fonts-liberation, libxlsxwriter4")
 # Loaded at run time too: the X11/Wayland platform plugins, the Chinese Qt dialogs, a font for
 # the Chinese texts on screen, and the desktop's opener for the report.
 if(GLASSFIN_WINDOW)

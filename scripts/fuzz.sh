@@ -13,7 +13,7 @@ ctest --preset fuzz -j "$(nproc)"   # every seed, once
 findings=build/fuzz/findings
 rm -rf "$findings" && mkdir -p "$findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-for target in number_rules city_table case catalogue report; do
+for target in number_rules city_table case catalogue schedule report; do
   binary=build/fuzz/bin/${target}_fuzz
   [ -x "$binary" ] || { echo "missing $binary" >&2; exit 1; }
   corpus=$(mktemp -d)

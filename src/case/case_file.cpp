@@ -4,6 +4,7 @@
 
 #include "calc/text/numbers.h"
 #include "case/case_json.h"
+#include "case/case_schedule.h"
 
 #include <nlohmann/json.hpp>
 
@@ -118,7 +119,8 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return readVersion(value); // the only known key left
     }
     bool keyKnown() const {
-        return field_ || key_ == "Lbxz" || key_ == "format" || key_ == "version";
+        return field_ || key_ == "Lbxz" || key_ == "format" || key_ == "version" ||
+               key_ == scheduleKey;
     }
     bool readVersion(const std::string& value) {
         long long version = 0;
@@ -136,6 +138,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         if (skipDepth_ > 0) {
             return true;
         }
+        // A schedule is read on its own (case_schedule.h); here it is only passed over.
+        if (depth_ == 1 && key_ == scheduleKey) {
+            return true;
+        }
         if (depth_ == 1 && !keyKnown()) {
             if (!unknownKey_) {
                 unknownKey_ = key_;
@@ -150,6 +156,11 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         if (skipped()) {
+            // Rows of texts are as deep as a schedule goes.
+            if (key_ == scheduleKey && skipDepth_ >= 2 && depth_ == 1) {
+                problem = "field schedule must be a list of rows of texts";
+                return false;
+            }
             ++skipDepth_;
             return true;
         }

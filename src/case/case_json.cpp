@@ -2,6 +2,7 @@
 
 #include "calc/text/numbers.h"
 #include "calc/text/utf8.h"
+#include "case/case_schedule.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,11 +26,12 @@ std::string withNonCharactersEscaped(std::string json) {
 
 } // namespace
 
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
+std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+                     const Schedule* schedule) {
     // Keys in the order they are set: the window's fields, one to a line.
     nlohmann::ordered_json json;
     json["format"] = caseFormat;
-    json["version"] = caseVersion;
+    json["version"] = schedule ? caseVersion : caseVersionWithoutSchedule;
     // A number typed with the desktop's decimal mark is saved with ".": the case means the
     // same in every locale, and glassfin-cli reads it.
     std::string point = fields.decimalPoint();
@@ -43,6 +45,9 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
     // A width that is no number would read back as another case: it is left out.
     if (Lbxz && std::isfinite(*Lbxz)) {
         json["Lbxz"] = general(*Lbxz);
+    }
+    if (schedule) {
+        json[std::string(scheduleKey)] = scheduleJson(*schedule);
     }
     return withNonCharactersEscaped(
         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));

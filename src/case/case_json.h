@@ -10,14 +10,20 @@
 namespace glassfin {
 
 inline constexpr std::string_view caseFormat = "glassfin-case";
-// The case version this program writes, and the highest it reads.
-inline constexpr int caseVersion = 1;
+// The highest case version this program reads. Version 2 adds a schedule; a case without
+// one is written as version 1, which every glassfin reads.
+inline constexpr int caseVersion = 2;
+inline constexpr int caseVersionWithoutSchedule = 1;
+
+struct Schedule;
 
 // {"format": "glassfin-case", "version": 1, then every field by its key as the text it
 // holds, then "Lbxz" (general number form) when there is one}. A number the engineer typed
 // with the desktop's decimal mark is written with "." (isTypedNumber). One key to a line, in
 // the order of the window's fields, so that two saves of a case compare line by line. Texts
-// are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD.
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz);
+// are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD. With a schedule: version 2,
+// and "schedule" last.
+std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+                     const Schedule* schedule = nullptr);
 
 } // namespace glassfin

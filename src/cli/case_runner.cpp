@@ -85,8 +85,13 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state);
 
-    CaseResult result{std::move(panel.panelLines), std::move(panel.finLines), std::nullopt, false,
-                      &outcome};
+    CaseResult result{std::move(panel.panelLines),
+                      std::move(panel.finLines),
+                      std::nullopt,
+                      false,
+                      &outcome,
+                      std::nullopt,
+                      std::nullopt};
     if (outcome.warning) {
         result.message = outcome.warning->text;
     }

@@ -1,27 +1,11 @@
 #pragma once
 // One case of a case file, seen through the interfaces the commands run against.
 
-#include "calc/interfaces/command_interfaces.h"
+#include "case/case_dialogs.h"
 #include "case/case_field_source.h"
-
-#include <optional>
-#include <string>
 
 namespace glassfin::cli {
 
-// Answers the fin-width prompt with the case's Lbxz, or with the prompt's default. A file
-// cannot answer twice: a second prompt means the answer was unusable, and cancels.
-class CaseDialogs : public Dialogs {
-  public:
-    explicit CaseDialogs(std::optional<std::string> Lbxz) : Lbxz_(std::move(Lbxz)) {}
-
-    // Nobody reads a message here: what the tool says of a case comes from the outcome.
-    void showMessage(const Message&) override {}
-    std::optional<std::string> prompt(const Prompt& p) override;
-
-  private:
-    std::optional<std::string> Lbxz_;
-    int asked_ = 0;
-};
+using glassfin::CaseDialogs;
 
 } // namespace glassfin::cli

@@ -37,6 +37,13 @@ Json checksJson(std::span<const CheckRecord> checks) {
 
 void appendResultLine(std::string& out, const CaseResult& r) {
     Json line;
+    // A schedule's row: its number in the table and its name, ahead of the rest.
+    if (r.line) {
+        line["line"] = *r.line;
+    }
+    if (r.label) {
+        line["label"] = *r.label;
+    }
     // The window's two result labels, under the names scripts have always read them by.
     line["label33"] = r.panelLines;
     line["label34"] = r.finLines;

@@ -18,6 +18,9 @@ struct CaseResult {
     std::optional<std::string> message;
     bool stopped = false;
     const CalculateOutcome* outcome = nullptr;
+    // A schedule's row: its number in the table and its name, written ahead of the rest.
+    std::optional<int> line;
+    std::optional<std::string> label;
 };
 
 // Appends the line (with its "\n") to `out`.

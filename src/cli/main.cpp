@@ -7,6 +7,8 @@
 #include "cli/case_runner.h"
 #include "cli/design_runner.h"
 #include "cli/report_case.h"
+#include "cli/schedule_calc.h"
+#include "cli/schedule_command.h"
 
 #include <CLI/CLI.hpp>
 
@@ -101,9 +103,16 @@ int main(int argc, char** argv) {
     std::string outputPath;
 
     auto* calc = app.add_subcommand("calc", "print one JSON result line per case");
-    calc->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
+    calc->add_option("CASE", casePath,
+                     "case file (one JSON object or JSON Lines), - for stdin, or a schedule "
+                     "(.csv or .xlsx)")
         ->required();
     calc->add_option("--table", tablePath, tableHelp);
+    ScheduleOptions schedule;
+    calc->add_option("--base", schedule.base, "a schedule's base case (.gfcase)");
+    calc->add_option("--format", schedule.format, "a schedule's results: jsonl, csv or xlsx")
+        ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
+    calc->add_option("-o,--output", schedule.output, "write a schedule's results to OUT");
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -115,6 +124,8 @@ int main(int argc, char** argv) {
     report->add_option("--format", formatName,
                        "docx, txt or pdf (default: the one the output's extension names)");
     report->add_option("--table", tablePath, tableHelp);
+    std::string reportBase;
+    report->add_option("--base", reportBase, "a schedule's base case (.gfcase)");
 
     std::string reportPath;
     auto* caseOf = app.add_subcommand(
@@ -166,6 +177,22 @@ int main(int argc, char** argv) {
 
     CityTable table(tablePath.empty() ? glassfin::findCityTable(executableDirectory(argv[0]))
                                       : std::filesystem::path(tablePath));
+    if (calc->parsed() &&
+        (isScheduleFile(casePath) || schedule.given() || readSavedSchedule(casePath))) {
+        std::string out;
+        std::string err;
+        int status = runScheduleCalc(casePath, schedule, table, out, err).exitStatus(failOnCheck);
+        write(stdout, out);
+        write(stderr, err);
+        return status;
+    }
+    if (report->parsed() &&
+        (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
+        std::string err;
+        int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
+        write(stderr, err);
+        return status;
+    }
     std::string problem;
     File input = openInput(casePath, problem);
     if (!input) {

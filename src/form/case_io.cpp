@@ -1,5 +1,6 @@
 #include "form/case_io.h"
 
+#include "case/case_schedule.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 #include "report/docx/docx_package.h"
@@ -54,7 +55,11 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path) {
     if (!entry.fields) {
         return QString("第 %1 行:%2").arg(entry.number).arg(fromUtf8(entry.problem));
     }
-    return CaseRead{std::move(*entry.fields), fromReport};
+    CaseScheduleRead saved = scheduleOfCase(first->text);
+    if (!saved.problem.empty()) {
+        return QString("立面计算表:%1").arg(fromUtf8(saved.problem));
+    }
+    return CaseRead{std::move(*entry.fields), fromReport, saved.schedule.value_or(Schedule{})};
 }
 
 std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 // .docx carries, and saving that never leaves half a file.
 
 #include "case/case_file.h"
+#include "case/schedule.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,7 @@ inline constexpr const char* caseSuffix = "gfcase";
 struct CaseRead {
     CaseFields fields;
     bool fromReport = false; // the file is a report .docx, not a case file
+    Schedule schedule;       // the schedule saved with the case; no rows when none
 };
 
 // The one case of a .gfcase (or of any case file glassfin-cli reads), or of the report a

@@ -3,7 +3,10 @@
 #include "calc/calculate_command.h"
 #include "calc/input/design_input.h"
 #include "calc/program_info.h"
+#include "calc/text/numbers.h"
+#include "case/case_field_source.h"
 #include "case/case_json.h"
+#include "case/schedule.h"
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
 #include "form/fit_text.h"
@@ -184,8 +187,25 @@ std::string Form1::decimalPoint() {
 }
 
 std::string Form1::caseJson() const {
-    return glassfin::caseJson(FormFields(*this),
-                              state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt);
+    const Schedule* schedule = schedule_->rows.empty() ? nullptr : schedule_.get();
+    if (heldBase_) { // a row of the schedule is open: the case is still its base
+        return glassfin::caseJson(CaseFieldSource(*heldBase_), givenWidth(*heldBase_), schedule);
+    }
+    return glassfin::caseJson(
+        FormFields(*this), state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule);
+}
+
+CaseFields Form1::currentCase() const {
+    CaseFields fields;
+    FormFields source(*this);
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = static_cast<Field>(i);
+        fields.text(field) = std::string(source.text(field));
+    }
+    if (state_.Lbxz > 0) {
+        fields.Lbxz = general(state_.Lbxz);
+    }
+    return fields;
 }
 
 QString Form1::caption() const {
@@ -208,7 +228,7 @@ Form1::Form1(QString tablePath, QWidget* parent)
 
 Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
-      recovery_(std::make_unique<RecoveryCopy>()),
+      recovery_(std::make_unique<RecoveryCopy>()), schedule_(std::make_unique<Schedule>()),
       fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
       dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),

@@ -27,12 +27,14 @@ class QTimer;
 
 namespace glassfin {
 struct CaseFields;
-}
+struct Schedule;
+} // namespace glassfin
 
 namespace glassfin::form {
 
 class CaseFileChooser;
 class RecoveryCopy;
+class ScheduleWindow;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -88,6 +90,12 @@ class Form1 : public QMainWindow {
     void offerRecovery();
     // Where 打开… and 另存为… ask for a file (answers in tests); no value: file dialogs.
     void setCaseFileChooser(CaseFileChooser* chooser);
+
+    // 文件 → 立面计算表…: the schedule saved with the case, in a window of its own.
+    ScheduleWindow* showScheduleWindow();
+    const Schedule& schedule() const { return *schedule_; }
+    // The case in the window, as a schedule's rows take it: every field and the width.
+    CaseFields currentCase() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -176,6 +184,15 @@ class Form1 : public QMainWindow {
     std::unique_ptr<RecoveryCopy> recovery_;
     QTimer* recoveryTimer_ = nullptr;
     QElapsedTimer sinceRecoveryWrite_;
+    std::unique_ptr<Schedule> schedule_;
+    ScheduleWindow* scheduleWindow_ = nullptr;
+    // While a schedule's row is open here, the base case its other rows are laid over.
+    std::unique_ptr<CaseFields> heldBase_;
+    int openRowLine_ = 0; // the line of the row the window shows, while heldBase_ is held
+    void baseCaseChanged();
+    // The schedule of a case begun, opened or recovered.
+    void takeSchedule(const Schedule& schedule);
+    void openScheduleRow(int row);
     std::unique_ptr<CaseFileChooser> fileDialogs_;
     CaseFileChooser* chooser_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -90,6 +90,7 @@ void Form1::buildFileMenu() {
         add("导出PDF…", "ExportPdf", QKeySequence(), [this] { exportPdf(); });
     connect(menu, &QMenu::aboutToShow, exportPdfAction,
             [this, exportPdfAction] { exportPdfAction->setEnabled(Command2->isEnabled()); });
+    add("立面计算表…", "ScheduleWindowAction", QKeySequence(), [this] { showScheduleWindow(); });
     menu->addSeparator();
     recentMenu_ = menu->addMenu("最近打开");
     recentMenu_->setObjectName("RecentMenu");
@@ -149,6 +150,7 @@ bool Form1::newCase() {
     loadingCase_ = true;
     resetCase();
     setBasis(rememberedBasis());
+    takeSchedule(Schedule{});
     loadingCase_ = false;
     casePath_.clear();
     suggestedName_.clear();
@@ -175,6 +177,7 @@ bool Form1::loadCase(const QString& path) {
         return false;
     }
     const CaseRead& opened = std::get<CaseRead>(read);
+    takeSchedule(opened.schedule);
     QString absolute = QFileInfo(path).absoluteFilePath();
     // A case restored from a report is saved as a case file of its own, never over the report.
     casePath_ = opened.fromReport ? QString() : absolute;
@@ -300,6 +303,7 @@ void Form1::caseFileSettled(const QString& absolutePath) {
 
 void Form1::caseEdited() {
     markResultsStale();
+    baseCaseChanged();
     if (loadingCase_) {
         return;
     }
@@ -356,6 +360,7 @@ void Form1::offerRecovery() {
     box.setEscapeButton(decline);
     box.exec();
     if (box.clickedButton() == restore && !applyCase(fields)) {
+        takeSchedule(std::get<CaseRead>(read).schedule);
         casePath_ = left->origin;
         suggestedName_ = casePath_.isEmpty() ? caseFileName(TextBox1->text()) : QString();
         setModified(true);

@@ -166,8 +166,8 @@ TEST(CaseReader, FormatAndVersionSayWhatTheCaseIs) {
 // A key this program does not know, in a case of a higher version: the whole case is refused
 // and the message says where it comes from, whatever the key holds and wherever it stands.
 TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
-    const std::string newer = "the case comes from a newer glassfin (case version 2, this "
-                              "glassfin reads up to version 1, and field \"wallType\" is "
+    const std::string newer = "the case comes from a newer glassfin (case version 3, this "
+                              "glassfin reads up to version 2, and field \"wallType\" is "
                               "unknown to it); it is not read";
     const char* values[] = {
         R"("unitised")", "3", "null", "true", R"({"a": [1, {"b": null}]})", R"([[1], {"c": "d"}])"};
@@ -175,8 +175,8 @@ TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
         for (bool versionFirst : {true, false}) {
             std::string text =
                 versionFirst
-                    ? std::string(R"({"version": 2, "wallType": )") + value + R"(, "Z": "20"})"
-                    : std::string(R"({"wallType": )") + value + R"(, "Z": "20", "version": 2})";
+                    ? std::string(R"({"version": 3, "wallType": )") + value + R"(, "Z": "20"})"
+                    : std::string(R"({"wallType": )") + value + R"(, "Z": "20", "version": 3})";
             CaseEntry entry = readOnly(text);
             EXPECT_FALSE(entry.fields) << text;
             EXPECT_EQ(entry.problem, newer) << text;

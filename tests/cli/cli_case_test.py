@@ -129,7 +129,7 @@ class SavedCases(unittest.TestCase):
         self.assertEqual(out, plain[1])
 
     def test_a_newer_case_with_unknown_keys_is_refused_whole(self):
-        case = b'{"format": "glassfin-case", "version": 2, "facets": [1, 2], "Lbxz": 250}'
+        case = b'{"format": "glassfin-case", "version": 3, "facets": [1, 2], "Lbxz": 250}'
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         target = os.path.join(folder.name, "r.docx")
@@ -137,7 +137,7 @@ class SavedCases(unittest.TestCase):
             with self.subTest(args[0]):
                 status, out, err = run([*args, "--table", TABLE], case)
                 self.assertEqual((status, out), (2, b""))
-                self.assertIn("the case comes from a newer glassfin (case version 2", err)
+                self.assertIn("the case comes from a newer glassfin (case version 3", err)
                 self.assertIn('field "facets" is unknown to it', err)
                 self.assertFalse(os.path.exists(target))
 

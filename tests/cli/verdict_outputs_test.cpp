@@ -47,7 +47,7 @@ Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string&
 
     std::string line;
     cli::appendResultLine(line, cli::CaseResult{o.lines.panelLines, o.lines.finLines, std::nullopt,
-                                                false, &o.outcome});
+                                                false, &o.outcome, std::nullopt, std::nullopt});
     o.json = nlohmann::json::parse(line);
 
     RecordedHandOver handOver;

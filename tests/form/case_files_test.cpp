@@ -419,7 +419,7 @@ class CaseFilesTest : public QObject {
             const char* reason;
         } bad[] = {
             {"not.gfcase", "{\"Z\": ", "not JSON"},
-            {"newer.gfcase", R"({"format": "glassfin-case", "version": 2, "wallType": {"x": 1}})",
+            {"newer.gfcase", R"({"format": "glassfin-case", "version": 3, "wallType": {"x": 1}})",
              "the case comes from a newer glassfin"},
             {"wrong.gfcase", R"({"format": "something-else"})", "field format"},
             {"basis.gfcase", R"({"basis": "1999"})", "计算依据“1999”不是 2003 或 2021。"},

@@ -60,6 +60,11 @@ Book book2021(const Case2021& c) {
     book.cover = cover2021(c.input);
     Chapters chapters(book);
     writeBasis2021(chapters);
+    writeCaseChapters2021(chapters, c);
+    return book;
+}
+
+void writeCaseChapters2021(Chapters& chapters, const Case2021& c) {
     writeParameters2021(chapters, c);
     writeWind2021(chapters, c);
     writeSeismic2021(chapters, c);
@@ -69,7 +74,6 @@ Book book2021(const Case2021& c) {
     writeFin2021(chapters, c);
     writeSealant2021(chapters, c);
     writeConclusion2021(chapters, c);
-    return book;
 }
 
 PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::string> caseJson) {

@@ -17,6 +17,8 @@ void writePanelMinimums2021(Chapters& chapters, const Case2021& c);
 void writeFin2021(Chapters& chapters, const Case2021& c);
 void writeSealant2021(Chapters& chapters, const Case2021& c);
 void writeConclusion2021(Chapters& chapters, const Case2021& c);
+// The chapters of the case itself, from 基本参数 to 结论: all but the cover and 设计依据.
+void writeCaseChapters2021(Chapters& chapters, const Case2021& c);
 
 // The record of `id` among the case's records; every check the sections write has one.
 const CheckRecord& record2021(const Case2021& c, CheckId id);

@@ -1,6 +1,6 @@
-#include "cli/cli_case.h"
+#include "case/case_dialogs.h"
 
-namespace glassfin::cli {
+namespace glassfin {
 
 std::optional<std::string> CaseDialogs::prompt(const Prompt& p) {
     if (asked_++ > 0) {
@@ -9,4 +9,4 @@ std::optional<std::string> CaseDialogs::prompt(const Prompt& p) {
     return Lbxz_ ? *Lbxz_ : p.defaultAnswer;
 }
 
-} // namespace glassfin::cli
+} // namespace glassfin

@@ -1,0 +1,176 @@
+#include "cli/schedule_calc.h"
+
+#include "case/case_file.h"
+#include "case/case_schedule.h"
+#include "case/schedule_csv.h"
+#include "case/schedule_results.h"
+#include "case/schedule_xlsx.h"
+#include "cli/json_result.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace glassfin::cli {
+namespace {
+
+std::string extensionOf(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+struct FileBytes {
+    std::optional<std::string> bytes;
+    std::string problem;
+};
+
+FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return {std::nullopt, "a folder, not a " + std::string(what)};
+    }
+    auto size = std::filesystem::file_size(path, error);
+    if (!error && size > scheduleFileLimit) {
+        return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {std::nullopt, "the " + std::string(what) + " could not be read"};
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > scheduleFileLimit) {
+            return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
+        }
+    }
+    if (in.bad()) {
+        return {std::nullopt, "the " + std::string(what) + " could not be read"};
+    }
+    return {std::move(bytes), {}};
+}
+
+void addReason(std::string& err, int line, std::string_view reason) {
+    err += "row ";
+    err += std::to_string(line);
+    err += ": ";
+    err += reason;
+    err += '\n';
+}
+
+} // namespace
+
+bool isScheduleFile(const std::filesystem::path& path) {
+    std::string extension = extensionOf(path);
+    return extension == ".csv" || extension == ".xlsx";
+}
+
+ScheduleRead readScheduleFile(const std::filesystem::path& path) {
+    FileBytes file = readBytes(path, "schedule");
+    if (!file.bytes) {
+        return {std::nullopt, std::move(file.problem)};
+    }
+    if (extensionOf(path) == ".xlsx") {
+        return readScheduleXlsx(*file.bytes);
+    }
+    return readScheduleCsv(std::move(*file.bytes));
+}
+
+BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
+    if (!path) {
+        BaseCase startValues;
+        startValues.fields.emplace();
+        return startValues;
+    }
+    FileBytes file = readBytes(*path, "case file");
+    if (!file.bytes) {
+        return {std::nullopt, std::move(file.problem)};
+    }
+    auto cases = readCases(*file.bytes);
+    if (cases.size() != 1) {
+        return {std::nullopt, "the base case file must hold exactly one case"};
+    }
+    if (!cases.front().fields) {
+        return {std::nullopt,
+                "case " + std::to_string(cases.front().number) + ": " + cases.front().problem};
+    }
+    return {std::move(cases.front().fields), {}};
+}
+
+std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path) {
+    if (extensionOf(path) != ".gfcase") {
+        return std::nullopt;
+    }
+    FileBytes file = readBytes(path, "case file");
+    if (!file.bytes || file.bytes->find(scheduleKey) == std::string::npos) {
+        return std::nullopt;
+    }
+    CaseScheduleRead read = scheduleOfCase(*file.bytes);
+    if (!read.schedule && read.problem.empty()) {
+        return std::nullopt;
+    }
+    SavedSchedule saved{readBaseCase(path), {std::move(read.schedule), std::move(read.problem)}};
+    return saved;
+}
+
+std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
+                                RunReport& report, std::string& err,
+                                std::vector<CaseFields>* rowCases) {
+    std::vector<RowRun> runs;
+    runs.reserve(schedule.rows.size());
+    for (const ScheduleRow& row : schedule.rows) {
+        CaseFields fields = rowCase(base, row);
+        std::optional<std::string> reason;
+        if (row.problem.empty()) {
+            reason = completeFromTable(fields, table);
+        }
+        if (rowCases) {
+            rowCases->push_back(fields);
+        }
+        RowRun run =
+            reason ? unusableRow(row, std::move(*reason)) : calculateRow(row, std::move(fields));
+        switch (run.end) {
+        case RowEnd::completed:
+            report.anyCheckFailed = report.anyCheckFailed || !run.passes();
+            break;
+        case RowEnd::ruleStopped:
+            report.worsen(ruleStopped);
+            break;
+        case RowEnd::unusable:
+            report.worsen(unusableInput);
+            addReason(err, run.line, run.reason);
+            break;
+        }
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
+                                       TableFormat format, std::string& problem) {
+    if (format == TableFormat::jsonl) {
+        std::string out;
+        for (const RowRun& run : runs) {
+            CaseResult result{run.panelLines,
+                              run.finLines,
+                              run.message,
+                              run.stopped,
+                              run.end == RowEnd::unusable && !run.outcome.steps ? nullptr
+                                                                                : &run.outcome,
+                              run.line,
+                              run.label};
+            appendResultLine(out, result);
+        }
+        return out;
+    }
+    OutputTable table = resultTable(schedule, runs);
+    if (format == TableFormat::csv) {
+        return csvText(table);
+    }
+    return xlsxBytes(table, problem);
+}
+
+} // namespace glassfin::cli

@@ -1,0 +1,52 @@
+#pragma once
+// `calc` and `report` on a schedule (.csv or .xlsx): one result per row, in the rows' order.
+
+#include "case/schedule.h"
+#include "case/schedule_run.h"
+#include "cli/case_runner.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glassfin::cli {
+
+// A schedule file is named by its extension, .csv or .xlsx in any case.
+bool isScheduleFile(const std::filesystem::path& path);
+
+// A larger schedule file is refused unread.
+inline constexpr std::uintmax_t scheduleFileLimit = 64u << 20;
+
+ScheduleRead readScheduleFile(const std::filesystem::path& path);
+
+// The base case of a schedule: a case file holding one case. Without a file, the window's
+// start values.
+struct BaseCase {
+    std::optional<CaseFields> fields;
+    std::string problem;
+};
+BaseCase readBaseCase(const std::optional<std::filesystem::path>& path);
+
+// A .gfcase that holds a schedule, read as its base case and its schedule; no value for
+// any other file, which is read as a case file.
+struct SavedSchedule {
+    BaseCase base;
+    ScheduleRead schedule;
+};
+std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path);
+
+// Every row's run; each unusable row's reason on `err`, by its row number. `rowCases`, when
+// given, receives each row's whole case as it ran.
+std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
+                                RunReport& report, std::string& err,
+                                std::vector<CaseFields>* rowCases = nullptr);
+
+enum class TableFormat { jsonl, csv, xlsx };
+
+// The results in a format: JSON Lines (the lines of JSON cases, with "line" and "label"),
+// or the result table as CSV or .xlsx. No value when the workbook can't be made.
+std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
+                                       TableFormat format, std::string& problem);
+
+} // namespace glassfin::cli

@@ -1,0 +1,119 @@
+#include "cli/schedule_command.h"
+
+#include "cli/atomic_file.h"
+#include "cli/report_file.h"
+#include "cli/schedule_calc.h"
+#include "report/command/schedule_book.h"
+
+namespace glassfin::cli {
+
+namespace {
+
+struct LoadedSchedule {
+    CaseFields base;
+    Schedule schedule;
+};
+
+// The schedule and its base case, from a .csv or .xlsx with --base, or from a .gfcase.
+std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
+                                           const ScheduleOptions& options, std::string& err) {
+    std::optional<SavedSchedule> saved = readSavedSchedule(schedulePath);
+    auto unusable = [&err](const std::string& reason) {
+        err += reason + '\n';
+        return std::nullopt;
+    };
+    if (!isScheduleFile(schedulePath) && !saved) {
+        return unusable(schedulePath + ": --base, --format and --output take a schedule (.csv, "
+                                       ".xlsx, or a .gfcase that holds one)");
+    }
+    if (saved && !options.base.empty()) {
+        return unusable(schedulePath + ": the schedule's base case is the case saved with it; "
+                                       "--base is for .csv and .xlsx");
+    }
+    std::optional<std::filesystem::path> basePath;
+    if (!options.base.empty()) {
+        basePath = options.base;
+    }
+    BaseCase base = saved ? std::move(saved->base) : readBaseCase(basePath);
+    if (!base.fields) {
+        return unusable((saved ? schedulePath : options.base) + ": " + base.problem);
+    }
+    ScheduleRead read = saved ? std::move(saved->schedule) : readScheduleFile(schedulePath);
+    if (!read.schedule) {
+        return unusable(schedulePath + ": " + read.problem);
+    }
+    return LoadedSchedule{std::move(*base.fields), std::move(*read.schedule)};
+}
+
+} // namespace
+
+RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
+                          CityTable& table, std::string& out, std::string& err) {
+    RunReport report;
+    auto unusable = [&](const std::string& reason) {
+        err += reason + '\n';
+        report.worsen(unusableInput);
+        return report;
+    };
+    TableFormat format = options.format == "csv"    ? TableFormat::csv
+                         : options.format == "xlsx" ? TableFormat::xlsx
+                                                    : TableFormat::jsonl;
+    if (format == TableFormat::xlsx && options.output.empty()) {
+        return unusable("--format xlsx writes a workbook: name it with -o OUT.xlsx");
+    }
+    auto loaded = loadSchedule(schedulePath, options, err);
+    if (!loaded) {
+        report.worsen(unusableInput);
+        return report;
+    }
+    std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
+    std::string problem;
+    auto bytes = resultBytes(loaded->schedule, runs, format, problem);
+    if (!bytes) {
+        return unusable(problem);
+    }
+    if (options.output.empty()) {
+        out += *bytes;
+    } else if (auto failed = replaceFile(options.output, *bytes)) {
+        return unusable(options.output + ": " + *failed);
+    }
+    return report;
+}
+
+int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& options,
+                      CityTable& table, std::string& err) {
+    auto format = reportFormatOf(options.output);
+    if (!format) {
+        err += options.output + ": the report is written as .docx or .txt\n";
+        return unusableInput;
+    }
+    auto loaded = loadSchedule(schedulePath, options, err);
+    if (!loaded) {
+        return unusableInput;
+    }
+    RunReport report;
+    std::vector<CaseFields> rowCases;
+    for (const ScheduleRow& row : loaded->schedule.rows) {
+        rowCases.push_back(rowCase(loaded->base, row));
+        completeFromTable(rowCases.back(), table); // a city it can't find is the row's reason
+    }
+    std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
+    if (report.status == unusableInput) {
+        err += "report: no book is written while a row can't be run\n";
+        return unusableInput;
+    }
+    book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs);
+    ReportFile file(options.output, *format);
+    if (auto problem =
+            file.handOverBook(book, scheduleBookMetadata(loaded->base, loaded->schedule))) {
+        err += problem->text + '\n';
+        return unusableInput;
+    }
+    if (auto problem = file.save()) {
+        err += problem->text + '\n';
+        return unusableInput;
+    }
+    return report.status;
+}
+
+} // namespace glassfin::cli

@@ -1,0 +1,463 @@
+#include "form/schedule_window.h"
+
+#include "case/case_field_source.h"
+#include "case/schedule_csv.h"
+#include "case/schedule_results.h"
+#include "case/schedule_xlsx.h"
+#include "form/case_io.h"
+#include "form/utf8_text.h"
+#include "report/command/schedule_book.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace glassfin::form {
+namespace {
+
+std::string utf8(const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+const QColor failingColour(0xC0, 0x00, 0x00);
+const QColor baseColour(0x90, 0x90, 0x90);
+
+// Every input a row can give, in the main window's order, then the fin width.
+std::vector<ScheduleColumn> allInputs() {
+    std::vector<ScheduleColumn> columns;
+    for (int i = 0; i < fieldCount; ++i) {
+        columns.push_back({ScheduleColumn::Kind::field, static_cast<Field>(i)});
+    }
+    columns.push_back({ScheduleColumn::Kind::finWidth});
+    return columns;
+}
+
+// A list field is edited as a list: its entries (the city table's cities for the city),
+// with an empty entry first for "as the base case".
+class ListDelegate : public QStyledItemDelegate {
+  public:
+    ListDelegate(const std::vector<ScheduleColumn>& columns,
+                 const std::vector<CityClimateRecord>& records, QObject* parent)
+        : QStyledItemDelegate(parent), columns_(columns), records_(records) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QStringList entries = entriesOf(index.column());
+        if (entries.isEmpty()) {
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        auto* list = new QComboBox(parent);
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->addItem(QString());
+        list->addItems(entries);
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentText(), Qt::EditRole);
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+  private:
+    QStringList entriesOf(int column) const {
+        QStringList entries;
+        int input = column - ScheduleWindow::firstInputColumn;
+        if (input < 0 || input >= static_cast<int>(columns_.size()) ||
+            columns_[static_cast<std::size_t>(input)].kind != ScheduleColumn::Kind::field) {
+            return entries;
+        }
+        Field field = columns_[static_cast<std::size_t>(input)].field;
+        if (field == Field::city) {
+            for (const auto& record : records_) {
+                entries << fromUtf8(record.city);
+            }
+        }
+        for (std::string_view entry : listEntries(field)) {
+            entries << fromUtf8(entry);
+        }
+        return entries;
+    }
+    const std::vector<ScheduleColumn>& columns_;
+    const std::vector<CityClimateRecord>& records_;
+};
+
+QString headerOf(const ScheduleColumn& column) {
+    if (column.kind == ScheduleColumn::Kind::finWidth) {
+        return "肋宽 Lbxz";
+    }
+    return fromUtf8(fieldCaption(column.field));
+}
+
+} // namespace
+
+ScheduleWindow::ScheduleWindow(Schedule& schedule, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), schedule_(schedule), columns_(allInputs()) {
+    setObjectName("ScheduleWindow");
+    setWindowTitle("立面计算表");
+    table_ = new QTableWidget(this);
+    table_->setObjectName("ScheduleTable");
+    table_->setColumnCount(firstInputColumn + static_cast<int>(columns_.size()));
+    QStringList headers{"名称", "控制验算", "比值", "结论"};
+    for (const auto& column : columns_) {
+        headers << headerOf(column);
+    }
+    table_->setHorizontalHeaderLabels(headers);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        table_->horizontalHeaderItem(firstInputColumn + static_cast<int>(i))
+            ->setToolTip(fromUtf8(columnKey(columns_[i])));
+    }
+    table_->setItemDelegate(new ListDelegate(columns_, records_, table_));
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    setCentralWidget(table_);
+    status_ = new QLabel(this);
+    statusBar()->addWidget(status_, 1);
+    buildToolBar();
+    connect(table_, &QTableWidget::itemChanged, this, &ScheduleWindow::cellEdited);
+    resize(1100, 480);
+    scheduleReplaced();
+}
+
+void ScheduleWindow::buildToolBar() {
+    QToolBar* bar = addToolBar("立面计算表");
+    bar->setObjectName("ScheduleToolBar");
+    bar->setMovable(false);
+    auto add = [&](const char* text, const char* name, auto run) {
+        QAction* action = bar->addAction(text);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, run);
+    };
+    auto warn = [this](const QString& problem) {
+        QMessageBox::warning(this, "立面计算表", problem);
+    };
+    add("导入", "ImportSchedule", [this, warn] {
+        QString path = QFileDialog::getOpenFileName(this, "导入立面计算表", QString(),
+                                                    "立面计算表 (*.csv *.xlsx)");
+        if (!path.isEmpty()) {
+            if (auto problem = importFile(path)) {
+                warn(*problem);
+            }
+        }
+    });
+    add("导出", "ExportSchedule", [this, warn] {
+        QString path = QFileDialog::getSaveFileName(this, "导出立面计算表", "立面计算表.xlsx",
+                                                    "Excel 工作簿 (*.xlsx);;CSV (*.csv)");
+        if (!path.isEmpty()) {
+            if (auto problem = exportFile(path)) {
+                warn(*problem);
+            }
+        }
+    });
+    bar->addSeparator();
+    add("新增行", "AddRow", [this] { addRow(); });
+    add("删除行", "RemoveRow", [this] { removeRow(table_->currentRow()); });
+    add("复制行", "CopyRow", [this] { copyRow(table_->currentRow()); });
+    bar->addSeparator();
+    add("计算书", "ScheduleBook", [this, warn] {
+        if (auto problem = writeBook()) {
+            warn(*problem);
+        }
+    });
+    add("在主窗口中打开", "OpenRowInForm", [this] {
+        if (int row = table_->currentRow(); row >= 0) {
+            emit openRowInForm(row);
+        }
+    });
+}
+
+void ScheduleWindow::setBaseCase(CaseFields base) {
+    base_ = std::move(base);
+    recomputeAll();
+}
+
+void ScheduleWindow::scheduleReplaced() {
+    showing_ = true;
+    table_->setRowCount(static_cast<int>(schedule_.rows.size()));
+    showing_ = false;
+    recomputeAll();
+}
+
+std::string ScheduleWindow::baseText(const ScheduleColumn& column) const {
+    if (column.kind == ScheduleColumn::Kind::finWidth) {
+        return base_.Lbxz.value_or("");
+    }
+    if (column.kind == ScheduleColumn::Kind::label) {
+        return {};
+    }
+    return std::string(CaseFieldSource(base_).text(column.field));
+}
+
+CaseFields ScheduleWindow::rowFields(int row) const {
+    const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    CaseFields fields = rowCase(base_, r);
+    if (!fields.text(Field::W0) || !fields.text(Field::intensity)) {
+        std::string city = std::string(CaseFieldSource(fields).text(Field::city));
+        if (auto record = findCity(records_, city)) {
+            takeCityValues(fields, *record);
+        }
+    }
+    return fields;
+}
+
+int ScheduleWindow::rowOfLine(int line) const {
+    for (std::size_t i = 0; i < schedule_.rows.size(); ++i) {
+        if (schedule_.rows[i].line == line) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
+    ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    bool changed = false;
+    for (const ScheduleColumn& column : columns_) {
+        bool lookedUp = column.kind == ScheduleColumn::Kind::field &&
+                        (column.field == Field::W0 || column.field == Field::intensity ||
+                         column.field == Field::acceleration);
+        if (lookedUp) {
+            continue;
+        }
+        std::string text = column.kind == ScheduleColumn::Kind::finWidth
+                               ? whole.Lbxz.value_or("")
+                               : whole.text(column.field).value_or("");
+        std::string own = text == baseText(column) ? std::string() : text;
+        if (own != cellText(r, column)) {
+            setCell(r, column, own);
+            changed = true;
+        }
+    }
+    if (changed) {
+        settleColumns();
+        recompute(row);
+        showStatus();
+        emit scheduleEdited();
+    }
+}
+
+void ScheduleWindow::recompute(int row) {
+    const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    CaseFields fields = rowFields(row);
+    if (!fields.text(Field::W0) || !fields.text(Field::intensity)) {
+        runs_.at(static_cast<std::size_t>(row)) = unusableRow(
+            r, "城市气候表中没有“" + std::string(CaseFieldSource(fields).text(Field::city)) + "”");
+    } else {
+        runs_.at(static_cast<std::size_t>(row)) = calculateRow(r, std::move(fields));
+    }
+    showRow(row);
+}
+
+void ScheduleWindow::recomputeAll() {
+    runs_.clear();
+    runs_.resize(schedule_.rows.size());
+    for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
+        recompute(row);
+    }
+    showStatus();
+}
+
+void ScheduleWindow::showRow(int row) {
+    showing_ = true;
+    const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    auto itemAt = [&](int column) {
+        QTableWidgetItem* item = table_->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            table_->setItem(row, column, item);
+        }
+        return item;
+    };
+    itemAt(labelColumn)->setText(fromUtf8(r.label));
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        QTableWidgetItem* item = itemAt(firstInputColumn + static_cast<int>(i));
+        std::string own = cellText(r, columns_[i]);
+        std::string base = baseText(columns_[i]);
+        item->setText(fromUtf8(own.empty() ? base : own));
+        // What the row takes from the base case, or repeats of it, is grey.
+        bool likeBase = own.empty() || own == base;
+        item->setForeground(likeBase ? QBrush(baseColour) : QBrush());
+        item->setToolTip(own.empty() ? "取自基准案例" : QString());
+    }
+    showing_ = false;
+    showResults(row);
+}
+
+void ScheduleWindow::showResults(int row) {
+    showing_ = true;
+    const RowRun& run = runs_.at(static_cast<std::size_t>(row));
+    const CheckRecord* governing = governingCheck(run);
+    QString texts[3] = {governing ? fromUtf8(governing->what) : QString(),
+                        governing ? QString::number(governing->ratio, 'f', 3) : QString(),
+                        fromUtf8(verdictText(run))};
+    for (int i = 0; i < 3; ++i) {
+        auto* item = table_->item(row, governingColumn + i);
+        if (!item) {
+            item = new QTableWidgetItem;
+            table_->setItem(row, governingColumn + i, item);
+        }
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setText(texts[i]);
+        item->setForeground(run.passes() ? QBrush() : QBrush(failingColour));
+        item->setToolTip(i == 2 ? texts[i] : QString());
+    }
+    showing_ = false;
+}
+
+void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
+    if (showing_) {
+        return;
+    }
+    int row = item->row();
+    int column = item->column();
+    ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
+    std::string text = utf8(item->text());
+    if (column == labelColumn) {
+        r.label = text;
+    } else if (column >= firstInputColumn) {
+        const ScheduleColumn& input =
+            columns_.at(static_cast<std::size_t>(column - firstInputColumn));
+        // The base case's own text, left as it was shown, is no text of the row.
+        if (cellText(r, input).empty() && text == baseText(input)) {
+            return;
+        }
+        setCell(r, input, text);
+        settleColumns();
+    } else {
+        return;
+    }
+    recompute(row);
+    showStatus();
+    emit scheduleEdited();
+}
+
+void ScheduleWindow::settleColumns() {
+    std::vector<ScheduleColumn> given{{ScheduleColumn::Kind::label}};
+    for (const ScheduleColumn& column : columns_) {
+        bool any =
+            std::any_of(schedule_.rows.begin(), schedule_.rows.end(),
+                        [&](const ScheduleRow& row) { return !cellText(row, column).empty(); });
+        if (any) {
+            given.push_back(column);
+        }
+    }
+    schedule_.columns = std::move(given);
+}
+
+void ScheduleWindow::addRow() {
+    ScheduleRow row;
+    row.line = schedule_.rows.empty() ? 1 : schedule_.rows.back().line + 1;
+    schedule_.rows.push_back(row);
+    runs_.emplace_back();
+    showing_ = true;
+    table_->setRowCount(static_cast<int>(schedule_.rows.size()));
+    showing_ = false;
+    recompute(static_cast<int>(schedule_.rows.size()) - 1);
+    settleColumns();
+    showStatus();
+    emit scheduleEdited();
+}
+
+void ScheduleWindow::copyRow(int row) {
+    if (row < 0 || row >= static_cast<int>(schedule_.rows.size())) {
+        return;
+    }
+    ScheduleRow copy = schedule_.rows[static_cast<std::size_t>(row)];
+    copy.line = schedule_.rows.back().line + 1;
+    schedule_.rows.insert(schedule_.rows.begin() + row + 1, std::move(copy));
+    scheduleReplaced();
+    emit scheduleEdited();
+}
+
+void ScheduleWindow::removeRow(int row) {
+    if (row < 0 || row >= static_cast<int>(schedule_.rows.size())) {
+        return;
+    }
+    schedule_.rows.erase(schedule_.rows.begin() + row);
+    settleColumns();
+    scheduleReplaced();
+    emit scheduleEdited();
+}
+
+std::optional<QString> ScheduleWindow::importFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString("无法读取 %1:%2").arg(path, file.errorString());
+    }
+    if (file.size() > (64 << 20)) {
+        return QString("%1 大于 64 MB,不是立面计算表。").arg(path);
+    }
+    QByteArray bytes = file.readAll();
+    std::string content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    ScheduleRead read = QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) == 0
+                            ? readScheduleXlsx(content)
+                            : readScheduleCsv(std::move(content));
+    if (!read.schedule) {
+        return QString("无法导入 %1:\n%2").arg(path, fromUtf8(read.problem));
+    }
+    schedule_ = std::move(*read.schedule);
+    scheduleReplaced();
+    emit scheduleEdited();
+    return std::nullopt;
+}
+
+std::optional<QString> ScheduleWindow::exportFile(const QString& path) const {
+    OutputTable results = resultTable(schedule_, runs_);
+    std::optional<std::string> bytes;
+    std::string problem;
+    if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
+        bytes = csvText(results);
+    } else {
+        bytes = xlsxBytes(results, problem);
+    }
+    if (!bytes) {
+        return QString("无法导出:%1").arg(fromUtf8(problem));
+    }
+    if (auto failed = saveWhole(path, QByteArray::fromStdString(*bytes))) {
+        return QString("无法导出到 %1:%2").arg(path, *failed);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ScheduleWindow::writeBook() {
+    if (!handOver_) {
+        return QString("没有可以打开计算书的程序。");
+    }
+    std::vector<CaseFields> rowCases;
+    for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
+        rowCases.push_back(rowFields(row));
+    }
+    book::Book book = scheduleBook(base_, schedule_, rowCases, runs_);
+    if (auto problem = handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_))) {
+        return fromUtf8(problem->text);
+    }
+    return std::nullopt;
+}
+
+void ScheduleWindow::showStatus() {
+    std::size_t failing = 0;
+    for (const RowRun& run : runs_) {
+        failing += run.passes() ? 0 : 1;
+    }
+    status_->setText(QString("%1 种板块,%2 种不满足").arg(runs_.size()).arg(failing));
+}
+
+} // namespace glassfin::form

@@ -1,0 +1,90 @@
+#pragma once
+// 立面计算表: the façade's schedule in a window of its own, one row per panel type, its
+// inputs editable in place and its results beside them, recomputed as soon as a cell
+// changes. The base case is the main window's; a cell that repeats it shows it in grey.
+
+#include "calc/city_table/city_table.h"
+#include "case/schedule.h"
+#include "case/schedule_run.h"
+#include "report/document_report_writer.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QTableWidget;
+class QTableWidgetItem;
+class QLabel;
+
+namespace glassfin::form {
+
+class ScheduleWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // The window edits `schedule`, which its owner keeps (and saves with the case).
+    explicit ScheduleWindow(Schedule& schedule, QWidget* parent = nullptr);
+
+    // The case every row is laid over, completed with its city's values; the city table's
+    // records, for a row that names another city.
+    void setBaseCase(CaseFields base);
+    void setCityRecords(std::vector<CityClimateRecord> records) { records_ = std::move(records); }
+    // The schedule was replaced as a whole (a case opened, a new case): shown afresh.
+    void scheduleReplaced();
+    void setDocumentHandOver(DocumentHandOver* handOver) { handOver_ = handOver; }
+
+    // 导入, 导出 and 计算书 without their file dialogs; the reason when it failed, and
+    // nothing changed then.
+    std::optional<QString> importFile(const QString& path);
+    std::optional<QString> exportFile(const QString& path) const;
+    std::optional<QString> writeBook();
+    void addRow();
+    void removeRow(int row);
+    void copyRow(int row);
+
+    QTableWidget* table() const { return table_; }
+    const std::vector<RowRun>& runs() const { return runs_; }
+    // The row's whole case, as 在主窗口中打开 hands it to the main window.
+    CaseFields rowFields(int row) const;
+    // The row of that number in the table, or -1.
+    int rowOfLine(int line) const;
+    // The row as the main window now holds it: what differs from the base case is the row's
+    // own (the city's looked-up values excepted, which follow the city).
+    void takeRowCase(int row, const CaseFields& whole);
+
+    // The table's columns: the row's name, its three results, then every input.
+    static constexpr int labelColumn = 0;
+    static constexpr int governingColumn = 1;
+    static constexpr int ratioColumn = 2;
+    static constexpr int verdictColumn = 3;
+    static constexpr int firstInputColumn = 4;
+
+  signals:
+    void scheduleEdited();
+    void openRowInForm(int row);
+
+  private:
+    void buildToolBar();
+    void showRow(int row);
+    void showResults(int row);
+    void recompute(int row);
+    void recomputeAll();
+    void cellEdited(QTableWidgetItem* item);
+    // The schedule's columns: those any row gives, in the window's order.
+    void settleColumns();
+    std::string baseText(const ScheduleColumn& column) const;
+    void showStatus();
+
+    Schedule& schedule_;
+    CaseFields base_;
+    std::vector<CityClimateRecord> records_;
+    std::vector<RowRun> runs_;
+    std::vector<ScheduleColumn> columns_; // of the input columns, from firstInputColumn on
+    QTableWidget* table_ = nullptr;
+    QLabel* status_ = nullptr;
+    DocumentHandOver* handOver_ = nullptr;
+    bool showing_ = false; // cells are being written by the window, not edited
+};
+
+} // namespace glassfin::form

@@ -1,0 +1,49 @@
+#include "report/basis2021/schedule_chapters.h"
+
+#include "calc/basis2021/steps.h"
+#include "report/basis2021/book_sections.h"
+
+namespace glassfin::book {
+
+void startScheduleBook2021(Book& book, const std::string& project, const std::string& city) {
+    DesignInput facade;
+    facade.projectName = project;
+    facade.city = city;
+    book.cover = cover2021(facade);
+    Chapters chapters(book);
+    writeBasis2021(chapters);
+}
+
+bool writeRowChapters2021(Book& book, const CalculateOutcome& outcome) {
+    const auto* steps = dynamic_cast<const Basis2021Steps*>(outcome.steps.get());
+    if (outcome.end != CommandEnd::Completed || !steps || !steps->panel() || !steps->sizing() ||
+        !steps->finChecks()) {
+        return false;
+    }
+    const DesignInput& in = outcome.input;
+    Book row;
+    Chapters chapters(row);
+    writeCaseChapters2021(chapters,
+                          Case2021{in, *steps->panel(), *steps->sizing(), *steps->finChecks()});
+    // Under the row's own Heading 1 its chapters are sections, and their sections bold lines.
+    for (const Block& block : row.blocks()) {
+        if (const auto* heading = std::get_if<Heading>(&block)) {
+            if (heading->level == HeadingLevel::One) {
+                book.heading2(heading->text);
+            } else {
+                RichText bold;
+                bold.bold(heading->text.plain());
+                book.paragraph(bold);
+            }
+        } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+            book.paragraph(paragraph->text, paragraph->alignment);
+        } else if (const auto* table = std::get_if<Table>(&block)) {
+            book.table(*table);
+        } else {
+            book.pageBreak();
+        }
+    }
+    return true;
+}
+
+} // namespace glassfin::book

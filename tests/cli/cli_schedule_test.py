@@ -1,0 +1,204 @@
+"""glassfin-cli calc on schedules: CSV and .xlsx in, JSON Lines, CSV and .xlsx out, read back with
+python's csv module and openpyxl."""
+import csv
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import openpyxl
+
+CLI = sys.argv.pop(1)
+
+SCHEDULE = (
+    "label,玻璃短边,玻璃长边,地面标高,t1,finT1,windZone\n"
+    "A1 首层大堂,2.0,6.0,6,15,19,\n"
+    "A2 首层转角,1.8,6.0,6,15,19,墙角区\n"
+    "B1 标准层,1.5,3.6,45,12,15,\n"
+    "\"C2 顶层,\"\"雨篷\"\"\n北面\",1.2,3.0,92,10,12,\n"
+)
+KEYS = {"玻璃短边": "a", "玻璃长边": "b", "地面标高": "Z"}  # a case file names the keys
+
+
+class Schedules(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.base = self.path("base.gfcase")
+        with open(self.base, "w", encoding="utf-8") as f:
+            json.dump({"format": "glassfin-case", "version": 1, "basis": "2021", "city": "北京"}, f,
+                      ensure_ascii=False)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def write(self, name, data):
+        with open(self.path(name), "wb") as f:
+            f.write(data)
+        return self.path(name)
+
+    def calc(self, schedule, *args):
+        done = subprocess.run([CLI, "calc", schedule, "--base", self.base, *args], capture_output=True)
+        return done.returncode, done.stdout, done.stderr.decode()
+
+    def json_results(self, schedule):
+        status, out, err = self.calc(schedule)
+        return status, [json.loads(line) for line in out.decode().splitlines()], err
+
+    def test_results_csv_holds_the_ratios_of_the_json_lines(self):
+        schedule = self.write("s.csv", SCHEDULE.encode())
+        status, lines, err = self.json_results(schedule)
+        self.assertIn(status, (0, 3), err)
+        self.assertEqual([r["line"] for r in lines], [1, 2, 3, 4])
+        self.assertEqual(lines[3]["label"], "C2 顶层,\"雨篷\"\n北面")
+        status, out, err = self.calc(schedule, "--format", "csv")
+        self.assertTrue(out.startswith(b"\xef\xbb\xbf"))
+        self.assertIn(b"\r\n", out)
+        rows = list(csv.DictReader(io.StringIO(out.decode("utf-8-sig"), newline="")))
+        self.assertEqual(len(rows), 4)
+        for row, result in zip(rows, lines):
+            self.assertEqual(row["label"], result["label"])
+            self.assertEqual(row["a"], SCHEDULE.splitlines()[int(row["line"])].split(",")[1]
+                             if row["line"] != "4" else "1.2")
+            checks = [c for c in result["checks"] if not c["advisory"]]
+            governing = max(checks, key=lambda c: c["ratio"])
+            self.assertEqual(row["governing"], governing["id"])
+            self.assertEqual(row["governing_ratio"], f"{governing['ratio']:.3f}")
+            for c in result["checks"]:
+                self.assertAlmostEqual(float(row[c["id"]]), c["ratio"], places=3)
+            self.assertEqual(row["verdict"], "满足" if result["passes"] else "不满足")
+
+    def test_gbk_semicolons_and_crlf_give_the_same_results(self):
+        utf8 = self.write("u.csv", SCHEDULE.encode())
+        text = io.StringIO(newline="")
+        csv.writer(text, delimiter=";", lineterminator="\r\n").writerows(csv.reader(io.StringIO(SCHEDULE)))
+        gbk = self.write("g.csv", text.getvalue().encode("gb18030"))
+        self.assertEqual(self.calc(utf8, "--format", "csv")[1], self.calc(gbk, "--format", "csv")[1])
+
+    def test_a_bad_row_is_named_and_the_others_run(self):
+        bad = SCHEDULE + "D1 错的,1.5,3.6,45,12,15,东区\nD2,1.5,3.6,45,12,15,,多余\n"
+        status, lines, err = self.json_results(self.write("bad.csv", bad.encode()))
+        self.assertEqual(status, 2)
+        self.assertEqual(len(lines), 6)
+        self.assertTrue(all("checks" in r and r["checks"] for r in lines[:4]))
+        reasons = err.splitlines()
+        self.assertEqual(len(reasons), 2, err)
+        self.assertTrue(reasons[0].startswith("row 5: column windZone (风压分区): "), err)
+        self.assertTrue(reasons[1].startswith("row 6: column 8: "), err)
+        self.assertTrue(lines[4]["stopped"])
+
+    def test_an_unknown_column_refuses_the_schedule(self):
+        status, out, err = self.calc(self.write("x.csv", "label,宽度\nA,1\n".encode()))
+        self.assertEqual(status, 2)
+        self.assertEqual(out, b"")
+        self.assertIn("宽度", err)
+
+    def test_xlsx_made_by_openpyxl_reads_and_results_are_formatted(self):
+        book = openpyxl.Workbook()
+        sheet = book.active
+        for r, line in enumerate(csv.reader(io.StringIO(SCHEDULE))):
+            for c, text in enumerate(line):
+                value = float(text) if r > 0 and c in (1, 2, 3) else text
+                sheet.cell(row=r + 1, column=c + 1, value=value if text != "" else None)
+        book.save(self.path("in.xlsx"))
+        from_csv = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "csv")[1]
+        from_xlsx = self.calc(self.path("in.xlsx"), "--format", "csv")[1]
+        # Numbers typed as 2.0 are numbers in the workbook, and read back as 2.
+        def table(out):
+            rows = list(csv.DictReader(io.StringIO(out.decode("utf-8-sig"), newline="")))
+            for row in rows:
+                for key in ("a", "b", "Z"):
+                    row[key] = float(row[key])
+            return rows
+        self.assertEqual(table(from_xlsx), table(from_csv))
+        out = self.path("out.xlsx")
+        status, _, err = self.calc(self.path("in.xlsx"), "--format", "xlsx", "-o", out)
+        self.assertIn(status, (0, 3), err)
+        sheet = openpyxl.load_workbook(out).active
+        header = [c.value for c in sheet[1]]
+        self.assertEqual(header[:2], ["line", "label"])
+        self.assertEqual(header[-3:], ["governing", "governing_ratio", "verdict"])
+        self.assertEqual(sheet.freeze_panes, "A2")
+        rows = list(sheet.iter_rows(min_row=2))
+        self.assertEqual(len(rows), 4)
+        for row in rows:
+            cells = dict(zip(header, row))
+            self.assertIsInstance(cells["line"].value, int)
+            governing = cells[cells["governing"].value]
+            self.assertTrue(governing.font.b)
+            self.assertEqual(governing.number_format, "0.000")
+            self.assertAlmostEqual(governing.value, cells["governing_ratio"].value)
+            failing = cells["verdict"].value != "满足"
+            self.assertEqual(cells["verdict"].font.color is not None and cells["verdict"].font.color.rgb == "FFFF0000",
+                             failing)
+        # The results read back as the schedule they came from.
+        again = self.calc(out, "--format", "csv")[1]
+        self.assertEqual(again, from_xlsx)
+
+    def test_a_case_file_holding_a_schedule_runs_it_over_its_case(self):
+        rows = list(csv.DictReader(io.StringIO(SCHEDULE)))
+        saved = {"format": "glassfin-case", "version": 2, "basis": "2021", "city": "北京",
+                 "schedule": [{KEYS.get(k, k): v for k, v in row.items() if v} for row in rows]}
+        case = self.write("facade.gfcase", json.dumps(saved, ensure_ascii=False).encode())
+        done = subprocess.run([CLI, "calc", case, "--format", "csv"], capture_output=True)
+        from_csv = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "csv")[1]
+        self.assertEqual(done.stdout.decode("utf-8-sig").splitlines()[1:],
+                         from_csv.decode("utf-8-sig").splitlines()[1:])
+        self.assertEqual(subprocess.run([CLI, "calc", case, "--base", self.base], capture_output=True).returncode, 2)
+
+    def test_one_book_for_the_whole_schedule(self):
+        import docx
+        schedule = self.write("s.csv", SCHEDULE.encode())
+        rows = list(csv.DictReader(io.StringIO(self.calc(schedule, "--format", "csv")[1].decode("utf-8-sig"),
+                                               newline="")))
+        for basis, base in (("2021", ["--base", self.base]), ("2003", [])):
+            out = self.path(f"facade{basis}.docx")
+            done = subprocess.run([CLI, "report", schedule, *base, "-o", out], capture_output=True)
+            self.assertIn(done.returncode, (0, 1), done.stderr.decode())
+            book = docx.Document(out)
+            summary = book.tables[0]
+            self.assertEqual(summary.rows[0].cells[0].text, "编号")
+            self.assertEqual(len(summary.rows), len(rows) + 1)
+            headings = [p.text for p in book.paragraphs if p.style.name == "Heading 1"]
+            # The row chapters follow the summary, each under its row's label.
+            labels = [r["label"].replace("\n", " ") for r in rows]
+            self.assertEqual(headings[-len(rows):], labels)
+            if basis == "2021":
+                for row, cells in zip(rows, summary.rows[1:]):
+                    texts = [c.text for c in cells.cells]
+                    self.assertEqual(texts[0], row["label"].replace("\n", " "))
+                    self.assertEqual(texts[1], f"{row['a']} × {row['b']}")
+                    self.assertEqual(texts[6], row["governing_ratio"])
+                    self.assertEqual(texts[7], row["verdict"])
+                    red = any(r.font.color is not None and r.font.color.rgb is not None and str(r.font.color.rgb) == "FF0000"
+                              for p in cells.cells[7].paragraphs for r in p.runs)
+                    self.assertEqual(red, row["verdict"] != "满足", texts)
+            footer = book.sections[0].footer._element.xml
+            self.assertIn("PAGE", footer)
+        # The book carries the base case with its schedule: glassfin-cli case gives it back.
+        carried = subprocess.run([CLI, "case", self.path("facade2021.docx")], capture_output=True)
+        saved = json.loads(carried.stdout)
+        self.assertEqual(saved["version"], 2)
+        self.assertEqual([r.get("label") for r in saved["schedule"]], [r["label"] for r in rows])
+
+    def test_no_book_while_a_row_cannot_run(self):
+        bad = self.write("bad.csv", (SCHEDULE + "D1,1.5,3.6,45,12,15,东区\n").encode())
+        out = self.path("bad.docx")
+        done = subprocess.run([CLI, "report", bad, "--base", self.base, "-o", out], capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("row 5: column windZone", done.stderr.decode())
+        self.assertFalse(os.path.exists(out))
+
+    def test_xlsx_needs_an_output_file(self):
+        status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
+        self.assertEqual(status, 2)
+        self.assertIn("-o", err)
+
+
+if __name__ == "__main__":
+    unittest.main()
