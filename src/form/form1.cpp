@@ -9,6 +9,7 @@
 #include "form/fit_text.h"
 #include "form/qt_dialogs.h"
 #include "form/recovery_copy.h"
+#include "form/result_tips.h"
 #include "form/twips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
@@ -43,7 +44,6 @@ static void initFormResources() {
 namespace glassfin::form {
 namespace {
 
-const char* const staleResultsTip = "输入已修改,请重新计算";
 constexpr const char* basisKey = "basis";
 
 QStringList entriesOf(Field field) {
@@ -157,9 +157,8 @@ class FormResultPanel : public ResultPanel {
     }
     void showLines(ResultLabel label, const ResultLines& lines) override {
         written(label);
-        (label == ResultLabel::Label33 ? form_.lines33_ : form_.lines34_) = lines;
-        form_.linesStale_ = false;
-        form_.showResultLines();
+        // Shown when the run has reached its end, never before.
+        (label == ResultLabel::Label33 ? form_.pending33_ : form_.pending34_) = lines;
     }
 
   private:
@@ -233,6 +232,7 @@ void Form1::buildMenus() {
                 setBasis(basis);
                 rememberBasis(basis);
                 caseEdited();
+                markResultsStale(basisChangedTip);
             }
         });
         return action;
@@ -294,6 +294,7 @@ void Form1::setBasis(Basis basis) {
     basis2021Action->setChecked(y2021);
     setWindowTitle(caption());
     showAcceleration();
+    showOutputState();
 }
 
 void Form1::showAcceleration() {
@@ -303,26 +304,6 @@ void Form1::showAcceleration() {
     auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
     auto entry = g ? accelerationEntry(*g) : std::nullopt;
     LabelAcceleration->setText(entry ? "(" + fromUtf8(*entry) + ")" : QString());
-}
-
-void Form1::showResultLines() {
-    QString html;
-    for (const auto* lines : {&lines33_, &lines34_}) {
-        for (const ResultLines::Line& line : *lines) {
-            QString text = fromUtf8(lines->textOf(line)).toHtmlEscaped();
-            // Failing checks in red; passing ones in the panel's own colour; all grey once
-            // the fields have changed.
-            if (linesStale_) {
-                html += "<div style=\"color:gray\">" + text + "</div>";
-            } else if (line.fails) {
-                html += "<div style=\"color:red\">" + text + "</div>";
-            } else {
-                html += "<div>" + text + "</div>";
-            }
-        }
-    }
-    Results2021->setHtml(html);
-    Results2021->setToolTip(linesStale_ ? staleResultsTip : checksToolTip());
 }
 
 void Form1::fitToClient() {
@@ -575,7 +556,8 @@ void Form1::resetCase() {
     state_ = WindowState{};
     lines33_.clear();
     lines34_.clear();
-    linesStale_ = false;
+    staleReason_.clear();
+    resultsCurrent_ = false;
     checks_.clear();
     showResultLines();
     for (QLabel* result : {Label33, Label34}) {
@@ -638,43 +620,6 @@ void Form1::watchEdits() {
         connect(list, &QComboBox::currentTextChanged, this, &Form1::caseEdited);
     }
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
-}
-
-void Form1::markResultsStale() {
-    if (!lines33_.empty() || !lines34_.empty()) {
-        linesStale_ = true;
-        showResultLines();
-    }
-    for (QLabel* result : {Label33, Label34}) {
-        if (result->text().isEmpty()) {
-            continue;
-        }
-        colour(result, "gray");
-        result->setToolTip(staleResultsTip);
-    }
-}
-
-QString Form1::checksToolTip() const {
-    QStringList lines;
-    for (const CheckRecord& check : checks_) {
-        lines << QString::fromStdString(checkSummary(check));
-    }
-    return lines.join('\n');
-}
-
-void Form1::showResults(bool label33Written, bool label34Written) {
-    QString tip = checksToolTip();
-    for (auto [result, written] : {std::pair{Label33, label33Written}, {Label34, label34Written}}) {
-        if (written) {
-            colour(result, "red");
-            result->setToolTip(tip);
-        } else if (result->toolTip() != staleResultsTip) {
-            result->setToolTip(tip);
-        }
-    }
-    if (!linesStale_ && (label33Written || label34Written)) {
-        Results2021->setToolTip(tip);
-    }
 }
 
 QWidget* Form1::fieldWidget(Field field) const {
@@ -754,16 +699,14 @@ void Form1::Combo1_Click() {
 
 void Form1::Command1_Click() {
     tellWhenCityIsNotInTable();
+    // While the run asks for the fin width, nothing earlier shows as current.
+    markResultsStale(calculatingTip);
+    pending33_.clear();
+    pending34_.clear();
     FormFields fields(*this);
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
-    if (!outcome.checks().empty()) {
-        checks_.assign(outcome.checks().begin(), outcome.checks().end());
-    }
-    showResults(results.wrote33, results.wrote34);
-    if (state_.outputEnabled) {
-        Command2->setEnabled(true);
-    }
+    showResults(outcome, results.wrote33, results.wrote34);
     if (outcome.stop && outcome.stop->field) {
         focusField(*outcome.stop->field);
     }

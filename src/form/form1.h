@@ -126,9 +126,15 @@ class Form1 : public QMainWindow {
     void showAcceleration();
     void showResultLines();
     void fitToClient();
-    // The results shown no longer belong to the fields: grey, with a tooltip that says so.
-    void markResultsStale();
-    void showResults(bool label33Written, bool label34Written);
+    // The results shown are not those of a completed run of the fields and basis as they are
+    // (an edit, a basis switch, a stop, a cancelled prompt, a run under way): every line grey,
+    // its tooltip saying `reason`, and 输 出 follows.
+    void markResultsStale(const QString& reason);
+    // After 计 算: what it reached, as its end allows.
+    void showResults(const CalculateOutcome& outcome, bool label33Written, bool label34Written);
+    // 2021: only the results of the last completed run of the case as it is are handed on.
+    // 2003: from the first completed run on, as the program always had it.
+    void showOutputState();
     QString checksToolTip() const;
     // Takes the engineer to the field a message was about, its text selected.
     void focusField(Field field);
@@ -166,11 +172,18 @@ class Form1 : public QMainWindow {
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
-    ResultLines lines33_;
+    ResultLines lines33_;      // shown
     ResultLines lines34_;
-    bool linesStale_ = false;
-    std::vector<CheckRecord> checks_; // of the last calculation that reached any
-    std::string lookedUpCity_;        // whose W0 and intensity Label18 and Label19 show
+    // Of the run under way: shown once it has run to its end.
+    ResultLines pending33_;
+    ResultLines pending34_;
+    // Why the results shown are not current; empty while they are.
+    QString staleReason_;
+    // The results shown are of a completed run of the fields and basis as they are.
+    bool resultsCurrent_ = false;
+    // Of the last calculation that reached any (2003), of the last completed one (2021).
+    std::vector<CheckRecord> checks_;
+    std::string lookedUpCity_; // whose W0 and intensity Label18 and Label19 show
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;

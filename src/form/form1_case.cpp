@@ -7,6 +7,7 @@
 #include "form/form1.h"
 #include "form/recent_cases.h"
 #include "form/recovery_copy.h"
+#include "form/result_tips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 
@@ -289,7 +290,7 @@ void Form1::caseFileSettled(const QString& absolutePath) {
 }
 
 void Form1::caseEdited() {
-    markResultsStale();
+    markResultsStale(staleResultsTip);
     if (loadingCase_) {
         return;
     }

@@ -1,0 +1,249 @@
+// One state of results per window: what the window shows as current, the width 输 出 uses and
+// the book it writes all belong to the last completed 计 算 of the case as it stands. Each way
+// of leaving that state (an edit, a basis switch, a stop, a cancelled prompt) is driven here,
+// offscreen, and the window's lines are compared with the book written after them.
+
+#include "../report/report_test_support.h"
+#include "form/form1.h"
+#include "form/result_tips.h"
+#include "form/translations.h"
+#include "form_access.h"
+#include "modal_answerer.h"
+
+#include <QComboBox>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using glassfin::form::Form1;
+using glassfin::testing::RecordedHandOver;
+namespace book = glassfin::book;
+
+namespace {
+
+const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7,0.10g\r\n";
+
+// The 结论 table of a book: one row per check, its last cell the verdict.
+const book::Table& conclusionTable(const book::Book& b) {
+    const book::Table* last = nullptr;
+    for (const book::Block& block : b.blocks()) {
+        if (const auto* t = std::get_if<book::Table>(&block)) {
+            last = t;
+        }
+    }
+    if (!last) {
+        qFatal("a book without tables");
+    }
+    return *last;
+}
+
+// The number after "比值" in a window line.
+double ratioOf(const QString& line) {
+    QRegularExpression number("比值([-0-9.]+)");
+    auto match = number.match(line);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+} // namespace
+
+class ResultsStateTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QTemporaryDir stateDir;
+    std::unique_ptr<Form1> form;
+    RecordedHandOver recorder;
+
+    QTextBrowser* results() { return formtest::child<QTextBrowser>(form.get(), "Results2021"); }
+    QStringList windowLines() { return results()->toPlainText().split('\n', Qt::SkipEmptyParts); }
+    bool outputEnabled() {
+        return formtest::child<QPushButton>(form.get(), "Command2")->isEnabled();
+    }
+    bool linesAreGrey() {
+        QString html = results()->toHtml();
+        return !html.contains("color:#ff0000") && !html.contains("<div>") &&
+               html.contains("color:#808080");
+    }
+    void choose(const char* name, const QString& entry) {
+        auto* combo = formtest::child<QComboBox>(form.get(), name);
+        combo->setCurrentIndex(combo->findText(entry));
+        emit combo->textActivated(entry);
+    }
+    // 计 算 with the answers given at its dialogs; what the results showed while the prompt
+    // was open.
+    QString calculateSeeing(std::deque<std::optional<QString>> answers,
+                            QString* tipWhileOpen = nullptr) {
+        QString seen;
+        ModalAnswerer answerer(std::move(answers));
+        answerer.whileOpen = [&](QWidget* dialog) {
+            if (qobject_cast<QInputDialog*>(dialog)) {
+                seen = results()->toHtml();
+                if (tipWhileOpen) {
+                    *tipWhileOpen = results()->toolTip();
+                }
+            }
+        };
+        formtest::press(form.get(), "Command1");
+        return seen;
+    }
+    // 输 出, and the book it handed over.
+    const book::Book& output() {
+        std::size_t before = recorder.books.size();
+        ModalAnswerer answerer;
+        formtest::press(form.get(), "Command2");
+        if (recorder.books.size() != before + 1) {
+            qFatal("输 出 handed over no book");
+        }
+        for (const SeenDialog& d : answerer.seen) {
+            if (d.kind == "prompt") {
+                qFatal("输 出 asked for the fin width after a completed calculation");
+            }
+        }
+        return recorder.books.back();
+    }
+    // Every check of the book stands in the window with the same ratio and verdict.
+    void windowAgreesWithBook(const book::Book& b) {
+        QStringList lines = windowLines();
+        const book::Table& table = conclusionTable(b);
+        QCOMPARE(qsizetype(table.rows.size()), lines.size());
+        for (const book::TableRow& row : table.rows) {
+            QString what = QString::fromStdString(row.cells[0].plain());
+            QString verdict = QString::fromStdString(row.cells[5].plain());
+            auto line = std::find_if(lines.begin(), lines.end(),
+                                     [&](const QString& l) { return l.contains(what); });
+            QVERIFY2(line != lines.end(), qPrintable(what));
+            // The window rounds to three decimals, the book to three significant digits.
+            double bookRatio = QString::fromStdString(row.cells[4].plain()).toDouble();
+            QVERIFY2(std::abs(ratioOf(*line) - bookRatio) <= 0.0006, qPrintable(*line));
+            if (verdict == "满足" || verdict == "不满足") {
+                QVERIFY2(line->contains(what + "不满足") == (verdict == "不满足"),
+                         qPrintable(*line + " / " + verdict));
+            }
+        }
+    }
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_STATE_HOME", stateDir.path().toUtf8());
+        QSettings().clear();
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(glassfin::form::installChineseQtTranslations(*qApp));
+    }
+    void init() {
+        QString table = dir.filePath("fy.txt");
+        formtest::writeFile(table, sampleTable);
+        form = std::make_unique<Form1>(table);
+        form->setDocumentHandOver(&recorder);
+        form->show();
+        recorder.books.clear();
+        recorder.documents.clear();
+    }
+    void cleanup() {
+        form.reset();
+        QSettings().clear();
+    }
+
+    // 北京 → 计 算 → 250 → 上海 → 计 算 → 取消: 北京's lines never come back as current.
+    void aCancelledPromptLeavesNothingCurrent() {
+        formtest::trigger(form.get(), "Basis2021");
+        calculateSeeing({"250"});
+        QVERIFY(!linesAreGrey());
+        windowAgreesWithBook(output());
+        QStringList beijing = windowLines();
+
+        choose("ComboBox1", "上海");
+        QVERIFY(linesAreGrey());
+        QVERIFY(!outputEnabled());
+        QString tipWhileOpen;
+        QString whileOpen = calculateSeeing({std::nullopt}, &tipWhileOpen);
+        QVERIFY(!whileOpen.isEmpty());
+        QVERIFY2(!whileOpen.contains("color:#ff0000") && !whileOpen.contains("<div>"),
+                 "an earlier result shown as current while the prompt is open");
+        QCOMPARE(tipWhileOpen, QString(glassfin::form::calculatingTip));
+        QVERIFY(linesAreGrey());
+        QCOMPARE(results()->toolTip(), QString(glassfin::form::cancelledTip));
+        QCOMPARE(windowLines(), beijing); // greyed, not replaced by a half run
+        QVERIFY(!outputEnabled());
+
+        calculateSeeing({"250"});
+        QVERIFY(!linesAreGrey());
+        QVERIFY(outputEnabled());
+        QVERIFY(windowLines() != beijing);
+        windowAgreesWithBook(output());
+        QCOMPARE(QString::fromStdString(recorder.books.back().cover.site), "上海");
+    }
+
+    // 2003 → 计 算 → 231 → 2021: 输 出 waits for a 2021 计 算, whose width it then uses.
+    void aBasisSwitchWaitsForACalculationOfTheNewBasis() {
+        calculateSeeing({"231"});
+        QVERIFY(outputEnabled());
+        formtest::trigger(form.get(), "Basis2021");
+        QVERIFY(!outputEnabled());
+        calculateSeeing({"240"});
+        QVERIFY(outputEnabled());
+        QCOMPARE(form->Lbxz(), 240.0);
+        const book::Book& b = output();
+        windowAgreesWithBook(b);
+        // Back in 2021 from 2003: the 2021 lines are grey until 计 算 runs again.
+        formtest::trigger(form.get(), "Basis2003");
+        QVERIFY(outputEnabled()); // the 2003 basis keeps 输 出 as it always had it
+        formtest::trigger(form.get(), "Basis2021");
+        QVERIFY(linesAreGrey());
+        QCOMPARE(results()->toolTip(), QString(glassfin::form::basisChangedTip));
+        QVERIFY(!outputEnabled());
+    }
+
+    // An edit or a stop greys the lines and disables 输 出 until a complete run.
+    void anEditOrAStopLeavesNothingToOutput() {
+        formtest::trigger(form.get(), "Basis2021");
+        calculateSeeing({"250"});
+        QVERIFY(outputEnabled());
+        formtest::setText(form.get(), "TextBox2", "40");
+        QVERIFY(linesAreGrey());
+        QCOMPARE(results()->toolTip(), QString(glassfin::form::staleResultsTip));
+        QVERIFY(!outputEnabled());
+
+        calculateSeeing({"250"});
+        QVERIFY(outputEnabled());
+        QStringList before = windowLines();
+        formtest::setText(form.get(), "ComboBox8", "10"); // thinner than the fin rule allows
+        calculateSeeing({});
+        QVERIFY(linesAreGrey());
+        QVERIFY(results()->toolTip().startsWith(glassfin::form::stoppedTipLead));
+        QVERIFY(results()->toolTip().contains("厚度不得小于12mm"));
+        QCOMPARE(windowLines(), before);
+        QVERIFY(!outputEnabled());
+
+        formtest::setText(form.get(), "ComboBox8", "15");
+        calculateSeeing({"260"});
+        QVERIFY(outputEnabled());
+        windowAgreesWithBook(output());
+    }
+
+    // The 2003 basis as it always was: 输 出 stays enabled after its first complete run and
+    // asks for the width only while none was chosen; the labels of an unfinished run say why.
+    void the2003BasisKeepsItsOutput() {
+        auto* label34 = formtest::child<QLabel>(form.get(), "Label34");
+        calculateSeeing({"250"});
+        formtest::setText(form.get(), "TextBox3", "2.4");
+        QVERIFY(outputEnabled());
+        calculateSeeing({std::nullopt});
+        QVERIFY(outputEnabled());
+        QCOMPARE(label34->toolTip(), QString(glassfin::form::cancelledTip));
+        QVERIFY(label34->palette().color(QPalette::WindowText) != QColor("red"));
+        ModalAnswerer answerer;
+        formtest::press(form.get(), "Command2");
+        QCOMPARE(recorder.documents.size(), std::size_t(1));
+        QVERIFY(std::find(recorder.documents[0].paragraphs().begin(),
+                          recorder.documents[0].paragraphs().end(), "    选用玻璃肋宽度为:250mm") !=
+                recorder.documents[0].paragraphs().end());
+    }
+};
+
+QTEST_MAIN(ResultsStateTest)
+#include "results_state_test.moc"
