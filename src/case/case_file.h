@@ -24,6 +24,8 @@ inline constexpr std::size_t caseLineLimit = 16u << 20;
 struct CaseFields {
     std::array<std::optional<std::string>, fieldCount> texts;
     std::optional<std::string> Lbxz;
+    // What glassfin-cli calls the case in its results; no field of the window.
+    std::optional<std::string> label;
 
     std::optional<std::string>& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
     const std::optional<std::string>& text(Field field) const {
@@ -40,10 +42,23 @@ void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
 // The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
 std::optional<double> givenWidth(const CaseFields& fields);
 
+// Why a case can't be read, for scripts and for a message in the window's language.
+enum class CaseProblem {
+    none,
+    notJson,         // not JSON, or no whole case (a NUL byte, a line too long)
+    notAnObject,     // JSON, but no object
+    unknownField,    // `subject` names the key
+    givenTwice,      // `subject` names the key
+    notTextOrNumber, // `subject` names the key
+    notThisFormat,   // "format" or "version" wrong, or a newer glassfin's case
+};
+
 struct CaseEntry {
     int number = 0; // the line it starts on, from 1
     std::optional<CaseFields> fields;
     std::string problem; // why it can't be read, when it can't
+    CaseProblem kind = CaseProblem::none;
+    std::string subject; // the key at fault, quoted and excerpted, where one is
 };
 
 // One case of a file, unread.

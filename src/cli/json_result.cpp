@@ -113,7 +113,15 @@ void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
 } // namespace
 
 void appendResultLine(std::string& out, const CaseResult& r) {
-    out += "{\"label33\": ";
+    out += "{\"line\": ";
+    out += std::to_string(r.line);
+    out += ", \"label\": ";
+    if (r.label) {
+        appendJsonString(out, *r.label);
+    } else {
+        out += "null";
+    }
+    out += ", \"label33\": ";
     appendJsonString(out, r.label33);
     out += ", \"label34\": ";
     appendJsonString(out, r.label34);
@@ -122,6 +130,12 @@ void appendResultLine(std::string& out, const CaseResult& r) {
         appendJsonString(out, *r.message);
     } else {
         out += "null";
+    }
+    out += ", \"code\": ";
+    if (r.code.empty()) {
+        out += "null";
+    } else {
+        appendJsonString(out, r.code);
     }
     out += r.stopped ? ", \"stopped\": true" : ", \"stopped\": false";
     out += ", \"values\": {";

@@ -33,6 +33,8 @@ struct InputStop {
     Message message;
     StopKind kind = StopKind::Rule;
     std::optional<Field> field; // the field at fault, where one is
+    // What kind of stop it is, for scripts, in any language: "edge_rule", "not_a_number", …
+    std::string_view code;
 };
 
 inline constexpr const char* warningTitle = "运行提示";
