@@ -441,6 +441,7 @@ CaseEntry readCase(const CaseText& text) {
 }
 
 void takeCityValues(CaseFields& fields, const CityClimateRecord& record) {
+    fields.cityRecord = record;
     auto& W0 = fields.text(Field::W0);
     auto& intensity = fields.text(Field::intensity);
     if (W0 && intensity) {
@@ -456,6 +457,21 @@ void takeCityValues(CaseFields& fields, const CityClimateRecord& record) {
     if (!acceleration && !record.acceleration.empty()) {
         acceleration = record.acceleration;
     }
+}
+
+std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field field,
+                                       std::string_view text) {
+    if (!record) {
+        return std::nullopt;
+    }
+    const std::string* listed = field == Field::W0             ? &record->W0
+                                : field == Field::intensity    ? &record->intensity
+                                : field == Field::acceleration ? &record->acceleration
+                                                               : nullptr;
+    if (!listed || listed->empty() || *listed != text) {
+        return std::nullopt;
+    }
+    return record->city;
 }
 
 std::optional<double> givenWidth(const CaseFields& fields) {

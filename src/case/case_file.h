@@ -26,6 +26,8 @@ struct CaseFields {
     std::optional<std::string> Lbxz;
     // What glassfin-cli calls the case in its results; no field of the window.
     std::optional<std::string> label;
+    // The city's line of the city table, when the table holds the city.
+    std::optional<CityClimateRecord> cityRecord;
 
     std::optional<std::string>& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
     const std::optional<std::string>& text(Field field) const {
@@ -38,6 +40,11 @@ struct CaseFields {
 // nothing, not even the acceleration, which belongs to the city's intensity; its own
 // intensity then stands for it.
 void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
+
+// The city of `record` when its line gives `text` for the site field (W0, intensity or
+// acceleration) exactly; no value when the text is the engineer's own.
+std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field field,
+                                       std::string_view text);
 
 // The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
 std::optional<double> givenWidth(const CaseFields& fields);

@@ -55,6 +55,12 @@ std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) 
     auto& W0 = fields.text(Field::W0);
     auto& intensity = fields.text(Field::intensity);
     if (city && W0 && intensity) {
+        // The values are the case's; the table, when it holds the city, says whether they are
+        // its own.
+        const auto* records = table.records();
+        if (auto record = records ? findCity(*records, *city) : std::nullopt) {
+            fields.cityRecord = *record;
+        }
         return std::nullopt;
     }
     const auto* records = table.records();
@@ -67,10 +73,11 @@ std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) 
     if (!city) {
         city = records->front().city;
     }
+    auto record = findCity(*records, *city);
     if (W0 && intensity) {
+        fields.cityRecord = record;
         return std::nullopt;
     }
-    auto record = findCity(*records, *city);
     if (!record) {
         return cityNotInTable(*city);
     }

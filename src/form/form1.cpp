@@ -3,6 +3,7 @@
 #include "calc/calculate_command.h"
 #include "calc/input/design_input.h"
 #include "calc/program_info.h"
+#include "case/case_file.h"
 #include "case/case_json.h"
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
@@ -86,6 +87,11 @@ class FormFields : public FieldSource {
         return held;
     }
     std::string decimalPoint() const override { return utf8(QLocale().decimalPoint()); }
+    std::optional<std::string> siteTableCity(Field field) const override {
+        auto table = readCityTable(form_.tablePath_);
+        auto record = table ? findCity(table->records, read(Field::city)) : std::nullopt;
+        return tableCityOf(record ? &*record : nullptr, field, read(field));
+    }
 
   private:
     std::string read(Field field) const {
@@ -133,7 +139,8 @@ class FormFields : public FieldSource {
         case Field::support:
             return utf8(form_.ComboSupport->currentText());
         case Field::acceleration:
-            return form_.acceleration_;
+            return form_.siteTyped_[2] ? utf8(form_.SiteAcceleration->currentText())
+                                       : form_.acceleration_;
         }
         return {};
     }
@@ -249,11 +256,7 @@ void Form1::build2021Controls() {
     LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
     ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
     ComboSupport->addItems(entriesOf(Field::support));
-    // The acceleration stands right of the intensity, inside the room its label leaves.
-    auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
-    LabelAcceleration = addLabel(Frame1, "LabelAcceleration", "", 2520, 1320, 900, 180);
-    LabelAcceleration->setToolTip("设计基本地震加速度");
-    colour(LabelAcceleration, "red");
+    buildSiteEditors();
     // All the verdicts, one per line, where the two result labels stand.
     auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
     Results2021 = new QTextBrowser(Frame4);
@@ -285,25 +288,19 @@ void Form1::setBasis(Basis basis) {
     bool y2021 = basis == Basis::code2021;
     for (QWidget* w :
          std::initializer_list<QWidget*>{LabelWindZone, ComboWindZone, LabelSupport, ComboSupport,
-                                         LabelAcceleration, Results2021}) {
+                                         SiteW0, SiteIntensity, SiteAcceleration, Results2021}) {
         w->setVisible(y2021);
     }
-    Label33->setVisible(!y2021);
-    Label34->setVisible(!y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label33, Label34}) {
+        w->setVisible(!y2021);
+    }
+    client_->findChild<QLabel*>("Label3")->setText(y2021 ? "基本风压(kN/m²):"
+                                                         : "基本风压(KN/m^2):");
     basis2003Action->setChecked(!y2021);
     basis2021Action->setChecked(y2021);
     setWindowTitle(caption());
-    showAcceleration();
+    showSiteValues();
     showOutputState();
-}
-
-void Form1::showAcceleration() {
-    // The acceleration the 2021 basis will use: the table's, else the intensity's.
-    bool number = false;
-    double intensity = Label19->text().trimmed().toDouble(&number);
-    auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
-    auto entry = g ? accelerationEntry(*g) : std::nullopt;
-    LabelAcceleration->setText(entry ? "(" + fromUtf8(*entry) + ")" : QString());
 }
 
 void Form1::fitToClient() {
@@ -585,7 +582,8 @@ void Form1::showCity(const CityClimateRecord& record) {
     Label19->setText(QString::fromStdString(record.intensity));
     lookedUpCity_ = record.city;
     acceleration_ = record.acceleration;
-    showAcceleration();
+    siteTyped_ = {};
+    showSiteValues();
 }
 
 void Form1::lookUpTypedCity() {
@@ -599,6 +597,9 @@ void Form1::lookUpTypedCity() {
 }
 
 void Form1::tellWhenCityIsNotInTable() {
+    if (basis_ == Basis::code2021) {
+        return; // the engineer types the site's own values, or 计 算 asks for them
+    }
     std::string city = utf8(ComboBox1->currentText());
     auto table = readCityTable(tablePath_);
     if (!table || findCity(table->records, city) || lookedUpCity_.empty()) {
@@ -627,9 +628,11 @@ QWidget* Form1::fieldWidget(Field field) const {
     case Field::projectName:
         return TextBox1;
     case Field::city:
-    case Field::W0:
-    case Field::intensity:
         return ComboBox1;
+    case Field::W0:
+        return basis_ == Basis::code2021 ? SiteW0 : static_cast<QWidget*>(ComboBox1);
+    case Field::intensity:
+        return basis_ == Basis::code2021 ? SiteIntensity : static_cast<QWidget*>(ComboBox1);
     case Field::terrain:
         return ComboBox2;
     case Field::Z:
@@ -663,7 +666,7 @@ QWidget* Form1::fieldWidget(Field field) const {
     case Field::support:
         return ComboSupport;
     case Field::acceleration:
-        return ComboBox1;
+        return basis_ == Basis::code2021 ? SiteAcceleration : ComboBox1;
     case Field::basis:
         return nullptr;
     }
@@ -703,6 +706,16 @@ void Form1::Command1_Click() {
     markResultsStale(calculatingTip);
     pending33_.clear();
     pending34_.clear();
+    if (basis_ == Basis::code2021) {
+        // Another city's climate is never taken for a site the table does not hold.
+        if (auto missing = missingSiteValues(); !missing.empty()) {
+            InputStop stop = siteValuesNeededStop(utf8(ComboBox1->currentText()), missing);
+            dialogs_->showMessage(stop.message);
+            markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
+            focusField(missing.front());
+            return;
+        }
+    }
     FormFields fields(*this);
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);

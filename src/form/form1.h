@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,7 +124,13 @@ class Form1 : public QMainWindow {
     void keepRecoveryCopy();
     void writeRecoveryCopy();
     void build2021Controls();
-    void showAcceleration();
+    // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
+    // the table's values.
+    void buildSiteEditors();
+    // The site values in their 2021 fields, and the acceleration in use.
+    void showSiteValues();
+    // 2021: the site values a city the table does not hold still needs from the engineer.
+    std::vector<Field> missingSiteValues() const;
     void showResultLines();
     void fitToClient();
     // The results shown are not those of a completed run of the fields and basis as they are
@@ -172,7 +179,9 @@ class Form1 : public QMainWindow {
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
-    ResultLines lines33_;      // shown
+    // W0, the intensity and the acceleration: typed by the engineer since the last lookup.
+    std::array<bool, 3> siteTyped_{};
+    ResultLines lines33_; // shown
     ResultLines lines34_;
     // Of the run under way: shown once it has run to its end.
     ResultLines pending33_;
@@ -213,7 +222,9 @@ class Form1 : public QMainWindow {
     QComboBox* ComboWindZone = nullptr;
     QLabel* LabelSupport = nullptr;
     QComboBox* ComboSupport = nullptr;
-    QLabel* LabelAcceleration = nullptr;
+    QLineEdit* SiteW0 = nullptr;
+    QLineEdit* SiteIntensity = nullptr;
+    QComboBox* SiteAcceleration = nullptr;
     QTextBrowser* Results2021 = nullptr;
     QAction* basis2003Action = nullptr;
     QAction* basis2021Action = nullptr;

@@ -232,6 +232,13 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
     Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
     acceleration_ = completed.text(Field::acceleration).value_or("");
+    // The case's own values are the engineer's where the table gives others.
+    const CityClimateRecord* line = record ? &*record : nullptr;
+    siteTyped_ = {
+        !tableCityOf(line, Field::W0, completed.text(Field::W0).value_or("")),
+        !tableCityOf(line, Field::intensity, completed.text(Field::intensity).value_or("")),
+        given(Field::acceleration) && !given(Field::acceleration)->empty() &&
+            !tableCityOf(line, Field::acceleration, *given(Field::acceleration))};
     ComboBox3_Click();
     Combo1_Click();
     setBasis(*basis);

@@ -254,6 +254,17 @@ class Report2021(unittest.TestCase):
             self.assertIn(expected, text)
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
 
+    def test_the_book_says_where_each_site_value_came_from(self):
+        for case, expected in (({"city": "上海"}, "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"),
+                               ({"city": "上海", "W0": "0.55", "intensity": "7"}, "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"),
+                               ({"city": "上海", "W0": "0.60", "intensity": "7"}, "基本风压W0 = 0.60 kN/m²(设计人输入)"),
+                               ({"city": "雄安新区", "W0": "0.40", "intensity": "6"}, "基本风压W0 = 0.40 kN/m²(设计人输入)")):
+            with self.subTest(case=case):
+                status, out, err = self.report({"basis": "2021", "Lbxz": "250", **case}, "b.txt")
+                self.assertEqual(status, 0, err)
+                with open(out, encoding="utf-8") as f:
+                    self.assertIn(expected, f.read().splitlines())
+
     def test_a_stopped_2021_case_writes_no_book(self):
         status, out, err = self.report({"basis": "2021", "a": "0"}, "b.docx")
         self.assertEqual(status, 1)

@@ -134,7 +134,7 @@ class CaseFilesTest : public QObject {
     // Every field the engineer sees, the looked-up values among them.
     QMap<QString, QString> fields() {
         QMap<QString, QString> texts = formtest::fieldTexts(form.get());
-        for (const char* label : {"Label18", "Label19", "LabelAcceleration"})
+        for (const char* label : {"Label18", "Label19", "SiteAcceleration"})
             texts[label] = text(label);
         return texts;
     }
@@ -473,7 +473,7 @@ class CaseFilesTest : public QObject {
             ModalAnswerer answerer;
             QVERIFY(form->openCase(path));
         }
-        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        QCOMPARE(text("SiteAcceleration"), "0.10g");
         calculate("200");
         CliCalc cli = cliCalc(path, table);
         QVERIFY(cli.finished);

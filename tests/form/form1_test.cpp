@@ -625,7 +625,7 @@ class Form1Test : public QObject {
             }
         }
         for (auto* label : form->findChildren<QLabel*>()) {
-            if (label->wordWrap() || label->text().isEmpty()) {
+            if (label->wordWrap() || label->text().isEmpty() || !label->isVisible()) {
                 continue;
             }
             int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -686,16 +686,16 @@ class Form1Test : public QObject {
         QCOMPARE(form->client()->size(), QSize(666, 331));
         QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
         QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
-        for (const char* shown :
-             {"ComboWindZone", "ComboSupport", "Results2021", "LabelAcceleration"}) {
+        for (const char* shown : {"ComboWindZone", "ComboSupport", "Results2021",
+                                  "SiteAcceleration", "SiteW0", "SiteIntensity"}) {
             QVERIFY2(form->findChild<QWidget*>(shown)->isVisible(), shown);
         }
         QVERIFY(!child<QLabel>("Label33")->isVisible());
         QCOMPARE(child<QComboBox>("ComboWindZone")->currentText(), "墙面区");
         QCOMPARE(child<QComboBox>("ComboSupport")->currentText(), "吊挂式");
-        QCOMPARE(text("LabelAcceleration"), "(0.20g)"); // 北京 in the table
-        choose("ComboBox1", "上海");                    // no acceleration in its line: from 7度
-        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        QCOMPARE(text("SiteAcceleration"), "0.20g"); // 北京 in the table
+        choose("ComboBox1", "上海");                 // no acceleration in its line: from 7度
+        QCOMPARE(text("SiteAcceleration"), "0.10g");
         // The next window opens in the basis last chosen.
         Form1 next(table);
         QCOMPARE(next.basis(), glassfin::Basis::code2021);

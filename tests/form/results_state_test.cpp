@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -46,6 +48,31 @@ double ratioOf(const QString& line) {
     QRegularExpression number("比值([-0-9.]+)");
     auto match = number.match(line);
     return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// The 基本参数 table: each parameter's value by its name.
+QMap<QString, QString> parameterRows(const book::Book& b) {
+    QMap<QString, QString> rows;
+    for (const book::Block& block : b.blocks()) {
+        if (const auto* t = std::get_if<book::Table>(&block)) {
+            for (const book::TableRow& row : t->rows) {
+                rows[QString::fromStdString(row.cells[0].plain())] =
+                    QString::fromStdString(row.cells[1].plain());
+            }
+            break;
+        }
+    }
+    return rows;
+}
+
+QStringList paragraphs(const book::Book& b) {
+    QStringList list;
+    for (const book::Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<book::Paragraph>(&block)) {
+            list << QString::fromStdString(p->text.plain());
+        }
+    }
+    return list;
 }
 
 } // namespace
@@ -223,6 +250,64 @@ class ResultsStateTest : public QObject {
         calculateSeeing({"260"});
         QVERIFY(outputEnabled());
         windowAgreesWithBook(output());
+    }
+
+    // 2021: the site values are fields of their own; the book says where each came from, and
+    // a site the table does not hold needs the engineer's values before anything is computed.
+    void siteValuesAreTypedAndTheBookSaysWhence() {
+        formtest::trigger(form.get(), "Basis2021");
+        choose("ComboBox1", "上海");
+        QCOMPARE(formtest::text(form.get(), "SiteW0"), "0.55");
+        QCOMPARE(formtest::text(form.get(), "SiteIntensity"), "7");
+        QCOMPARE(formtest::text(form.get(), "SiteAcceleration"), "0.10g");
+        calculateSeeing({"250"});
+        auto rows = parameterRows(output());
+        QCOMPARE(rows["基本风压W0"], "0.55kN/m2(城市气候表:上海)");
+        QCOMPARE(rows["抗震设防烈度"], "7度(城市气候表:上海)");
+        QCOMPARE(rows["设计基本地震加速度"], "0.10g(城市气候表:上海)");
+        QVERIFY(
+            paragraphs(recorder.books.back()).contains("基本风压W0 = 0.55 kN/m²(城市气候表:上海)"));
+
+        formtest::setText(form.get(), "ComboBox1", "雄安新区");
+        {
+            ModalAnswerer answerer;
+            formtest::press(form.get(), "Command1");
+            QCOMPARE(answerer.seen.size(), 1); // no prompt: nothing is computed
+            QCOMPARE(answerer.seen[0].text,
+                     "城市气候表中没有“雄安新区”,请输入该地的基本风压、抗震烈度后再计算。");
+        }
+        QVERIFY(!outputEnabled());
+        QVERIFY(linesAreGrey());
+        QCOMPARE(form->focusWidget(), formtest::child<QWidget>(form.get(), "SiteW0"));
+        auto type = [&](const char* name, const QString& text) {
+            auto* edit = formtest::child<QLineEdit>(form.get(), name);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        type("SiteW0", "0.40");
+        {
+            ModalAnswerer answerer;
+            formtest::press(form.get(), "Command1");
+            QCOMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen[0].text,
+                     "城市气候表中没有“雄安新区”,请输入该地的抗震烈度后再计算。");
+        }
+        type("SiteIntensity", "6");
+        QCOMPARE(formtest::text(form.get(), "SiteAcceleration"), "0.05g"); // the intensity's
+        calculateSeeing({"250"});
+        QVERIFY(outputEnabled());
+        const book::Book& typed = output();
+        windowAgreesWithBook(typed);
+        rows = parameterRows(typed);
+        QCOMPARE(rows["工程地点"], "雄安新区");
+        QCOMPARE(rows["基本风压W0"], "0.40kN/m2(设计人输入)");
+        QCOMPARE(rows["抗震设防烈度"], "6度(设计人输入)");
+        QCOMPARE(rows["设计基本地震加速度"], "0.05g(按抗震设防烈度)");
+        // The 2003 form keeps its labels, which show what the engineer typed.
+        formtest::trigger(form.get(), "Basis2003");
+        QCOMPARE(formtest::text(form.get(), "Label18"), "0.40");
+        QVERIFY(formtest::child<QLabel>(form.get(), "Label18")->isVisible());
+        QVERIFY(!formtest::child<QLineEdit>(form.get(), "SiteW0")->isVisible());
     }
 
     // The 2003 basis as it always was: 输 出 stays enabled after its first complete run and

@@ -103,6 +103,17 @@ InputStop outOfRangeStop(std::string_view symbol) {
                    StopKind::BadInput);
 }
 
+InputStop siteValuesNeededStop(std::string_view city, std::span<const Field> missing) {
+    std::string fields;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        fields += (i == 0 ? "" : "、") + std::string(fieldCaption(missing[i]));
+    }
+    return warning(
+        "city_not_in_table",
+        "城市气候表中没有“" + std::string(city) + "”,请输入该地的" + fields + "后再计算。",
+        StopKind::BadInput, missing.empty() ? std::nullopt : std::optional<Field>(missing.front()));
+}
+
 InputStop finWidthNotPositiveStop2021() {
     return warning("fin_width_not_positive", "输入错误！玻璃肋宽度必须大于0,请重新输入!",
                    StopKind::BadInput);

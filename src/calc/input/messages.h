@@ -4,6 +4,7 @@
 #include "calc/input/field_source.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
 // A typed city that is not in the table: the values of the city last looked up are used.
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity);
+
+// 2021: a city the table does not hold, whose `missing` site values the engineer has not
+// given; the first of them is where the engineer is taken.
+InputStop siteValuesNeededStop(std::string_view city, std::span<const Field> missing);
 
 // The field named is where the engineer is taken back to; the rule's text stays as it is.
 InputStop edgeRuleStop(Field edge);

@@ -39,8 +39,9 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
         return stoppedOutput(std::move(*stop), dialogs);
     }
     state.Lbxz = Lbxz;
-    book::Book book = book::book2021(
-        book::Case2021{in, in.inputs2021, *steps.panel(), *steps.sizing(), *steps.finChecks()});
+    book::Book book =
+        book::book2021(book::Case2021{in, in.inputs2021, *steps.panel(), *steps.sizing(),
+                                      *steps.finChecks(), book::siteOrigins(fields)});
     OutputOutcome outcome;
     outcome.handOverProblem =
         writer.releaseBook(book, book::bookMetadata2021(in, caseJson(fields, Lbxz)));
