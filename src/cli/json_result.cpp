@@ -1,5 +1,7 @@
 #include "cli/json_result.h"
 
+#include "calc/checks/case_verdict.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -144,7 +146,15 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     }
     out += "}, \"checks\": ";
     appendChecks(out, r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
-    out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
+    out += r.outcome && r.outcome->passes() ? ", \"passes\": true" : ", \"passes\": false";
+    // The case's conclusion, naming what was not computed; none for a case that did not end.
+    out += ", \"conclusion\": ";
+    if (r.outcome && r.outcome->end == CommandEnd::Completed) {
+        appendJsonString(out, caseConclusion(r.outcome->checks()));
+    } else {
+        out += "null";
+    }
+    out += "}\n";
 }
 
 } // namespace glassfin::cli

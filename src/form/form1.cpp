@@ -207,12 +207,16 @@ Form1::Form1(QString tablePath, QWidget* parent)
     setWindowIcon(QIcon(":/glassfin.png"));
     QFont font = songTi(9);
     setFont(font);
-    client_ = new QWidget(this);
+    // The form, and below it the 2021 results table, which leaves the form as it is.
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    client_ = new QWidget(central);
     client_->setObjectName("client");
     client_->setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
-    setCentralWidget(client_);
+    setCentralWidget(central);
     buildControls();
     build2021Controls();
+    buildResultsTable(central);
     buildMenus();
     Form_Load();
     watchEdits();
@@ -286,9 +290,9 @@ void Form1::rememberBasis(Basis basis) {
 void Form1::setBasis(Basis basis) {
     basis_ = basis;
     bool y2021 = basis == Basis::code2021;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LabelWindZone, ComboWindZone, LabelSupport, ComboSupport,
-                                         SiteW0, SiteIntensity, SiteAcceleration, Results2021}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LabelWindZone, ComboWindZone, LabelSupport, ComboSupport, SiteW0, SiteIntensity,
+             SiteAcceleration, Results2021, ResultsPanel}) {
         w->setVisible(y2021);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label33, Label34}) {
@@ -301,12 +305,15 @@ void Form1::setBasis(Basis basis) {
     setWindowTitle(caption());
     showSiteValues();
     showOutputState();
+    fitToClient();
 }
 
 void Form1::fitToClient() {
-    // The window is as large as its client area and its menu bar, and no larger.
+    // The window is as large as its form, the results table when shown and its menu bar.
     int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setFixedSize(client_->width(), client_->height() + menuHeight);
+    int tableHeight = ResultsPanel->isVisibleTo(this) ? ResultsPanel->height() : 0;
+    centralWidget()->setFixedSize(client_->width(), client_->height() + tableHeight);
+    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight);
 }
 
 Form1::~Form1() = default;

@@ -19,6 +19,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QTextBrowser;
+class QTableWidget;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -132,6 +133,9 @@ class Form1 : public QMainWindow {
     // 2021: the site values a city the table does not hold still needs from the engineer.
     std::vector<Field> missingSiteValues() const;
     void showResultLines();
+    // 2021: below the form, the case's verdict in one line and a row per check.
+    void buildResultsTable(QWidget* parent);
+    void showResultsTable();
     void fitToClient();
     // The results shown are not those of a completed run of the fields and basis as they are
     // (an edit, a basis switch, a stop, a cancelled prompt, a run under way): every line grey,
@@ -226,6 +230,9 @@ class Form1 : public QMainWindow {
     QLineEdit* SiteIntensity = nullptr;
     QComboBox* SiteAcceleration = nullptr;
     QTextBrowser* Results2021 = nullptr;
+    QWidget* ResultsPanel = nullptr;
+    QLabel* CaseVerdict = nullptr;
+    QTableWidget* ResultsTable = nullptr;
     QAction* basis2003Action = nullptr;
     QAction* basis2021Action = nullptr;
     QPushButton* Command1 = nullptr;

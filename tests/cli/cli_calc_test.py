@@ -71,7 +71,8 @@ class CalcContract(unittest.TestCase):
         self.assertEqual(err, "")
         self.assertEqual(edge, {"line": 1, "label": None, "label33": "", "label34": "",
                                 "message": "玻璃边长不能小于等于0,请重试!", "code": "edge_rule",
-                                "stopped": True, "values": {}, "checks": [], "passes": False})
+                                "stopped": True, "values": {}, "checks": [], "passes": False,
+                                "conclusion": None})
         self.assertEqual((fin["line"], fin["code"]), (2, "fin_thickness"))
         self.assertTrue(fin["stopped"])
         self.assertTrue(fin["label33"].startswith("  σ="))
@@ -234,6 +235,31 @@ class OneLinePerCase(unittest.TestCase):
         self.assertEqual(next(r for r in ranked if r["line"] == 5)["governing"], decided)
         governing = [r["governing"] for r in ranked]
         self.assertEqual(governing, sorted(governing, reverse=True))
+
+
+class Conclusions(unittest.TestCase):
+    TALL_FIN = {"basis": "2021", "b": "10", "a": "1.2", "t1": "12", "finT1": "19", "finType": "双肋",
+                "Lbxz": "700"}
+
+    def test_a_check_not_computed_is_named_never_passed_over(self):
+        _, [tall, low, failing], _ = run([self.TALL_FIN, {**self.TALL_FIN, "b": "6"},
+                                          {**self.TALL_FIN, "Lbxz": "150"}])
+        self.assertTrue(tall["passes"])
+        self.assertEqual(tall["conclusion"], "满足(以下各项未验算:玻璃肋平面外稳定)")
+        self.assertEqual(low["conclusion"], "满足")
+        self.assertEqual(failing["conclusion"], "不满足")
+        self.assertEqual(run([{"Lbxz": "250"}])[1][0]["conclusion"], "满足")  # the 2003 basis
+
+    def test_the_book_concludes_as_the_json_does(self):
+        folder = tempfile.mkdtemp()
+        out = os.path.join(folder, "b.txt")
+        done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(self.TALL_FIN).encode(),
+                              capture_output=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("结论: 满足(以下各项未验算:玻璃肋平面外稳定)。", text)
+        self.assertNotIn("各项验算均满足要求", text)
 
 
 class Report2021(unittest.TestCase):

@@ -684,7 +684,11 @@ class Form1Test : public QObject {
         QVERIFY(form->windowTitle().endsWith(
             "计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021"));
         QCOMPARE(form->client()->size(), QSize(666, 331));
-        QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
+        // The window grows below the form by the results table, and by nothing else.
+        auto* panel = child<QWidget>("ResultsPanel");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry().top(), 331);
+        QCOMPARE(form->height(), 331 + panel->height() + form->menuBar()->sizeHint().height());
         QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
         for (const char* shown : {"ComboWindZone", "ComboSupport", "Results2021",
                                   "SiteAcceleration", "SiteW0", "SiteIntensity"}) {
@@ -696,6 +700,10 @@ class Form1Test : public QObject {
         QCOMPARE(text("SiteAcceleration"), "0.20g"); // 北京 in the table
         choose("ComboBox1", "上海");                 // no acceleration in its line: from 7度
         QCOMPARE(text("SiteAcceleration"), "0.10g");
+        trigger("Basis2003");
+        QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
+        QVERIFY(!panel->isVisible());
+        trigger("Basis2021");
         // The next window opens in the basis last chosen.
         Form1 next(table);
         QCOMPARE(next.basis(), glassfin::Basis::code2021);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -308,6 +309,70 @@ class ResultsStateTest : public QObject {
         QCOMPARE(formtest::text(form.get(), "Label18"), "0.40");
         QVERIFY(formtest::child<QLabel>(form.get(), "Label18")->isVisible());
         QVERIFY(!formtest::child<QLineEdit>(form.get(), "SiteW0")->isVisible());
+    }
+
+    // 2021: below the form, the case's verdict and a row per check, the governing one first,
+    // failing rows red; the book's 结论 says the same.
+    void theResultsTableShowsTheVerdictAndEveryCheck() {
+        formtest::trigger(form.get(), "Basis2021");
+        choose("Combo1", "夹层玻璃");
+        choose("ComboBox10", "双肋");
+        choose("ComboSupport", "落地式");
+        choose("ComboWindZone", "墙角区");
+        formtest::setText(form.get(), "TextBox3", "3.6");
+        formtest::setText(form.get(), "TextBox4", "1.8");
+        calculateSeeing({"150"});
+        auto* verdict = formtest::child<QLabel>(form.get(), "CaseVerdict");
+        auto* table = formtest::child<QTableWidget>(form.get(), "ResultsTable");
+        QVERIFY(verdict->isVisible() && table->isVisible());
+        QCOMPARE(verdict->text(), "不满足:4项,控制项 玻璃肋挠度 1.942");
+        QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor("red"));
+        QCOMPARE(table->rowCount(), qsizetype(windowLines().size()));
+        QCOMPARE(table->item(0, 0)->text(), "玻璃肋挠度");
+        QCOMPARE(table->item(0, 1)->text(), "JGJ102-2003 7.3.3");
+        QCOMPARE(table->item(0, 5)->text(), "不满足");
+        // Every row in view, none below the fold.
+        QVERIFY(table->visualItemRect(table->item(table->rowCount() - 1, 0)).bottom() <
+                table->viewport()->height());
+        const book::Book& b = output();
+        const book::Table& conclusion = conclusionTable(b);
+        double previous = 1e9;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QString what = table->item(row, 0)->text();
+            auto in = std::find_if(conclusion.rows.begin(), conclusion.rows.end(),
+                                   [&](const book::TableRow& r) {
+                                       return QString::fromStdString(r.cells[0].plain()) == what;
+                                   });
+            QVERIFY2(in != conclusion.rows.end(), qPrintable(what));
+            QCOMPARE(table->item(row, 5)->text(), QString::fromStdString(in->cells[5].plain()));
+            QCOMPARE(table->item(row, 0)->foreground().color() == QColor("red"), in->red);
+            bool number = false;
+            double ratio = table->item(row, 4)->text().toDouble(&number);
+            if (row > 0 && number) { // after the governing check, by falling ratio
+                QVERIFY2(ratio <= previous, qPrintable(what));
+                previous = ratio;
+            }
+        }
+        // An edit greys the verdict and the rows and says why.
+        formtest::setText(form.get(), "TextBox2", "30");
+        QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor("gray"));
+        QCOMPARE(table->item(0, 0)->foreground().color(), QColor("gray"));
+        QCOMPARE(verdict->toolTip(), QString(glassfin::form::staleResultsTip));
+    }
+
+    // A 10 m fin passes every check computed, but its stability is not computed: the window,
+    // the book and the verdict say so, never plain 满足.
+    void aCheckNotComputedIsNamedInEveryConclusion() {
+        formtest::trigger(form.get(), "Basis2021");
+        formtest::setText(form.get(), "TextBox3", "10");
+        formtest::setText(form.get(), "ComboBox5", "12");
+        formtest::setText(form.get(), "ComboBox8", "19");
+        choose("ComboBox10", "双肋");
+        calculateSeeing({"700"});
+        QCOMPARE(formtest::text(form.get(), "CaseVerdict"), "满足,但有1项未验算:玻璃肋平面外稳定");
+        QStringList list = paragraphs(output());
+        QVERIFY(list.contains("结论: 满足(以下各项未验算:玻璃肋平面外稳定)。"));
+        QVERIFY(!list.contains("结论: 本全玻幕墙各项验算均满足要求。"));
     }
 
     // The 2003 basis as it always was: 输 出 stays enabled after its first complete run and
