@@ -114,6 +114,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             fields.label = std::move(value);
             return true;
         }
+        if (key_ == "reportFolder") {
+            fields.reportFolder = std::move(value);
+            return true;
+        }
         if (key_ == "format") {
             if (value != caseFormat) {
                 problem = "field format: " + quotedExcerpt(value) + " is not \"" +
@@ -126,7 +130,8 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return readVersion(value); // the only known key left
     }
     bool keyKnown() const {
-        return field_ || key_ == "Lbxz" || key_ == "label" || key_ == "format" || key_ == "version";
+        return field_ || key_ == "Lbxz" || key_ == "label" || key_ == "reportFolder" ||
+               key_ == "format" || key_ == "version";
     }
     bool readVersion(const std::string& value) {
         long long version = 0;

@@ -26,6 +26,8 @@ struct CaseFields {
     std::optional<std::string> Lbxz;
     // What glassfin-cli calls the case in its results; no field of the window.
     std::optional<std::string> label;
+    // Where the window saves the case's books; no field of the window.
+    std::optional<std::string> reportFolder;
     // The city's line of the city table, when the table holds the city.
     std::optional<CityClimateRecord> cityRecord;
 

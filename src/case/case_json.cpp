@@ -46,7 +46,8 @@ std::string jsonString(std::string_view text) {
     return json;
 }
 
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
+std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+                     const std::optional<std::string>& reportFolder) {
     std::string json = "{\n  \"format\": " + jsonString(caseFormat) +
                        ",\n  \"version\": " + std::to_string(caseVersion);
     auto add = [&json](std::string_view key, std::string_view text) {
@@ -62,6 +63,9 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz) {
     // A width that is no number would read back as another case: it is left out.
     if (Lbxz && std::isfinite(*Lbxz)) {
         add("Lbxz", general(*Lbxz));
+    }
+    if (reportFolder) {
+        add("reportFolder", *reportFolder);
     }
     json += "\n}";
     return json;

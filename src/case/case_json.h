@@ -17,7 +17,9 @@ inline constexpr int caseVersion = 1;
 // holds, then "Lbxz" (general number form) when there is one}. One key to a line, in the
 // order of the window's fields, so that two saves of a case compare line by line. Texts are
 // JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD.
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz);
+// `reportFolder`, where the window saves the case's books, follows as "reportFolder".
+std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+                     const std::optional<std::string>& reportFolder = std::nullopt);
 
 // `text` as a JSON string, quotes included.
 std::string jsonString(std::string_view text);

@@ -177,8 +177,9 @@ class FormResultPanel : public ResultPanel {
 };
 
 std::string Form1::caseJson() const {
-    return glassfin::caseJson(FormFields(*this),
-                              state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt);
+    return glassfin::caseJson(
+        FormFields(*this), state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt,
+        reportFolder_.isEmpty() ? std::nullopt : std::optional(reportFolder_.toStdString()));
 }
 
 QString Form1::caption() const {
@@ -557,6 +558,7 @@ void Form1::Form_Load() {
 
 void Form1::resetCase() {
     Form_Load();
+    reportFolder_.clear();
     state_ = WindowState{};
     lines33_.clear();
     lines34_.clear();
@@ -737,6 +739,14 @@ void Form1::Command1_Click() {
 
 void Form1::Command2_Click() {
     tellWhenCityIsNotInTable();
+    // Books are saved where the engineer keeps the project, asked once per case.
+    if (auto* wordProcessor = dynamic_cast<WordProcessorHandOver*>(handOver_)) {
+        QString folder = chooseReportFolder();
+        if (folder.isEmpty()) {
+            return;
+        }
+        wordProcessor->setFolder(folder);
+    }
     FormFields fields(*this);
     DocumentReportWriter writer(*handOver_);
     OutputOutcome outcome = writeReport(fields, *dialogs_, state_, writer);

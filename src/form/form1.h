@@ -155,6 +155,9 @@ class Form1 : public QMainWindow {
     void lookUpTypedCity();
     void showCity(const CityClimateRecord& record);
     void Form_Load();
+    // The folder this case's books go to: asked the first time, starting in the case file's
+    // folder; empty when the engineer cancels.
+    QString chooseReportFolder();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                      int width = 0, int height = 0);
     // A list to choose from, without typing.
@@ -172,6 +175,8 @@ class Form1 : public QMainWindow {
     // project had then. A case with a file is offered that file's name.
     QString suggestedName_;
     bool modified_ = false;
+    // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
+    QString reportFolder_;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryCopy> recovery_;
     QTimer* recoveryTimer_ = nullptr;

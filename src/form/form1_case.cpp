@@ -245,6 +245,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     if (auto width = givenWidth(fields)) {
         state_.Lbxz = *width;
     }
+    reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
     loadingCase_ = false;
     if (!record) {
         dialogs_->showMessage(caseCityNotInTableMessage(city, Label18->text().toStdString(),
@@ -294,6 +295,20 @@ void Form1::caseFileSettled(const QString& absolutePath) {
     rememberRecentCase(absolutePath);
     showRecentCases();
     QSettings().setValue(caseFolderKey, QFileInfo(absolutePath).path());
+}
+
+QString Form1::chooseReportFolder() {
+    if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
+        return reportFolder_;
+    }
+    QString suggested = casePath_.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath_).path();
+    QString chosen = chooser_->reportFolder(this, suggested);
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    reportFolder_ = QDir(chosen).absolutePath();
+    setModified(true); // the case now says where its books go
+    return reportFolder_;
 }
 
 void Form1::caseEdited() {

@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -139,13 +141,38 @@ std::optional<Message> WordProcessorHandOver::handOverBytes(const std::string& b
     }
     const QString& path = std::get<QString>(saved);
     location_ = QDir::toNativeSeparators(path).toStdString();
-    // The desktop's own opener: the path is handed over as a URL, never through a shell.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        return problem(QString("计算书已保存为 %1,但未能用文字处理软件打开。"
-                               "请安装 Word、WPS 或 LibreOffice 等文字处理软件,或手动打开该文件。")
-                           .arg(QDir::toNativeSeparators(path)));
+    if (!opener_(path)) {
+        Message notOpened =
+            problem(QString("计算书已保存为 %1,但没有程序打开它。\r请安装 Word、WPS 或 LibreOffice "
+                            "等文字处理软件,或从所在文件夹手动打开该文件。")
+                        .arg(QDir::toNativeSeparators(path)));
+        notOpened.folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString();
+        return notOpened;
     }
     return std::nullopt;
+}
+
+bool openWithDesktop(const QString& path) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#else
+    // xdg-open with the path as its one argument, never through a shell. A desktop's opener
+    // returns at once with its verdict; the generic one runs the program in the foreground,
+    // which is left running, as the document it shows: the process has no parent, so that
+    // closing glassfin never closes the engineer's document with it.
+    auto* opener = new QProcess();
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    QObject::connect(opener, &QProcess::errorOccurred, opener, &QObject::deleteLater);
+    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    opener->start("xdg-open", {QFileInfo(path).absoluteFilePath()});
+    if (!opener->waitForStarted(5000)) {
+        return false; // no xdg-open at all
+    }
+    if (!opener->waitForFinished(3000)) {
+        return true; // a program has the document
+    }
+    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+#endif
 }
 
 } // namespace glassfin::form

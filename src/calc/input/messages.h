@@ -16,6 +16,8 @@ struct Message {
     std::string text;
     std::string title;
     Icon icon = Icon::Warning;
+    // A folder the message offers to open (where a document was saved); empty for none.
+    std::string folder = {};
 };
 
 // A one-line input prompt.
