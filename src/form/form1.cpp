@@ -183,16 +183,13 @@ std::string Form1::caseJson() const {
 }
 
 QString Form1::caption() const {
-    QString banner = QString("%1 %2").arg(program::name, program::version);
-    if (basis_ == Basis::code2021) {
-        banner += QString("  计算依据:") + fromUtf8(basisEditions(basis_));
-    }
+    QString title = QString("全玻璃幕墙计算  %1 %2  计算依据:%3")
+                        .arg(program::name, program::version, fromUtf8(basisEditions(basis_)));
     if (*program::homepage) {
-        banner += QString("  ") + program::homepage;
+        title += QString("  ") + program::homepage;
     }
-    QString title = "全玻璃幕墙计算" + QString(46, ' ') + banner;
     if (casePath_.isEmpty()) {
-        return title;
+        return modified_ ? "未命名* - " + title : title;
     }
     return QFileInfo(casePath_).fileName() + (modified_ ? "*" : "") + " - " + title;
 }
@@ -235,8 +232,13 @@ void Form1::buildMenus() {
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
     auto add = [&](Basis basis, const char* name) {
-        QAction* action = menu->addAction(
-            QString("%1: %2").arg(fromUtf8(basisText(basis)), fromUtf8(basisEditions(basis))));
+        // The withdrawn load code is marked where the basis is chosen.
+        QAction* action =
+            menu->addAction(basis == Basis::code2003
+                                ? QString("%1: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)")
+                                      .arg(fromUtf8(basisText(basis)))
+                                : QString("%1: %2").arg(fromUtf8(basisText(basis)),
+                                                        fromUtf8(basisEditions(basis))));
         action->setObjectName(name);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, basis] {
@@ -280,8 +282,9 @@ void Form1::build2021Controls() {
 }
 
 Basis Form1::rememberedBasis() {
+    // A new installation checks to the codes in force; an engineer who chose 2003 keeps it.
     return basisFromText(QSettings().value(basisKey).toString().toStdString())
-        .value_or(Basis::code2003);
+        .value_or(Basis::code2021);
 }
 
 void Form1::rememberBasis(Basis basis) {

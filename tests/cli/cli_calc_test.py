@@ -237,6 +237,26 @@ class OneLinePerCase(unittest.TestCase):
         self.assertEqual(governing, sorted(governing, reverse=True))
 
 
+class HelpAndManual(unittest.TestCase):
+    def test_version_help_and_man_page_say_the_same(self):
+        done = subprocess.run([CLI, "--version"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0)
+        self.assertRegex(done.stdout, r"^glassfin \d+\.\d+\.\d+\n$")
+        helped = subprocess.run([CLI, "calc", "--help"], capture_output=True, text=True).stdout
+        top = subprocess.run([CLI, "--help"], capture_output=True, text=True).stdout
+        self.assertIn('"2003" (JGJ102-2003 + GB50009-2001, the default for a case without one', top)
+        man = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "glassfin-cli.1")
+        with open(man, encoding="utf-8") as f:
+            page = f.read().replace("\\-", "-")
+        # Every option of the tool and every key of a case is in the manual.
+        for option in set(re.findall(r"(--[a-z-]+)", helped + top)) - {"--help"}:
+            self.assertIn(option, page)
+        for key in ("basis", "windZone", "support", "acceleration", "label", "conclusion", "code"):
+            self.assertIn(key, page)
+        self.assertIn(".B 3", page)  # the exit status of --fail-on-check
+        self.assertIn("A case without\n.B basis\nis checked to the 2003 basis", page)
+
+
 class Conclusions(unittest.TestCase):
     TALL_FIN = {"basis": "2021", "b": "10", "a": "1.2", "t1": "12", "finT1": "19", "finType": "双肋",
                 "Lbxz": "700"}

@@ -98,7 +98,7 @@ QByteArray readFile(const QString& path) {
 
 const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n天津,0.50,8\r\n";
 
-const QString bannerTail = "全玻璃幕墙计算" + QString(46, ' ') + "glassfin";
+const QString bannerTail = "全玻璃幕墙计算  glassfin";
 
 // glassfin-cli's calc of a case file: whether it finished, its JSON, and its two result
 // lines joined as the window shows them.
@@ -309,7 +309,7 @@ class CaseFilesTest : public QObject {
         QVERIFY(form->windowTitle().startsWith("甲.gfcase* - " + bannerTail));
         trigger("SaveCase");
         QVERIFY(!form->isModified());
-        trigger("Basis2021");
+        trigger("Basis2003"); // the other basis than a new window's
         QVERIFY(form->isModified());
         QVERIFY(form->windowTitle().startsWith("甲.gfcase* - "));
     }

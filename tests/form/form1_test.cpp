@@ -95,6 +95,8 @@ class Form1Test : public QObject {
     void init() {
         table = dir.filePath("fy.txt");
         writeFile(table, sampleTable);
+        // These tests are of an engineer who chose the 2003 basis, which the window keeps.
+        QSettings().setValue("basis", "2003");
         form = std::make_unique<Form1>(table);
         form->show();
     }
@@ -105,9 +107,11 @@ class Form1Test : public QObject {
 
     // State: a new window. Expected: every start value of the window.
     void startsWithTheFirstCityAndTheStartValues() {
-        // The banner names the program and its version, and no address the project does not own.
-        QCOMPARE(form->windowTitle(),
-                 "全玻璃幕墙计算" + QString(46, ' ') + "glassfin " + glassfin::program::version);
+        // The banner names the program, its version and the codes, and no address the project
+        // does not own; no run of blanks pads it.
+        QCOMPARE(form->windowTitle(), QString("全玻璃幕墙计算  glassfin ") +
+                                          glassfin::program::version +
+                                          "  计算依据:JGJ102-2003 + GB50009-2001");
         QCOMPARE(text("TextBox1"), QString());
         auto* cities = child<QComboBox>("ComboBox1");
         QCOMPARE(cities->count(), 4);
@@ -673,7 +677,7 @@ class Form1Test : public QObject {
         QCOMPARE(menu->text(), "计算依据(&B)");
         auto* y2003 = form->findChild<QAction*>("Basis2003");
         auto* y2021 = form->findChild<QAction*>("Basis2021");
-        QCOMPARE(y2003->text(), "2003: JGJ102-2003 + GB50009-2001");
+        QCOMPARE(y2003->text(), "2003: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)");
         QCOMPARE(y2021->text(), "2021: JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021");
         QVERIFY(y2003->isChecked() && !y2021->isChecked());
         for (const char* hidden : {"ComboWindZone", "ComboSupport", "Results2021"}) {
@@ -708,6 +712,20 @@ class Form1Test : public QObject {
         Form1 next(table);
         QCOMPARE(next.basis(), glassfin::Basis::code2021);
         nothingIsClipped();
+    }
+
+    // A new installation checks to the codes in force; the caption says which, and that an
+    // untitled case holds unsaved edits.
+    void aNewInstallationStartsInThe2021Basis() {
+        QSettings().clear();
+        Form1 fresh(table);
+        QCOMPARE(fresh.basis(), glassfin::Basis::code2021);
+        QString banner = QString("全玻璃幕墙计算  glassfin ") + glassfin::program::version +
+                         "  计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021";
+        QCOMPARE(fresh.windowTitle(), banner);
+        QVERIFY(!fresh.windowTitle().contains("   "));
+        fresh.findChild<QLineEdit*>("TextBox1")->setText("某工程");
+        QCOMPARE(fresh.windowTitle(), "未命名* - " + banner);
     }
 
     // State: the 2021 basis. Action: 计 算. Expected: every verdict on a line of its own, with

@@ -157,6 +157,8 @@ class ResultsStateTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Settings of its own: the window's other tests may run at the same time.
+        QCoreApplication::setApplicationName("glassfin-results-state-test");
         qputenv("XDG_STATE_HOME", stateDir.path().toUtf8());
         QSettings().clear();
         QLocale::setDefault(QLocale::c());
@@ -165,6 +167,7 @@ class ResultsStateTest : public QObject {
     void init() {
         QString table = dir.filePath("fy.txt");
         formtest::writeFile(table, sampleTable);
+        QSettings().setValue("basis", "2003"); // an engineer who chose it; 2021 is chosen below
         form = std::make_unique<Form1>(table);
         form->setDocumentHandOver(&recorder);
         form->show();
