@@ -277,8 +277,20 @@ void Form1::build2021Controls() {
     Results2021->setLineWrapMode(QTextEdit::NoWrap);
     Results2021->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Results2021->document()->setDocumentMargin(1);
-    setTabOrder(Command4, ComboWindZone);
-    setTabOrder(ComboWindZone, ComboSupport);
+    setFocusOrder();
+}
+
+void Form1::setFocusOrder() {
+    // As the eye reads the form: the frames left to right, each top to bottom, then the strip
+    // of lists and buttons along the bottom, left to right. Hidden fields are passed over.
+    QWidget* order[] = {TextBox1,     ComboBox1, SiteW0,     SiteIntensity, SiteAcceleration,
+                        ComboBox2,    TextBox2,  ComboBox3,  ComboBox4,     ComboBox5,
+                        ComboBox6,    TextBox3,  TextBox4,   Combo1,        ComboBox7,
+                        ComboBox8,    ComboBox9, ComboBox10, ComboBox11,    ComboWindZone,
+                        ComboSupport, Command1,  Command2,   Command4,      Command3};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
 }
 
 Basis Form1::rememberedBasis() {
@@ -468,14 +480,6 @@ void Form1::buildControls() {
     Command2 = button("Command2", "输 出", 7080);
     Command4 = button("Command4", "关 于", 8040);
     Command3 = button("Command3", "关 闭", 9000);
-
-    QWidget* order[] = {TextBox1,  TextBox2,  ComboBox1, ComboBox2,  ComboBox3,
-                        ComboBox4, ComboBox5, ComboBox6, TextBox3,   TextBox4,
-                        ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11,
-                        Command1,  Command2,  Command3,  Combo1,     Command4};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(order[i], order[i + 1]);
-    }
 
     connect(ComboBox1, &QComboBox::textActivated, this, &Form1::ComboBox1_Click);
     connect(ComboBox3, &QComboBox::textActivated, this, &Form1::ComboBox3_Click);

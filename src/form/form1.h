@@ -125,6 +125,7 @@ class Form1 : public QMainWindow {
     void keepRecoveryCopy();
     void writeRecoveryCopy();
     void build2021Controls();
+    void setFocusOrder();
     // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
     // the table's values.
     void buildSiteEditors();

@@ -210,21 +210,39 @@ class Form1Test : public QObject {
         QCOMPARE(form->frameGeometry().center(), screen.center());
     }
 
-    void focusFollowsTheWindowsOrder() {
-        const char* order[] = {"TextBox1",  "TextBox2",  "ComboBox1", "ComboBox2",  "ComboBox3",
-                               "ComboBox4", "ComboBox5", "ComboBox6", "TextBox3",   "TextBox4",
-                               "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11",
-                               "Command1",  "Command2",  "Command3",  "Combo1",     "Command4"};
-        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-            QWidget* from = form->findChild<QWidget*>(order[i]);
-            QWidget* next = from->nextInFocusChain();
-            // Skip what takes no focus of its own: labels, frames, a combo box's line edit.
-            while (next && (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == from ||
-                            qobject_cast<QGroupBox*>(next))) {
-                next = next->nextInFocusChain();
+    // The focus follows the form as the eye reads it: the frames left to right, each top to
+    // bottom, then the bottom strip left to right; what the basis hides is passed over.
+    void focusFollowsTheForm() {
+        auto follows = [&](const QStringList& order) {
+            for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+                QWidget* from = form->findChild<QWidget*>(order[i]);
+                QWidget* next = from->nextInFocusChain();
+                // Skip what takes no focus of its own: labels, frames, a combo box's line edit,
+                // and what is hidden, as Tab does.
+                while (next &&
+                       (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == from ||
+                        qobject_cast<QGroupBox*>(next) || !next->isVisible())) {
+                    next = next->nextInFocusChain();
+                }
+                QCOMPARE(next->objectName(), order[i + 1]);
             }
-            QCOMPARE(next->objectName(), QString(order[i + 1]));
+        };
+        QStringList frames2003 = {"TextBox1",  "ComboBox1", "ComboBox2",  "TextBox2",
+                                  "ComboBox3", "ComboBox4", "ComboBox5",  "ComboBox6",
+                                  "TextBox3",  "TextBox4",  "Combo1",     "ComboBox7",
+                                  "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"};
+        for (QComboBox* inner : {child<QComboBox>("ComboBox4"), child<QComboBox>("ComboBox6"),
+                                 child<QComboBox>("ComboBox7"), child<QComboBox>("ComboBox9")}) {
+            inner->setEnabled(true); // so that the whole chain is seen
         }
+        follows(frames2003 + QStringList{"Command1", "Command2", "Command4", "Command3"});
+        trigger("Basis2021");
+        QStringList frames2021 = frames2003;
+        frames2021.insert(2, "SiteW0");
+        frames2021.insert(3, "SiteIntensity");
+        frames2021.insert(4, "SiteAcceleration");
+        follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "Command1", "Command2",
+                                         "Command4", "Command3"});
     }
 
     // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
