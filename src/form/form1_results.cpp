@@ -98,7 +98,7 @@ void Form1::buildResultsTable(QWidget* parent) {
     ResultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ResultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = client_->width() - 16;
-    const int weights[] = {24, 21, 16, 16, 9, 14};
+    const int weights[] = {19, 17, 14, 13, 8, 29}; // the verdict may say why
     int used = 0;
     for (int column = 0; column < 6; ++column) {
         int w = column == 5 ? width - 2 - used : width * weights[column] / 100;
