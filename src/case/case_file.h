@@ -40,7 +40,7 @@ struct CaseFields {
 // Fills in what a case leaves to its city: W0, intensity and the 2021 basis's acceleration,
 // from the city's line of the table. A case that gives W0 and intensity itself takes
 // nothing, not even the acceleration, which belongs to the city's intensity; its own
-// intensity then stands for it.
+// intensity then stands for it. The line is kept as the case's cityRecord either way.
 void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
 
 // The city of `record` when its line gives `text` for the site field (W0, intensity or

@@ -10,9 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
 
 namespace glassfin::form {
 namespace {
@@ -158,20 +164,27 @@ bool openWithDesktop(const QString& path) {
 #else
     // xdg-open with the path as its one argument, never through a shell. A desktop's opener
     // returns at once with its verdict; the generic one runs the program in the foreground,
-    // which is left running, as the document it shows: the process has no parent, so that
-    // closing glassfin never closes the engineer's document with it.
-    auto* opener = new QProcess();
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QObject::connect(opener, &QProcess::errorOccurred, opener, &QObject::deleteLater);
-    opener->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    opener->start("xdg-open", {QFileInfo(path).absoluteFilePath()});
-    if (!opener->waitForStarted(5000)) {
+    // which is left running, as the document it shows: no QProcess owns it, so that closing
+    // glassfin never closes the engineer's document with it.
+    QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    char program[] = "xdg-open";
+    char* argv[] = {program, file.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
         return false; // no xdg-open at all
     }
-    if (!opener->waitForFinished(3000)) {
-        return true; // a program has the document
+    for (int waited = 0; waited < 3000; waited += 20) {
+        int status = 0;
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (ended < 0) {
+            return false;
+        }
+        QThread::msleep(20);
     }
-    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    return true; // a program has the document
 #endif
 }
 
