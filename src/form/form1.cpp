@@ -621,8 +621,12 @@ void Form1::tellWhenCityIsNotInTable() {
     if (!table || findCity(table->records, city) || lookedUpCity_.empty()) {
         return;
     }
+    // Values typed in the 2021 fields are the engineer's, not the city's last looked up.
     dialogs_->showMessage(
-        cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()), utf8(Label19->text())));
+        siteTyped_[0] || siteTyped_[1]
+            ? typedSiteValuesMessage(city, utf8(Label18->text()), utf8(Label19->text()))
+            : cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()),
+                                    utf8(Label19->text())));
 }
 
 void Form1::watchEdits() {

@@ -307,9 +307,16 @@ class ResultsStateTest : public QObject {
         QCOMPARE(rows["基本风压W0"], "0.40kN/m2(设计人输入)");
         QCOMPARE(rows["抗震设防烈度"], "6度(设计人输入)");
         QCOMPARE(rows["设计基本地震加速度"], "0.05g(按抗震设防烈度)");
-        // The 2003 form keeps its labels, which show what the engineer typed.
+        // The 2003 form keeps its labels, which show what the engineer typed, and says whose
+        // the values are.
         formtest::trigger(form.get(), "Basis2003");
         QCOMPARE(formtest::text(form.get(), "Label18"), "0.40");
+        {
+            ModalAnswerer answerer({"250"});
+            formtest::press(form.get(), "Command1");
+            QCOMPARE(answerer.seen[0].text, "城市气候表中没有“雄安新区”,本次计算采用设计人输入的"
+                                            "基本风压0.40kN/m²和抗震烈度6度。");
+        }
         QVERIFY(formtest::child<QLabel>(form.get(), "Label18")->isVisible());
         QVERIFY(!formtest::child<QLineEdit>(form.get(), "SiteW0")->isVisible());
     }

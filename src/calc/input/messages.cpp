@@ -97,6 +97,14 @@ Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedC
                    warningTitle, Icon::Information};
 }
 
+Message typedSiteValuesMessage(std::string_view typedCity, std::string_view W0,
+                               std::string_view intensity) {
+    return Message{"城市气候表中没有“" + std::string(typedCity) +
+                       "”,本次计算采用设计人输入的基本风压" + std::string(W0) + "kN/m²和抗震烈度" +
+                       std::string(intensity) + "度。",
+                   warningTitle, Icon::Information};
+}
+
 InputStop outOfRangeStop(std::string_view symbol) {
     return warning("result_out_of_range",
                    "计算结果" + std::string(symbol) + "超出可计算的数值范围,请检查输入数值!",

@@ -60,6 +60,10 @@ Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity);
 
+// A typed city that is not in the table, with the site values the engineer typed.
+Message typedSiteValuesMessage(std::string_view typedCity, std::string_view W0,
+                               std::string_view intensity);
+
 // 2021: a city the table does not hold, whose `missing` site values the engineer has not
 // given; the first of them is where the engineer is taken.
 InputStop siteValuesNeededStop(std::string_view city, std::span<const Field> missing);
