@@ -7,4 +7,8 @@ std::string_view CaseFieldSource::text(Field field) const {
     return given ? std::string_view(*given) : startValue(field);
 }
 
+std::optional<std::string> CaseFieldSource::siteTableCity(Field field) const {
+    return tableCityOf(fields_.cityRecord ? &*fields_.cityRecord : nullptr, field, text(field));
+}
+
 } // namespace glassfin

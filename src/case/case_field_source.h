@@ -11,6 +11,7 @@ class CaseFieldSource : public FieldSource {
   public:
     explicit CaseFieldSource(CaseFields fields) : fields_(std::move(fields)) {}
     std::string_view text(Field field) const override;
+    std::optional<std::string> siteTableCity(Field field) const override;
     const CaseFields& fields() const { return fields_; }
 
   private:

@@ -47,6 +47,8 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
   public:
     CaseFields fields;
     std::string problem;
+    CaseProblem kind = CaseProblem::none;
+    std::string subject;
 
     bool null() override { return skipped() || wrongType(); }
     bool boolean(bool) override { return skipped() || wrongType(); }
@@ -68,6 +70,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         // The last of two equal keys would silently win; a case says each field once.
         if (std::find(seen_.begin(), seen_.end(), key_) != seen_.end()) {
             problem = "field " + quotedExcerpt(key_) + " is given twice";
+            refused(CaseProblem::givenTwice, key_);
             return false;
         }
         seen_.push_back(key_);
@@ -108,10 +111,19 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             fields.Lbxz = std::move(value);
             return true;
         }
+        if (key_ == "label") {
+            fields.label = std::move(value);
+            return true;
+        }
+        if (key_ == "reportFolder") {
+            fields.reportFolder = std::move(value);
+            return true;
+        }
         if (key_ == "format") {
             if (value != caseFormat) {
                 problem = "field format: " + quotedExcerpt(value) + " is not \"" +
                           std::string(caseFormat) + "\"";
+                refused(CaseProblem::notThisFormat, key_);
                 return false;
             }
             return true;
@@ -119,14 +131,15 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         return readVersion(value); // the only known key left
     }
     bool keyKnown() const {
-        return field_ || key_ == "Lbxz" || key_ == "format" || key_ == "version" ||
-               key_ == scheduleKey;
+        return field_ || key_ == "Lbxz" || key_ == "label" || key_ == "reportFolder" ||
+               key_ == "format" || key_ == "version" || key_ == scheduleKey;
     }
     bool readVersion(const std::string& value) {
         long long version = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), version);
         if (error != std::errc() || end != value.data() + value.size() || version < 1) {
             problem = "field version: " + quotedExcerpt(value) + " is not a whole number from 1 on";
+            refused(CaseProblem::notThisFormat, key_);
             return false;
         }
         version_ = version;
@@ -177,8 +190,10 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
                           std::to_string(version_) + ", this glassfin reads up to version " +
                           std::to_string(caseVersion) + ", and field " +
                           quotedExcerpt(*unknownKey_) + " is unknown to it); it is not read";
+                refused(CaseProblem::notThisFormat, *unknownKey_);
             } else {
                 problem = "unknown field " + quotedExcerpt(*unknownKey_);
+                refused(CaseProblem::unknownField, *unknownKey_);
             }
             return false;
         }
@@ -186,11 +201,17 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
     }
     bool wrongType() {
         problem = "field " + quotedExcerpt(key_) + " must be a text or a number";
+        refused(CaseProblem::notTextOrNumber, key_);
         return false;
     }
     bool notObject() {
         problem = "a case must be a JSON object";
+        refused(CaseProblem::notAnObject, {});
         return false;
+    }
+    void refused(CaseProblem why, std::string_view key) {
+        kind = why;
+        subject = key.empty() ? std::string() : quotedExcerpt(key);
     }
 };
 
@@ -250,6 +271,8 @@ CaseEntry readOne(std::string_view text, int number) {
         entry.fields = std::move(reader.fields);
     } else {
         entry.problem = reader.problem.empty() ? "not JSON" : reader.problem;
+        entry.kind = reader.kind == CaseProblem::none ? CaseProblem::notJson : reader.kind;
+        entry.subject = std::move(reader.subject);
     }
     return entry;
 }
@@ -427,12 +450,13 @@ CaseStream caseStreamOf(std::string_view text) {
 // The stream yields no blank text: a file without a case comes with its problem.
 CaseEntry readCase(const CaseText& text) {
     if (!text.problem.empty()) {
-        return CaseEntry{text.number, std::nullopt, text.problem};
+        return CaseEntry{text.number, std::nullopt, text.problem, CaseProblem::notJson, {}};
     }
     return readOne(text.text, text.number);
 }
 
 void takeCityValues(CaseFields& fields, const CityClimateRecord& record) {
+    fields.cityRecord = record;
     auto& W0 = fields.text(Field::W0);
     auto& intensity = fields.text(Field::intensity);
     if (W0 && intensity) {
@@ -448,6 +472,21 @@ void takeCityValues(CaseFields& fields, const CityClimateRecord& record) {
     if (!acceleration && !record.acceleration.empty()) {
         acceleration = record.acceleration;
     }
+}
+
+std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field field,
+                                       std::string_view text) {
+    if (!record) {
+        return std::nullopt;
+    }
+    const std::string* listed = field == Field::W0             ? &record->W0
+                                : field == Field::intensity    ? &record->intensity
+                                : field == Field::acceleration ? &record->acceleration
+                                                               : nullptr;
+    if (!listed || listed->empty() || *listed != text) {
+        return std::nullopt;
+    }
+    return record->city;
 }
 
 std::optional<double> givenWidth(const CaseFields& fields) {

@@ -24,6 +24,12 @@ inline constexpr std::size_t caseLineLimit = 16u << 20;
 struct CaseFields {
     std::array<std::optional<std::string>, fieldCount> texts;
     std::optional<std::string> Lbxz;
+    // What glassfin-cli calls the case in its results; no field of the window.
+    std::optional<std::string> label;
+    // Where the window saves the case's books; no field of the window.
+    std::optional<std::string> reportFolder;
+    // The city's line of the city table, when the table holds the city.
+    std::optional<CityClimateRecord> cityRecord;
 
     std::optional<std::string>& text(Field field) { return texts[static_cast<std::size_t>(field)]; }
     const std::optional<std::string>& text(Field field) const {
@@ -34,16 +40,34 @@ struct CaseFields {
 // Fills in what a case leaves to its city: W0, intensity and the 2021 basis's acceleration,
 // from the city's line of the table. A case that gives W0 and intensity itself takes
 // nothing, not even the acceleration, which belongs to the city's intensity; its own
-// intensity then stands for it.
+// intensity then stands for it. The line is kept as the case's cityRecord either way.
 void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
+
+// The city of `record` when its line gives `text` for the site field (W0, intensity or
+// acceleration) exactly; no value when the text is the engineer's own.
+std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field field,
+                                       std::string_view text);
 
 // The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
 std::optional<double> givenWidth(const CaseFields& fields);
+
+// Why a case can't be read, for scripts and for a message in the window's language.
+enum class CaseProblem {
+    none,
+    notJson,         // not JSON, or no whole case (a NUL byte, a line too long)
+    notAnObject,     // JSON, but no object
+    unknownField,    // `subject` names the key
+    givenTwice,      // `subject` names the key
+    notTextOrNumber, // `subject` names the key
+    notThisFormat,   // "format" or "version" wrong, or a newer glassfin's case
+};
 
 struct CaseEntry {
     int number = 0; // the line it starts on, from 1
     std::optional<CaseFields> fields;
     std::string problem; // why it can't be read, when it can't
+    CaseProblem kind = CaseProblem::none;
+    std::string subject; // the key at fault, quoted and excerpted, where one is
 };
 
 // One case of a file, unread.

@@ -27,7 +27,7 @@ std::string withNonCharactersEscaped(std::string json) {
 } // namespace
 
 std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
-                     const Schedule* schedule) {
+                     const Schedule* schedule, const std::optional<std::string>& reportFolder) {
     // Keys in the order they are set: the window's fields, one to a line.
     nlohmann::ordered_json json;
     json["format"] = caseFormat;
@@ -48,6 +48,9 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
     }
     if (schedule) {
         json[std::string(scheduleKey)] = scheduleJson(*schedule);
+    }
+    if (reportFolder) {
+        json["reportFolder"] = validUtf8(*reportFolder);
     }
     return withNonCharactersEscaped(
         json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -22,8 +22,10 @@ struct Schedule;
 // with the desktop's decimal mark is written with "." (isTypedNumber). One key to a line, in
 // the order of the window's fields, so that two saves of a case compare line by line. Texts
 // are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD. With a schedule: version 2,
-// and "schedule" last.
+// and "schedule". `reportFolder`, where the window saves the case's books, follows as
+// "reportFolder".
 std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
-                     const Schedule* schedule = nullptr);
+                     const Schedule* schedule = nullptr,
+                     const std::optional<std::string>& reportFolder = std::nullopt);
 
 } // namespace glassfin

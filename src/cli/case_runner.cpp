@@ -26,9 +26,21 @@ std::string stopReason(const InputStop& stop) {
     return reason + stop.message.text;
 }
 
-std::string unusableWidth(const CaseFields& fields) {
-    return "field Lbxz: " + quotedExcerpt(fields.Lbxz.value_or("")) +
-           " is not a fin width greater than 0";
+// What the result line calls the case: its label, else its project name.
+std::optional<std::string> labelOf(const CaseFields& fields) {
+    return fields.label ? fields.label : fields.text(Field::projectName);
+}
+
+// The result line of a case that gave no result: stopped, with why.
+void appendUnusable(std::string& out, int line, std::optional<std::string> label,
+                    const Unusable& why) {
+    CaseResult result;
+    result.line = line;
+    result.label = std::move(label);
+    result.message = why.message;
+    result.code = why.code;
+    result.stopped = true;
+    appendResultLine(out, result);
 }
 
 } // namespace
@@ -38,30 +50,36 @@ const std::vector<CityClimateRecord>* CityTable::records() {
     return read_.contents ? &read_.contents->records : nullptr;
 }
 
-std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table) {
+std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) {
     auto& city = fields.text(Field::city);
     auto& W0 = fields.text(Field::W0);
     auto& intensity = fields.text(Field::intensity);
     if (city && W0 && intensity) {
+        // The values are the case's; the table, when it holds the city, says whether they are
+        // its own.
+        const auto* records = table.records();
+        if (auto record = records ? findCity(*records, *city) : std::nullopt) {
+            fields.cityRecord = *record;
+        }
         return std::nullopt;
     }
     const auto* records = table.records();
     if (!records) {
-        return "the city table " + table.path().string() +
-               " could not be read: " + describe(table.problem());
+        return tableUnreadable(table.path().string(), describe(table.problem()));
     }
     if (records->empty()) {
-        return "the city table " + table.path().string() + " holds no city";
+        return tableEmpty(table.path().string());
     }
     if (!city) {
         city = records->front().city;
     }
+    auto record = findCity(*records, *city);
     if (W0 && intensity) {
+        fields.cityRecord = record;
         return std::nullopt;
     }
-    auto record = findCity(*records, *city);
     if (!record) {
-        return "field city: " + quotedExcerpt(*city) + " is not in the city table";
+        return cityNotInTable(*city);
     }
     takeCityValues(fields, *record);
     return std::nullopt;
@@ -73,31 +91,35 @@ namespace {
 RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
     if (!entry.fields) {
         addReason(err, entry.number, entry.problem);
+        appendUnusable(out, entry.number, std::nullopt, unreadableCase(entry));
         return {unusableInput};
     }
-    if (auto reason = completeFromTable(*entry.fields, table)) {
-        addReason(err, entry.number, *reason);
+    if (auto why = completeFromTable(*entry.fields, table)) {
+        addReason(err, entry.number, why->reason);
+        appendUnusable(out, entry.number, labelOf(*entry.fields), *why);
         return {unusableInput};
     }
     CaseDialogs dialogs(entry.fields->Lbxz);
+    std::optional<std::string> label = labelOf(*entry.fields);
     CaseFieldSource source(std::move(*entry.fields));
     ResultTexts panel;
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state);
 
-    CaseResult result{std::move(panel.panelLines),
-                      std::move(panel.finLines),
-                      std::nullopt,
-                      false,
-                      &outcome,
-                      std::nullopt,
-                      std::nullopt};
+    CaseResult result;
+    result.line = entry.number;
+    result.label = std::move(label);
+    result.panelLines = std::move(panel.panelLines);
+    result.finLines = std::move(panel.finLines);
+    result.outcome = &outcome;
     if (outcome.warning) {
         result.message = outcome.warning->text;
+        result.code = "intensity_scope";
     }
     int status = allCompleted;
     if (outcome.stop) {
         result.message = outcome.stop->message.text;
+        result.code = outcome.stop->code;
         result.stopped = true;
         if (outcome.stop->kind == StopKind::Rule) {
             status = ruleStopped;
@@ -106,8 +128,11 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
             status = unusableInput;
         }
     } else if (outcome.end == CommandEnd::Cancelled) {
+        Unusable why = unusableWidth(source.fields());
         result.stopped = true;
-        addReason(err, entry.number, unusableWidth(source.fields()));
+        result.message = why.message;
+        result.code = why.code;
+        addReason(err, entry.number, why.reason);
         status = unusableInput;
     }
     appendResultLine(out, result);
@@ -195,8 +220,8 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         return unusableInput;
     }
     CaseFields fields = *entry.fields;
-    if (auto reason = completeFromTable(fields, table)) {
-        addReason(err, entry.number, *reason);
+    if (auto why = completeFromTable(fields, table)) {
+        addReason(err, entry.number, why->reason);
         return unusableInput;
     }
     // A usable width stands where the window keeps the last calculation's, so the report
@@ -229,7 +254,7 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         }
         status = ruleStopped;
     } else if (outcome.end == CommandEnd::Cancelled) {
-        addReason(err, entry.number, unusableWidth(source.fields()));
+        addReason(err, entry.number, unusableWidth(source.fields()).reason);
         return unusableInput;
     }
     if (auto problem = file.save()) {

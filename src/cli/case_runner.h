@@ -4,6 +4,7 @@
 #include "calc/city_table/city_table_file.h"
 #include "case/case_file.h"
 #include "cli/report_file.h"
+#include "cli/unusable_case.h"
 
 #include <filesystem>
 #include <functional>
@@ -37,8 +38,8 @@ class CityTable {
 
 // Completes a case as the window would hold it: the first city when none is given, and
 // the city's W0 and intensity from the table when the case gives them not.
-// Returns the reason when that can't be done.
-std::optional<std::string> completeFromTable(CaseFields& fields, CityTable& table);
+// Says why when that can't be done.
+std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table);
 
 struct RunReport {
     int status = allCompleted; // 0, 1 or 2
@@ -57,7 +58,8 @@ struct RunReport {
     }
 };
 
-// `calc`: one result line per readable case, one reason per unusable case on `err`. The
+// `calc`: one result line per case, in file order, an unusable one stopped with its reason;
+// and one reason per unusable case on `err`. The
 // cases are read from `cases` in blocks; after each block its lines and reasons are handed
 // to `flush`, which empties them.
 RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::string& err,

@@ -67,8 +67,8 @@ RunReport designCase(CaseEntry&& entry, CityTable& table, const Catalogue& catal
         addReason(err, entry.number, entry.problem);
         return {unusableInput};
     }
-    if (auto reason = completeFromTable(*entry.fields, table)) {
-        addReason(err, entry.number, *reason);
+    if (auto unusable = completeFromTable(*entry.fields, table)) {
+        addReason(err, entry.number, unusable->reason);
         return {unusableInput};
     }
     std::optional<std::string> label = entry.fields->text(Field::projectName);

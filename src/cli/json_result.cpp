@@ -1,5 +1,7 @@
 #include "cli/json_result.h"
 
+#include "calc/checks/case_verdict.h"
+
 #include <nlohmann/json.hpp>
 
 namespace glassfin::cli {
@@ -37,21 +39,21 @@ Json checksJson(std::span<const CheckRecord> checks) {
 
 void appendResultLine(std::string& out, const CaseResult& r) {
     Json line;
-    // A schedule's row: its number in the table and its name, ahead of the rest.
-    if (r.line) {
-        line["line"] = *r.line;
-    }
-    if (r.label) {
-        line["label"] = *r.label;
-    }
+    line["line"] = r.line;
+    line["label"] = r.label ? Json(*r.label) : Json(nullptr);
     // The window's two result labels, under the names scripts have always read them by.
     line["label33"] = r.panelLines;
     line["label34"] = r.finLines;
     line["message"] = r.message ? Json(*r.message) : Json(nullptr);
+    line["code"] = r.code.empty() ? Json(nullptr) : Json(r.code);
     line["stopped"] = r.stopped;
     line["values"] = valuesOf(r.outcome);
     line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
     line["passes"] = r.outcome && r.outcome->passes();
+    // The case's conclusion, naming what was not computed; none for a case that did not end.
+    line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed
+                             ? Json(caseConclusion(r.outcome->checks()))
+                             : Json(nullptr);
     // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
     // readable part.
     out += line.dump(-1, ' ', false, Json::error_handler_t::replace);

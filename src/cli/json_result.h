@@ -8,19 +8,21 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace glassfin::cli {
 
 struct CaseResult {
+    // Where the case starts in its file (from 1), or a schedule row's number in its table.
+    int line = 0;
+    std::optional<std::string> label; // the case's label, else its project name
     // Written under "label33" and "label34", the names scripts read them by.
     std::string panelLines;
     std::string finLines;
     std::optional<std::string> message;
+    std::string_view code; // of the message; empty without one
     bool stopped = false;
     const CalculateOutcome* outcome = nullptr;
-    // A schedule's row: its number in the table and its name, written ahead of the rest.
-    std::optional<int> line;
-    std::optional<std::string> label;
 };
 
 // Appends the line (with its "\n") to `out`.

@@ -2,6 +2,7 @@
 
 #include "calc/city_table/city_table_location.h"
 #include "calc/design/catalogue_location.h"
+#include "calc/program_info.h"
 #include "case/case_file.h"
 #include "case/catalogue_file.h"
 #include "cli/case_runner.h"
@@ -96,7 +97,11 @@ void write(std::FILE* stream, const std::string& text) {
 int main(int argc, char** argv) {
     using namespace glassfin;
     using namespace glassfin::cli;
-    CLI::App app{"glassfin-cli: full-glass curtain wall design checks on case files"};
+    CLI::App app{"glassfin-cli: full-glass curtain wall design checks on case files.\n"
+                 "A case's \"basis\" is \"2003\" (JGJ102-2003 + GB50009-2001, the default for a "
+                 "case without one, as scripts rely on it) or \"2021\" (JGJ102-2003 + "
+                 "GB50009-2012 + GB55001-2021 + GB55002-2021, the window's default)."};
+    app.set_version_flag("--version", std::string(program::name) + " " + program::version);
     app.require_subcommand(1);
     std::string casePath;
     std::string tablePath;

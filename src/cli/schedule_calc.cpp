@@ -125,7 +125,9 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
         CaseFields fields = rowCase(base, row);
         std::optional<std::string> reason;
         if (row.problem.empty()) {
-            reason = completeFromTable(fields, table);
+            if (auto unusable = completeFromTable(fields, table)) {
+                reason = unusable->reason;
+            }
         }
         if (rowCases) {
             rowCases->push_back(fields);
@@ -154,14 +156,15 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
-            CaseResult result{run.panelLines,
-                              run.finLines,
-                              run.message,
-                              run.stopped,
-                              run.end == RowEnd::unusable && !run.outcome.steps ? nullptr
-                                                                                : &run.outcome,
-                              run.line,
-                              run.label};
+            CaseResult result;
+            result.line = run.line;
+            result.label = run.label;
+            result.panelLines = run.panelLines;
+            result.finLines = run.finLines;
+            result.message = run.message;
+            result.stopped = run.stopped;
+            result.outcome =
+                run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
             appendResultLine(out, result);
         }
         return out;

@@ -14,4 +14,8 @@ QString FileDialogChooser::savePath(QWidget* parent, const QString& suggested) {
     return QFileDialog::getSaveFileName(parent, "另存为", suggested, "案例 (*.gfcase)");
 }
 
+QString FileDialogChooser::reportFolder(QWidget* parent, const QString& suggested) {
+    return QFileDialog::getExistingDirectory(parent, "选择计算书保存的文件夹", suggested);
+}
+
 } // namespace glassfin::form

@@ -14,12 +14,15 @@ class CaseFileChooser {
     virtual QString openPath(QWidget* parent, const QString& folder) = 0;
     // Where to save the case, `suggested` offered; empty when the engineer cancels.
     virtual QString savePath(QWidget* parent, const QString& suggested) = 0;
+    // The folder the case's books go to, `suggested` offered; empty when the engineer cancels.
+    virtual QString reportFolder(QWidget* parent, const QString& suggested) = 0;
 };
 
 class FileDialogChooser : public CaseFileChooser {
   public:
     QString openPath(QWidget* parent, const QString& folder) override;
     QString savePath(QWidget* parent, const QString& suggested) override;
+    QString reportFolder(QWidget* parent, const QString& suggested) override;
 };
 
 } // namespace glassfin::form

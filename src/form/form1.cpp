@@ -5,6 +5,7 @@
 #include "calc/program_info.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
+#include "case/case_file.h"
 #include "case/case_json.h"
 #include "case/schedule.h"
 #include "form/case_file_chooser.h"
@@ -13,6 +14,7 @@
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
 #include "form/recovery_copy.h"
+#include "form/result_tips.h"
 #include "form/twips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
@@ -47,7 +49,6 @@ static void initFormResources() {
 namespace glassfin::form {
 namespace {
 
-const char* const staleResultsTip = "输入已修改,请重新计算";
 constexpr const char* basisKey = "basis";
 
 QStringList entriesOf(Field field) {
@@ -96,6 +97,10 @@ class FormFields : public FieldSource {
         return held;
     }
     std::string decimalPoint() const override { return Form1::decimalPoint(); }
+    std::optional<std::string> siteTableCity(Field field) const override {
+        auto record = findCity(form_.table_.records, read(Field::city));
+        return tableCityOf(record ? &*record : nullptr, field, read(field));
+    }
 
   private:
     std::string read(Field field) const {
@@ -143,7 +148,8 @@ class FormFields : public FieldSource {
         case Field::support:
             return utf8(form_.ComboSupport->currentText());
         case Field::acceleration:
-            return form_.acceleration_;
+            return form_.siteTyped_[2] ? utf8(form_.SiteAcceleration->currentText())
+                                       : form_.acceleration_;
         }
         return {};
     }
@@ -167,9 +173,8 @@ class FormResultPanel : public ResultPanel {
     }
     void showLines(ResultLabel label, const ResultLines& lines) override {
         written(label);
-        (label == ResultLabel::panelLines ? form_.lines33_ : form_.lines34_) = lines;
-        form_.linesStale_ = false;
-        form_.showResultLines();
+        // Shown when the run has reached its end, never before.
+        (label == ResultLabel::panelLines ? form_.pending33_ : form_.pending34_) = lines;
     }
 
   private:
@@ -188,11 +193,15 @@ std::string Form1::decimalPoint() {
 
 std::string Form1::caseJson() const {
     const Schedule* schedule = schedule_->rows.empty() ? nullptr : schedule_.get();
+    std::optional<std::string> folder =
+        reportFolder_.isEmpty() ? std::nullopt : std::optional(reportFolder_.toStdString());
     if (heldBase_) { // a row of the schedule is open: the case is still its base
-        return glassfin::caseJson(CaseFieldSource(*heldBase_), givenWidth(*heldBase_), schedule);
+        return glassfin::caseJson(CaseFieldSource(*heldBase_), givenWidth(*heldBase_), schedule,
+                                  folder);
     }
-    return glassfin::caseJson(
-        FormFields(*this), state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule);
+    return glassfin::caseJson(FormFields(*this),
+                              state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule,
+                              folder);
 }
 
 CaseFields Form1::currentCase() const {
@@ -209,16 +218,13 @@ CaseFields Form1::currentCase() const {
 }
 
 QString Form1::caption() const {
-    QString banner = QString("%1 %2").arg(program::name, program::version);
-    if (basis_ == Basis::code2021) {
-        banner += QString("  计算依据:") + fromUtf8(basisEditions(basis_));
-    }
+    QString title = QString("全玻璃幕墙计算  %1 %2  计算依据:%3")
+                        .arg(program::name, program::version, fromUtf8(basisEditions(basis_)));
     if (*program::homepage) {
-        banner += QString("  ") + program::homepage;
+        title += QString("  ") + program::homepage;
     }
-    QString title = "全玻璃幕墙计算" + QString(46, ' ') + banner;
     if (casePath_.isEmpty()) {
-        return title;
+        return modified_ ? "未命名* - " + title : title;
     }
     return QFileInfo(casePath_).fileName() + (modified_ ? "*" : "") + " - " + title;
 }
@@ -238,12 +244,16 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     setWindowIcon(QIcon(":/glassfin.png"));
     QFont font = songTi(9);
     setFont(font);
-    client_ = new QWidget(this);
+    // The form, and below it the 2021 results table, which leaves the form as it is.
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    client_ = new QWidget(central);
     client_->setObjectName("client");
     client_->setFixedSize(twipsToPixels(9990), twipsToPixels(4965));
-    setCentralWidget(client_);
+    setCentralWidget(central);
     buildControls();
     build2021Controls();
+    buildResultsTable(central);
     buildMenus();
     Form_Load();
     watchEdits();
@@ -261,8 +271,13 @@ void Form1::buildMenus() {
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
     auto add = [&](Basis basis, const char* name) {
-        QAction* action = menu->addAction(
-            QString("%1: %2").arg(fromUtf8(basisText(basis)), fromUtf8(basisEditions(basis))));
+        // The withdrawn load code is marked where the basis is chosen.
+        QAction* action =
+            menu->addAction(basis == Basis::code2003
+                                ? QString("%1: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)")
+                                      .arg(fromUtf8(basisText(basis)))
+                                : QString("%1: %2").arg(fromUtf8(basisText(basis)),
+                                                        fromUtf8(basisEditions(basis))));
         action->setObjectName(name);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, basis] {
@@ -270,6 +285,7 @@ void Form1::buildMenus() {
                 setBasis(basis);
                 rememberBasis(basis);
                 caseEdited();
+                markResultsStale(basisChangedTip);
             }
         });
         return action;
@@ -292,11 +308,7 @@ void Form1::build2021Controls() {
     LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
     ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
     ComboSupport->addItems(entriesOf(Field::support));
-    // The acceleration stands right of the intensity, inside the room its label leaves.
-    auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
-    LabelAcceleration = addLabel(Frame1, "LabelAcceleration", "", 2520, 1320, 900, 180);
-    LabelAcceleration->setToolTip("设计基本地震加速度");
-    colour(LabelAcceleration, "red");
+    buildSiteEditors();
     // All the verdicts, one per line, where the two result labels stand.
     auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
     Results2021 = new QTextBrowser(Frame4);
@@ -310,13 +322,26 @@ void Form1::build2021Controls() {
     Results2021->setLineWrapMode(QTextEdit::NoWrap);
     Results2021->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Results2021->document()->setDocumentMargin(1);
-    setTabOrder(Command4, ComboWindZone);
-    setTabOrder(ComboWindZone, ComboSupport);
+    setFocusOrder();
+}
+
+void Form1::setFocusOrder() {
+    // As the eye reads the form: the frames left to right, each top to bottom, then the strip
+    // of lists and buttons along the bottom, left to right. Hidden fields are passed over.
+    QWidget* order[] = {TextBox1,     ComboBox1, SiteW0,     SiteIntensity, SiteAcceleration,
+                        ComboBox2,    TextBox2,  ComboBox3,  ComboBox4,     ComboBox5,
+                        ComboBox6,    TextBox3,  TextBox4,   Combo1,        ComboBox7,
+                        ComboBox8,    ComboBox9, ComboBox10, ComboBox11,    ComboWindZone,
+                        ComboSupport, Command1,  Command2,   Command4,      Command3};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        setTabOrder(order[i], order[i + 1]);
+    }
 }
 
 Basis Form1::rememberedBasis() {
+    // A new installation checks to the codes in force; an engineer who chose 2003 keeps it.
     return basisFromText(QSettings().value(basisKey).toString().toStdString())
-        .value_or(Basis::code2003);
+        .value_or(Basis::code2021);
 }
 
 void Form1::rememberBasis(Basis basis) {
@@ -326,52 +351,30 @@ void Form1::rememberBasis(Basis basis) {
 void Form1::setBasis(Basis basis) {
     basis_ = basis;
     bool y2021 = basis == Basis::code2021;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{LabelWindZone, ComboWindZone, LabelSupport, ComboSupport,
-                                         LabelAcceleration, Results2021}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             LabelWindZone, ComboWindZone, LabelSupport, ComboSupport, SiteW0, SiteIntensity,
+             SiteAcceleration, Results2021, ResultsPanel}) {
         w->setVisible(y2021);
     }
-    Label33->setVisible(!y2021);
-    Label34->setVisible(!y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label33, Label34}) {
+        w->setVisible(!y2021);
+    }
+    client_->findChild<QLabel*>("Label3")->setText(y2021 ? "基本风压(kN/m²):"
+                                                         : "基本风压(KN/m^2):");
     basis2003Action->setChecked(!y2021);
     basis2021Action->setChecked(y2021);
     setWindowTitle(caption());
-    showAcceleration();
-}
-
-void Form1::showAcceleration() {
-    // The acceleration the 2021 basis will use: the table's, else the intensity's.
-    bool number = false;
-    double intensity = Label19->text().trimmed().toDouble(&number);
-    auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
-    auto entry = g ? accelerationEntry(*g) : std::nullopt;
-    LabelAcceleration->setText(entry ? "(" + fromUtf8(*entry) + ")" : QString());
-}
-
-void Form1::showResultLines() {
-    QString html;
-    for (const auto* lines : {&lines33_, &lines34_}) {
-        for (const ResultLines::Line& line : *lines) {
-            QString text = fromUtf8(lines->textOf(line)).toHtmlEscaped();
-            // Failing checks in red; passing ones in the panel's own colour; all grey once
-            // the fields have changed.
-            if (linesStale_) {
-                html += "<div style=\"color:gray\">" + text + "</div>";
-            } else if (line.fails) {
-                html += "<div style=\"color:red\">" + text + "</div>";
-            } else {
-                html += "<div>" + text + "</div>";
-            }
-        }
-    }
-    Results2021->setHtml(html);
-    Results2021->setToolTip(linesStale_ ? staleResultsTip : checksToolTip());
+    showSiteValues();
+    showOutputState();
+    fitToClient();
 }
 
 void Form1::fitToClient() {
-    // The window is as large as its client area and its menu bar, and no larger.
+    // The window is as large as its form, the results table when shown and its menu bar.
     int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    setFixedSize(client_->width(), client_->height() + menuHeight);
+    int tableHeight = ResultsPanel->isVisibleTo(this) ? ResultsPanel->height() : 0;
+    centralWidget()->setFixedSize(client_->width(), client_->height() + tableHeight);
+    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight);
 }
 
 Form1::~Form1() = default;
@@ -523,14 +526,6 @@ void Form1::buildControls() {
     Command4 = button("Command4", "关 于", 8040);
     Command3 = button("Command3", "关 闭", 9000);
 
-    QWidget* order[] = {TextBox1,  TextBox2,  ComboBox1, ComboBox2,  ComboBox3,
-                        ComboBox4, ComboBox5, ComboBox6, TextBox3,   TextBox4,
-                        ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11,
-                        Command1,  Command2,  Command3,  Combo1,     Command4};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        setTabOrder(order[i], order[i + 1]);
-    }
-
     connect(ComboBox1, &QComboBox::textActivated, this, &Form1::ComboBox1_Click);
     connect(ComboBox3, &QComboBox::textActivated, this, &Form1::ComboBox3_Click);
     connect(Combo1, &QComboBox::textActivated, this, &Form1::Combo1_Click);
@@ -612,10 +607,12 @@ void Form1::Form_Load() {
 
 void Form1::resetCase() {
     Form_Load();
+    reportFolder_.clear();
     state_ = WindowState{};
     lines33_.clear();
     lines34_.clear();
-    linesStale_ = false;
+    staleReason_.clear();
+    resultsCurrent_ = false;
     checks_.clear();
     showResultLines();
     for (QLabel* result : {Label33, Label34}) {
@@ -635,7 +632,8 @@ void Form1::showCity(const CityClimateRecord& record) {
     Label19->setText(QString::fromStdString(record.intensity));
     lookedUpCity_ = record.city;
     acceleration_ = record.acceleration;
-    showAcceleration();
+    siteTyped_ = {};
+    showSiteValues();
 }
 
 void Form1::lookUpTypedCity() {
@@ -647,12 +645,19 @@ void Form1::lookUpTypedCity() {
 }
 
 void Form1::tellWhenCityIsNotInTable() {
+    if (basis_ == Basis::code2021) {
+        return; // the engineer types the site's own values, or 计 算 asks for them
+    }
     std::string city = utf8(ComboBox1->currentText());
     if (findCity(table_.records, city) || lookedUpCity_.empty()) {
         return;
     }
+    // Values typed in the 2021 fields are the engineer's, not the city's last looked up.
     dialogs_->showMessage(
-        cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()), utf8(Label19->text())));
+        siteTyped_[0] || siteTyped_[1]
+            ? typedSiteValuesMessage(city, utf8(Label18->text()), utf8(Label19->text()))
+            : cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()),
+                                    utf8(Label19->text())));
 }
 
 void Form1::watchEdits() {
@@ -669,51 +674,16 @@ void Form1::watchEdits() {
     connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
 }
 
-void Form1::markResultsStale() {
-    if (!lines33_.empty() || !lines34_.empty()) {
-        linesStale_ = true;
-        showResultLines();
-    }
-    for (QLabel* result : {Label33, Label34}) {
-        if (result->text().isEmpty()) {
-            continue;
-        }
-        colour(result, "gray");
-        result->setToolTip(staleResultsTip);
-    }
-}
-
-QString Form1::checksToolTip() const {
-    QStringList lines;
-    for (const CheckRecord& check : checks_) {
-        lines << QString::fromStdString(checkSummary(check));
-    }
-    return lines.join('\n');
-}
-
-void Form1::showResults(bool label33Written, bool label34Written) {
-    QString tip = checksToolTip();
-    for (auto [result, written] : {std::pair{Label33, label33Written}, {Label34, label34Written}}) {
-        if (written) {
-            colour(result, "red");
-            result->setToolTip(tip);
-        } else if (result->toolTip() != staleResultsTip) {
-            result->setToolTip(tip);
-        }
-    }
-    if (!linesStale_ && (label33Written || label34Written)) {
-        Results2021->setToolTip(tip);
-    }
-}
-
 QWidget* Form1::fieldWidget(Field field) const {
     switch (field) {
     case Field::projectName:
         return TextBox1;
     case Field::city:
-    case Field::W0:
-    case Field::intensity:
         return ComboBox1;
+    case Field::W0:
+        return basis_ == Basis::code2021 ? SiteW0 : static_cast<QWidget*>(ComboBox1);
+    case Field::intensity:
+        return basis_ == Basis::code2021 ? SiteIntensity : static_cast<QWidget*>(ComboBox1);
     case Field::terrain:
         return ComboBox2;
     case Field::Z:
@@ -747,7 +717,7 @@ QWidget* Form1::fieldWidget(Field field) const {
     case Field::support:
         return ComboSupport;
     case Field::acceleration:
-        return ComboBox1;
+        return basis_ == Basis::code2021 ? SiteAcceleration : ComboBox1;
     case Field::basis:
         return nullptr;
     }
@@ -783,16 +753,24 @@ void Form1::Combo1_Click() {
 
 void Form1::Command1_Click() {
     tellWhenCityIsNotInTable();
+    // While the run asks for the fin width, nothing earlier shows as current.
+    markResultsStale(calculatingTip);
+    pending33_.clear();
+    pending34_.clear();
+    if (basis_ == Basis::code2021) {
+        // Another city's climate is never taken for a site the table does not hold.
+        if (auto missing = missingSiteValues(); !missing.empty()) {
+            InputStop stop = siteValuesNeededStop(utf8(ComboBox1->currentText()), missing);
+            dialogs_->showMessage(stop.message);
+            markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
+            focusField(missing.front());
+            return;
+        }
+    }
     FormFields fields(*this);
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
-    if (!outcome.checks().empty()) {
-        checks_.assign(outcome.checks().begin(), outcome.checks().end());
-    }
-    showResults(results.wrote33, results.wrote34);
-    if (state_.outputEnabled) {
-        Command2->setEnabled(true);
-    }
+    showResults(outcome, results.wrote33, results.wrote34);
     if (outcome.stop && outcome.stop->field) {
         focusField(*outcome.stop->field);
     }
@@ -813,6 +791,18 @@ void Form1::exportPdf() {
 
 void Form1::writeOutput(DocumentHandOver& handOver) {
     tellWhenCityIsNotInTable();
+    // Books are saved where the engineer keeps the project, asked once per case at 输 出;
+    // a PDF goes to the same folder once the case has one, else to the default folder.
+    if (auto* wordProcessor = dynamic_cast<WordProcessorHandOver*>(&handOver)) {
+        QString folder = chooseReportFolder();
+        if (folder.isEmpty()) {
+            return;
+        }
+        wordProcessor->setFolder(folder);
+    } else if (auto* pdfFile = dynamic_cast<PdfFileHandOver*>(&handOver);
+               pdfFile && !reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
+        pdfFile->setFolder(reportFolder_);
+    }
     FormFields fields(*this);
     DocumentReportWriter writer(handOver);
     OutputOutcome outcome = writeReport(fields, *dialogs_, state_, writer);

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QTextBrowser;
+class QTableWidget;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
@@ -147,12 +149,28 @@ class Form1 : public QMainWindow {
     void keepRecoveryCopy();
     void writeRecoveryCopy();
     void build2021Controls();
-    void showAcceleration();
+    void setFocusOrder();
+    // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
+    // the table's values.
+    void buildSiteEditors();
+    // The site values in their 2021 fields, and the acceleration in use.
+    void showSiteValues();
+    // 2021: the site values a city the table does not hold still needs from the engineer.
+    std::vector<Field> missingSiteValues() const;
     void showResultLines();
+    // 2021: below the form, the case's verdict in one line and a row per check.
+    void buildResultsTable(QWidget* parent);
+    void showResultsTable();
     void fitToClient();
-    // The results shown no longer belong to the fields: grey, with a tooltip that says so.
-    void markResultsStale();
-    void showResults(bool label33Written, bool label34Written);
+    // The results shown are not those of a completed run of the fields and basis as they are
+    // (an edit, a basis switch, a stop, a cancelled prompt, a run under way): every line grey,
+    // its tooltip saying `reason`, and 输 出 follows.
+    void markResultsStale(const QString& reason);
+    // After 计 算: what it reached, as its end allows.
+    void showResults(const CalculateOutcome& outcome, bool label33Written, bool label34Written);
+    // 2021: only the results of the last completed run of the case as it is are handed on.
+    // 2003: from the first completed run on, as the program always had it.
+    void showOutputState();
     QString checksToolTip() const;
     // Takes the engineer to the field a message was about, its text selected.
     void focusField(Field field);
@@ -162,6 +180,9 @@ class Form1 : public QMainWindow {
     void lookUpTypedCity();
     void showCity(const CityClimateRecord& record);
     void Form_Load();
+    // The folder this case's books go to: asked the first time, starting in the case file's
+    // folder; empty when the engineer cancels.
+    QString chooseReportFolder();
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                      int width = 0, int height = 0);
     // A list to choose from, without typing.
@@ -180,6 +201,8 @@ class Form1 : public QMainWindow {
     // project had then. A case with a file is offered that file's name.
     QString suggestedName_;
     bool modified_ = false;
+    // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
+    QString reportFolder_;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryCopy> recovery_;
     QTimer* recoveryTimer_ = nullptr;
@@ -200,11 +223,20 @@ class Form1 : public QMainWindow {
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
-    ResultLines lines33_;
+    // W0, the intensity and the acceleration: typed by the engineer since the last lookup.
+    std::array<bool, 3> siteTyped_{};
+    ResultLines lines33_; // shown
     ResultLines lines34_;
-    bool linesStale_ = false;
-    std::vector<CheckRecord> checks_; // of the last calculation that reached any
-    std::string lookedUpCity_;        // whose W0 and intensity Label18 and Label19 show
+    // Of the run under way: shown once it has run to its end.
+    ResultLines pending33_;
+    ResultLines pending34_;
+    // Why the results shown are not current; empty while they are.
+    QString staleReason_;
+    // The results shown are of a completed run of the fields and basis as they are.
+    bool resultsCurrent_ = false;
+    // Of the last calculation that reached any (2003), of the last completed one (2021).
+    std::vector<CheckRecord> checks_;
+    std::string lookedUpCity_; // whose W0 and intensity Label18 and Label19 show
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;
@@ -238,8 +270,13 @@ class Form1 : public QMainWindow {
     QComboBox* ComboWindZone = nullptr;
     QLabel* LabelSupport = nullptr;
     QComboBox* ComboSupport = nullptr;
-    QLabel* LabelAcceleration = nullptr;
+    QLineEdit* SiteW0 = nullptr;
+    QLineEdit* SiteIntensity = nullptr;
+    QComboBox* SiteAcceleration = nullptr;
     QTextBrowser* Results2021 = nullptr;
+    QWidget* ResultsPanel = nullptr;
+    QLabel* CaseVerdict = nullptr;
+    QTableWidget* ResultsTable = nullptr;
     QAction* basis2003Action = nullptr;
     QAction* basis2021Action = nullptr;
     QPushButton* Command1 = nullptr;

@@ -7,6 +7,7 @@
 #include "form/form1.h"
 #include "form/recent_cases.h"
 #include "form/recovery_copy.h"
+#include "form/result_tips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 
@@ -244,12 +245,20 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
     Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
     acceleration_ = completed.text(Field::acceleration).value_or("");
+    // The case's own values are the engineer's where the table gives others.
+    const CityClimateRecord* line = record ? &*record : nullptr;
+    siteTyped_ = {
+        !tableCityOf(line, Field::W0, completed.text(Field::W0).value_or("")),
+        !tableCityOf(line, Field::intensity, completed.text(Field::intensity).value_or("")),
+        given(Field::acceleration) && !given(Field::acceleration)->empty() &&
+            !tableCityOf(line, Field::acceleration, *given(Field::acceleration))};
     ComboBox3_Click();
     Combo1_Click();
     setBasis(*basis);
     if (auto width = givenWidth(fields)) {
         state_.Lbxz = *width;
     }
+    reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
     loadingCase_ = false;
     if (!record) {
         dialogs_->showMessage(caseCityNotInTableMessage(city, Label18->text().toStdString(),
@@ -301,8 +310,22 @@ void Form1::caseFileSettled(const QString& absolutePath) {
     QSettings().setValue(caseFolderKey, QFileInfo(absolutePath).path());
 }
 
+QString Form1::chooseReportFolder() {
+    if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
+        return reportFolder_;
+    }
+    QString suggested = casePath_.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath_).path();
+    QString chosen = chooser_->reportFolder(this, suggested);
+    if (chosen.isEmpty()) {
+        return {};
+    }
+    reportFolder_ = QDir(chosen).absolutePath();
+    setModified(true); // the case now says where its books go
+    return reportFolder_;
+}
+
 void Form1::caseEdited() {
-    markResultsStale();
+    markResultsStale(staleResultsTip);
     baseCaseChanged();
     if (loadingCase_) {
         return;

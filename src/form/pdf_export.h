@@ -12,6 +12,8 @@ class PdfFileHandOver : public DocumentHandOver {
   public:
     // `folder` empty: glassfin/ in the engineer's documents folder.
     explicit PdfFileHandOver(QString folder = {}) : folder_(std::move(folder)) {}
+    // Where the next PDFs are saved; empty: the default folder.
+    void setFolder(QString folder) { folder_ = std::move(folder); }
     std::optional<Message> handOver(const ReportDocument& document,
                                     const PackageMetadata& metadata) override;
     std::optional<Message> handOverBook(const book::Book& book,

@@ -2,8 +2,11 @@
 
 #include "form/utf8_text.h"
 
+#include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 namespace glassfin::form {
 
@@ -15,7 +18,14 @@ void QtDialogs::showMessage(const Message& message) {
     QMessageBox box(message.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromStdString(message.title), displayText(message.text),
                     QMessageBox::Ok, parent_);
+    QPushButton* openFolder = nullptr;
+    if (!message.folder.empty()) {
+        openFolder = box.addButton("打开所在文件夹", QMessageBox::ActionRole);
+    }
     box.exec();
+    if (openFolder && box.clickedButton() == openFolder) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(message.folder)));
+    }
 }
 
 std::optional<std::string> QtDialogs::prompt(const Prompt& prompt) {

@@ -9,8 +9,16 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
 
 namespace glassfin::form {
 namespace {
@@ -141,13 +149,45 @@ std::optional<Message> WordProcessorHandOver::handOverBytes(const std::string& b
     }
     const QString& path = std::get<QString>(saved);
     location_ = QDir::toNativeSeparators(path).toStdString();
-    // The desktop's own opener: the path is handed over as a URL, never through a shell.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        return problem(QString("计算书已保存为 %1,但未能用文字处理软件打开。"
-                               "请安装 Word、WPS 或 LibreOffice 等文字处理软件,或手动打开该文件。")
-                           .arg(QDir::toNativeSeparators(path)));
+    if (!opener_(path)) {
+        Message notOpened =
+            problem(QString("计算书已保存为 %1,但没有程序打开它。\r请安装 Word、WPS 或 LibreOffice "
+                            "等文字处理软件,或从所在文件夹手动打开该文件。")
+                        .arg(QDir::toNativeSeparators(path)));
+        notOpened.folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath()).toStdString();
+        return notOpened;
     }
     return std::nullopt;
+}
+
+bool openWithDesktop(const QString& path) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#else
+    // xdg-open with the path as its one argument, never through a shell. A desktop's opener
+    // returns at once with its verdict; the generic one runs the program in the foreground,
+    // which is left running, as the document it shows: no QProcess owns it, so that closing
+    // glassfin never closes the engineer's document with it.
+    QByteArray file = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    char program[] = "xdg-open";
+    char* argv[] = {program, file.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        return false; // no xdg-open at all
+    }
+    for (int waited = 0; waited < 3000; waited += 20) {
+        int status = 0;
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (ended < 0) {
+            return false;
+        }
+        QThread::msleep(20);
+    }
+    return true; // a program has the document
+#endif
 }
 
 } // namespace glassfin::form

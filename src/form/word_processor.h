@@ -5,14 +5,25 @@
 #include "report/document_report_writer.h"
 
 #include <QString>
+#include <functional>
 #include <variant>
 
 namespace glassfin::form {
 
+// Opens a saved document with the desktop's program for it; false when no program did.
+using DocumentOpener = std::function<bool(const QString& path)>;
+
+// The desktop's opener, asked whether it found a program (xdg-open's exit status on Linux,
+// where QDesktopServices says true whatever became of it).
+bool openWithDesktop(const QString& path);
+
 class WordProcessorHandOver : public DocumentHandOver {
   public:
     // `folder` empty: glassfin/ in the engineer's documents folder.
-    explicit WordProcessorHandOver(QString folder = {}) : folder_(std::move(folder)) {}
+    explicit WordProcessorHandOver(QString folder = {}, DocumentOpener opener = openWithDesktop)
+        : folder_(std::move(folder)), opener_(std::move(opener)) {}
+    // Where the next documents are saved; empty: the default folder.
+    void setFolder(QString folder) { folder_ = std::move(folder); }
     std::optional<Message> handOver(const ReportDocument& document,
                                     const PackageMetadata& metadata) override;
     std::optional<Message> handOverBook(const book::Book& book,
@@ -23,6 +34,7 @@ class WordProcessorHandOver : public DocumentHandOver {
     // Saves the bytes as a new .docx and opens it.
     std::optional<Message> handOverBytes(const std::string& bytes, const QString& title);
     QString folder_;
+    DocumentOpener opener_;
     std::string location_;
 };
 

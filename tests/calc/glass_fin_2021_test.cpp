@@ -77,13 +77,13 @@ TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
     s.hr = 145.62770537033316;
     s.offeredWidth = 146;
     Prompt p = finWidthPrompt2021(s);
-    EXPECT_EQ(p.text, "计算玻璃肋宽度最小为:145.628mm,\r请输入实际选取玻璃肋宽度(mm):");
-    EXPECT_EQ(p.title, "玻璃肋宽度选择");
+    EXPECT_EQ(p.text, "计算玻璃肋截面高度最小为:145.628mm,\r请输入实际选取玻璃肋截面高度(mm):");
+    EXPECT_EQ(p.title, "玻璃肋截面高度选择");
     EXPECT_EQ(p.defaultAnswer, "146");
     s.hr = 75.2;
     s.offeredWidth = 100;
     EXPECT_EQ(finWidthPrompt2021(s).text,
-              "计算玻璃肋宽度最小为:100mm,\r请输入实际选取玻璃肋宽度(mm):");
+              "计算玻璃肋截面高度最小为:100mm,\r请输入实际选取玻璃肋截面高度(mm):");
 }
 
 TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {

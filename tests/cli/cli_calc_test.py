@@ -2,6 +2,8 @@
 import json
 import math
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -67,8 +69,11 @@ class CalcContract(unittest.TestCase):
         status, [edge, fin], err = run([{"a": "0"}, {"finT1": "10"}])
         self.assertEqual(status, 1)
         self.assertEqual(err, "")
-        self.assertEqual(edge, {"label33": "", "label34": "", "message": "玻璃边长不能小于等于0,请重试!",
-                                "stopped": True, "values": {}, "checks": [], "passes": False})
+        self.assertEqual(edge, {"line": 1, "label": None, "label33": "", "label34": "",
+                                "message": "玻璃边长不能小于等于0,请重试!", "code": "edge_rule",
+                                "stopped": True, "values": {}, "checks": [], "passes": False,
+                                "conclusion": None})
+        self.assertEqual((fin["line"], fin["code"]), (2, "fin_thickness"))
         self.assertTrue(fin["stopped"])
         self.assertTrue(fin["label33"].startswith("  σ="))
         self.assertEqual(fin["label34"], "")
@@ -78,7 +83,12 @@ class CalcContract(unittest.TestCase):
     def test_unusable_input_exits_2_and_names_case_and_field(self):
         status, results, err = run('{"Lbxz": "250"}\nnot json\n{"Z": "abc"}\n{"Lbxz": "-3"}\n{"Zz": 1}\n{"a": [1]}\n')
         self.assertEqual(status, 2)
-        self.assertEqual(len(results), 3)  # the readable cases
+        self.assertEqual(len(results), 6)  # one per case, in file order
+        self.assertEqual([r["line"] for r in results], [1, 2, 3, 4, 5, 6])
+        self.assertEqual([r["stopped"] for r in results], [False, True, True, True, True, True])
+        self.assertEqual([r["code"] for r in results], [None, "case_not_json", "not_a_number",
+                                                        "fin_width_unusable", "case_unknown_field",
+                                                        "case_field_type"])
         lines = err.splitlines()
         self.assertEqual(len(lines), 5)
         self.assertTrue(lines[0].startswith("case 2: not JSON"))
@@ -86,7 +96,7 @@ class CalcContract(unittest.TestCase):
         self.assertTrue(lines[2].startswith("case 4: field Lbxz"))
         self.assertIn('unknown field "Zz"', lines[3])
         self.assertIn('field "a" must be a text or a number', lines[4])
-        self.assertEqual(results[1]["message"], "输入错误！地面标高不是有效的数字,请重新输入!")
+        self.assertEqual(results[2]["message"], "输入错误！地面标高不是有效的数字,请重新输入!")
 
     def test_worst_status_wins(self):
         self.assertEqual(run([{"a": "0"}, {"Lbxz": "250"}])[0], 1)
@@ -175,6 +185,106 @@ class CheckRecords(unittest.TestCase):
             self.assertIn(caption or "玻璃种类", err)
 
 
+class OneLinePerCase(unittest.TestCase):
+    """Every input case has its result line, in order, so that output pairs with input."""
+    MIXED = [{"label": "A栋", "projectName": "滨江大厦", "Lbxz": "250"},
+             {"projectName": "新区项目", "city": "雄安新区"},
+             {"terrain": "c类地区", "Lbxz": "250"},
+             {"projectName": "B栋", "a": "1.6", "Lbxz": "250"}]
+
+    def test_a_mixed_file_gives_one_line_per_case_in_order(self):
+        status, results, err = run(self.MIXED)
+        self.assertEqual(status, 2)
+        self.assertEqual([(r["line"], r["label"], r["stopped"]) for r in results],
+                         [(1, "A栋", False), (2, "新区项目", True), (3, None, True), (4, "B栋", False)])
+        self.assertEqual([r["code"] for r in results], [None, "city_not_in_table", "not_an_entry", None])
+        unknown, bad_list = results[1], results[2]
+        self.assertEqual(unknown["message"], "城市气候表中没有“雄安新区”,请在案例中给出基本风压W0和抗震烈度intensity。")
+        self.assertEqual(bad_list["message"],
+                         "输入错误！地面类型须为A类地区、B类地区、C类地区或D类地区,请重新选择!")
+        for r in (unknown, bad_list):
+            self.assertEqual((r["values"], r["checks"], r["passes"]), ({}, [], False))
+        # Messages of a kind are in one language; the reasons on standard error name case and field.
+        for r in results:
+            if r["message"]:
+                self.assertTrue(any("\u4e00" <= c <= "\u9fff" for c in r["message"]), r["message"])
+        self.assertEqual([line.split(":")[0] for line in err.splitlines()], ["case 2", "case 3"])
+
+    def test_every_unusable_kind_has_its_code(self):
+        text = '{"Lbxz": "250"}\nnot json\n[1]\n{"Zz": 1}\n{"a": [1]}\n{"a": "1", "a": "2"}\n{"Lbxz": "0"}\n'
+        _, results, _ = run(text)
+        self.assertEqual([r["code"] for r in results],
+                         [None, "case_not_json", "case_not_object", "case_unknown_field", "case_field_type",
+                          "case_field_twice", "fin_width_unusable"])
+        self.assertEqual([r["line"] for r in results], list(range(1, 8)))
+
+    def test_the_readme_ranking_skips_stopped_cases_and_advisory_checks(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme, encoding="utf-8") as f:
+            recipe = re.search(r"glassfin-cli calc facade.jsonl \| jq -s '(.*?)'\n", f.read(), re.S).group(1)
+        if not shutil.which("jq"):
+            self.skipTest("jq is not installed")
+        tall = {"basis": "2021", "label": "大堂", "b": "10", "a": "1.5", "Lbxz": "600"}
+        cases = self.MIXED + [tall]
+        out = subprocess.run([CLI, "calc", "-"], input="\n".join(json.dumps(c, ensure_ascii=False) for c in cases)
+                             .encode(), capture_output=True).stdout
+        ranked = json.loads(subprocess.run(["jq", "-s", recipe], input=out, capture_output=True, check=True).stdout)
+        results = [json.loads(line) for line in out.decode().splitlines()]
+        self.assertEqual(sorted(r["line"] for r in ranked), [1, 4, 5])  # no stopped case
+        lobby = next(r for r in results if r["label"] == "大堂")
+        advisory = [c for c in lobby["checks"] if c["advisory"]]
+        self.assertTrue(advisory)
+        decided = max(c["ratio"] for c in lobby["checks"] if not c["advisory"])
+        self.assertEqual(next(r for r in ranked if r["line"] == 5)["governing"], decided)
+        governing = [r["governing"] for r in ranked]
+        self.assertEqual(governing, sorted(governing, reverse=True))
+
+
+class HelpAndManual(unittest.TestCase):
+    def test_version_help_and_man_page_say_the_same(self):
+        done = subprocess.run([CLI, "--version"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0)
+        self.assertRegex(done.stdout, r"^glassfin \d+\.\d+\.\d+\n$")
+        helped = subprocess.run([CLI, "calc", "--help"], capture_output=True, text=True).stdout
+        top = subprocess.run([CLI, "--help"], capture_output=True, text=True).stdout
+        self.assertIn('"2003" (JGJ102-2003 + GB50009-2001, the default for a case without one', top)
+        man = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "glassfin-cli.1.in")
+        with open(man, encoding="utf-8") as f:
+            page = f.read().replace("\\-", "-")
+        # Every option of the tool and every key of a case is in the manual.
+        for option in set(re.findall(r"(--[a-z-]+)", helped + top)) - {"--help"}:
+            self.assertIn(option, page)
+        for key in ("basis", "windZone", "support", "acceleration", "label", "conclusion", "code"):
+            self.assertIn(key, page)
+        self.assertIn(".B 3", page)  # the exit status of --fail-on-check
+        self.assertIn("A case without\n.B basis\nis checked to the 2003 basis", page)
+
+
+class Conclusions(unittest.TestCase):
+    TALL_FIN = {"basis": "2021", "b": "10", "a": "1.2", "t1": "12", "finT1": "19", "finType": "双肋",
+                "Lbxz": "700"}
+
+    def test_a_check_not_computed_is_named_never_passed_over(self):
+        _, [tall, low, failing], _ = run([self.TALL_FIN, {**self.TALL_FIN, "b": "6"},
+                                          {**self.TALL_FIN, "Lbxz": "150"}])
+        self.assertTrue(tall["passes"])
+        self.assertEqual(tall["conclusion"], "满足(以下各项未验算:玻璃肋平面外稳定)")
+        self.assertEqual(low["conclusion"], "满足")
+        self.assertEqual(failing["conclusion"], "不满足")
+        self.assertEqual(run([{"Lbxz": "250"}])[1][0]["conclusion"], "满足")  # the 2003 basis
+
+    def test_the_book_concludes_as_the_json_does(self):
+        folder = tempfile.mkdtemp()
+        out = os.path.join(folder, "b.txt")
+        done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(self.TALL_FIN).encode(),
+                              capture_output=True)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("结论: 满足(以下各项未验算:玻璃肋平面外稳定)。", text)
+        self.assertNotIn("各项验算均满足要求", text)
+
+
 class Report2021(unittest.TestCase):
     def report(self, case, name):
         folder = tempfile.mkdtemp()
@@ -192,6 +302,17 @@ class Report2021(unittest.TestCase):
                          "结论: 本全玻幕墙各项验算均满足要求。"):
             self.assertIn(expected, text)
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
+
+    def test_the_book_says_where_each_site_value_came_from(self):
+        for case, expected in (({"city": "上海"}, "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"),
+                               ({"city": "上海", "W0": "0.55", "intensity": "7"}, "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"),
+                               ({"city": "上海", "W0": "0.60", "intensity": "7"}, "基本风压W0 = 0.60 kN/m²(设计人输入)"),
+                               ({"city": "雄安新区", "W0": "0.40", "intensity": "6"}, "基本风压W0 = 0.40 kN/m²(设计人输入)")):
+            with self.subTest(case=case):
+                status, out, err = self.report({"basis": "2021", "Lbxz": "250", **case}, "b.txt")
+                self.assertEqual(status, 0, err)
+                with open(out, encoding="utf-8") as f:
+                    self.assertIn(expected, f.read().splitlines())
 
     def test_a_stopped_2021_case_writes_no_book(self):
         status, out, err = self.report({"basis": "2021", "a": "0"}, "b.docx")

@@ -136,7 +136,13 @@ class SavedCases(unittest.TestCase):
         for args in (["calc", "-"], ["report", "-", "-o", target]):
             with self.subTest(args[0]):
                 status, out, err = run([*args, "--table", TABLE], case)
-                self.assertEqual((status, out), (2, b""))
+                self.assertEqual(status, 2)
+                if args[0] == "calc":  # the case's line, stopped, with why
+                    result = json.loads(out)
+                    self.assertEqual((result["stopped"], result["code"]), (True, "case_format"))
+                    self.assertEqual(result["values"], {})
+                else:
+                    self.assertEqual(out, b"")
                 self.assertIn("the case comes from a newer glassfin (case version 3", err)
                 self.assertIn('field "facets" is unknown to it', err)
                 self.assertFalse(os.path.exists(target))

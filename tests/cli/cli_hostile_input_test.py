@@ -24,6 +24,12 @@ def sanitized():
 SANITIZED = None
 
 
+def stopped(lines):
+    """(line, code) of each result line that stopped: an unusable case still has its line."""
+    results = [json.loads(line) for line in lines]
+    return [(r["line"], r["code"]) for r in results if r["stopped"]]
+
+
 def wait(child):
     """Exit status and resource use; a run that never ends (a FIFO waited on) fails the test."""
     for _ in range(1200):
@@ -109,7 +115,8 @@ class CityTableFiles(Folder):
                     status, lines, err, _ = run([*command, "--table", table], jsonl({"city": "乙"}),
                                                 limit_memory=True)
                     self.assertEqual(status, 2, err)
-                    self.assertEqual(lines, [])
+                    self.assertEqual(stopped(lines), [(1, "city_table_unreadable")] if command[0] == "calc" else [])
+                    self.assertEqual(len(lines), 1 if command[0] == "calc" else 0)
                     self.assertIn(f"the city table {table} could not be read: {reason}", err)
         self.assertFalse(os.path.exists(self.path("r.docx")))
 
@@ -132,14 +139,15 @@ class CaseFiles(Folder):
 
     def test_endless_input_ends_with_a_message_and_bounded_memory(self):
         status, lines, err, _ = run(["calc", "/dev/zero"], limit_memory=True)
-        self.assertEqual((status, lines), (2, []))
+        self.assertEqual((status, stopped(lines), len(lines)), (2, [(1, "case_not_json")], 1))
         self.assertIn("case 1: line 1 is longer than 16 MB; the rest of the file is not read", err)
 
     def test_line_over_16_mb_is_refused_by_number(self):
         data = jsonl(CASE) + b'{"projectName": "' + b"x" * (16 << 20) + b'"}\n' + jsonl(CASE)
         status, lines, err, _ = run(["calc", "-"], data)
         self.assertEqual(status, 2)
-        self.assertEqual(len(lines), 1)  # nothing after the long line is read
+        self.assertEqual(len(lines), 2)  # nothing after the long line is read
+        self.assertEqual(stopped(lines), [(2, "case_not_json")])
         self.assertEqual(err, "case 2: line 2 is longer than 16 MB; the rest of the file is not read\n")
 
     def test_a_case_file_is_streamed_with_flat_memory(self):
@@ -153,7 +161,8 @@ class CaseFiles(Folder):
         data = jsonl(CASE) + b'{"Lbxz": 250}\0{"a": "0"}\n' + b"\0\n" + jsonl(CASE)
         status, lines, err, _ = run(["calc", "-"], data)
         self.assertEqual(status, 2)
-        self.assertEqual(len(lines), 2)  # the cases on lines 1 and 4
+        self.assertEqual(len(lines), 4)  # one per case, the cases on lines 1 and 4 computed
+        self.assertEqual(stopped(lines), [(2, "case_not_json"), (3, "case_not_json")])
         self.assertEqual(err.splitlines(), [
             "case 2: line 2 holds a NUL byte (byte 14), which JSON text cannot hold",
             "case 3: line 3 holds a NUL byte (byte 1), which JSON text cannot hold"])
@@ -162,7 +171,7 @@ class CaseFiles(Folder):
         for text, key in (('{"a":"1.2","a":"0"}', "a"), ('{"Lbxz":250,"b":"1","Lbxz":1}', "Lbxz")):
             with self.subTest(text):
                 status, lines, err, _ = run(["calc", "-"], text.encode())
-                self.assertEqual((status, lines), (2, []))
+                self.assertEqual((status, stopped(lines), len(lines)), (2, [(1, "case_field_twice")], 1))
                 self.assertEqual(err, f'case 1: field "{key}" is given twice\n')
 
     def test_long_texts_are_quoted_by_their_first_40_characters(self):
@@ -186,7 +195,8 @@ class CaseFiles(Folder):
     def test_one_object_over_many_lines_then_more_is_json_lines(self):
         status, lines, err, _ = run(["calc", "-"], b'{\n"Lbxz": 250\n}\n{"Lbxz": 250}\n')
         self.assertEqual(status, 2)
-        self.assertEqual(len(lines), 1)
+        self.assertEqual(len(lines), 4)
+        self.assertEqual(stopped(lines), [(1, "case_not_json"), (2, "case_not_object"), (3, "case_not_json")])
         self.assertEqual([line.split(":")[0] for line in err.splitlines()], ["case 1", "case 2", "case 3"])
 
 

@@ -46,8 +46,11 @@ Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string&
     o.outcome = calculate(source, o.lines, dialogs, state);
 
     std::string line;
-    cli::appendResultLine(line, cli::CaseResult{o.lines.panelLines, o.lines.finLines, std::nullopt,
-                                                false, &o.outcome, std::nullopt, std::nullopt});
+    cli::CaseResult result;
+    result.panelLines = o.lines.panelLines;
+    result.finLines = o.lines.finLines;
+    result.outcome = &o.outcome;
+    cli::appendResultLine(line, result);
     o.json = nlohmann::json::parse(line);
 
     RecordedHandOver handOver;

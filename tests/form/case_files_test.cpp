@@ -5,6 +5,7 @@
 #include "form/case_file_chooser.h"
 #include "form/form1.h"
 #include "form/translations.h"
+#include "form/word_processor.h"
 #include "form_access.h"
 #include "modal_answerer.h"
 #include "report/docx/book_docx_export.h"
@@ -45,6 +46,11 @@ class ScriptedChooser : public glassfin::form::CaseFileChooser {
     QString openPath(QWidget*, const QString&) override { return next(); }
     QString savePath(QWidget*, const QString& offered) override {
         suggested << offered;
+        return next();
+    }
+    QStringList foldersOffered; // what 输 出 offered as the books' folder
+    QString reportFolder(QWidget*, const QString& offered) override {
+        foldersOffered << offered;
         return next();
     }
 
@@ -94,7 +100,7 @@ QByteArray readFile(const QString& path) {
 
 const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n天津,0.50,8\r\n";
 
-const QString bannerTail = "全玻璃幕墙计算" + QString(46, ' ') + "glassfin";
+const QString bannerTail = "全玻璃幕墙计算  glassfin";
 
 // glassfin-cli's calc of a case file: whether it finished, its JSON, and its two result
 // lines joined as the window shows them.
@@ -138,7 +144,7 @@ class CaseFilesTest : public QObject {
     // Every field the engineer sees, the looked-up values among them.
     QMap<QString, QString> fields() {
         QMap<QString, QString> texts = formtest::fieldTexts(form.get());
-        for (const char* label : {"Label18", "Label19", "LabelAcceleration"})
+        for (const char* label : {"Label18", "Label19", "SiteAcceleration"})
             texts[label] = text(label);
         return texts;
     }
@@ -172,6 +178,21 @@ class CaseFilesTest : public QObject {
         trigger("SaveCaseAs");
         return path;
     }
+    // 输 出 through the real hand-over, with a desktop opener that finds a program or not.
+    struct Output {
+        QList<SeenDialog> seen;
+        QStringList saved; // the .docx files in the folder
+    };
+    Output outputWith(bool opens, const QString& folder) {
+        glassfin::form::WordProcessorHandOver handOver(dir.filePath("never-used"),
+                                                       [opens](const QString&) { return opens; });
+        form->setDocumentHandOver(&handOver);
+        ModalAnswerer answerer;
+        press("Command2");
+        form->setDocumentHandOver(nullptr);
+        return {answerer.seen, QDir(folder).entryList({"*.docx"}, QDir::Files)};
+    }
+
     QStringList recoveryCopies() {
         return QDir(stateDir.filePath("glassfin"))
             .entryList({"recovery-*.gfcase"}, QDir::Files, QDir::Name);
@@ -292,7 +313,7 @@ class CaseFilesTest : public QObject {
         QVERIFY(form->windowTitle().startsWith("甲.gfcase* - " + bannerTail));
         trigger("SaveCase");
         QVERIFY(!form->isModified());
-        trigger("Basis2021");
+        trigger("Basis2003"); // the other basis than a new window's
         QVERIFY(form->isModified());
         QVERIFY(form->windowTitle().startsWith("甲.gfcase* - "));
     }
@@ -477,7 +498,7 @@ class CaseFilesTest : public QObject {
             ModalAnswerer answerer;
             QVERIFY(form->openCase(path));
         }
-        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        QCOMPARE(text("SiteAcceleration"), "0.10g");
         calculate("200");
         CliCalc cli = cliCalc(path, table);
         QVERIFY(cli.finished);
@@ -738,6 +759,90 @@ class CaseFilesTest : public QObject {
         ModalAnswerer answerer;
         second.offerRecovery();
         QVERIFY(answerer.seen.isEmpty());
+    }
+
+    // No program opened the book: the window says so and where it is, never 输出成功.
+    void aFailedHandOverSaysSoAndWhereTheBookIs() {
+        QString folder = dir.filePath("project/计算书");
+        QVERIFY(QDir().mkpath(folder));
+        calculate("250");
+        chooser.answers.push_back(folder);
+        Output failed = outputWith(false, folder);
+        QCOMPARE(failed.saved.size(), 1);
+        QCOMPARE(failed.seen.size(), 1);
+        const SeenDialog& said = failed.seen[0];
+        QVERIFY2(!said.text.contains("输出成功"), qPrintable(said.text));
+        QVERIFY(said.text.contains("没有程序打开它"));
+        QVERIFY(
+            said.text.contains(QDir::toNativeSeparators(QDir(folder).filePath(failed.saved[0]))));
+        QCOMPARE(said.icon, QMessageBox::Warning);
+        QVERIFY(said.buttons.contains("打开所在文件夹"));
+        // A program that opens it: success, and where the book is.
+        Output opened = outputWith(true, folder);
+        QCOMPARE(opened.saved.size(), 2);
+        QVERIFY(opened.seen[0].text.startsWith("输出成功!\n计算书保存在:"));
+        QVERIFY(!opened.seen[0].buttons.contains("打开所在文件夹"));
+    }
+
+    // The books' folder is chosen once per case, starting in the case file's folder, and the
+    // case keeps it.
+    void theBooksFolderIsChosenOncePerCase() {
+        calculate("250");
+        QString path = saveAs("滨江大厦.gfcase");
+        QString folder = dir.filePath("books");
+        QVERIFY(QDir().mkpath(folder));
+        chooser.answers.push_back(folder);
+        QCOMPARE(outputWith(true, folder).saved.size(), 1);
+        QCOMPARE(chooser.foldersOffered, QStringList{QFileInfo(path).absolutePath()});
+        QVERIFY(form->isModified());                        // the case now says where its books go
+        QCOMPARE(outputWith(true, folder).saved.size(), 2); // not asked again
+        QCOMPARE(chooser.foldersOffered.size(), 1);
+        QVERIFY(form->saveCase());
+        QCOMPARE(QJsonDocument::fromJson(readFile(path)).object()["reportFolder"].toString(),
+                 QDir(folder).absolutePath());
+        // Another window opening the case saves its books there too, without asking.
+        newForm();
+        QVERIFY(form->openCase(path));
+        calculate("250");
+        QCOMPARE(outputWith(true, folder).saved.size(), 3);
+        QCOMPARE(chooser.foldersOffered.size(), 1);
+        // A new case asks again; cancelling writes nothing.
+        QVERIFY(form->newCase());
+        calculate("250");
+        QCOMPARE(outputWith(true, folder).seen.size(), 0);
+        QCOMPARE(chooser.foldersOffered.size(), 2);
+        QCOMPARE(QDir(folder).entryList({"*.docx"}, QDir::Files).size(), 3);
+    }
+
+    // The desktop's opener is asked whether a program took the document: xdg-open's
+    // "no method available" is no success, nor is a desktop without xdg-open.
+    void theDesktopOpenerSaysWhetherAProgramTookTheDocument() {
+        QString bin = dir.filePath("bin");
+        QVERIFY(QDir().mkpath(bin));
+        QString document = dir.filePath("book.docx");
+        writeFile(document, "PK");
+        QByteArray path = qgetenv("PATH");
+        auto opener = [&](const QByteArray& script) {
+            QFile file(QDir(bin).filePath("xdg-open"));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("#!/bin/sh\n" + script + "\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        qputenv("PATH", bin.toUtf8());
+        struct Case {
+            QByteArray script;
+            bool opened;
+        } cases[] = {{"echo 'xdg-open: no method available for opening' >&2; exit 3", false},
+                     {"exit 0", true},
+                     {"/bin/sleep 4", true}}; // a program that keeps the document open
+        for (const Case& c : cases) {
+            opener(c.script);
+            QCOMPARE(glassfin::form::openWithDesktop(document), c.opened);
+        }
+        QFile::remove(QDir(bin).filePath("xdg-open"));
+        QCOMPARE(glassfin::form::openWithDesktop(document), false); // none on the desktop
+        qputenv("PATH", path);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <functional>
@@ -136,9 +137,10 @@ class DesignDialogTest : public QObject {
         QCOMPARE(answerer.seen[0].kind, "prompt");
         QCOMPARE(answerer.seen[0].defaultAnswer, depth);
         QCOMPARE(form->Lbxz(), depth.toDouble());
-        QVERIFY(!text("Label33").isEmpty());
-        QVERIFY(!text("Label33").contains("不满足"));
-        QVERIFY(!text("Label34").contains("不满足"));
+        // A new installation checks to the 2021 basis, whose lines stand below the form.
+        QString lines = formtest::child<QTextBrowser>(form.get(), "Results2021")->toPlainText();
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(!lines.contains("不满足"));
     }
 
     // 取消 changes nothing, not even the unsaved mark.

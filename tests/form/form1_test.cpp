@@ -97,6 +97,8 @@ class Form1Test : public QObject {
     void init() {
         table = dir.filePath("fy.txt");
         writeFile(table, sampleTable);
+        // These tests are of an engineer who chose the 2003 basis, which the window keeps.
+        QSettings().setValue("basis", "2003");
         form = std::make_unique<Form1>(table);
         form->show();
     }
@@ -107,9 +109,11 @@ class Form1Test : public QObject {
 
     // State: a new window. Expected: every start value of the window.
     void startsWithTheFirstCityAndTheStartValues() {
-        // The banner names the program and its version, and no address the project does not own.
-        QCOMPARE(form->windowTitle(),
-                 "全玻璃幕墙计算" + QString(46, ' ') + "glassfin " + glassfin::program::version);
+        // The banner names the program, its version and the codes, and no address the project
+        // does not own; no run of blanks pads it.
+        QCOMPARE(form->windowTitle(), QString("全玻璃幕墙计算  glassfin ") +
+                                          glassfin::program::version +
+                                          "  计算依据:JGJ102-2003 + GB50009-2001");
         QCOMPARE(text("TextBox1"), QString());
         auto* cities = child<QComboBox>("ComboBox1");
         QCOMPARE(cities->count(), 4);
@@ -208,21 +212,39 @@ class Form1Test : public QObject {
         QCOMPARE(form->frameGeometry().center(), screen.center());
     }
 
-    void focusFollowsTheWindowsOrder() {
-        const char* order[] = {"TextBox1",  "TextBox2",  "ComboBox1", "ComboBox2",  "ComboBox3",
-                               "ComboBox4", "ComboBox5", "ComboBox6", "TextBox3",   "TextBox4",
-                               "ComboBox7", "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11",
-                               "Command1",  "Command2",  "Command3",  "Combo1",     "Command4"};
-        for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-            QWidget* from = form->findChild<QWidget*>(order[i]);
-            QWidget* next = from->nextInFocusChain();
-            // Skip what takes no focus of its own: labels, frames, a combo box's line edit.
-            while (next && (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == from ||
-                            qobject_cast<QGroupBox*>(next))) {
-                next = next->nextInFocusChain();
+    // The focus follows the form as the eye reads it: the frames left to right, each top to
+    // bottom, then the bottom strip left to right; what the basis hides is passed over.
+    void focusFollowsTheForm() {
+        auto follows = [&](const QStringList& order) {
+            for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+                QWidget* from = form->findChild<QWidget*>(order[i]);
+                QWidget* next = from->nextInFocusChain();
+                // Skip what takes no focus of its own: labels, frames, a combo box's line edit,
+                // and what is hidden, as Tab does.
+                while (next &&
+                       (next->focusPolicy() == Qt::NoFocus || next->parentWidget() == from ||
+                        qobject_cast<QGroupBox*>(next) || !next->isVisible())) {
+                    next = next->nextInFocusChain();
+                }
+                QCOMPARE(next->objectName(), order[i + 1]);
             }
-            QCOMPARE(next->objectName(), QString(order[i + 1]));
+        };
+        QStringList frames2003 = {"TextBox1",  "ComboBox1", "ComboBox2",  "TextBox2",
+                                  "ComboBox3", "ComboBox4", "ComboBox5",  "ComboBox6",
+                                  "TextBox3",  "TextBox4",  "Combo1",     "ComboBox7",
+                                  "ComboBox8", "ComboBox9", "ComboBox10", "ComboBox11"};
+        for (QComboBox* inner : {child<QComboBox>("ComboBox4"), child<QComboBox>("ComboBox6"),
+                                 child<QComboBox>("ComboBox7"), child<QComboBox>("ComboBox9")}) {
+            inner->setEnabled(true); // so that the whole chain is seen
         }
+        follows(frames2003 + QStringList{"Command1", "Command2", "Command4", "Command3"});
+        trigger("Basis2021");
+        QStringList frames2021 = frames2003;
+        frames2021.insert(2, "SiteW0");
+        frames2021.insert(3, "SiteIntensity");
+        frames2021.insert(4, "SiteAcceleration");
+        follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "Command1", "Command2",
+                                         "Command4", "Command3"});
     }
 
     // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
@@ -422,7 +444,9 @@ class Form1Test : public QObject {
         before["ComboBox1"] = "上海";
         before["Label18"] = "0.55";
         before["Label19"] = "7";
-        before["LabelAcceleration"] = "(0.10g)"; // 上海's intensity's
+        before["SiteW0"] = "0.55"; // the 2021 basis's editable site values, filled alike
+        before["SiteIntensity"] = "7";
+        before["SiteAcceleration"] = "0.10g"; // 上海's intensity's
         QCOMPARE(allTexts(), before);
         QVERIFY(form->isVisible());
     }
@@ -678,7 +702,7 @@ class Form1Test : public QObject {
             }
         }
         for (auto* label : form->findChildren<QLabel*>()) {
-            if (label->wordWrap() || label->text().isEmpty()) {
+            if (label->wordWrap() || label->text().isEmpty() || !label->isVisible()) {
                 continue;
             }
             int needed = label->fontMetrics().horizontalAdvance(label->text());
@@ -726,7 +750,7 @@ class Form1Test : public QObject {
         QCOMPARE(menu->text(), "计算依据(&B)");
         auto* y2003 = form->findChild<QAction*>("Basis2003");
         auto* y2021 = form->findChild<QAction*>("Basis2021");
-        QCOMPARE(y2003->text(), "2003: JGJ102-2003 + GB50009-2001");
+        QCOMPARE(y2003->text(), "2003: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)");
         QCOMPARE(y2021->text(), "2021: JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021");
         QVERIFY(y2003->isChecked() && !y2021->isChecked());
         for (const char* hidden : {"ComboWindZone", "ComboSupport", "Results2021"}) {
@@ -737,22 +761,44 @@ class Form1Test : public QObject {
         QVERIFY(form->windowTitle().endsWith(
             "计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021"));
         QCOMPARE(form->client()->size(), QSize(666, 331));
-        QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
+        // The window grows below the form by the results table, and by nothing else.
+        auto* panel = child<QWidget>("ResultsPanel");
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry().top(), 331);
+        QCOMPARE(form->height(), 331 + panel->height() + form->menuBar()->sizeHint().height());
         QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
-        for (const char* shown :
-             {"ComboWindZone", "ComboSupport", "Results2021", "LabelAcceleration"}) {
+        for (const char* shown : {"ComboWindZone", "ComboSupport", "Results2021",
+                                  "SiteAcceleration", "SiteW0", "SiteIntensity"}) {
             QVERIFY2(form->findChild<QWidget*>(shown)->isVisible(), shown);
         }
         QVERIFY(!child<QLabel>("Label33")->isVisible());
         QCOMPARE(child<QComboBox>("ComboWindZone")->currentText(), "墙面区");
         QCOMPARE(child<QComboBox>("ComboSupport")->currentText(), "吊挂式");
-        QCOMPARE(text("LabelAcceleration"), "(0.20g)"); // 北京 in the table
-        choose("ComboBox1", "上海");                    // no acceleration in its line: from 7度
-        QCOMPARE(text("LabelAcceleration"), "(0.10g)");
+        QCOMPARE(text("SiteAcceleration"), "0.20g"); // 北京 in the table
+        choose("ComboBox1", "上海");                 // no acceleration in its line: from 7度
+        QCOMPARE(text("SiteAcceleration"), "0.10g");
+        trigger("Basis2003");
+        QCOMPARE(form->height(), 331 + form->menuBar()->sizeHint().height());
+        QVERIFY(!panel->isVisible());
+        trigger("Basis2021");
         // The next window opens in the basis last chosen.
         Form1 next(table);
         QCOMPARE(next.basis(), glassfin::Basis::code2021);
         nothingIsClipped();
+    }
+
+    // A new installation checks to the codes in force; the caption says which, and that an
+    // untitled case holds unsaved edits.
+    void aNewInstallationStartsInThe2021Basis() {
+        QSettings().clear();
+        Form1 fresh(table);
+        QCOMPARE(fresh.basis(), glassfin::Basis::code2021);
+        QString banner = QString("全玻璃幕墙计算  glassfin ") + glassfin::program::version +
+                         "  计算依据:JGJ102-2003 + GB50009-2012 + GB55001-2021 + GB55002-2021";
+        QCOMPARE(fresh.windowTitle(), banner);
+        QVERIFY(!fresh.windowTitle().contains("   "));
+        fresh.findChild<QLineEdit*>("TextBox1")->setText("某工程");
+        QCOMPARE(fresh.windowTitle(), "未命名* - " + banner);
     }
 
     // State: the 2021 basis. Action: 计 算. Expected: every verdict on a line of its own, with

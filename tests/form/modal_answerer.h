@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <optional>
 
 struct SeenDialog {
@@ -30,6 +31,8 @@ class ModalAnswerer : public QObject {
         timer_.start(5);
     }
     QList<SeenDialog> seen;
+    // Called with each dialog before it is answered, while the command waits at it.
+    std::function<void(QWidget*)> whileOpen;
 
   private:
     void poll() {
@@ -40,6 +43,9 @@ class ModalAnswerer : public QObject {
             return;
         }
         modal->setProperty("answered", true);
+        if (whileOpen) {
+            whileOpen(modal);
+        }
         SeenDialog s;
         s.title = modal->windowTitle();
         for (auto* b : modal->findChildren<QPushButton*>()) {

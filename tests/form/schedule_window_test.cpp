@@ -26,6 +26,8 @@ class OneAnswer : public glassfin::form::CaseFileChooser {
     QString answer;
     QString openPath(QWidget*, const QString&) override { return answer; }
     QString savePath(QWidget*, const QString&) override { return answer; }
+    // The books go where 输 出 offers to put them.
+    QString reportFolder(QWidget*, const QString& offered) override { return offered; }
 };
 
 const QByteArray sampleTable = "北京,0.45,8,0.20g\r\n上海,0.55,7\r\n";

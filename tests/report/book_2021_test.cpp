@@ -170,7 +170,7 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
                         {"工程名称", "滨江大厦"},
                         {"工程地点", "北京"},
-                        {"基本风压W0(表列值)", "0.45kN/m2"},
+                        {"基本风压W0", "0.45kN/m2"},
                         {"基本风压w0(采用值)", "0.450kN/m2"},
                         {"抗震设防烈度", "8度"},
                         {"设计基本地震加速度", "0.20g"},
@@ -188,6 +188,38 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"胶缝型式", "骑缝或后置式"},
                         {"选用玻璃肋截面高度Lbxz", "100.000mm"},
                     }));
+}
+
+// Each site value says where it came from: the table's line of a city, or the engineer.
+TEST(Book2021, SiteValuesSayWhereTheyCameFrom) {
+    auto ran = run2021({{Field::city, "上海"}, {Field::W0, "0.55"}, {Field::intensity, "7"}},
+                       Inputs2021{WindZone::wall, Support::hung, 0.10, "0.10g"}, 250);
+    struct Case {
+        SiteOrigins origins;
+        std::vector<std::string> rows; // W0, intensity, acceleration
+        std::string sentence;
+    } cases[] = {
+        {{"城市气候表:上海", "城市气候表:上海", "按抗震设防烈度"},
+         {"0.55kN/m2(城市气候表:上海)", "7度(城市气候表:上海)", "0.10g(按抗震设防烈度)"},
+         "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"},
+        {{"设计人输入", "设计人输入", "设计人输入"},
+         {"0.55kN/m2(设计人输入)", "7度(设计人输入)", "0.10g(设计人输入)"},
+         "基本风压W0 = 0.55 kN/m²(设计人输入)"},
+    };
+    for (const Case& c : cases) {
+        Case2021 bookCase2021 = bookCase(*ran);
+        bookCase2021.origins = c.origins;
+        Book b = book2021(bookCase2021);
+        std::map<std::string, std::string> rows;
+        for (const TableRow& row : tables(b).front()->rows) {
+            rows[row.cells[0].plain()] = row.cells[1].plain();
+        }
+        EXPECT_EQ((std::vector<std::string>{rows["基本风压W0"], rows["抗震设防烈度"],
+                                            rows["设计基本地震加速度"]}),
+                  c.rows);
+        auto list = paragraphs(b);
+        EXPECT_NE(std::find(list.begin(), list.end(), c.sentence), list.end()) << c.sentence;
+    }
 }
 
 TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {

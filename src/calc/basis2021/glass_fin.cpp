@@ -53,8 +53,10 @@ Prompt finWidthPrompt2021(const FinSizing2021& s) {
     std::string_view shown(width,
                            static_cast<std::size_t>(
                                writeResultNumber(std::max(s.hr, minimumFinWidth), width) - width));
-    return Prompt{join({"计算玻璃肋宽度最小为:", shown, "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
-                  "玻璃肋宽度选择", general(s.offeredWidth)};
+    // Named as the book names it: the fin's section depth.
+    return Prompt{
+        join({"计算玻璃肋截面高度最小为:", shown, "mm,\r请输入实际选取玻璃肋截面高度(mm):"}),
+        "玻璃肋截面高度选择", general(s.offeredWidth)};
 }
 
 std::optional<std::string_view> FinStrength2021::outOfRange() const {

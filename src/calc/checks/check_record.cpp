@@ -31,7 +31,7 @@ bool allPass(std::span<const CheckRecord> records) {
 
 const CheckRecord* governing(std::span<const CheckRecord> records) {
     const CheckRecord* worst = nullptr;
-    auto rank = [](const CheckRecord& r) { return r.advisory ? 0 : r.passes ? 1 : 2; };
+    auto rank = [](const CheckRecord& r) { return r.advisory ? 0 : failsCase(r) ? 2 : 1; };
     for (const CheckRecord& r : records) {
         if (!worst || rank(r) > rank(*worst) ||
             (rank(r) == rank(*worst) && r.ratio > worst->ratio)) {

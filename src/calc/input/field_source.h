@@ -1,6 +1,7 @@
 #pragma once
 // Where a command reads the case from: the window's fields, or a case file.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ class FieldSource {
     // The decimal point of the user's locale; numbers the engineer types (isTypedNumber, and
     // the fin width answered at the prompt) are read with it.
     virtual std::string decimalPoint() const { return "."; }
+    // The city whose line of the city table gives a site value (W0, intensity, acceleration)
+    // as it stands; no value when the engineer gave it.
+    virtual std::optional<std::string> siteTableCity(Field field) const {
+        (void)field;
+        return std::nullopt;
+    }
 };
 
 } // namespace glassfin

@@ -4,6 +4,7 @@
 #include "calc/input/field_source.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ struct Message {
     std::string text;
     std::string title;
     Icon icon = Icon::Warning;
+    // A folder the message offers to open (where a document was saved); empty for none.
+    std::string folder = {};
 };
 
 // A one-line input prompt.
@@ -33,6 +36,8 @@ struct InputStop {
     Message message;
     StopKind kind = StopKind::Rule;
     std::optional<Field> field; // the field at fault, where one is
+    // What kind of stop it is, for scripts, in any language: "edge_rule", "not_a_number", …
+    std::string_view code;
 };
 
 inline constexpr const char* warningTitle = "运行提示";
@@ -54,6 +59,14 @@ Message caseCityNotInTableMessage(std::string_view city, std::string_view W0,
 // A typed city that is not in the table: the values of the city last looked up are used.
 Message cityNotInTableMessage(std::string_view typedCity, std::string_view usedCity,
                               std::string_view W0, std::string_view intensity);
+
+// A typed city that is not in the table, with the site values the engineer typed.
+Message typedSiteValuesMessage(std::string_view typedCity, std::string_view W0,
+                               std::string_view intensity);
+
+// 2021: a city the table does not hold, whose `missing` site values the engineer has not
+// given; the first of them is where the engineer is taken.
+InputStop siteValuesNeededStop(std::string_view city, std::span<const Field> missing);
 
 // The field named is where the engineer is taken back to; the rule's text stays as it is.
 InputStop edgeRuleStop(Field edge);

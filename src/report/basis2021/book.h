@@ -12,12 +12,24 @@
 
 namespace glassfin::book {
 
+// Where each site value came from: "城市气候表:上海", "设计人输入", or (the acceleration)
+// "按抗震设防烈度"; empty when nobody said.
+struct SiteOrigins {
+    std::string W0;
+    std::string intensity;
+    std::string acceleration;
+};
+
+// The origins of the case's site values as `fields` hold them.
+SiteOrigins siteOrigins(const FieldSource& fields);
+
 // What the engine gave for one case that ran to its end.
 struct Case2021 {
     const DesignInput& input; // with its 2021 inputs
     const Panel2021& panel;
     const FinSizing2021& sizing;
     const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz
+    SiteOrigins origins = {};
 };
 
 Book book2021(const Case2021& c);

@@ -37,8 +37,8 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
         return outcome;
     }
     const Basis2021Steps& steps = hooks.steps();
-    book::Book book = book::book2021(
-        book::Case2021{run.input, *steps.panel(), *steps.sizing(), *steps.finChecks()});
+    book::Book book = book::book2021(book::Case2021{run.input, *steps.panel(), *steps.sizing(),
+                                                    *steps.finChecks(), book::siteOrigins(fields)});
     outcome.handOverProblem =
         writer.releaseBook(book, book::bookMetadata2021(run.input, caseJson(fields, run.Lbxz)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);

@@ -1,5 +1,7 @@
 // The 结论 table of every check and the case's verdict.
 
+#include "calc/basis2021/support_height.h"
+#include "calc/checks/case_verdict.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -34,7 +36,12 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     if (anyAdvisoryFailing) {
         b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }
-    if (allPass(c.checks.records)) {
+    if (auto missing = notComputedChecks(c.checks.records);
+        allPass(c.checks.records) && !missing.empty()) {
+        // What the program did not compute is named: a reviewer signs no unchecked item.
+        b.paragraph(RichText().bold("结论: " + caseConclusion(c.checks.records) + "。"));
+        b.paragraph("未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。");
+    } else if (allPass(c.checks.records)) {
         b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
     } else {
         b.paragraph(RichText()

@@ -24,7 +24,26 @@ TableRow row(std::string_view label, RichText value) {
     return TableRow{{RichText(label), std::move(value)}, false};
 }
 
+RichText withOrigin(RichText value, const std::string& origin) {
+    return origin.empty() ? value : value.text("(" + origin + ")");
+}
+
+std::string originOf(const FieldSource& fields, Field field) {
+    if (auto city = fields.siteTableCity(field)) {
+        return "城市气候表:" + *city;
+    }
+    return "设计人输入";
+}
+
 } // namespace
+
+SiteOrigins siteOrigins(const FieldSource& fields) {
+    // An acceleration left empty is the one of the intensity (GB50011-2010 附录A).
+    bool fromIntensity =
+        fields.text(Field::acceleration).find_first_not_of(' ') == std::string_view::npos;
+    return SiteOrigins{originOf(fields, Field::W0), originOf(fields, Field::intensity),
+                       fromIntensity ? "按抗震设防烈度" : originOf(fields, Field::acceleration)};
+}
 
 void writeBasis2021(Chapters& chapters) {
     chapters.chapter("设计依据");
@@ -45,13 +64,17 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("工程名称", RichText(in.projectName)));
     rows.push_back(row("工程地点", RichText(in.city)));
     rows.push_back(
-        row("基本风压W0(表列值)", RichText(in.W0Text).unit(Unit::KiloNewtonPerSquareMetre)));
+        row("基本风压W0",
+            withOrigin(RichText(in.W0Text).unit(Unit::KiloNewtonPerSquareMetre), c.origins.W0)));
     rows.push_back(row("基本风压w0(采用值)",
                        bookNumber(c.panel.wind.w0).unit(Unit::KiloNewtonPerSquareMetre)));
-    rows.push_back(row("抗震设防烈度", RichText(in.intensityText + "度")));
-    rows.push_back(row("设计基本地震加速度", RichText(c.input.inputs2021.accelerationText.empty()
-                                                          ? "—(低于6度, 不计地震作用)"
-                                                          : c.input.inputs2021.accelerationText)));
+    rows.push_back(
+        row("抗震设防烈度", withOrigin(RichText(in.intensityText + "度"), c.origins.intensity)));
+    rows.push_back(
+        row("设计基本地震加速度", c.input.inputs2021.accelerationText.empty()
+                                      ? RichText("—(低于6度, 不计地震作用)")
+                                      : withOrigin(RichText(c.input.inputs2021.accelerationText),
+                                                   c.origins.acceleration)));
     rows.push_back(row("地面粗糙度类别", RichText(in.terrainText)));
     rows.push_back(row("计算标高Z", RichText(in.ZText).unit(Unit::Metre)));
     rows.push_back(row("风压分区", RichText(windZoneText(c.input.inputs2021.windZone))));

@@ -71,6 +71,8 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                       std::nullopt});
 
     chapters.section("基本风压");
+    b.paragraph("基本风压W0 = " + c.input.W0Text + " kN/m²" +
+                (c.origins.W0.empty() ? "" : "(" + c.origins.W0 + ")"));
     writeQuantity(b, {RichText("基本风压, 不小于")
                           .append(k(minimumW0_2021))
                           .unit(Unit::KiloNewtonPerSquareMetre),

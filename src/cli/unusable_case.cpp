@@ -1,0 +1,51 @@
+#include "cli/unusable_case.h"
+
+#include "case/text_excerpt.h"
+
+namespace glassfin::cli {
+
+Unusable unreadableCase(const CaseEntry& entry) {
+    const std::string& key = entry.subject;
+    switch (entry.kind) {
+    case CaseProblem::notAnObject:
+        return {entry.problem, "case_not_object", "输入错误！案例须为一个JSON对象。"};
+    case CaseProblem::unknownField:
+        return {entry.problem, "case_unknown_field",
+                "输入错误！案例中的字段" + key + "不是本程序的字段。"};
+    case CaseProblem::givenTwice:
+        return {entry.problem, "case_field_twice", "输入错误！案例中的字段" + key + "出现了两次。"};
+    case CaseProblem::notTextOrNumber:
+        return {entry.problem, "case_field_type",
+                "输入错误！案例中的字段" + key + "须为文本或数字。"};
+    case CaseProblem::notThisFormat:
+        return {entry.problem, "case_format",
+                "输入错误！案例不是本程序可读的案例格式(字段" + key + ")。"};
+    case CaseProblem::none:
+    case CaseProblem::notJson:
+        break;
+    }
+    return {entry.problem, "case_not_json", "输入错误！案例不是有效的JSON,无法读取。"};
+}
+
+Unusable tableUnreadable(const std::string& path, const std::string& why) {
+    return {"the city table " + path + " could not be read: " + why, "city_table_unreadable",
+            "无法读取城市气候表 " + path + "。"};
+}
+
+Unusable tableEmpty(const std::string& path) {
+    return {"the city table " + path + " holds no city", "city_table_empty",
+            "城市气候表 " + path + " 中没有城市。"};
+}
+
+Unusable cityNotInTable(const std::string& city) {
+    return {"field city: " + quotedExcerpt(city) + " is not in the city table", "city_not_in_table",
+            "城市气候表中没有“" + city + "”,请在案例中给出基本风压W0和抗震烈度intensity。"};
+}
+
+Unusable unusableWidth(const CaseFields& fields) {
+    std::string given = quotedExcerpt(fields.Lbxz.value_or(""));
+    return {"field Lbxz: " + given + " is not a fin width greater than 0", "fin_width_unusable",
+            "输入错误！玻璃肋宽度Lbxz " + given + " 不是大于0的数,请重新输入!"};
+}
+
+} // namespace glassfin::cli
