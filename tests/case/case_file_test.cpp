@@ -90,7 +90,7 @@ TEST(CaseJson, AnyTextReadsBackAsItWasAndWritesTheSameAgain) {
         source.texts[Field::Z] = c.text;
         std::string json = caseJson(source, 250);
         CaseEntry entry = readOnly(json);
-        ASSERT_TRUE(entry.fields) << entry.problem;
+        ASSERT_TRUE(entry.fields) << describe(entry.problem);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::projectName)], c.readBack);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::Z)], c.readBack);
         EXPECT_EQ(entry.fields->Lbxz, "250");
@@ -125,7 +125,7 @@ TEST(CaseReader, FormatAndVersionSayWhatTheCaseIs) {
     };
     for (const Case& c : cases) {
         CaseEntry entry = readOnly(c.text);
-        EXPECT_EQ(entry.problem, c.problem) << c.text;
+        EXPECT_EQ(describe(entry.problem), c.problem) << c.text;
         EXPECT_EQ(entry.fields.has_value(), *c.problem == '\0') << c.text;
     }
     CaseEntry read = readOnly(R"({"format": "glassfin-case", "version": 1, "Z": "20"})");
@@ -149,13 +149,13 @@ TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
                     : std::string(R"({"wallType": )") + value + R"(, "Z": "20", "version": 2})";
             CaseEntry entry = readOnly(text);
             EXPECT_FALSE(entry.fields) << text;
-            EXPECT_EQ(entry.problem, newer) << text;
+            EXPECT_EQ(describe(entry.problem), newer) << text;
         }
     }
     // The first unknown key is named; duplicates among unknown keys change nothing.
     CaseEntry two = readOnly(R"({"version": 3, "x": 1, "y": 2, "x": 3})");
-    EXPECT_NE(two.problem.find("case version 3"), std::string::npos);
-    EXPECT_NE(two.problem.find("field \"x\""), std::string::npos);
+    EXPECT_NE(describe(two.problem).find("case version 3"), std::string::npos);
+    EXPECT_NE(describe(two.problem).find("field \"x\""), std::string::npos);
 }
 
 // However blank a text is, it gives one case, which says that there is none.
@@ -164,7 +164,7 @@ TEST(CaseReader, ATextWithoutACaseIsOneUnreadableCase) {
         CaseEntry entry = readOnly(text);
         EXPECT_EQ(entry.number, 1) << text;
         EXPECT_FALSE(entry.fields) << text;
-        EXPECT_EQ(entry.problem, "no case in the file") << text;
+        EXPECT_EQ(describe(entry.problem), "no case in the file") << text;
     }
 }
 

@@ -414,10 +414,11 @@ class CaseFilesTest : public QObject {
             QByteArray bytes;
             const char* reason;
         } bad[] = {
-            {"not.gfcase", "{\"Z\": ", "not JSON"},
+            {"not.gfcase", "{\"Z\": ", "第 1 行第 7 列 JSON 格式有误"},
             {"newer.gfcase", R"({"format": "glassfin-case", "version": 2, "wallType": {"x": 1}})",
-             "the case comes from a newer glassfin"},
-            {"wrong.gfcase", R"({"format": "something-else"})", "field format"},
+             "这个案例来自更新版本的 glassfin(案例版本 2"},
+            {"wrong.gfcase", R"({"format": "something-else"})",
+             "字段 format 的值“something-else”不是“glassfin-case”"},
             {"basis.gfcase", R"({"basis": "1999"})", "计算依据“1999”不是 2003 或 2021。"},
             {"zone.gfcase", R"({"windZone": "屋面区"})", "风压分区“屋面区”不是列表中的一项。"},
             {"city.gfcase", R"({"city": "杭州"})", "城市气候表中没有“杭州”"},

@@ -1,0 +1,201 @@
+#include "report/docx/carried_case.h"
+
+#include "report/docx/docx_package.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <zip.h>
+
+#include <memory>
+#include <variant>
+
+namespace glassfin {
+namespace {
+
+// No case part is larger than a case file's line; all parts read together are capped too,
+// so that entries that share one member (a zip bomb) inflate it a bounded number of times.
+constexpr zip_uint64_t partLimit = cli::caseLineLimit;
+constexpr zip_uint64_t inflatedLimit = 2 * partLimit;
+
+struct ZipDeleter {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ZipDeleter>;
+
+// The zip archive over bytes held by the caller; null when they are no zip archive.
+Archive openArchive(std::string_view bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (!source) {
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    zip_error_fini(&error);
+    if (!archive) {
+        zip_source_free(source);
+    }
+    return archive;
+}
+
+bool hasMainDocument(zip_t* archive) {
+    return zip_name_locate(archive, "word/document.xml", 0) >= 0;
+}
+
+struct Damage {
+    std::string detail;
+};
+
+// The whole content of one part, its CRC checked; `budget` is what may still be inflated.
+std::variant<std::string, Damage> partText(zip_t* archive, zip_uint64_t index,
+                                           zip_uint64_t& budget) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+        return Damage{"a part's entry can't be read"};
+    }
+    // The two methods a Word document may use; anything else Word could not open either.
+    if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
+        (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)) {
+        return Damage{"a part is compressed by a method Word documents do not use"};
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
+        return Damage{"a part is encrypted"};
+    }
+    if (stat.size > partLimit) {
+        return Damage{"a custom XML part is larger than 16 MB"};
+    }
+    if (stat.size > budget) {
+        return Damage{"its custom XML parts hold more than 32 MB"};
+    }
+    budget -= stat.size;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
+                                                           zip_fclose);
+    if (!file) {
+        return Damage{std::string("a part can't be opened: ") + zip_strerror(archive)};
+    }
+    // One byte more than the part should hold: the read that finds its end checks the CRC,
+    // and a part that inflates to more than its entry says is caught.
+    std::string text(static_cast<std::size_t>(stat.size) + 1, '\0');
+    zip_uint64_t got = 0;
+    while (got < text.size()) {
+        zip_int64_t n = zip_fread(file.get(), text.data() + got, text.size() - got);
+        if (n < 0) {
+            return Damage{std::string("a part can't be read: ") + zip_file_strerror(file.get())};
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<zip_uint64_t>(n);
+    }
+    if (got != stat.size) {
+        return Damage{"a part's size differs from its entry"};
+    }
+    text.resize(static_cast<std::size_t>(got));
+    return text;
+}
+
+struct DocDeleter {
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+bool named(const xmlNode* node, std::string_view name, std::string_view space) {
+    auto text = [](const xmlChar* s) {
+        return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+    };
+    return text(node->name) == name && node->ns && text(node->ns->href) == space;
+}
+
+// The case text of a custom XML part; no value when the part is another program's.
+std::variant<std::optional<std::string>, Damage> caseOfPart(const std::string& xml) {
+    // No entity is expanded and nothing is fetched: the text is what the part holds.
+    std::unique_ptr<xmlDoc, DocDeleter> doc(
+        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc) {
+        return Damage{"a custom XML part is not well-formed XML"};
+    }
+    if (doc->intSubset || doc->extSubset) {
+        return Damage{"a custom XML part declares a document type"};
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root || !named(root, caseElement, caseNamespace)) {
+        return std::optional<std::string>();
+    }
+    std::string text;
+    for (const xmlNode* child = root->children; child; child = child->next) {
+        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
+            text += reinterpret_cast<const char*>(child->content);
+        } else if (child->type != XML_COMMENT_NODE && child->type != XML_PI_NODE) {
+            return Damage{"the case part holds more than text"};
+        }
+    }
+    return std::optional<std::string>(std::move(text));
+}
+
+} // namespace
+
+bool looksLikeZip(std::string_view bytes) {
+    return bytes.starts_with("PK\x03\x04") || bytes.starts_with("PK\x05\x06");
+}
+
+bool isDocx(std::string_view bytes) {
+    auto archive = openArchive(bytes);
+    return archive && hasMainDocument(archive.get());
+}
+
+CarriedCase carriedCase(std::string_view docxBytes) {
+    auto archive = openArchive(docxBytes);
+    if (!archive) {
+        return looksLikeZip(docxBytes)
+                   ? CarriedCase{std::nullopt, CarriedCaseFault::Damaged, "not a readable zip"}
+                   : CarriedCase{std::nullopt, CarriedCaseFault::NotDocx, {}};
+    }
+    if (!hasMainDocument(archive.get())) {
+        return {std::nullopt, CarriedCaseFault::NotDocx, {}};
+    }
+    zip_uint64_t budget = inflatedLimit;
+    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        auto index = static_cast<zip_uint64_t>(i);
+        const char* rawName = zip_get_name(archive.get(), index, 0);
+        std::string_view name = rawName ? rawName : "";
+        // Only the custom XML parts can hold the case; nothing else is inflated.
+        if (!name.starts_with("customXml/item") || !name.ends_with(".xml") ||
+            name.starts_with("customXml/itemProps")) {
+            continue;
+        }
+        auto part = partText(archive.get(), index, budget);
+        if (auto* damage = std::get_if<Damage>(&part)) {
+            return {std::nullopt, CarriedCaseFault::Damaged, std::move(damage->detail)};
+        }
+        auto found = caseOfPart(std::get<std::string>(part));
+        if (auto* damage = std::get_if<Damage>(&found)) {
+            return {std::nullopt, CarriedCaseFault::Damaged, std::move(damage->detail)};
+        }
+        if (auto& text = std::get<std::optional<std::string>>(found)) {
+            return {std::move(*text), CarriedCaseFault::None, {}};
+        }
+    }
+    return {std::nullopt, CarriedCaseFault::NoCase, {}};
+}
+
+CaseOfFile caseOfFile(std::string_view bytes) {
+    CaseOfFile read;
+    if (!looksLikeZip(bytes)) {
+        read.entry = cli::readSingleCase(bytes);
+        return read;
+    }
+    read.fromReport = true;
+    CarriedCase carried = carriedCase(bytes);
+    if (!carried.json) {
+        read.reportFault = carried.fault;
+        read.reportDetail = std::move(carried.detail);
+        return read;
+    }
+    read.entry = cli::readSingleCase(*carried.json);
+    return read;
+}
+
+} // namespace glassfin
