@@ -260,6 +260,8 @@ CaseEntry readOne(std::string_view text, int number) {
         entry.problem = reader.problem;
         if (!entry.problem) {
             entry.problem.fault = CaseFault::NotJson;
+        }
+        if (entry.problem.line == 0) {
             entry.problem.line = number;
         }
     }

@@ -3,7 +3,6 @@
 #include "report/docx/docx_package.h"
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
 #include <zip.h>
 
 #include <memory>
@@ -96,42 +95,96 @@ std::variant<std::string, Damage> partText(zip_t* archive, zip_uint64_t index,
     return text;
 }
 
-struct DocDeleter {
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-
-bool named(const xmlNode* node, std::string_view name, std::string_view space) {
-    auto text = [](const xmlChar* s) {
-        return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
-    };
-    return text(node->name) == name && node->ns && text(node->ns->href) == space;
+std::string_view text(const xmlChar* s) {
+    return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
 }
+
+// Reads a custom XML part through the parser's callbacks, building no tree: another
+// program's part is left at its first element, and the first error ends the parse (the
+// parser would go on to report every later one, which a part of 8 M "&" makes slow).
+class CasePartReader {
+  public:
+    std::variant<std::optional<std::string>, Damage> read(const std::string& xml) {
+        xmlSAXHandler sax{};
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElementNs = &CasePartReader::start;
+        sax.endElementNs = &CasePartReader::end;
+        sax.characters = &CasePartReader::characters;
+        sax.cdataBlock = &CasePartReader::characters;
+        sax.internalSubset = &CasePartReader::documentType;
+        sax.serror = &CasePartReader::error;
+        std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> context(
+            xmlCreatePushParserCtxt(&sax, this, nullptr, 0, nullptr), xmlFreeParserCtxt);
+        if (!context) {
+            return Damage{"a custom XML part can't be read"};
+        }
+        context_ = context.get();
+        // No entity is expanded and nothing is fetched: the text is what the part holds.
+        xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        xmlParseChunk(context_, xml.data(), static_cast<int>(xml.size()), 1);
+        if (anotherRoot_) {
+            return std::optional<std::string>();
+        }
+        if (damage_) {
+            return Damage{*damage_};
+        }
+        if (failed_ || !context_->wellFormed || !isCase_) {
+            return Damage{"a custom XML part is not well-formed XML"};
+        }
+        return std::optional<std::string>(std::move(text_));
+    }
+
+  private:
+    static CasePartReader& of(void* user) { return *static_cast<CasePartReader*>(user); }
+    void stop(std::optional<std::string> damage = std::nullopt) {
+        if (damage && !damage_) {
+            damage_ = std::move(damage);
+        }
+        xmlStopParser(context_);
+    }
+    static void start(void* user, const xmlChar* localName, const xmlChar*, const xmlChar* uri, int,
+                      const xmlChar**, int, int, const xmlChar**) {
+        CasePartReader& r = of(user);
+        if (r.depth_++ > 0) {
+            return r.stop("the case part holds more than text");
+        }
+        r.isCase_ = text(localName) == caseElement && text(uri) == caseNamespace;
+        if (!r.isCase_) {
+            r.anotherRoot_ = true;
+            r.stop();
+        }
+    }
+    static void end(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+        --of(user).depth_;
+    }
+    static void characters(void* user, const xmlChar* characters, int length) {
+        CasePartReader& r = of(user);
+        if (r.depth_ == 1) {
+            r.text_.append(reinterpret_cast<const char*>(characters),
+                           static_cast<std::size_t>(length));
+        }
+    }
+    static void documentType(void* user, const xmlChar*, const xmlChar*, const xmlChar*) {
+        of(user).stop("a custom XML part declares a document type");
+    }
+    static void error(void* user, xmlErrorPtr) {
+        CasePartReader& r = of(user);
+        r.failed_ = true;
+        r.stop();
+    }
+
+    xmlParserCtxt* context_ = nullptr;
+    int depth_ = 0;
+    bool isCase_ = false;
+    bool anotherRoot_ = false;
+    bool failed_ = false;
+    std::optional<std::string> damage_;
+    std::string text_;
+};
 
 // The case text of a custom XML part; no value when the part is another program's.
 std::variant<std::optional<std::string>, Damage> caseOfPart(const std::string& xml) {
-    // No entity is expanded and nothing is fetched: the text is what the part holds.
-    std::unique_ptr<xmlDoc, DocDeleter> doc(
-        xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc) {
-        return Damage{"a custom XML part is not well-formed XML"};
-    }
-    if (doc->intSubset || doc->extSubset) {
-        return Damage{"a custom XML part declares a document type"};
-    }
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root || !named(root, caseElement, caseNamespace)) {
-        return std::optional<std::string>();
-    }
-    std::string text;
-    for (const xmlNode* child = root->children; child; child = child->next) {
-        if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE) {
-            text += reinterpret_cast<const char*>(child->content);
-        } else if (child->type != XML_COMMENT_NODE && child->type != XML_PI_NODE) {
-            return Damage{"the case part holds more than text"};
-        }
-    }
-    return std::optional<std::string>(std::move(text));
+    return CasePartReader().read(xml);
 }
 
 } // namespace
