@@ -26,46 +26,13 @@ std::string glassfinDocx(const std::string& caseJson = aCase) {
     return docxBytes(d, reportMetadata(caseJson));
 }
 
-struct Part {
-    std::string name;
-    std::string content;
-    zip_int32_t method = ZIP_CM_DEFLATE;
-};
-
-// A zip archive of the parts, in their order, each compressed by its method.
-std::string zipOf(const std::vector<Part>& parts) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(buffer);
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    for (const Part& part : parts) {
-        zip_source_t* source =
-            zip_source_buffer(archive, part.content.data(), part.content.size(), 0);
-        zip_int64_t index = zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), part.method, 0);
-    }
-    zip_close(archive);
-    zip_stat_t stat;
-    zip_source_stat(buffer, &stat);
-    std::string bytes(static_cast<std::size_t>(stat.size), '\0');
-    zip_source_open(buffer);
-    zip_source_read(buffer, bytes.data(), stat.size);
-    zip_source_close(buffer);
-    zip_source_free(buffer);
-    return bytes;
-}
+using testing::withPart;
+using testing::zipOf;
+using Part = testing::ZipPart;
 
 // A glassfin report whose case part holds `item` instead, compressed by `method`.
 std::string withCasePart(const std::string& item, zip_int32_t method = ZIP_CM_DEFLATE) {
-    std::vector<Part> parts;
-    for (auto& [name, content] : zipEntries(glassfinDocx())) {
-        parts.push_back({name, content, name == "customXml/item1.xml" ? method : ZIP_CM_DEFLATE});
-        if (name == "customXml/item1.xml") {
-            parts.back().content = item;
-        }
-    }
-    return zipOf(parts);
+    return withPart(glassfinDocx(), "customXml/item1.xml", item, method);
 }
 
 const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
