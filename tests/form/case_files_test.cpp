@@ -429,6 +429,41 @@ class CaseFilesTest : public QObject {
         QCOMPARE(chooser.suggested.last(), path);
     }
 
+    // A project's name of any length is offered as a case file that can be saved: cut at a
+    // character, with room for the temporary name of the save; never shown reversed.
+    void aLongProjectNameIsOfferedAsAFileThatSaves() {
+        for (const QString& project : {QString(100, QChar(0x6EE8)), QString(300, 'a'),
+                                       QString::fromUtf8("东塔\u202E\u2066esac")}) {
+            newForm();
+            setText("TextBox1", project);
+            chooser.answers.push_back({});
+            trigger("SaveCaseAs"); // offered, then cancelled
+            QString offered = QFileInfo(chooser.suggested.last()).fileName();
+            QVERIFY(QFile::encodeName(offered).size() <= 255 - 16);
+            QVERIFY(offered.endsWith(".gfcase"));
+            QVERIFY(!offered.contains(QChar(0x202E)) && !offered.contains(QChar(0x2066)));
+            QVERIFY(offered.startsWith(project.left(2)));
+            QString path = saveAs(offered);
+            QVERIFY2(QFileInfo::exists(path), qPrintable(offered));
+            QVERIFY(!form->isModified());
+        }
+    }
+
+    // Restored but not holdable (its city left the table): said, and the copy is kept.
+    void aCopyTheWindowCannotHoldIsKept() {
+        QDir state(stateDir.filePath("glassfin"));
+        QVERIFY(state.mkpath("."));
+        writeFile(state.filePath("recovery-gone.gfcase"), R"({"city": "杭州"})");
+        ModalAnswerer answerer({"恢复"});
+        form->offerRecovery();
+        QCOMPARE(answerer.seen.size(), 2);
+        QVERIFY2(answerer.seen[1].text.contains("无法恢复:城市气候表中没有“杭州”"),
+                 qPrintable(answerer.seen[1].text));
+        QVERIFY(answerer.seen[1].text.contains("已原样保留"));
+        QVERIFY(QFile::exists(state.filePath("recovery-gone.gfcase")));
+        QVERIFY(!form->isModified());
+    }
+
     void aFailedSaveSaysWhyAndKeepsTheCase() {
         QString path = saveAs("己.gfcase");
         setText("TextBox1", "己");
