@@ -12,10 +12,11 @@ cmake --build --preset fuzz -j "$(nproc)"
 ctest --preset fuzz -j "$(nproc)"   # every seed, once
 
 # The readers of what the engineer opens take inputs up to 1 MB, where a quadratic path
-# shows, and must finish each in 2 s: a hang fails the run.
+# shows (grown to that length from the start), and must finish each in 2 s: a hang fails the
+# run. Their seeds hold inputs that once took minutes.
 declare -A options=(
-  [docx_case]="-max_len=1048576 -timeout=2"
-  [window_case]="-max_len=1048576 -timeout=2"
+  [docx_case]="-max_len=1048576 -len_control=0 -timeout=2"
+  [window_case]="-max_len=1048576 -len_control=0 -timeout=2"
 )
 
 findings=build/fuzz/findings
