@@ -341,28 +341,31 @@ QString toldMark(const LeftCopy& copy) {
     return copy.casePath + "\t" + QString::number(copy.written.toMSecsSinceEpoch());
 }
 
-} // namespace
-
-void Form1::offerRecovery() {
-    std::optional<LeftCopy> offered;
+struct Restorable {
+    LeftCopy copy;
     cli::CaseFields fields;
+};
+
+// The newest copy a crashed window left that can be restored (an older one is offered at a
+// later start). Those that can't are never removed, since a newer glassfin may restore them
+// and the engineer may open them: they are said once, with why and where they lie.
+std::optional<Restorable> restorableCopy(const RecoveryCopy& recovery, QWidget* parent) {
+    std::optional<Restorable> found;
     QStringList unrestorable;
     const QStringList toldBefore = QSettings().value(toldCopiesKey).toStringList();
     QStringList told;
-    for (const LeftCopy& left : recovery_->leftCopies()) {
+    for (const LeftCopy& left : recovery.leftCopies()) {
         QString problem = left.problem;
         if (problem.isEmpty()) {
             auto read = readCaseFile(left.casePath);
             if (auto* restorable = std::get_if<CaseRead>(&read)) {
-                if (!offered) { // the newest; an older one is offered at a later start
-                    offered = left;
-                    fields = std::move(restorable->fields);
+                if (!found) {
+                    found = Restorable{left, std::move(restorable->fields)};
                 }
                 continue;
             }
             problem = std::get<QString>(read);
         }
-        // Never removed: a newer glassfin may restore it, the engineer may open it.
         told << toldMark(left);
         if (!toldBefore.contains(toldMark(left))) {
             unrestorable << QString("%1\n原因:%2").arg(native(left.casePath), problem);
@@ -370,22 +373,31 @@ void Form1::offerRecovery() {
     }
     QSettings().setValue(toldCopiesKey, told);
     if (!unrestorable.isEmpty()) {
-        QMessageBox::warning(this, "恢复案例",
+        QMessageBox::warning(parent, "恢复案例",
                              QString("glassfin 上次没有正常关闭时留下的恢复副本无法恢复,已原样保留,"
                                      "glassfin 不会删除它们:\n\n%1\n\n可以用 文件 → 打开… 查看它们,"
                                      "或用写出它们的 glassfin 版本恢复。")
                                  .arg(unrestorable.join("\n\n")));
     }
-    if (!offered) {
+    return found;
+}
+
+} // namespace
+
+void Form1::offerRecovery() {
+    auto found = restorableCopy(*recovery_, this);
+    if (!found) {
         return;
     }
+    const LeftCopy& offered = found->copy;
+    const cli::CaseFields& fields = found->fields;
     const auto& project = fields.text(Field::projectName);
     QString text =
         QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
                 "最后修改:%3\n\n是否恢复这个案例?")
             .arg(project ? fromUtf8(*project) : QString(),
-                 offered->origin.isEmpty() ? QString("(未保存为文件)") : native(offered->origin),
-                 offered->written.toString("yyyy-MM-dd HH:mm:ss"));
+                 offered.origin.isEmpty() ? QString("(未保存为文件)") : native(offered.origin),
+                 offered.written.toString("yyyy-MM-dd HH:mm:ss"));
     QMessageBox box(QMessageBox::Question, "恢复案例", text, QMessageBox::NoButton, this);
     QPushButton* restore = box.addButton("恢复", QMessageBox::AcceptRole);
     QPushButton* decline = box.addButton("放弃", QMessageBox::RejectRole);
@@ -393,21 +405,21 @@ void Form1::offerRecovery() {
     box.setEscapeButton(decline);
     box.exec();
     if (box.clickedButton() != restore) {
-        RecoveryCopy::discard(*offered);
+        RecoveryCopy::discard(offered);
         return;
     }
     if (auto problem = applyCase(fields)) {
         QMessageBox::warning(this, "恢复案例",
                              QString("恢复副本 %1 无法恢复:%2\n它已原样保留,glassfin 不会删除它。")
-                                 .arg(native(offered->casePath), *problem));
+                                 .arg(native(offered.casePath), *problem));
         return;
     }
-    casePath_ = offered->origin;
+    casePath_ = offered.origin;
     suggestedName_ = casePath_.isEmpty() ? caseFileName(TextBox1->text()) : QString();
     setModified(true);
     // The left copy goes only once this window's own copy holds the case.
     if (writeRecoveryCopy()) {
-        RecoveryCopy::discard(*offered);
+        RecoveryCopy::discard(offered);
     }
 }
 

@@ -556,6 +556,8 @@ class CaseFilesTest : public QObject {
              "不是普通文件"},
             {"zero.docx", [](const QString& p) { return QFile::link("/dev/zero", p); },
              "不是普通文件"},
+            {"mem.gfcase", [](const QString& p) { return QFile::link("/proc/self/mem", p); },
+             "无法读取文件:读写设备时出错。"},
             {"loop.gfcase", [](const QString& p) { return QFile::link(p, p); },
              "无法读取文件:符号链接的层数太多。"},
             {"big.gfcase",
