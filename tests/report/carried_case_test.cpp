@@ -58,6 +58,14 @@ TEST(CarriedCase, WhatOtherWritersMakeOfTheCasePartReadsTheSame) {
         EXPECT_EQ(carriedCase(withCasePart(declaration + item)).json, aCase) << item;
         EXPECT_EQ(carriedCase(withCasePart(item, ZIP_CM_STORE)).json, aCase) << item;
     }
+    // In UTF-16, as an editor may save it: the text comes back in UTF-8.
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?><glassfinCase "
+                              "xmlns=\"urn:glassfin:case\">{\"Z\": \"1\"}</glassfinCase>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    EXPECT_EQ(carriedCase(withCasePart(utf16)).json, "{\"Z\": \"1\"}");
 }
 
 // Each is refused, and none takes long: the reader is linear in what it reads and reads
