@@ -1,16 +1,16 @@
 #include "case/case_file.h"
 
-#include "case/text_excerpt.h"
-
 #include "calc/text/numbers.h"
 #include "case/case_json.h"
 #include "case/case_schedule.h"
+#include "case/text_excerpt.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace glassfin {
 namespace {
@@ -24,9 +24,33 @@ std::optional<Field> fieldByName(std::string_view name) {
     return std::nullopt;
 }
 
+// Where an offset into a text lies: its line (from 1) and where that line starts.
+struct LineOf {
+    int line = 1;
+    std::size_t start = 0;
+};
+
+LineOf lineOf(std::string_view text, std::size_t offset) {
+    LineOf at;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++at.line;
+            at.start = i + 1;
+        }
+    }
+    return at;
+}
+
+// Characters of a UTF-8 text: every byte that is no continuation byte starts one.
+int characters(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // The parser's message without the text it last read, which may be a whole long line; a
 // short excerpt of it is given instead.
-std::string notJson(const std::string& message, const std::string& lastRead) {
+std::string parserWords(const std::string& message, const std::string& lastRead) {
     std::string shown = message;
     if (auto at = shown.find("; last read: '"); at != std::string::npos) {
         auto expected = shown.rfind("'; expected");
@@ -36,7 +60,28 @@ std::string notJson(const std::string& message, const std::string& lastRead) {
     if (!lastRead.empty()) {
         shown += "; last read: " + quotedExcerpt(lastRead);
     }
-    return "not JSON: " + shown;
+    return shown;
+}
+
+// What the byte the parser stopped at says of the mistake. `position` counts the bytes
+// read, the one it stopped at included; past the end when the text ran out.
+JsonFault jsonFaultAt(std::string_view text, std::size_t position) {
+    if (position > text.size()) {
+        return JsonFault::EndOfInput;
+    }
+    std::size_t at = position == 0 ? 0 : position - 1;
+    auto c = static_cast<unsigned char>(text[at]);
+    if (c == '/') {
+        return JsonFault::Comment;
+    }
+    if ((c == '}' || c == ']') && at > 0) {
+        auto before = text.find_last_not_of(" \t\r\n", at - 1);
+        if (before != std::string_view::npos && text[before] == ',') {
+            return JsonFault::TrailingComma;
+        }
+    }
+    // Outside a text a line break is a blank; the parser stops at one only inside a text.
+    return c < 0x20 ? JsonFault::ControlCharacter : JsonFault::Syntax;
 }
 
 // Collects a flat object of texts; a JSON number keeps the text it was written with.
@@ -45,10 +90,11 @@ std::string notJson(const std::string& message, const std::string& lastRead) {
 // newer glassfin (whose keys may hold any JSON value) or is simply wrong.
 class CaseReader : public nlohmann::json_sax<nlohmann::json> {
   public:
+    // `text` is what is parsed, starting on line `firstLine` of its file.
+    CaseReader(std::string_view text, int firstLine) : text_(text), firstLine_(firstLine) {}
+
     CaseFields fields;
-    std::string problem;
-    CaseProblem kind = CaseProblem::none;
-    std::string subject;
+    CaseProblem problem;
 
     bool null() override { return skipped() || wrongType(); }
     bool boolean(bool) override { return skipped() || wrongType(); }
@@ -69,9 +115,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         }
         // The last of two equal keys would silently win; a case says each field once.
         if (std::find(seen_.begin(), seen_.end(), key_) != seen_.end()) {
-            problem = "field " + quotedExcerpt(key_) + " is given twice";
-            refused(CaseProblem::givenTwice, key_);
-            return false;
+            return refuse(CaseFault::GivenTwice, key_);
         }
         seen_.push_back(key_);
         return true;
@@ -79,23 +123,37 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
     bool end_object() override { return closed(); }
     bool start_array(std::size_t) override { return depth_ == 0 ? notObject() : nested(); }
     bool end_array() override { return closed(); }
-    bool parse_error(std::size_t, const std::string& lastRead,
+    bool parse_error(std::size_t position, const std::string& lastRead,
                      const nlohmann::detail::exception& error) override {
-        if (problem.empty()) {
-            problem = notJson(error.what(), lastRead);
+        if (!problem) {
+            problem.fault = CaseFault::NotJson;
+            problem.json = jsonFaultAt(text_, position);
+            std::size_t at = std::min(position == 0 ? 0 : position - 1, text_.size());
+            LineOf line = lineOf(text_, at);
+            problem.line = firstLine_ + line.line - 1;
+            problem.column = characters(text_.substr(line.start, at - line.start)) + 1;
+            problem.detail = parserWords(error.what(), lastRead);
         }
         return false;
     }
 
   private:
+    std::string_view text_;
+    int firstLine_ = 1;
     int depth_ = 0;
     int skipDepth_ = 0; // inside the value of an unknown key
     std::string key_;
     std::optional<Field> field_;    // of key_, when it names one
     std::vector<std::string> seen_; // the known keys read, each once
     std::optional<std::string> unknownKey_;
-    long long version_ = caseVersion;
+    std::optional<std::string> newerVersion_; // the text of a version above caseVersion
 
+    bool refuse(CaseFault fault, std::string key, std::string value = {}) {
+        problem.fault = fault;
+        problem.key = std::move(key);
+        problem.value = std::move(value);
+        return false;
+    }
     bool text(std::string value) {
         if (depth_ == 0) {
             return notObject();
@@ -120,29 +178,28 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         if (key_ == "format") {
-            if (value != caseFormat) {
-                problem = "field format: " + quotedExcerpt(value) + " is not \"" +
-                          std::string(caseFormat) + "\"";
-                refused(CaseProblem::notThisFormat, key_);
-                return false;
-            }
-            return true;
+            return value == caseFormat || refuse(CaseFault::WrongFormat, key_, std::move(value));
         }
-        return readVersion(value); // the only known key left
+        return readVersion(std::move(value)); // the only known key left
     }
     bool keyKnown() const {
         return field_ || key_ == "Lbxz" || key_ == "label" || key_ == "reportFolder" ||
                key_ == "format" || key_ == "version" || key_ == scheduleKey;
     }
-    bool readVersion(const std::string& value) {
+    // A whole number from 1 on; one too large for any integer type is a newer version still.
+    bool readVersion(std::string value) {
+        bool digits = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                    [](char c) { return c >= '0' && c <= '9'; });
         long long version = 0;
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), version);
-        if (error != std::errc() || end != value.data() + value.size() || version < 1) {
-            problem = "field version: " + quotedExcerpt(value) + " is not a whole number from 1 on";
-            refused(CaseProblem::notThisFormat, key_);
-            return false;
+        if (digits && error == std::errc::result_out_of_range) {
+            version = std::numeric_limits<long long>::max();
+        } else if (!digits || error != std::errc() || version < 1) {
+            return refuse(CaseFault::BadVersion, key_, std::move(value));
         }
-        version_ = version;
+        if (version > caseVersion) {
+            newerVersion_ = std::move(value);
+        }
         return true;
     }
     // The value of a key of no field is passed over; the key is judged at the end of the
@@ -171,8 +228,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
         if (skipped()) {
             // Rows of texts are as deep as a schedule goes.
             if (key_ == scheduleKey && skipDepth_ >= 2 && depth_ == 1) {
-                problem = "field schedule must be a list of rows of texts";
-                return false;
+                return refuse(CaseFault::WrongType, key_);
             }
             ++skipDepth_;
             return true;
@@ -185,94 +241,47 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         if (--depth_ == 0 && unknownKey_) {
-            if (version_ > caseVersion) {
-                problem = "the case comes from a newer glassfin (case version " +
-                          std::to_string(version_) + ", this glassfin reads up to version " +
-                          std::to_string(caseVersion) + ", and field " +
-                          quotedExcerpt(*unknownKey_) + " is unknown to it); it is not read";
-                refused(CaseProblem::notThisFormat, *unknownKey_);
-            } else {
-                problem = "unknown field " + quotedExcerpt(*unknownKey_);
-                refused(CaseProblem::unknownField, *unknownKey_);
-            }
-            return false;
+            return newerVersion_ ? refuse(CaseFault::NewerVersion, *unknownKey_, *newerVersion_)
+                                 : refuse(CaseFault::UnknownField, *unknownKey_);
         }
         return true;
     }
-    bool wrongType() {
-        problem = "field " + quotedExcerpt(key_) + " must be a text or a number";
-        refused(CaseProblem::notTextOrNumber, key_);
-        return false;
-    }
+    bool wrongType() { return refuse(CaseFault::WrongType, key_); }
     bool notObject() {
-        problem = "a case must be a JSON object";
-        refused(CaseProblem::notAnObject, {});
+        problem.fault = CaseFault::NotObject;
         return false;
-    }
-    void refused(CaseProblem why, std::string_view key) {
-        kind = why;
-        subject = key.empty() ? std::string() : quotedExcerpt(key);
     }
 };
 
-// Whether a text is one whole JSON value, the start of one, or neither; syntax only.
-enum class JsonShape { Object, OtherValue, Incomplete, Broken };
-
-class SyntaxOnly : public nlohmann::json_sax<nlohmann::json> {
-  public:
-    bool first = true;
-    bool object = false;
-    bool endOfInput = false;
-    std::size_t size = 0;
-
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
-    bool start_object(std::size_t) override {
-        object = object || first;
-        return value();
-    }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return value(); }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception&) override {
-        endOfInput = position > size; // the text ran out before the value ended
-        return false;
-    }
-
-  private:
-    bool value() {
-        first = false;
-        return true;
-    }
-};
-
-JsonShape shapeOf(std::string_view text) {
-    SyntaxOnly syntax;
-    syntax.size = text.size();
-    if (nlohmann::json::sax_parse(text.begin(), text.end(), &syntax)) {
-        return syntax.object ? JsonShape::Object : JsonShape::OtherValue;
-    }
-    return syntax.endOfInput ? JsonShape::Incomplete : JsonShape::Broken;
+CaseProblem problemAt(CaseFault fault, int line, int column = 0) {
+    CaseProblem problem;
+    problem.fault = fault;
+    problem.line = line;
+    problem.column = column;
+    return problem;
 }
 
 CaseEntry readOne(std::string_view text, int number) {
-    CaseReader reader;
     CaseEntry entry;
     entry.number = number;
-    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader);
-    if (ok) {
+    // JSON text cannot hold it, and the parser would take it for the end of the input.
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        LineOf line = lineOf(text, nul);
+        entry.problem = problemAt(CaseFault::NulByte, number + line.line - 1,
+                                  static_cast<int>(nul - line.start) + 1);
+        return entry;
+    }
+    CaseReader reader(text, number);
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &reader)) {
         entry.fields = std::move(reader.fields);
     } else {
-        entry.problem = reader.problem.empty() ? "not JSON" : reader.problem;
-        entry.kind = reader.kind == CaseProblem::none ? CaseProblem::notJson : reader.kind;
-        entry.subject = std::move(reader.subject);
+        entry.problem = reader.problem;
+        if (!entry.problem) {
+            entry.problem.fault = CaseFault::NotJson;
+        }
+        if (entry.problem.line == 0) {
+            entry.problem.line = number;
+        }
     }
     return entry;
 }
@@ -281,9 +290,94 @@ bool isBlankLine(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+bool opensObject(std::string_view line) {
+    auto first = line.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && line[first] == '{';
+}
+
+// Follows the brackets of a JSON text line by line, without parsing it, to find where its
+// first value ends: each byte is looked at once, however many lines the value spans.
+class BracketScan {
+  public:
+    enum class State { Open, Closed, Broken };
+    // Scans the next line. Closed at the bracket that closes the first value (`rest` is what
+    // follows it on the line); Broken when the line ends inside a text, which JSON text
+    // cannot continue on the next line.
+    State scan(std::string_view line, std::string_view& rest) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            char c = line[i];
+            if (inText_) {
+                if (escaped_) {
+                    escaped_ = false;
+                } else if (c == '\\') {
+                    escaped_ = true;
+                } else if (c == '"') {
+                    inText_ = false;
+                }
+            } else if (c == '"') {
+                inText_ = true;
+            } else if (c == '{' || c == '[') {
+                ++depth_;
+            } else if ((c == '}' || c == ']') && --depth_ <= 0) {
+                rest = line.substr(i + 1);
+                return State::Closed;
+            }
+        }
+        return inText_ ? State::Broken : State::Open;
+    }
+
+  private:
+    int depth_ = 0;
+    bool inText_ = false;
+    bool escaped_ = false;
+};
+
 constexpr std::size_t readSize = 1 << 16;
 
 } // namespace
+
+std::string describe(const CaseProblem& problem) {
+    std::string line = std::to_string(problem.line);
+    switch (problem.fault) {
+    case CaseFault::None:
+        return {};
+    case CaseFault::NoCase:
+        return "no case in the file";
+    case CaseFault::NulByte:
+        return "line " + line + " holds a NUL byte (byte " + std::to_string(problem.column) +
+               "), which JSON text cannot hold";
+    case CaseFault::LineTooLong:
+        return "line " + line + " is longer than 16 MB; the rest of the file is not read";
+    case CaseFault::CaseTooLong:
+        return "the case from line " + line +
+               " on is longer than 16 MB; the rest of the file is not read";
+    case CaseFault::ReadFailed:
+        return "the file could not be read from line " + line + " on";
+    case CaseFault::NotJson:
+        return problem.detail.empty() ? "not JSON" : "not JSON: " + problem.detail;
+    case CaseFault::NotObject:
+        return "a case must be a JSON object";
+    case CaseFault::WrongType:
+        return "field " + quotedExcerpt(problem.key) + " must be a text or a number";
+    case CaseFault::GivenTwice:
+        return "field " + quotedExcerpt(problem.key) + " is given twice";
+    case CaseFault::UnknownField:
+        return "unknown field " + quotedExcerpt(problem.key);
+    case CaseFault::NewerVersion:
+        return "the case comes from a newer glassfin (case version " + excerpt(problem.value) +
+               ", this glassfin reads up to version " + std::to_string(caseVersion) +
+               ", and field " + quotedExcerpt(problem.key) + " is unknown to it); it is not read";
+    case CaseFault::WrongFormat:
+        return "field format: " + quotedExcerpt(problem.value) + " is not \"" +
+               std::string(caseFormat) + "\"";
+    case CaseFault::BadVersion:
+        return "field version: " + quotedExcerpt(problem.value) +
+               " is not a whole number from 1 on";
+    case CaseFault::SeveralCases:
+        return "the file holds " + std::to_string(problem.count) + " cases where one case is read";
+    }
+    return "not a case";
+}
 
 std::optional<CaseStream::Line> CaseStream::nextLine() {
     if (stopped_) {
@@ -332,50 +426,66 @@ std::optional<CaseStream::Line> CaseStream::nextLine() {
 
 void CaseStream::queueLine(Line line) {
     if (line.tooLong) {
-        ready_.push_back({{},
-                          line.number,
-                          "line " + std::to_string(line.number) +
-                              " is longer than 16 MB; the rest of the file is not read"});
+        ready_.push_back({{}, line.number, problemAt(CaseFault::LineTooLong, line.number)});
     } else if (line.readFailed) {
-        ready_.push_back(
-            {{},
-             line.number,
-             "the file could not be read from line " + std::to_string(line.number) + " on"});
-    } else if (auto nul = line.text.find('\0'); nul != std::string::npos) {
-        // JSON text cannot hold it, and the parser would take it for the end of the input.
-        ready_.push_back({{},
-                          line.number,
-                          "line " + std::to_string(line.number) + " holds a NUL byte (byte " +
-                              std::to_string(nul + 1) + "), which JSON text cannot hold"});
+        ready_.push_back({{}, line.number, problemAt(CaseFault::ReadFailed, line.number)});
     } else if (!isBlankLine(line.text)) {
         ready_.push_back({std::move(line.text), line.number, {}});
     }
 }
 
+void CaseStream::takeRestAsOneCase(std::string whole, int number) {
+    while (auto line = nextLine()) {
+        if (line->tooLong || line->readFailed) {
+            ready_.push_back(
+                {{},
+                 number,
+                 problemAt(line->tooLong ? CaseFault::LineTooLong : CaseFault::ReadFailed,
+                           line->number)});
+            return;
+        }
+        whole += '\n';
+        whole += line->text;
+        if (whole.size() > caseLineLimit) {
+            stopped_ = true;
+            ready_.push_back({{}, number, problemAt(CaseFault::CaseTooLong, number)});
+            return;
+        }
+    }
+    ready_.push_back({std::move(whole), number, {}});
+}
+
 // A file whose first line opens an object that later lines close is one case, as long as
-// nothing but blank lines follows it; any other file is JSON Lines.
+// nothing but blank lines follows it; so is one whose object breaks or never closes, which
+// the parser then says where. Any other file is JSON Lines.
 void CaseStream::decideFirstCase() {
     decided_ = true;
-    auto isProblem = [](const Line& line) {
-        return line.tooLong || line.readFailed || line.text.find('\0') != std::string::npos;
-    };
     std::optional<Line> first;
+    auto isProblem = [](const Line& line) { return line.tooLong || line.readFailed; };
     while ((first = nextLine()) && !isProblem(*first) && isBlankLine(first->text)) {
     }
     if (!first) {
         return;
     }
-    if (isProblem(*first) || shapeOf(first->text) != JsonShape::Incomplete) {
+    BracketScan brackets;
+    std::string_view rest;
+    if (isProblem(*first) || !opensObject(first->text) ||
+        brackets.scan(first->text, rest) != BracketScan::State::Open) {
         queueLine(std::move(*first));
         return;
     }
-    std::vector<Line> held;
-    std::string whole = first->text;
     int number = first->number;
-    held.push_back(std::move(*first));
+    std::string whole = std::move(first->text);
+    // The lines held so far, as JSON Lines: `whole` joins them with "\n", which no line holds.
     auto asLines = [&](std::optional<Line> after) {
-        for (Line& line : held) {
-            queueLine(std::move(line));
+        std::string_view held = whole;
+        for (int n = number;; ++n) {
+            auto end = held.find('\n');
+            queueLine({std::string(held.substr(0, end)), n});
+            if (end == std::string_view::npos) {
+                break;
+            }
+            held.remove_prefix(end + 1);
         }
         if (after) {
             queueLine(std::move(*after));
@@ -383,21 +493,34 @@ void CaseStream::decideFirstCase() {
     };
     while (true) {
         auto line = nextLine();
-        if (!line || isProblem(*line)) {
-            return asLines(std::move(line));
+        if (!line) {
+            ready_.push_back({std::move(whole), number, {}}); // the parser says it ends too soon
+            return;
+        }
+        if (isProblem(*line)) {
+            ready_.push_back(
+                {{},
+                 number,
+                 problemAt(line->tooLong ? CaseFault::LineTooLong : CaseFault::ReadFailed,
+                           line->number)});
+            return;
         }
         whole += '\n';
         whole += line->text;
-        held.push_back(std::move(*line));
         if (whole.size() > caseLineLimit) {
-            return asLines(std::nullopt);
+            stopped_ = true;
+            ready_.push_back({{}, number, problemAt(CaseFault::CaseTooLong, number)});
+            return;
         }
-        JsonShape shape = shapeOf(whole);
-        if (shape == JsonShape::Object) {
+        auto state = brackets.scan(line->text, rest);
+        if (state == BracketScan::State::Broken) {
+            return takeRestAsOneCase(std::move(whole), number);
+        }
+        if (state == BracketScan::State::Closed) {
+            if (!isBlankLine(rest)) {
+                return asLines(std::nullopt);
+            }
             break;
-        }
-        if (shape != JsonShape::Incomplete) {
-            return asLines(std::nullopt);
         }
     }
     while (true) {
@@ -429,7 +552,7 @@ std::optional<CaseText> CaseStream::next() {
             return std::nullopt;
         }
         anyCase_ = true;
-        return CaseText{{}, 1, "no case in the file"};
+        return CaseText{{}, 1, problemAt(CaseFault::NoCase, 1)};
     }
     anyCase_ = true;
     CaseText text = std::move(ready_.front());
@@ -449,8 +572,8 @@ CaseStream caseStreamOf(std::string_view text) {
 
 // The stream yields no blank text: a file without a case comes with its problem.
 CaseEntry readCase(const CaseText& text) {
-    if (!text.problem.empty()) {
-        return CaseEntry{text.number, std::nullopt, text.problem, CaseProblem::notJson, {}};
+    if (text.problem) {
+        return CaseEntry{text.number, std::nullopt, text.problem};
     }
     return readOne(text.text, text.number);
 }
@@ -501,6 +624,27 @@ std::vector<CaseEntry> readCases(std::string_view text) {
         cases.push_back(readCase(*c));
     }
     return cases;
+}
+
+CaseEntry readSingleCase(std::string_view text) {
+    CaseStream stream = caseStreamOf(text);
+    std::optional<CaseEntry> first;
+    std::size_t count = 0;
+    while (auto c = stream.next()) {
+        CaseEntry entry = readCase(*c);
+        if (!entry.fields) {
+            return entry;
+        }
+        if (++count == 1) {
+            first = std::move(entry);
+        }
+    }
+    if (count > 1) {
+        CaseEntry several{first->number, std::nullopt, problemAt(CaseFault::SeveralCases, 1)};
+        several.problem.count = count;
+        return several;
+    }
+    return std::move(*first);
 }
 
 } // namespace glassfin

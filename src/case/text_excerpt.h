@@ -12,4 +12,7 @@ inline constexpr std::size_t excerptCharacters = 40;
 // Control characters are written as <U+000A>, ill-formed UTF-8 as U+FFFD.
 std::string quotedExcerpt(std::string_view text);
 
+// The same without the quotes, for a message that sets them itself.
+std::string excerpt(std::string_view text);
+
 } // namespace glassfin

@@ -90,7 +90,7 @@ namespace {
 // One case through the calculate command: its result line to `out`, its reason to `err`.
 RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
     if (!entry.fields) {
-        addReason(err, entry.number, entry.problem);
+        addReason(err, entry.number, describe(entry.problem));
         appendUnusable(out, entry.number, std::nullopt, unreadableCase(entry));
         return {unusableInput};
     }
@@ -216,7 +216,7 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
     }
     CaseEntry entry = readCase(*text);
     if (!entry.fields) {
-        addReason(err, entry.number, entry.problem);
+        addReason(err, entry.number, describe(entry.problem));
         return unusableInput;
     }
     CaseFields fields = *entry.fields;

@@ -64,7 +64,7 @@ std::string stopReason(const InputStop& stop) {
 RunReport designCase(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
                      std::size_t top, std::string& out, std::string& err) {
     if (!entry.fields) {
-        addReason(err, entry.number, entry.problem);
+        addReason(err, entry.number, describe(entry.problem));
         return {unusableInput};
     }
     if (auto unusable = completeFromTable(*entry.fields, table)) {

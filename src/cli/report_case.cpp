@@ -1,17 +1,25 @@
 #include "cli/report_case.h"
 
+#include "case/bounded_file.h"
 #include "cli/case_runner.h"
-#include "report/docx/docx_package.h"
+#include "report/docx/carried_case.h"
 
-#include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 namespace glassfin::cli {
 namespace {
 
-// Far above any report glassfin writes; a larger file is not read into memory.
-constexpr std::uintmax_t reportSizeLimit = 256u << 20;
+std::string unreadable(const FileRead& read) {
+    switch (read.fault) {
+    case FileFault::NotAFile:
+        return "not a regular file, not a report";
+    case FileFault::TooLarge:
+        return "larger than 256 MB, not a glassfin report";
+    default:
+        return std::string("the file could not be read") +
+               (read.error ? std::string(": ") + std::strerror(read.error) : std::string());
+    }
+}
 
 } // namespace
 
@@ -22,28 +30,34 @@ int printReportCase(const std::filesystem::path& report, std::string& out, std::
         err += name + ": a folder, not a report\n";
         return unusableInput;
     }
-    auto size = std::filesystem::file_size(report, error);
-    if (!error && size > reportSizeLimit) {
-        err += name + ": larger than 256 MB, not a glassfin report\n";
+    FileRead read = readBoundedFile(report, caseOrReportSizeLimit);
+    if (!read.bytes) {
+        err += name + ": " + unreadable(read) + "\n";
         return unusableInput;
     }
-    std::ifstream file(report, std::ios::binary);
-    if (!file.is_open()) {
-        err += name + ": the file could not be read\n";
-        return unusableInput;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!isDocx(bytes)) {
+    CarriedCase carried = carriedCase(*read.bytes);
+    switch (carried.fault) {
+    case CarriedCaseFault::None:
+        break;
+    case CarriedCaseFault::NotDocx:
         err += name + ": not a .docx document\n";
         return unusableInput;
-    }
-    auto caseJson = caseJsonFromDocx(bytes);
-    if (!caseJson) {
+    case CarriedCaseFault::Damaged:
+        err += name + ": the document is damaged or not readable (" + carried.detail + ")\n";
+        return unusableInput;
+    case CarriedCaseFault::NoCase:
         err += name + ": the document carries no case (it was written by another program, or by a "
                       "glassfin whose reports did not carry their case yet)\n";
         return unusableInput;
     }
-    out += *caseJson;
+    // Printed only when the window would open it: what is printed is a case, not whatever
+    // the part held (a terminal's escape sequences among it).
+    CaseEntry entry = readSingleCase(*carried.json);
+    if (!entry.fields) {
+        err += name + ": the document carries no readable case: " + describe(entry.problem) + "\n";
+        return unusableInput;
+    }
+    out += *carried.json;
     out += '\n';
     return allCompleted;
 }

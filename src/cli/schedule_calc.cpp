@@ -94,8 +94,8 @@ BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
         return {std::nullopt, "the base case file must hold exactly one case"};
     }
     if (!cases.front().fields) {
-        return {std::nullopt,
-                "case " + std::to_string(cases.front().number) + ": " + cases.front().problem};
+        return {std::nullopt, "case " + std::to_string(cases.front().number) + ": " +
+                                  describe(cases.front().problem)};
     }
     return {std::move(cases.front().fields), {}};
 }

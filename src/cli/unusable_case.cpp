@@ -5,26 +5,34 @@
 namespace glassfin::cli {
 
 Unusable unreadableCase(const CaseEntry& entry) {
-    const std::string& key = entry.subject;
-    switch (entry.kind) {
-    case CaseProblem::notAnObject:
-        return {entry.problem, "case_not_object", "输入错误！案例须为一个JSON对象。"};
-    case CaseProblem::unknownField:
-        return {entry.problem, "case_unknown_field",
+    const CaseProblem& p = entry.problem;
+    std::string reason = describe(p);
+    std::string key = p.key.empty() ? std::string() : "“" + excerpt(p.key) + "”";
+    switch (p.fault) {
+    case CaseFault::NotObject:
+        return {reason, "case_not_object", "输入错误！案例须为一个JSON对象。"};
+    case CaseFault::UnknownField:
+        return {reason, "case_unknown_field",
                 "输入错误！案例中的字段" + key + "不是本程序的字段。"};
-    case CaseProblem::givenTwice:
-        return {entry.problem, "case_field_twice", "输入错误！案例中的字段" + key + "出现了两次。"};
-    case CaseProblem::notTextOrNumber:
-        return {entry.problem, "case_field_type",
-                "输入错误！案例中的字段" + key + "须为文本或数字。"};
-    case CaseProblem::notThisFormat:
-        return {entry.problem, "case_format",
-                "输入错误！案例不是本程序可读的案例格式(字段" + key + ")。"};
-    case CaseProblem::none:
-    case CaseProblem::notJson:
+    case CaseFault::GivenTwice:
+        return {reason, "case_field_twice", "输入错误！案例中的字段" + key + "出现了两次。"};
+    case CaseFault::WrongType:
+        return {reason, "case_field_type", "输入错误！案例中的字段" + key + "须为文本或数字。"};
+    case CaseFault::NewerVersion:
+    case CaseFault::WrongFormat:
+    case CaseFault::BadVersion:
+        return {reason, "case_format", "输入错误！案例不是本程序可读的案例格式(字段" + key + ")。"};
+    case CaseFault::None:
+    case CaseFault::NoCase:
+    case CaseFault::NulByte:
+    case CaseFault::LineTooLong:
+    case CaseFault::CaseTooLong:
+    case CaseFault::ReadFailed:
+    case CaseFault::NotJson:
+    case CaseFault::SeveralCases:
         break;
     }
-    return {entry.problem, "case_not_json", "输入错误！案例不是有效的JSON,无法读取。"};
+    return {reason, "case_not_json", "输入错误！案例不是有效的JSON,无法读取。"};
 }
 
 Unusable tableUnreadable(const std::string& path, const std::string& why) {

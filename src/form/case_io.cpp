@@ -1,79 +1,76 @@
 #include "form/case_io.h"
 
 #include "case/case_schedule.h"
+#include "form/file_names.h"
+#include "form/native_path.h"
+#include "form/problem_texts.h"
 #include "form/utf8_text.h"
-#include "form/word_processor.h"
-#include "report/docx/docx_package.h"
+#include "report/docx/carried_case.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace glassfin::form {
 namespace {
 
-// A case file is a few kilobytes and a report under a megabyte; anything far larger is
-// neither, and is not read into memory.
-constexpr qint64 caseFileLimit = 256 << 20;
+// QSaveFile writes beside the file, under its name and ".XXXXXX"; a little more is kept.
+constexpr int temporaryNameRoom = 16;
+
+// The written bytes on the disk, not only in the system's cache: a disk that fills or fails
+// says so here, on file systems that say it only then.
+bool onDisk(QSaveFile& file) {
+#ifndef _WIN32
+    return ::fsync(static_cast<int>(file.handle())) == 0;
+#else
+    (void)file;
+    return true;
+#endif
+}
 
 } // namespace
 
 std::variant<CaseRead, QString> readCaseFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString("无法读取文件:%1").arg(file.errorString());
+    FileRead read = readBoundedFile(nativePath(path), caseOrReportSizeLimit);
+    if (!read.bytes) {
+        return fileReadProblem(read);
     }
-    if (file.size() > caseFileLimit) {
-        return QString("文件大于 256 MB,不是 glassfin 案例或计算书。");
+    CaseOfFile of = caseOfFile(*read.bytes);
+    if (!of.entry.fields) {
+        return caseOfFileProblem(of);
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return QString("无法读取文件:%1").arg(file.errorString());
-    }
-    std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    bool fromReport = isDocx(text);
-    if (fromReport) {
-        auto carried = caseJsonFromDocx(text);
-        if (!carried) {
-            return QString("该计算书中没有保存案例(它不是由 glassfin 写出的,或写出它的 glassfin "
-                           "版本还不在计算书中保存案例)。");
-        }
-        text = std::move(*carried);
-    }
-    // Only the case the window opens is parsed; the others are only counted.
-    CaseStream stream = caseStreamOf(text);
-    std::optional<CaseText> first = stream.next();
-    std::size_t count = first ? 1 : 0;
-    while (stream.next()) {
-        ++count;
-    }
-    if (count != 1) {
-        return QString("文件中有 %1 个案例,窗口一次只能打开一个(可用 glassfin-cli 逐个计算)。")
-            .arg(count);
-    }
-    CaseEntry entry = readCase(*first);
-    if (!entry.fields) {
-        return QString("第 %1 行:%2").arg(entry.number).arg(fromUtf8(entry.problem));
-    }
-    CaseScheduleRead saved = scheduleOfCase(first->text);
+    CaseScheduleRead saved = scheduleOfCase(of.caseText);
     if (!saved.problem.empty()) {
         return QString("立面计算表:%1").arg(fromUtf8(saved.problem));
     }
-    return CaseRead{std::move(*entry.fields), fromReport, saved.schedule.value_or(Schedule{})};
+    return CaseRead{std::move(*of.entry.fields), of.fromReport,
+                    saved.schedule.value_or(Schedule{})};
 }
 
 std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
+    if (QFileInfo(path).isDir()) {
+        return systemReason(EISDIR);
     }
-    if (file.write(bytes) != bytes.size()) {
-        QString reason = file.errorString();
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        return writeProblem(file, errno);
+    }
+    // A failed write may sit in the device's buffer until commit(), which renames the
+    // temporary file over the old one all the same: every byte is flushed and checked first.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() || !onDisk(file)) {
+        QString reason = writeProblem(file, errno);
         file.cancelWriting();
         return reason;
     }
+    errno = 0;
     if (!file.commit()) {
-        return file.errorString();
+        return writeProblem(file, errno);
     }
     return std::nullopt;
 }
@@ -84,7 +81,8 @@ std::optional<QString> saveCaseFile(const QString& path, const std::string& json
 
 QString caseFileName(const QString& projectName) {
     QString safe = fileSafeText(projectName);
-    return (safe.isEmpty() ? QString("案例") : safe) + "." + caseSuffix;
+    return fittedFileName(safe.isEmpty() ? QString("案例") : safe, QString(".") + caseSuffix,
+                          temporaryNameRoom);
 }
 
 } // namespace glassfin::form

@@ -1,6 +1,7 @@
 #pragma once
 // Case files for the window: a .gfcase read by glassfin-cli's own reader, the case a report
-// .docx carries, and saving that never leaves half a file.
+// .docx carries, and saving that never leaves half a file and never says it saved when it
+// did not.
 
 #include "case/case_file.h"
 #include "case/schedule.h"
@@ -22,16 +23,19 @@ struct CaseRead {
 };
 
 // The one case of a .gfcase (or of any case file glassfin-cli reads), or of the report a
-// .docx is; otherwise why not, in the window's words.
+// .docx is; otherwise why not, in the window's words. Only a regular file is read, and
+// only up to a size no case or report of glassfin's comes near.
 std::variant<CaseRead, QString> readCaseFile(const QString& path);
 
-// Replaces the file at `path` by `bytes`, whole or not at all. The reason when that failed.
+// Replaces the file at `path` by `bytes`, whole or not at all: the bytes are written, flushed
+// and on the disk before the file takes its name. The reason, in the window's words, when
+// that failed; the file is then as it was.
 std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes);
 // The same for a case: `json` and a line break.
 std::optional<QString> saveCaseFile(const QString& path, const std::string& json);
 
-// A file name for the case of a project: its name without what file systems refuse, and
-// the case suffix.
+// A file name for the case of a project: its name without what file systems refuse, short
+// enough for the temporary name of its save, and the case suffix.
 QString caseFileName(const QString& projectName);
 
 } // namespace glassfin::form

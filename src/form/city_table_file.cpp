@@ -1,29 +1,11 @@
 #include "form/city_table_file.h"
 
 #include "calc/city_table/city_table_location.h"
+#include "form/native_path.h"
 
 #include <QCoreApplication>
 
 namespace glassfin::form {
-namespace {
-
-std::filesystem::path nativePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(path.toStdString());
-#endif
-}
-
-QString qtPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return QString::fromStdWString(path.wstring());
-#else
-    return QString::fromStdString(path.string());
-#endif
-}
-
-} // namespace
 
 QString cityTablePath() {
     return qtPath(findCityTable(nativePath(QCoreApplication::applicationDirPath())));

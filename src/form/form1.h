@@ -88,7 +88,8 @@ class Form1 : public QMainWindow {
     bool openCase(const QString& path);
     bool saveCase();
     bool saveCaseAs();
-    // At start-up: offers the case a window left when it ended without closing.
+    // At start-up: offers the case a window left when it ended without closing, and says
+    // which copies left behind can't be restored (they are kept).
     void offerRecovery();
     // Where 打开… and 另存为… ask for a file (answers in tests); no value: file dialogs.
     void setCaseFileChooser(CaseFileChooser* chooser);
@@ -147,7 +148,8 @@ class Form1 : public QMainWindow {
     static Basis rememberedBasis();
     static void rememberBasis(Basis basis);
     void keepRecoveryCopy();
-    void writeRecoveryCopy();
+    // Writes the recovery copy now; false when it could not be written (the engineer is told).
+    bool writeRecoveryCopy();
     void build2021Controls();
     void setFocusOrder();
     // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
@@ -216,6 +218,7 @@ class Form1 : public QMainWindow {
     // The schedule of a case begun, opened or recovered.
     void takeSchedule(const Schedule& schedule);
     void openScheduleRow(int row);
+    bool recoveryFailureTold_ = false; // since the last write of the copy that worked
     std::unique_ptr<CaseFileChooser> fileDialogs_;
     CaseFileChooser* chooser_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -1,6 +1,9 @@
 #include "form/recovery_copy.h"
 
+#include "case/bounded_file.h"
 #include "form/case_io.h"
+#include "form/native_path.h"
+#include "form/problem_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +14,13 @@ namespace glassfin::form {
 namespace {
 
 constexpr const char* prefix = "recovery-";
+
+// The origin is a path and a lock a few lines: anything longer is neither.
+constexpr std::size_t smallFileLimit = 64u << 10;
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -43,12 +53,12 @@ QString RecoveryCopy::casePath() const {
 std::optional<QString> RecoveryCopy::write(const std::string& caseJson, const QString& origin) {
     if (!lock_) {
         if (!QDir().mkpath(folder_)) {
-            return QString("无法创建文件夹 %1").arg(QDir::toNativeSeparators(folder_));
+            return QString("无法创建文件夹 %1").arg(native(folder_));
         }
         auto lock = std::make_unique<QLockFile>(path(id_, ".lock"));
         lock->setStaleLockTime(0); // held for the window's whole life
         if (!lock->tryLock(0)) {
-            return QString("无法锁定 %1").arg(QDir::toNativeSeparators(lock->fileName()));
+            return QString("无法锁定 %1").arg(native(lock->fileName()));
         }
         lock_ = std::move(lock);
     }
@@ -64,29 +74,55 @@ void RecoveryCopy::remove() {
     QFile::remove(path(id_, ".origin"));
 }
 
-std::optional<LeftCopy> RecoveryCopy::newestLeftCopy() const {
+std::optional<QString> RecoveryCopy::unusableLock(const QString& lockPath) const {
+    QFileInfo lock(lockPath);
+    if (!lock.exists() && !lock.isSymLink()) {
+        return std::nullopt; // a crash before the first write, or a lock removed since
+    }
+    // QLockFile reads what it finds there, and would wait on a FIFO or read a device on.
+    if (!lock.isFile()) {
+        return QString("它的锁文件 %1 不是普通文件").arg(native(lockPath));
+    }
+    if (lock.size() > static_cast<qint64>(smallFileLimit)) {
+        return QString("它的锁文件 %1 不是 glassfin 的锁文件").arg(native(lockPath));
+    }
+    return std::nullopt;
+}
+
+std::vector<LeftCopy> RecoveryCopy::leftCopies() const {
     QDir folder(folder_);
-    const auto copies =
-        folder.entryInfoList({QString(prefix) + "*.gfcase"}, QDir::Files, QDir::Time);
+    // Devices and FIFOs too: they are listed, said and left alone, never read.
+    const auto copies = folder.entryInfoList({QString(prefix) + "*.gfcase"},
+                                             QDir::Files | QDir::System, QDir::Time);
+    std::vector<LeftCopy> left;
     for (const QFileInfo& copy : copies) {
         QString id = copy.completeBaseName().mid(static_cast<qsizetype>(qstrlen(prefix)));
         if (id == id_) {
             continue;
         }
+        LeftCopy found{copy.filePath(), {}, copy.lastModified(), {}};
+        QString lockPath = path(id, ".lock");
+        if (auto problem = unusableLock(lockPath)) {
+            found.problem = *problem;
+            left.push_back(std::move(found));
+            continue;
+        }
         // A window that still runs holds its lock; a crashed one's lock is stale.
-        QLockFile lock(path(id, ".lock"));
+        QLockFile lock(lockPath);
         lock.setStaleLockTime(0);
         if (!lock.tryLock(0)) {
             continue;
         }
-        QFile origin(path(id, ".origin"));
-        QString originPath;
-        if (origin.open(QIODevice::ReadOnly)) {
-            originPath = QString::fromUtf8(origin.readAll());
+        FileRead origin = readBoundedFile(nativePath(path(id, ".origin")), smallFileLimit);
+        if (origin.bytes) {
+            found.origin = QString::fromUtf8(*origin.bytes);
+        } else if (origin.fault != FileFault::Missing) {
+            found.problem = QString("记录它所属案例文件的 %1 无法读取:%2")
+                                .arg(native(path(id, ".origin")), fileReadProblem(origin));
         }
-        return LeftCopy{copy.filePath(), originPath, copy.lastModified()};
+        left.push_back(std::move(found));
     }
-    return std::nullopt;
+    return left;
 }
 
 void RecoveryCopy::discard(const LeftCopy& copy) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace glassfin::form {
 
@@ -21,6 +22,9 @@ struct LeftCopy {
     QString casePath; // the recovery copy itself, a .gfcase
     QString origin;   // the case file the window had open; empty when none
     QDateTime written;
+    // Why the copy can't be restored before its case is even read (its origin or its lock
+    // can't be read); empty when nothing is known against it.
+    QString problem;
 };
 
 class RecoveryCopy {
@@ -34,15 +38,20 @@ class RecoveryCopy {
     std::optional<QString> write(const std::string& caseJson, const QString& origin);
     // Removes this window's copy (the case is saved, or the window closes cleanly).
     void remove();
+    // Where this window's copy is written.
+    QString casePath() const;
 
-    // The newest copy a crashed window left, other than this one's.
-    std::optional<LeftCopy> newestLeftCopy() const;
+    // The copies that crashed windows left, other than this one's, newest first. Whatever
+    // lies in the folder, only regular files are read, and only a few kilobytes of each but
+    // the copy itself (which is read as any case file, with its bounds).
+    std::vector<LeftCopy> leftCopies() const;
     // Removes a left copy once it has been restored or declined.
     static void discard(const LeftCopy& copy);
 
   private:
     QString path(const QString& id, const char* suffix) const;
-    QString casePath() const;
+    // A copy's lock, when it is a lock file that can be read; else why not.
+    std::optional<QString> unusableLock(const QString& lockPath) const;
     QString folder_;
     QString id_;
     std::unique_ptr<QLockFile> lock_; // held from the first write on

@@ -1,5 +1,7 @@
 #include "form/word_processor.h"
 
+#include "form/file_names.h"
+#include "form/problem_texts.h"
 #include "form/utf8_text.h"
 #include "report/book_title.h"
 #include "report/docx/book_docx_export.h"
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <cerrno>
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 #include <spawn.h>
@@ -51,23 +54,10 @@ QString reportBaseName(const QString& title) {
     if (safe.isEmpty()) {
         safe = fromUtf8(calculationBookTitle);
     }
-    return safe + " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
-}
-
-QString fileSafeText(const QString& title) {
-    QString safe;
-    for (QChar c : title) {
-        // Characters no file system takes, or that would change the folder.
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) {
-            continue;
-        }
-        safe += c;
-    }
-    safe = safe.trimmed();
-    while (safe.startsWith('.')) {
-        safe.remove(0, 1);
-    }
-    return safe.left(80).trimmed();
+    QString time = " " + QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+    QString longestEnd = " (1000).docx"; // of a name saveReportBytes makes
+    QString fitted = fittedFileName(safe, time + longestEnd);
+    return fitted.left(fitted.size() - longestEnd.size());
 }
 
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
@@ -96,17 +86,20 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
         QString name = n == 1 ? base + extension
                               : QString("%1 (%2)%3").arg(base, QString::number(n), extension);
         file.setFileName(folder.filePath(name));
+        errno = 0;
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             break;
         }
+        int error = errno;
         if (!file.exists() || n == 1000) {
-            return notSaved(file, file.errorString());
+            return notSaved(file, writeProblem(file, error));
         }
     }
+    errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.flush()) {
-        QString reason = file.errorString();
+        QString reason = writeProblem(file, errno);
         file.close();
         file.remove();
         return notSaved(file, reason);

@@ -41,11 +41,8 @@ class WordProcessorHandOver : public DocumentHandOver {
 // glassfin/ in the engineer's documents folder: where reports and cases go unless told.
 QString defaultDocumentFolder();
 
-// A text as part of a file name, safe on every file system: without the characters none
-// takes or that would change the folder, without leading dots, at most 80 characters.
-QString fileSafeText(const QString& title);
-
-// A file name from the report's title, safe on every file system, without its extension.
+// A file name from the report's title and the time, safe on every file system, without its
+// extension: short enough for " (1000).docx" to follow.
 QString reportBaseName(const QString& title);
 
 // Writes the document as a new .docx in `folder` (created when missing): the file's path,

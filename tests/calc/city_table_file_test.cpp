@@ -96,6 +96,10 @@ TEST(CityTableBytes, UnreadableBytesAreNamedByLineAndByte) {
         {"0xFF in GB18030", "\xBC\xD7,0.30,6\r\xD2\xD2\xFF,0.40,7\r", CityTableFault::Undecodable,
          2, 3},
         {"cut at the end", "甲,0.30,6\r\n\xD2", CityTableFault::Undecodable, 2, 1},
+        // A UTF-8 file fails at its own first stray byte, though GB18030 reads further.
+        {"stray byte in UTF-8", "天\xA1津,0.30,6\n", CityTableFault::Undecodable, 1, 4},
+        {"stray byte ending a UTF-8 line", "甲\xA1\n\xFF,0.30,6\n", CityTableFault::Undecodable, 1,
+         4},
         {"NUL byte", "甲,0.30,6\r\nab\0,0.4,7"s, CityTableFault::NulByte, 2, 3},
         {"UTF-16", "\xFF\xFE\x32\x75,\0"s, CityTableFault::NulByte, 1, 6},
     };

@@ -79,7 +79,7 @@ TEST(CaseJson, NumbersTypedWithADecimalCommaAreSavedWithAPoint) {
     std::string json = caseJson(comma, 250);
     EXPECT_EQ(json, caseJson(point, 250));
     CaseEntry entry = readOnly(json);
-    ASSERT_TRUE(entry.fields) << entry.problem;
+    ASSERT_TRUE(entry.fields) << describe(entry.problem);
     EXPECT_EQ(entry.fields->text(Field::Z), "15.5");
     EXPECT_EQ(entry.fields->text(Field::projectName), "滨江大厦 1,5");
     EXPECT_EQ(entry.fields->text(Field::W0), "0,45");
@@ -120,7 +120,7 @@ TEST(CaseJson, AnyTextReadsBackAsItWasAndWritesTheSameAgain) {
         source.texts[Field::Z] = c.text;
         std::string json = caseJson(source, 250);
         CaseEntry entry = readOnly(json);
-        ASSERT_TRUE(entry.fields) << entry.problem;
+        ASSERT_TRUE(entry.fields) << describe(entry.problem);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::projectName)], c.readBack);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::Z)], c.readBack);
         EXPECT_EQ(entry.fields->Lbxz, "250");
@@ -152,10 +152,18 @@ TEST(CaseReader, FormatAndVersionSayWhatTheCaseIs) {
         {R"({"Z": {"value": 1}})", R"(field "Z" must be a text or a number)"},
         {R"({"version": 1, "wallType": "unitised"})", R"(unknown field "wallType")"},
         {R"({"wallType": "unitised"})", R"(unknown field "wallType")"},
+        // A version too large for any integer is newer still, not malformed.
+        {R"({"version": 99999999999999999999999, "wallType": 1})",
+         "the case comes from a newer glassfin (case version 99999999999999999999999, this "
+         "glassfin reads up to version 2, and field \"wallType\" is unknown to it); it is not "
+         "read"},
+        {R"({"version": "99999999999999999999999"})", ""},
+        {R"({"version": "-99999999999999999999999"})",
+         R"(field version: "-99999999999999999999999" is not a whole number from 1 on)"},
     };
     for (const Case& c : cases) {
         CaseEntry entry = readOnly(c.text);
-        EXPECT_EQ(entry.problem, c.problem) << c.text;
+        EXPECT_EQ(describe(entry.problem), c.problem) << c.text;
         EXPECT_EQ(entry.fields.has_value(), *c.problem == '\0') << c.text;
     }
     CaseEntry read = readOnly(R"({"format": "glassfin-case", "version": 1, "Z": "20"})");
@@ -179,13 +187,13 @@ TEST(CaseReader, ANewerCaseWithKeysUnknownHereIsRefusedWhole) {
                     : std::string(R"({"wallType": )") + value + R"(, "Z": "20", "version": 3})";
             CaseEntry entry = readOnly(text);
             EXPECT_FALSE(entry.fields) << text;
-            EXPECT_EQ(entry.problem, newer) << text;
+            EXPECT_EQ(describe(entry.problem), newer) << text;
         }
     }
     // The first unknown key is named; duplicates among unknown keys change nothing.
     CaseEntry two = readOnly(R"({"version": 3, "x": 1, "y": 2, "x": 3})");
-    EXPECT_NE(two.problem.find("case version 3"), std::string::npos);
-    EXPECT_NE(two.problem.find("field \"x\""), std::string::npos);
+    EXPECT_NE(describe(two.problem).find("case version 3"), std::string::npos);
+    EXPECT_NE(describe(two.problem).find("field \"x\""), std::string::npos);
 }
 
 // However blank a text is, it gives one case, which says that there is none.
@@ -194,8 +202,89 @@ TEST(CaseReader, ATextWithoutACaseIsOneUnreadableCase) {
         CaseEntry entry = readOnly(text);
         EXPECT_EQ(entry.number, 1) << text;
         EXPECT_FALSE(entry.fields) << text;
-        EXPECT_EQ(entry.problem, "no case in the file") << text;
+        EXPECT_EQ(describe(entry.problem), "no case in the file") << text;
     }
+}
+
+// Where a hand-edited case broke, by line and column of the file, and what kind of mistake
+// shows there; one case, however many lines it spans.
+TEST(CaseReader, BrokenJsonIsPlacedByLineAndColumn) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        CaseFault fault;
+        int line;
+        int column;
+        JsonFault json = JsonFault::Syntax;
+    } cases[] = {
+        {"trailing comma", "{\n  \"a\": \"1.2\",\n}\n", CaseFault::NotJson, 3, 1,
+         JsonFault::TrailingComma},
+        {"missing quote", "{\n  \"a: \"1.2\",\n  \"b\": \"2\"\n}\n", CaseFault::NotJson, 2, 10},
+        {"comment", "{\n  // the east tower\n  \"Z\": \"1\"\n}\n", CaseFault::NotJson, 2, 3,
+         JsonFault::Comment},
+        {"never closed", "{\n  \"Z\": \"1\"\n", CaseFault::NotJson, 2, 11, JsonFault::EndOfInput},
+        {"line break in a text", "{\n  \"projectName\": \"东\n塔\",\n  \"Z\": \"1\"\n}",
+         CaseFault::NotJson, 2, 20, JsonFault::ControlCharacter},
+        {"after blank lines", "\xEF\xBB\xBF\n\n{\n  \"Z\": \"1\",\n}", CaseFault::NotJson, 5, 1,
+         JsonFault::TrailingComma},
+        {"NUL inside", "{\n  \"Z\": \"1\0\"\n}"s, CaseFault::NulByte, 2, 10},
+        {"an array", "[\n1\n]", CaseFault::NotObject, 1, 0},
+    };
+    for (const Case& c : cases) {
+        CaseEntry entry = readSingleCase(c.text);
+        EXPECT_FALSE(entry.fields) << c.name;
+        EXPECT_EQ(entry.problem.fault, c.fault) << c.name << ": " << describe(entry.problem);
+        EXPECT_EQ(entry.problem.line, c.line) << c.name;
+        EXPECT_EQ(entry.problem.column, c.column) << c.name;
+        if (c.fault == CaseFault::NotJson) {
+            EXPECT_EQ(entry.problem.json, c.json) << c.name;
+        }
+    }
+    // The parser's words stay in glassfin-cli's message.
+    EXPECT_TRUE(
+        describe(readSingleCase("{\n\"Z\": \"1\",\n}").problem)
+            .starts_with("not JSON: [json.exception.parse_error.101] parse error at line 3"));
+}
+
+// The window opens one case: the first that can't be read says why, else several are refused.
+TEST(CaseReader, OneCaseOfAFile) {
+    CaseEntry one = readSingleCase("{\n  \"Z\": \"20\"\n}\n\n");
+    ASSERT_TRUE(one.fields);
+    EXPECT_EQ(one.fields->text(Field::Z), "20");
+    CaseEntry second = readSingleCase("{\"Z\": \"1\"}\n{\"Z\": \"1\", \"Z\": \"2\"}\n{\"Z\": 3}\n");
+    EXPECT_EQ(second.problem.fault, CaseFault::GivenTwice);
+    EXPECT_EQ(second.number, 2);
+    CaseEntry three = readSingleCase("{\"Z\": \"1\"}\n{\"Z\": \"2\"}\n\n{\"Z\": 3}\n");
+    EXPECT_EQ(three.problem.fault, CaseFault::SeveralCases);
+    EXPECT_EQ(three.problem.count, 3u);
+}
+
+// Telling one object over many lines from JSON Lines looks at each line once: these would
+// take hours if every line parsed the text before it again.
+TEST(CaseStream, AnObjectOverManyLinesIsReadInOnePass) {
+    std::string pretty = "{\n";
+    for (int i = 0; i < 300000; ++i) {
+        pretty += "  \"projectName\": \"滨江大厦 \\\"东塔\\\" {[\",\n";
+    }
+    pretty += "  \"Z\": \"20\"\n}\n";
+    auto cases = readCases(pretty);
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(cases[0].problem.fault, CaseFault::GivenTwice);
+
+    std::string open = "{" + std::string(4000000, '\n');
+    cases = readCases(open);
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(cases[0].problem.fault, CaseFault::NotJson);
+    EXPECT_EQ(cases[0].problem.json, JsonFault::EndOfInput);
+    EXPECT_EQ(cases[0].problem.line, 4000000);
+
+    // Over the limit of a case: refused by its first line, nothing after it read.
+    std::string endless = "{" + std::string(caseLineLimit, '\n') + "}\n{}\n";
+    cases = readCases(endless);
+    ASSERT_EQ(cases.size(), 1u);
+    EXPECT_EQ(describe(cases[0].problem),
+              "the case from line 1 on is longer than 16 MB; the rest of the file is not read");
 }
 
 // The window and the report start from a width the case gives only when it is usable.

@@ -369,7 +369,7 @@ TEST(CaseSchedule, SavedWithItsBaseCaseAndReadAgain) {
     EXPECT_NE(json.find("\"version\": 2"), std::string::npos);
     // The case reads as the base case; the schedule beside it.
     CaseEntry entry = readCases(json).at(0);
-    ASSERT_TRUE(entry.fields) << entry.problem;
+    ASSERT_TRUE(entry.fields) << describe(entry.problem);
     EXPECT_EQ(entry.fields->text(Field::basis), "2021");
     EXPECT_EQ(entry.fields->Lbxz, "180.5");
     CaseScheduleRead read = scheduleOfCase(json);

@@ -1,13 +1,18 @@
 """glassfin-cli on hostile and broken input: a message naming the file, line or field, exit 2,
 no crash, no file touched, bounded memory."""
+import fcntl
 import json
 import os
 import resource
+import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import zipfile
+import zlib
 
 CLI = sys.argv.pop(1)
 CASE = {"Lbxz": 250}
@@ -42,13 +47,17 @@ def wait(child):
     raise AssertionError(f"{CLI} did not end")
 
 
-def run(args, data=b"", limit_memory=False):
-    """Status, stdout lines, stderr and the peak resident memory (kB) of one run."""
+def run(args, data=b"", limit_memory=False, file_size=None):
+    """Status, stdout lines, stderr and the peak resident memory (kB) of one run. `file_size`
+    caps the files the run writes, as a full disk would (the write fails; no signal)."""
     def limit():
         # An address-space cap turns reading without end into a quick failure; the sanitizer
         # build reserves terabytes of shadow memory, so it runs without one.
         if limit_memory and not sanitized():
             resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+        if file_size is not None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (file_size, file_size))
     with tempfile.TemporaryFile() as source, tempfile.TemporaryFile() as out, \
             tempfile.TemporaryFile() as err:
         source.write(data)
@@ -220,6 +229,183 @@ class ReportFiles(Folder):
             self.assertTrue(f.read().startswith("全玻幕墙设计计算书"))
         self.assertEqual(os.stat(target).st_mode & 0o777, 0o640)
         self.assertEqual(os.listdir(self.folder), ["existing.txt"])
+
+
+def rezipped(docx, name, content, method=zipfile.ZIP_DEFLATED):
+    """The .docx with the part `name` holding `content`, compressed by `method`."""
+    with tempfile.SpooledTemporaryFile() as out:
+        with zipfile.ZipFile(docx) as old, zipfile.ZipFile(out, "w") as new:
+            for info in old.infolist():
+                content_of = content if info.filename == name else old.read(info.filename)
+                new.writestr(info.filename, content_of,
+                             compress_type=method if info.filename == name else
+                             zipfile.ZIP_DEFLATED)
+        out.seek(0)
+        return out.read()
+
+
+def overlapping_entries(count, payload):
+    """A zip whose `count` custom XML entries all point at one deflated member of `payload`
+    (beside a main document), as a zip bomb is made."""
+    packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+    deflated = packer.compress(payload) + packer.flush()
+    out = bytearray()
+    directory = bytearray()
+
+    def member(name, method, data, crc, size):
+        offset = len(out)
+        out.extend(struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, method, 0, 0x21, crc,
+                               len(data), size, len(name), 0) + name + data)
+        return offset
+
+    def entry(name, method, crc, compressed, size, offset):
+        directory.extend(struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 20, 20, 0, method, 0,
+                                     0x21, crc, compressed, size, len(name), 0, 0, 0, 0, 0,
+                                     offset) + name)
+
+    document = b"<w:document/>"
+    at = member(b"word/document.xml", 0, document, zlib.crc32(document), len(document))
+    entry(b"word/document.xml", 0, zlib.crc32(document), len(document), len(document), at)
+    crc = zlib.crc32(payload)
+    at = member(b"customXml/item1.xml", 8, deflated, crc, len(payload))
+    for i in range(count):
+        entry(b"customXml/item%d.xml" % (i + 1), 8, crc, len(deflated), len(payload), at)
+    return bytes(out + directory + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, count + 1,
+                                                count + 1, len(directory), len(out), 0))
+
+
+ITEM = '<glassfinCase xmlns="urn:glassfin:case">{}</glassfinCase>'
+
+
+class ReportsOfHostileMaking(Folder):
+    """`case` on files made to break it: each ends at once with exit 2 and one line saying
+    why, printing nothing, in bounded memory."""
+
+    def report(self):
+        target = self.path("made.docx")
+        status, _, err, _ = run(["report", "-", "-o", target], jsonl(CASE))
+        self.assertEqual(status, 0, err)
+        return target
+
+    def docx(self, name, item, method=zipfile.ZIP_DEFLATED):
+        return self.path(name, rezipped(self.report(), "customXml/item1.xml",
+                                        item.encode() if isinstance(item, str) else item, method))
+
+    def test_hostile_reports_are_refused_by_what_is_wrong(self):
+        made = self.report()
+        with open(made, "rb") as f:
+            whole = f.read()
+        os.mkfifo(self.path("fifo.docx"))
+        os.symlink("/dev/zero", self.path("zero.docx"))
+        os.symlink(self.path("loop.docx"), self.path("loop.docx"))
+        stored = rezipped(made, "customXml/item1.xml", ITEM.format('{"Lbxz": "250"}'),
+                          zipfile.ZIP_STORED)
+        damaged = "the document is damaged or not readable"
+        unreadable = "the document carries no readable case: "
+        cases = [
+            ("/dev/zero", "/dev/zero", "not a regular file, not a report"),
+            ("a link to /dev/zero", self.path("zero.docx"), "not a regular file, not a report"),
+            ("a FIFO", self.path("fifo.docx"), "not a regular file, not a report"),
+            ("/proc/self/mem", "/proc/self/mem", "the file could not be read: Input/output error"),
+            ("a link to itself", self.path("loop.docx"),
+             "the file could not be read: Too many levels of symbolic links"),
+            ("cut in half", self.path("half.docx", whole[:len(whole) // 2]), damaged),
+            ("8 M ampersands", self.docx("amp.docx", ITEM.format("&" * (8 << 20))), damaged),
+            ("4000 entries on one 64 MB member",
+             self.path("bomb.docx", overlapping_entries(4000, b"\0" * (64 << 20))), damaged),
+            ("4000 entries on one 16 MB part",
+             self.path("bomb16.docx", overlapping_entries(
+                 4000, b"<other>" + b" " * ((16 << 20) - 15) + b"</other>")), damaged),
+            ("a changed byte", self.path("crc.docx", stored.replace(b'"250"', b'"150"')), damaged),
+            ("LZMA", self.docx("lzma.docx", ITEM.format("{}"), zipfile.ZIP_LZMA), damaged),
+            ("a NUL", self.docx("nul.docx", ITEM.format("{&#0;}")), damaged),
+            ("ill-formed UTF-8", self.docx("utf8.docx", ITEM.format('{"a": "\xff"}').encode(
+                "latin-1")), damaged),
+            ("a terminal's escape", self.docx("esc.docx", ITEM.format(
+                '{"projectName": "&#27;]0;PWNED&#7;"}')), damaged),
+            ("hello world", self.docx("hello.docx", ITEM.format("hello world")),
+             unreadable + "not JSON"),
+            ("a key twice", self.docx("twice.docx", ITEM.format('{"Z": "1", "Z": "2"}')),
+             unreadable + 'field "Z" is given twice'),
+            ("two cases", self.docx("two.docx", ITEM.format('{"Z": "1"}&#10;{"Z": "2"}')),
+             unreadable + "the file holds 2 cases"),
+            ("the case in a comment", self.docx("comment.docx", "<!-- " + ITEM.format("{}") +
+                                                " --><other/>"),
+             "the document carries no case"),
+        ]
+        for name, path, reason in cases:
+            with self.subTest(name):
+                status, lines, err, _ = run(["case", path], limit_memory=True)
+                self.assertEqual((status, lines), (2, []), err)
+                self.assertTrue(err.startswith(f"{path}: {reason}"), err)
+                self.assertEqual(err.count("\n"), 1, err)
+
+    def test_what_is_printed_is_the_case_as_carried(self):
+        item = ITEM.format('{&#10;  "projectName": "a\\u001b]0;x\\u0007",&#10;  "Lbxz": "250"&#10;}')
+        status, lines, err, _ = run(["case", self.docx("escaped.docx", item)])
+        self.assertEqual((status, err), (0, ""))
+        # JSON's own escapes stay escapes: nothing reaches the terminal raw.
+        self.assertEqual(lines, ["{", '  "projectName": "a\\u001b]0;x\\u0007",', '  "Lbxz": "250"',
+                                 "}"])
+
+
+class FullDisk(Folder):
+    """A report that can't be written whole leaves the old file as it was and no other."""
+
+    def check_left_whole(self, folder, target):
+        with open(target, "rb") as f:
+            self.assertEqual(f.read(), b"the engineer's report")
+        self.assertEqual(os.listdir(folder), [os.path.basename(target)])
+
+    def test_a_file_size_limit(self):
+        target = self.path("existing.docx", b"the engineer's report")
+        status, _, err, _ = run(["report", "-", "-o", target], jsonl(CASE), file_size=4096)
+        self.assertEqual(status, 2)
+        self.assertIn("could not be written: File too large", err)
+        self.check_left_whole(self.folder, target)
+
+    def test_a_full_tmpfs(self):
+        # A file system of its own, where this machine lets a user namespace mount one.
+        mount = self.path("small")
+        os.mkdir(mount)
+        script = ('mount -t tmpfs -o size=64k tmpfs "$1" || exit 99; '
+                  'printf "%s" "the engineer\'s report" > "$1/existing.docx"; '
+                  'head -c 1M /dev/zero > "$1/filler" 2>/dev/null; '
+                  '"$2" report - -o "$1/existing.docx"; echo "status $?"; '
+                  'cat "$1/existing.docx"; echo; rm "$1/filler"; ls -A "$1"')
+        done = subprocess.run(["unshare", "-rm", "sh", "-c", script, "sh", mount, CLI],
+                              input=jsonl(CASE), capture_output=True)
+        if done.returncode == 99 or done.stderr.startswith(b"unshare"):
+            self.skipTest("no tmpfs can be mounted here")
+        out = done.stdout.decode().splitlines()
+        self.assertEqual(out, ["status 2", "the engineer's report", "existing.docx"],
+                         done.stderr.decode())
+        self.assertIn("could not be written: No space left on device", done.stderr.decode())
+
+
+class ReportNames(Folder):
+    def test_a_name_near_the_limit_is_written(self):
+        for name in ("甲" * 78 + ".docx", "a" * 250 + ".docx", "乙" * 83 + ".txt"):
+            with self.subTest(len(name.encode())):
+                target = self.path(name)
+                status, _, err, _ = run(["report", "-", "-o", target], jsonl(CASE))
+                self.assertEqual(status, 0, err)
+                self.assertEqual(os.listdir(self.folder), [name])
+                os.remove(target)
+
+    def test_temporary_files_a_killed_run_left_are_removed(self):
+        stale = self.path(".r.txt.glassfin-0123456789abcdef.tmp", b"half a report")
+        other = self.path(".x.docx.glassfin-fedcba9876543210.tmp", b"being written")
+        mine = self.path(".notes.2023.tmp", b"the engineer's own")
+        os.symlink(stale + ".gone", self.path(".y.glassfin-00000000000000aa.tmp"))
+        with open(other, "rb") as held:
+            # A run still writing holds its file locked: it stays.
+            fcntl.flock(held, fcntl.LOCK_EX)
+            status, _, err, _ = run(["report", "-", "-o", self.path("r.txt")], jsonl(CASE))
+        self.assertEqual(status, 0, err)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(["r.txt", os.path.basename(other), os.path.basename(mine),
+                                 ".y.glassfin-00000000000000aa.tmp"]))
 
 
 if __name__ == "__main__":

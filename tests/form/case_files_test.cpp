@@ -10,6 +10,7 @@
 #include "modal_answerer.h"
 #include "report/docx/book_docx_export.h"
 #include "report/docx/docx_export.h"
+#include "report/zip_entries.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,7 +33,12 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <csignal>
 #include <deque>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using glassfin::form::Form1;
 
@@ -92,6 +98,47 @@ class DocxHandOver : public glassfin::DocumentHandOver {
 };
 
 using formtest::writeFile;
+
+// Files can't grow past `bytes` while it lives, as on a full disk: writing fails (EFBIG).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{bytes, old_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+const std::string kCase = R"({"projectName": "辛", "Lbxz": "250"})";
+
+std::string aReport() {
+    glassfin::ReportDocument document;
+    document.type("辛全玻幕墙设计计算书\r");
+    return glassfin::docxBytes(document, glassfin::reportMetadata(kCase));
+}
+
+QByteArray cut(const std::string& bytes) {
+    return QByteArray::fromStdString(bytes.substr(0, bytes.size() / 2));
+}
+
+// The report with its case part holding `caseJson`, compressed by `method`.
+QByteArray withCasePart(const std::string& report, const std::string& caseJson,
+                        zip_int32_t method) {
+    std::string item = "<glassfinCase xmlns=\"urn:glassfin:case\">" + caseJson + "</glassfinCase>";
+    return QByteArray::fromStdString(
+        glassfin::testing::withPart(report, "customXml/item1.xml", item, method));
+}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -407,6 +454,41 @@ class CaseFilesTest : public QObject {
         QCOMPARE(chooser.suggested.last(), path);
     }
 
+    // A project's name of any length is offered as a case file that can be saved: cut at a
+    // character, with room for the temporary name of the save; never shown reversed.
+    void aLongProjectNameIsOfferedAsAFileThatSaves() {
+        for (const QString& project : {QString(100, QChar(0x6EE8)), QString(300, 'a'),
+                                       QString::fromUtf8("东塔\u202E\u2066esac")}) {
+            newForm();
+            setText("TextBox1", project);
+            chooser.answers.push_back({});
+            trigger("SaveCaseAs"); // offered, then cancelled
+            QString offered = QFileInfo(chooser.suggested.last()).fileName();
+            QVERIFY(QFile::encodeName(offered).size() <= 255 - 16);
+            QVERIFY(offered.endsWith(".gfcase"));
+            QVERIFY(!offered.contains(QChar(0x202E)) && !offered.contains(QChar(0x2066)));
+            QVERIFY(offered.startsWith(project.left(2)));
+            QString path = saveAs(offered);
+            QVERIFY2(QFileInfo::exists(path), qPrintable(offered));
+            QVERIFY(!form->isModified());
+        }
+    }
+
+    // Restored but not holdable (its city left the table): said, and the copy is kept.
+    void aCopyTheWindowCannotHoldIsKept() {
+        QDir state(stateDir.filePath("glassfin"));
+        QVERIFY(state.mkpath("."));
+        writeFile(state.filePath("recovery-gone.gfcase"), R"({"city": "杭州"})");
+        ModalAnswerer answerer({"恢复"});
+        form->offerRecovery();
+        QCOMPARE(answerer.seen.size(), 2);
+        QVERIFY2(answerer.seen[1].text.contains("无法恢复:城市气候表中没有“杭州”"),
+                 qPrintable(answerer.seen[1].text));
+        QVERIFY(answerer.seen[1].text.contains("已原样保留"));
+        QVERIFY(QFile::exists(state.filePath("recovery-gone.gfcase")));
+        QVERIFY(!form->isModified());
+    }
+
     void aFailedSaveSaysWhyAndKeepsTheCase() {
         QString path = saveAs("己.gfcase");
         setText("TextBox1", "己");
@@ -439,16 +521,35 @@ class CaseFilesTest : public QObject {
             QByteArray bytes;
             const char* reason;
         } bad[] = {
-            {"not.gfcase", "{\"Z\": ", "not JSON"},
+            {"not.gfcase", "{\"Z\": ", "第 1 行第 7 列 JSON 格式有误"},
             {"newer.gfcase", R"({"format": "glassfin-case", "version": 3, "wallType": {"x": 1}})",
-             "the case comes from a newer glassfin"},
-            {"wrong.gfcase", R"({"format": "something-else"})", "field format"},
+             "这个案例来自更新版本的 glassfin(案例版本 3"},
+            {"wrong.gfcase", R"({"format": "something-else"})",
+             "字段 format 的值“something-else”不是“glassfin-case”"},
             {"basis.gfcase", R"({"basis": "1999"})", "计算依据“1999”不是 2003 或 2021。"},
             {"zone.gfcase", R"({"windZone": "屋面区"})", "风压分区“屋面区”不是列表中的一项。"},
             {"city.gfcase", R"({"city": "杭州"})", "城市气候表中没有“杭州”"},
             {"two.gfcase", "{\"Z\": \"1\"}\n{\"Z\": \"2\"}\n", "文件中有 2 个案例"},
             {"old.docx", QByteArray::fromStdString(glassfin::docxBytes(glassfin::ReportDocument{})),
              "该计算书中没有保存案例"},
+            // Hand-edited: where the JSON broke, in the window's words.
+            {"comma.gfcase", "{\n  \"Z\": \"1\",\n}\n",
+             "第 3 行第 1 列 JSON 格式有误:“}”或“]”前多了一个逗号。"},
+            {"quote.gfcase", "{\n  \"projectName: \"东塔\",\n  \"Z\": \"1\"\n}\n",
+             "第 2 行第 18 列 JSON 格式有误"},
+            {"comment.gfcase", "{\n  // 东塔\n  \"Z\": \"1\"\n}\n",
+             "第 2 行第 3 列 JSON 格式有误:JSON 中不能写注释(// 或 /* */)。"},
+            {"twice.gfcase", R"({"Z": "1", "Z": "2"})", "字段“Z”出现了两次。"},
+            {"huge.gfcase", R"({"version": 99999999999999999999999, "wallType": 1})",
+             "这个案例来自更新版本的 glassfin(案例版本 99999999999999999999999"},
+            {"half.docx", cut(glassfin::docxBytes(glassfin::ReportDocument{})),
+             "计算书已损坏或无法读取。"},
+            {"bzip2.docx", withCasePart(aReport(), kCase, ZIP_CM_BZIP2),
+             "计算书已损坏或无法读取。"},
+            {"hello.docx",
+             QByteArray::fromStdString(glassfin::docxBytes(glassfin::ReportDocument{},
+                                                           glassfin::reportMetadata("hello"))),
+             "计算书中保存的案例无法读取:第 1 行第 1 列 JSON 格式有误"},
         };
         for (const Bad& b : bad) {
             QString path = dir.filePath(b.name);
@@ -465,6 +566,197 @@ class CaseFilesTest : public QObject {
             QCOMPARE(fields(), before);
             QVERIFY(form->casePath().isEmpty());
         }
+    }
+
+    // What is no regular file is refused at once, the FIFO without waiting for a writer.
+    void oddFilesAreRefusedWithoutWaiting() {
+        setText("TextBox1", "庚");
+        struct Odd {
+            const char* name;
+            std::function<bool(const QString&)> make;
+            const char* reason;
+        } odd[] = {
+            {"fifo.gfcase",
+             [](const QString& p) { return ::mkfifo(QFile::encodeName(p), 0600) == 0; },
+             "不是普通文件"},
+            {"zero.docx", [](const QString& p) { return QFile::link("/dev/zero", p); },
+             "不是普通文件"},
+            {"mem.gfcase", [](const QString& p) { return QFile::link("/proc/self/mem", p); },
+             "无法读取文件:读写设备时出错。"},
+            {"loop.gfcase", [](const QString& p) { return QFile::link(p, p); },
+             "无法读取文件:符号链接的层数太多。"},
+            {"big.gfcase",
+             [](const QString& p) {
+                 QFile file(p);
+                 return file.open(QIODevice::WriteOnly) && file.resize(257 << 20);
+             },
+             "文件大于 256 MB"},
+        };
+        for (const Odd& o : odd) {
+            QString path = dir.filePath(o.name);
+            QVERIFY2(o.make(path), o.name);
+            ModalAnswerer answerer({"不保存"});
+            QVERIFY2(!form->openCase(path), o.name);
+            QCOMPARE(answerer.seen.size(), 2);
+            QVERIFY2(answerer.seen[1].text.contains(o.reason), qPrintable(answerer.seen[1].text));
+            QCOMPARE(text("TextBox1"), "庚");
+        }
+    }
+
+    // A full disk: the save says so, the file stays as it was, the case stays unsaved in the
+    // window and in its recovery copy, and closing still asks.
+    void aSaveOnAFullDiskSaysSoAndLosesNothing() {
+        QString path = saveAs("满.gfcase");
+        QByteArray before = readFile(path);
+        setText("TextBox1", "满盘");
+        QTRY_COMPARE(recoveryCopies().size(), 1);
+        QString copy = QDir(stateDir.filePath("glassfin")).filePath(recoveryCopies().first());
+        QTRY_COMPARE(readFile(copy), QByteArray::fromStdString(form->caseJson() + "\n"));
+        {
+            FileSizeLimit full(256);
+            ModalAnswerer answerer;
+            trigger("SaveCase");
+            QVERIFY(!answerer.seen.isEmpty());
+            QCOMPARE(answerer.seen[0].text,
+                     "案例无法保存到 " + QDir::toNativeSeparators(path) +
+                         ":文件超过了系统允许的大小\n窗口中的案例保持不变。");
+        }
+        QCOMPARE(readFile(path), before);
+        QVERIFY(form->isModified());
+        QVERIFY(form->windowTitle().startsWith("满.gfcase* - "));
+        QCOMPARE(readFile(copy), QByteArray::fromStdString(form->caseJson() + "\n"));
+        // Nor is a temporary file left beside it.
+        QCOMPARE(QDir(dir.path()).entryList({"*满*"}, QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"满.gfcase"}));
+        ModalAnswerer answerer({"取消"});
+        QVERIFY(!form->close());
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "案例 满.gfcase 已修改,是否保存?");
+    }
+
+    // A copy that can't be written is said once, and the copy before it stays whole.
+    void aRecoveryCopyThatCannotBeWrittenIsSaidOnce() {
+        setText("TextBox1", "甲");
+        QTRY_COMPARE(recoveryCopies().size(), 1);
+        QString copy = QDir(stateDir.filePath("glassfin")).filePath(recoveryCopies().first());
+        auto project = [&copy] {
+            return QJsonDocument::fromJson(readFile(copy)).object()["projectName"].toString();
+        };
+        QTRY_COMPARE(project(), "甲");
+        {
+            FileSizeLimit full(64);
+            ModalAnswerer answerer;
+            setText("TextBox1", "乙");
+            QTRY_COMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen[0].title, "运行提示");
+            QVERIFY2(answerer.seen[0].text.startsWith("恢复副本无法写入 " +
+                                                      QDir::toNativeSeparators(copy)),
+                     qPrintable(answerer.seen[0].text));
+            QVERIFY(answerer.seen[0].text.contains("没有崩溃保护"));
+            setText("TextBox1", "丙");
+            QTest::qWait(1500); // the next write, at most a second on, fails too
+            QCOMPARE(answerer.seen.size(), 1);
+        }
+        QCOMPARE(project(), "甲");
+        ModalAnswerer answerer;
+        setText("TextBox1", "丁");
+        QTRY_COMPARE(project(), "丁");
+        QVERIFY(answerer.seen.isEmpty());
+    }
+
+    // Left copies that can't be restored are kept where they lie and said once with why; a
+    // FIFO or a device among them never stops the start.
+    void copiesThatCannotBeRestoredAreKeptAndNamed() {
+        QDir state(stateDir.filePath("glassfin"));
+        QVERIFY(state.mkpath("."));
+        const QByteArray good = R"({"projectName": "可恢复", "Lbxz": "250"})";
+        auto file = [&](const QString& name, const QByteArray& bytes) {
+            writeFile(state.filePath(name), bytes);
+            return true;
+        };
+        auto fifo = [&](const QString& name) {
+            return ::mkfifo(QFile::encodeName(state.filePath(name)), 0600) == 0;
+        };
+        auto zero = [&](const QString& name) {
+            return QFile::link("/dev/zero", state.filePath(name));
+        };
+        struct Left {
+            const char* id;
+            std::function<bool()> make;
+            const char* reason;
+        } left[] = {
+            {"newer",
+             [&] {
+                 return file("recovery-newer.gfcase",
+                             R"({"version": 3, "facets": [1], "projectName": "新"})");
+             },
+             "来自更新版本的 glassfin"},
+            {"broken", [&] { return file("recovery-broken.gfcase", "{\"Z\": "); }, "JSON 格式有误"},
+            {"big",
+             [&] {
+                 QFile big(state.filePath("recovery-big.gfcase"));
+                 return big.open(QIODevice::WriteOnly) && big.resize(257 << 20);
+             },
+             "文件大于 256 MB"},
+            {"zero", [&] { return zero("recovery-zero.gfcase"); }, "不是普通文件"},
+            {"fifo", [&] { return fifo("recovery-fifo.gfcase"); }, "不是普通文件"},
+            {"originzero",
+             [&] {
+                 return file("recovery-originzero.gfcase", good) &&
+                        zero("recovery-originzero.origin");
+             },
+             "recovery-originzero.origin 无法读取:不是普通文件"},
+            {"originfifo",
+             [&] {
+                 return file("recovery-originfifo.gfcase", good) &&
+                        fifo("recovery-originfifo.origin");
+             },
+             "recovery-originfifo.origin 无法读取:不是普通文件"},
+            {"lockfifo",
+             [&] {
+                 return file("recovery-lockfifo.gfcase", good) && fifo("recovery-lockfifo.lock");
+             },
+             "锁文件"},
+        };
+        for (const Left& l : left) {
+            QVERIFY2(l.make(), l.id);
+        }
+        // The one copy that can be restored is older than all of them.
+        QVERIFY(file("recovery-good.gfcase", good));
+        QFile old(state.filePath("recovery-good.gfcase"));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        const QStringList before =
+            state.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        newForm();
+        {
+            ModalAnswerer answerer({"放弃"});
+            form->offerRecovery();
+            QCOMPARE(answerer.seen.size(), 2);
+            const QString& said = answerer.seen[0].text;
+            QCOMPARE(answerer.seen[0].title, "恢复案例");
+            QVERIFY2(said.contains("已原样保留"), qPrintable(said));
+            for (const Left& l : left) {
+                QString copy = QDir::toNativeSeparators(
+                    state.filePath(QString("recovery-%1.gfcase").arg(l.id)));
+                int at = static_cast<int>(said.indexOf(copy + "\n原因:"));
+                QVERIFY2(at >= 0, l.id);
+                QVERIFY2(said.mid(at).section("\n\n", 0, 0).contains(l.reason),
+                         qPrintable(said.mid(at).section("\n\n", 0, 0)));
+            }
+            QVERIFY(answerer.seen[1].text.contains("项目名称:可恢复"));
+        }
+        // Declined, the good copy went; every other stays, and is not said again.
+        QStringList kept = before;
+        kept.removeAll("recovery-good.gfcase");
+        QCOMPARE(state.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), kept);
+        newForm();
+        ModalAnswerer nothing;
+        form->offerRecovery();
+        QVERIFY(nothing.seen.isEmpty());
     }
 
     void aCityNotInTheTableKeepsTheCasesOwnValues() {

@@ -580,6 +580,27 @@ class Form1Test : public QObject {
             QString::fromStdString(std::get<glassfin::Message>(blocked).text).contains("blocked"));
     }
 
+    // A long Chinese name fits the 255 bytes a file name may take, with room for the
+    // number a second report of the same second takes; a right-to-left override never
+    // reaches the name, where it would show it reversed.
+    void longOrReversingTitlesMakeNamesTheFileSystemTakes() {
+        const QString titles[] = {QString(70, QChar(0x6EE8)) + "全玻幕墙设计计算书",
+                                  QString(300, 'a'), QString::fromUtf8("东塔\u202Etxt.exe")};
+        QString folder = dir.filePath("long");
+        for (const QString& title : titles) {
+            glassfin::ReportDocument document;
+            document.type(title.toStdString() + "\r");
+            for (int copy = 0; copy < 2; ++copy) {
+                auto saved = glassfin::form::saveReportDocument(document, folder);
+                QVERIFY2(std::holds_alternative<QString>(saved), qPrintable(title));
+                QString name = QFileInfo(std::get<QString>(saved)).fileName();
+                QVERIFY(QFile::encodeName(name).size() <= 255);
+                QVERIFY(name.startsWith(title.left(20).remove(QChar(0x202E))));
+                QVERIFY(!name.contains(QChar(0x202E)));
+            }
+        }
+    }
+
     // State: a complete calculation. Action: edit any field. Expected: grey verdicts that say
     // they are out of date, until the next calculation.
     void resultsGoGreyWhenAFieldIsEditedAfterTheCalculation() {

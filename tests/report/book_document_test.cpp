@@ -121,13 +121,5 @@ TEST(XmlText, TheReportOf2003KeepsWhatXmlCanHold) {
     EXPECT_EQ(xml, "a\x7f\xC2\x85&lt;");
 }
 
-TEST(XmlText, UnescapingGivesBackTheText) {
-    const std::string texts[] = {"{\"projectName\": \"A&B <x> 'y' &amp;\"}", "全玻 ]]> &#;", ""};
-    for (const std::string& text : texts) {
-        EXPECT_EQ(unescapedXmlText(xmlText(text)), text);
-    }
-    EXPECT_EQ(unescapedXmlText("&#x3bc;&#963;&unknown;&#xD800;&"), "μσ&unknown;&#xD800;&");
-}
-
 } // namespace
 } // namespace glassfin::book

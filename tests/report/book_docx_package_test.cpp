@@ -1,5 +1,6 @@
 #include "calc/program_info.h"
 #include "report/docx/book_docx_export.h"
+#include "report/docx/carried_case.h"
 #include "report/docx/docx_export.h"
 #include "report/docx/docx_package.h"
 
@@ -49,18 +50,18 @@ TEST(DocxPackage, BothDocumentsGiveTheCaseBack) {
     const std::string books[] = {docxBytes(report2003(), reportMetadata(aCase)),
                                  book::bookDocxBytes(smallBook(), metadata2021(aCase))};
     for (const std::string& bytes : books) {
-        EXPECT_EQ(caseJsonFromDocx(bytes), aCase);
+        EXPECT_EQ(carriedCase(bytes).json, aCase);
     }
 }
 
 TEST(DocxPackage, NoCaseWhereThereIsNone) {
-    EXPECT_EQ(caseJsonFromDocx(docxBytes(report2003())), std::nullopt);
-    EXPECT_EQ(caseJsonFromDocx(book::bookDocxBytes(smallBook(), metadata2021(std::nullopt))),
+    EXPECT_EQ(carriedCase(docxBytes(report2003())).json, std::nullopt);
+    EXPECT_EQ(carriedCase(book::bookDocxBytes(smallBook(), metadata2021(std::nullopt))).json,
               std::nullopt);
-    EXPECT_EQ(caseJsonFromDocx(""), std::nullopt);
-    EXPECT_EQ(caseJsonFromDocx("PK\x03\x04 not a zip at all"), std::nullopt);
+    EXPECT_EQ(carriedCase("").json, std::nullopt);
+    EXPECT_EQ(carriedCase("PK\x03\x04 not a zip at all").json, std::nullopt);
     std::string cut = docxBytes(report2003(), reportMetadata(aCase));
-    EXPECT_EQ(caseJsonFromDocx(cut.substr(0, cut.size() / 2)), std::nullopt);
+    EXPECT_EQ(carriedCase(cut.substr(0, cut.size() / 2)).json, std::nullopt);
 }
 
 TEST(DocxPackage, PropertiesNameTheProgramTheBasisAndTheCase) {
@@ -116,7 +117,7 @@ TEST(DocxPackage, InvalidBytesInTheCaseNeverReachTheFile) {
     auto parts = zipEntries(docxBytes(report2003(), reportMetadata(odd)));
     EXPECT_TRUE(contains(parts["customXml/item1.xml"], "a\xEF\xBF\xBD"
                                                        "b"));
-    EXPECT_EQ(caseJsonFromDocx(docxBytes(report2003(), reportMetadata(odd))),
+    EXPECT_EQ(carriedCase(docxBytes(report2003(), reportMetadata(odd))).json,
               "{\"projectName\": \"a\xEF\xBF\xBD"
               "b\"}");
 }
@@ -127,7 +128,7 @@ TEST(DocxPackage, TheCaseReadsBackByteForByte) {
     const std::string written = "{\n  \"projectName\": \"x\",\r\n\t\"Z\": \"15\"\n}";
     for (const std::string& bytes : {docxBytes(report2003(), reportMetadata(written)),
                                      book::bookDocxBytes(smallBook(), metadata2021(written))}) {
-        EXPECT_EQ(caseJsonFromDocx(bytes), written);
+        EXPECT_EQ(carriedCase(bytes).json, written);
         EXPECT_TRUE(contains(zipEntries(bytes)["customXml/item1.xml"],
                              "hash=\"" + caseHash(written) + "\""));
     }

@@ -65,12 +65,17 @@ DecodedText decodeUtf8OrGb18030(std::string bytes) {
     if (utf8Failure == std::string_view::npos) {
         return {std::move(bytes), 0};
     }
+    // A character of UTF-8 before the first failure tells a UTF-8 file (GB18030 text hardly
+    // ever reads as UTF-8), whose own failure is then the one to report.
+    std::string_view before(bytes.data(), utf8Failure);
+    bool utf8File = std::any_of(before.begin(), before.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     DecodedText gb = fromGb18030(bytes);
     // The decoder's output is checked too: text that is not strict UTF-8 never leaves here.
     if (gb.utf8 && isValidUtf8(*gb.utf8)) {
         return {std::move(gb.utf8), 0};
     }
-    return {std::nullopt, std::max(utf8Failure, gb.failedAt)};
+    return {std::nullopt, utf8File ? utf8Failure : std::max(utf8Failure, gb.failedAt)};
 }
 
 } // namespace glassfin

@@ -10,8 +10,8 @@ namespace glassfin {
 
 struct DecodedText {
     std::optional<std::string> utf8; // the text, when it could be decoded
-    // Else the byte offset where decoding failed: the further of the two attempts, which is
-    // most likely where the file's own encoding went wrong.
+    // Else the byte offset where decoding failed in the file's own encoding: UTF-8 when
+    // UTF-8 characters stand before its first failure, else GB18030.
     std::size_t failedAt = 0;
 };
 

@@ -13,9 +13,6 @@
 namespace glassfin {
 namespace {
 
-// The namespace of the case part; its root element is found by this name when read back.
-constexpr std::string_view caseNamespace = "urn:glassfin:case";
-constexpr std::string_view caseElement = "glassfinCase";
 constexpr std::string_view caseItemId = "{6B1C2F0E-5A4D-4C1B-9E3F-2A7D8C0B1E64}";
 
 // 1980-01-01, the earliest time a zip entry can hold: the same document gives the same bytes.
@@ -240,45 +237,6 @@ std::string zipBytes(const std::vector<ZipEntry>& entries) {
     return bytes;
 }
 
-// The content of the case element in a custom XML part, if it is the case part.
-std::optional<std::string> caseFromItem(std::string_view xml) {
-    std::string open = "<" + std::string(caseElement);
-    auto start = xml.find(open);
-    if (start == std::string_view::npos) {
-        return std::nullopt;
-    }
-    auto tagEnd = xml.find('>', start);
-    if (tagEnd == std::string_view::npos) {
-        return std::nullopt;
-    }
-    if (xml[tagEnd - 1] == '/') {
-        return std::string();
-    }
-    auto end = xml.find("</" + std::string(caseElement) + ">", tagEnd);
-    if (end == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return unescapedXmlText(xml.substr(tagEnd + 1, end - tagEnd - 1));
-}
-
-std::optional<std::string> entryText(zip_t* archive, zip_uint64_t index) {
-    zip_stat_t stat;
-    if (zip_stat_index(archive, index, 0, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE) ||
-        stat.size > (64u << 20)) {
-        return std::nullopt;
-    }
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0),
-                                                           zip_fclose);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<std::size_t>(stat.size), '\0');
-    if (zip_fread(file.get(), text.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 } // namespace
 
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
@@ -325,56 +283,6 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
         entries.push_back({"customXml/_rels/item1.xml.rels", relationshipsXml(itemRelationships)});
     }
     return zipBytes(entries);
-}
-
-namespace {
-
-// The zip archive over bytes held by the caller; null when they are no zip archive.
-std::unique_ptr<zip_t, ZipDeleter> openArchive(std::string_view bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) {
-        zip_error_fini(&error);
-        return nullptr;
-    }
-    std::unique_ptr<zip_t, ZipDeleter> archive(zip_open_from_source(source, ZIP_RDONLY, &error));
-    zip_error_fini(&error);
-    if (!archive) {
-        zip_source_free(source);
-    }
-    return archive;
-}
-
-} // namespace
-
-bool isDocx(std::string_view bytes) {
-    auto archive = openArchive(bytes);
-    return archive && zip_name_locate(archive.get(), "word/document.xml", 0) >= 0;
-}
-
-std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes) {
-    auto archive = openArchive(docxBytes);
-    if (!archive) {
-        return std::nullopt;
-    }
-    zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        auto index = static_cast<zip_uint64_t>(i);
-        const char* rawName = zip_get_name(archive.get(), index, 0);
-        std::string_view name = rawName ? rawName : "";
-        // Word may renumber the custom XML parts; the case part is known by its root element.
-        if (!name.starts_with("customXml/item") || !name.ends_with(".xml") ||
-            name.starts_with("customXml/itemProps")) {
-            continue;
-        }
-        if (auto text = entryText(archive.get(), index)) {
-            if (auto found = caseFromItem(*text)) {
-                return found;
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace glassfin

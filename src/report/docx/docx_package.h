@@ -12,6 +12,11 @@
 
 namespace glassfin {
 
+// The root element of the case part. It is found by this name when read back, since Word
+// may renumber the custom XML parts.
+inline constexpr std::string_view caseNamespace = "urn:glassfin:case";
+inline constexpr std::string_view caseElement = "glassfinCase";
+
 // A part of the main document beside word/document.xml (styles, header, footer, settings),
 // with the relationship by which document.xml refers to it.
 struct WordPart {
@@ -26,12 +31,5 @@ struct WordPart {
 // The whole .docx around `documentXml`. Throws std::runtime_error when the zip library fails.
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
                         const PackageMetadata& metadata);
-
-// Whether the bytes are a Word document: a zip archive with a main document part.
-bool isDocx(std::string_view bytes);
-
-// The case JSON a glassfin .docx carries; no value for bytes that are not a .docx or a
-// document without a case.
-std::optional<std::string> caseJsonFromDocx(std::string_view docxBytes);
 
 } // namespace glassfin

@@ -2,10 +2,6 @@
 
 #include "calc/text/utf8.h"
 
-#include <array>
-#include <charconv>
-#include <cstdint>
-
 namespace glassfin {
 namespace {
 
@@ -80,47 +76,6 @@ std::string xmlText(std::string_view text) {
     xml.reserve(text.size());
     appendXmlText(xml, text);
     return xml;
-}
-
-std::string unescapedXmlText(std::string_view xml) {
-    static constexpr std::array<std::pair<std::string_view, char>, 5> named{
-        {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}}};
-    std::string text;
-    text.reserve(xml.size());
-    std::size_t i = 0;
-    while (i < xml.size()) {
-        std::size_t end = xml[i] == '&' ? xml.find(';', i) : std::string_view::npos;
-        if (end == std::string_view::npos) {
-            text += xml[i++];
-            continue;
-        }
-        std::string_view name = xml.substr(i + 1, end - i - 1);
-        bool resolved = false;
-        for (auto [entity, c] : named) {
-            if (name == entity) {
-                text += c;
-                resolved = true;
-            }
-        }
-        if (!resolved && name.size() > 1 && name[0] == '#') {
-            bool hex = name[1] == 'x' || name[1] == 'X';
-            std::string_view digits = name.substr(hex ? 2 : 1);
-            std::uint32_t value = 0;
-            auto [ptr, ec] =
-                std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-            if (ec == std::errc() && ptr == digits.data() + digits.size() && !digits.empty() &&
-                value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF)) {
-                appendUtf8(text, static_cast<char32_t>(value));
-                resolved = true;
-            }
-        }
-        if (resolved) {
-            i = end + 1;
-        } else {
-            text += xml[i++];
-        }
-    }
-    return text;
 }
 
 } // namespace glassfin

@@ -23,9 +23,4 @@ std::string xmlText(std::string_view text);
 void appendRunText(std::string& xml, std::string_view text,
                    LegalControls legalControls = LegalControls::Drop);
 
-// The text of element content written by appendXmlText or by another writer: the five
-// named entities and numeric character references are resolved. An unknown entity is
-// kept as it stands.
-std::string unescapedXmlText(std::string_view xml);
-
 } // namespace glassfin
