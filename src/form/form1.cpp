@@ -134,8 +134,9 @@ class FormFields : public FieldSource {
             return utf8(form_.ComboSupport->currentText());
         case Field::acceleration:
             return form_.acceleration_;
+        default:
+            return form_.conditionTexts_[static_cast<std::size_t>(field)];
         }
-        return {};
     }
 
     const Form1& form_;
@@ -510,6 +511,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::Form_Load() {
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = static_cast<Field>(i);
+        if (isDesignCondition(field)) {
+            conditionTexts_[static_cast<std::size_t>(i)] = std::string(startValue(field));
+        }
+    }
     for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
         box->clear();
     }
@@ -721,8 +728,9 @@ QWidget* Form1::fieldWidget(Field field) const {
         return ComboBox1;
     case Field::basis:
         return nullptr;
+    default: // held by the 设计条件 dialog
+        return nullptr;
     }
-    return nullptr;
 }
 
 void Form1::focusField(Field field) {

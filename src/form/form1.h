@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <memory>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,8 @@ class Form1 : public QMainWindow {
     QWidget* client_ = nullptr;
     Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
+    // The texts of the 设计条件 dialog, by field; the other fields' places stay empty.
+    std::array<std::string, fieldCount> conditionTexts_;
     ResultLines lines33_;
     ResultLines lines34_;
     bool linesStale_ = false;

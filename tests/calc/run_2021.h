@@ -51,7 +51,7 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
         throw stopped("at the panel", *stop);
     }
     ran->panel = std::get<Panel2021>(std::move(panel));
-    auto sizing = finSizing2021(ran->input, ran->panel);
+    auto sizing = finSizing2021(ran->input, ran->panel, ran->inputs);
     if (const auto* stop = std::get_if<InputStop>(&sizing)) {
         throw stopped("at the fin", *stop);
     }

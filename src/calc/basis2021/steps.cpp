@@ -27,7 +27,7 @@ void Basis2021Steps::showPanelLines(ResultPanel& results) const {
 }
 
 std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
-    auto sizing = finSizing2021(input, *panel_);
+    auto sizing = finSizing2021(input, *panel_, input.inputs2021);
     if (auto* stop = std::get_if<InputStop>(&sizing)) {
         return std::move(*stop);
     }

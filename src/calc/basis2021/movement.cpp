@@ -1,0 +1,47 @@
+#include "calc/basis2021/movement.h"
+
+#include "calc/checks/not_computed.h"
+#include "calc/input/design_input.h"
+#include "calc/input/range_check.h"
+
+namespace glassfin {
+
+double thermalLengthening2021(double b) {
+    return glassExpansion2021 * yearlyTemperatureRange2021 * 1000 * b;
+}
+
+Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& c, bool seismic) {
+    Movement2021 m;
+    m.n = c.driftLimit;
+    m.driftMultiple = seismic ? seismicDriftMultiple2021 : 1;
+    if (m.n) {
+        m.gamma = m.driftMultiple / *m.n;
+        m.inPlane = m.gamma * 1000 * input.b;
+    }
+    m.deltaT = thermalLengthening2021(input.b);
+    return m;
+}
+
+std::optional<std::string_view> Movement2021::outOfRange() const {
+    return firstOutOfRange({{"Δ", inPlane}, {"ΔT", deltaT}});
+}
+
+void appendGapRecords2021(const Movement2021& m, const DesignConditions2021& c, bool hung,
+                          std::vector<CheckRecord>& records) {
+    constexpr std::string_view faceClause = "JGJ102-2003 7.1.6";
+    constexpr std::string_view channelClause = "JGJ102-2003 7.1.2";
+    records.push_back(c.faceGap ? checkRecord("face_gap", "板面空隙", faceClause, minimumGap2021,
+                                              *c.faceGap)
+                                : notComputedRecord("face_gap", "板面空隙", faceClause));
+    records.push_back(c.channelGap ? advisoryRecord("channel_gap", "槽壁空隙", channelClause,
+                                                    minimumGap2021, *c.channelGap)
+                                   : notComputedRecord("channel_gap", "槽壁空隙", channelClause));
+    if (hung) {
+        records.push_back(c.bottomGap ? checkRecord("bottom_gap", "吊挂玻璃下槽底空隙",
+                                                    channelClause, m.deltaT, *c.bottomGap)
+                                      : notComputedRecord("bottom_gap", "吊挂玻璃下槽底空隙",
+                                                          channelClause));
+    }
+}
+
+} // namespace glassfin
