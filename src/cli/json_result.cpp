@@ -1,5 +1,7 @@
 #include "cli/json_result.h"
 
+#include "calc/checks/not_computed.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -30,7 +32,7 @@ class ValuesWriter {
 
   private:
     std::string& out_;
-    char buffer_[64 * 48]; // 48 values at most, each under 64 characters
+    char buffer_[64 * 96]; // 96 values at most, each under 64 characters
     char* end_ = buffer_;
 };
 
@@ -90,7 +92,7 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
+void appendChecks(std::string& out, std::span<const CheckRecord> checks, const BasisSteps* steps) {
     out += "[";
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const CheckRecord& c = checks[i];
@@ -105,7 +107,16 @@ void appendChecks(std::string& out, std::span<const CheckRecord> checks) {
         out += ", \"ratio\": ";
         appendNumber(out, c.ratio);
         out += c.passes ? ", \"passes\": true" : ", \"passes\": false";
-        out += c.advisory ? ", \"advisory\": true}" : ", \"advisory\": false}";
+        out += c.advisory ? ", \"advisory\": true" : ", \"advisory\": false";
+        if (std::string_view combination = steps ? steps->combinationOf(c.id) : std::string_view();
+            !combination.empty()) {
+            out += ", \"combination\": ";
+            appendJsonString(out, combination);
+        }
+        if (isNotComputed(c)) {
+            out += ", \"not_computed\": true";
+        }
+        out += '}';
     }
     out += "]";
 }
@@ -129,7 +140,8 @@ void appendResultLine(std::string& out, const CaseResult& r) {
         appendValues(out, *r.outcome);
     }
     out += "}, \"checks\": ";
-    appendChecks(out, r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
+    appendChecks(out, r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
+                 r.outcome ? r.outcome->steps.get() : nullptr);
     out += r.outcome && r.outcome->passes() ? ", \"passes\": true}\n" : ", \"passes\": false}\n";
 }
 

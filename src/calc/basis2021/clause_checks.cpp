@@ -5,8 +5,6 @@
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
 
-#include <array>
-#include <utility>
 
 namespace glassfin {
 
@@ -56,38 +54,6 @@ Field missingInput2021(std::string_view id, const DesignConditions2021& c) {
         return Field::channelGap;
     }
     return id == "bottom_gap" ? Field::bottomGap : Field::faceGap;
-}
-
-namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 11> units{{
-    {"clamp_panel", "kN"},
-    {"clamp_fin", "kN"},
-    {"sealant_permanent", "N/mm²"},
-    {"sealant_width_min", "mm"},
-    {"sealant_thickness_min", "mm"},
-    {"sealant_movement", "mm"},
-    {"face_gap", "mm"},
-    {"channel_gap", "mm"},
-    {"bottom_gap", "mm"},
-    {"fin_min_thickness", "mm"},
-    {"wind_tunnel", "m"},
-}};
-
-} // namespace
-
-std::string_view conditionRecordUnit2021(std::string_view id) {
-    for (const auto& [key, unit] : units) {
-        if (key == id) {
-            return unit;
-        }
-    }
-    return {};
-}
-
-bool conditionRecordIsMinimum2021(std::string_view id) {
-    return id == "sealant_width_min" || id == "sealant_thickness_min" || id == "face_gap" ||
-           id == "channel_gap" || id == "fin_min_thickness";
 }
 
 } // namespace glassfin

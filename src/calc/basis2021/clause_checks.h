@@ -7,8 +7,10 @@
 #include "calc/input/design_conditions_2021.h"
 #include "calc/input/messages.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace glassfin {
 
@@ -32,7 +34,32 @@ Field missingInput2021(std::string_view id, const DesignConditions2021& conditio
 
 // The unit the demand and capacity of the records of these conditions are in ("kN", "mm"),
 // and whether a record reads as a least value; none and false for the other records.
-std::string_view conditionRecordUnit2021(std::string_view id);
-bool conditionRecordIsMinimum2021(std::string_view id);
+inline constexpr std::array<std::pair<std::string_view, const char*>, 11> conditionRecordUnits2021{{
+    {"clamp_panel", "kN"},
+    {"clamp_fin", "kN"},
+    {"sealant_permanent", "N/mm²"},
+    {"sealant_width_min", "mm"},
+    {"sealant_thickness_min", "mm"},
+    {"sealant_movement", "mm"},
+    {"face_gap", "mm"},
+    {"channel_gap", "mm"},
+    {"bottom_gap", "mm"},
+    {"fin_min_thickness", "mm"},
+    {"wind_tunnel", "m"},
+}};
+
+constexpr const char* conditionRecordUnit2021(std::string_view id) {
+    for (const auto& [key, unit] : conditionRecordUnits2021) {
+        if (key == id) {
+            return unit;
+        }
+    }
+    return "";
+}
+
+constexpr bool conditionRecordIsMinimum2021(std::string_view id) {
+    return id == "sealant_width_min" || id == "sealant_thickness_min" || id == "face_gap" ||
+           id == "channel_gap" || id == "fin_min_thickness" || id == "bottom_gap";
+}
 
 } // namespace glassfin

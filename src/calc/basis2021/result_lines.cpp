@@ -1,7 +1,9 @@
 #include "calc/basis2021/result_lines.h"
 
+#include "calc/basis2021/clause_checks.h"
 #include "calc/basis2021/glass_fin.h"
 #include "calc/basis2021/support_height.h"
+#include "calc/checks/not_computed.h"
 #include "calc/text/numbers.h"
 #include "calc/text/same_text.h"
 
@@ -45,11 +47,13 @@ struct LineStyle {
 // A line's style, its unit and whether it reads as a minimum taken from the record's id.
 consteval LineStyle style(std::string_view id, ShortText demandSymbol, ShortText capacitySymbol,
                           Reading reading = Reading::plain) {
-    return {id, demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)),
-            isMinimumCheck(id) ? Reading::minimum : reading};
+    CheckUnit unit = checkUnit(id);
+    return {id, demandSymbol, capacitySymbol,
+            unit != CheckUnit::none ? checkUnitText(unit) : conditionRecordUnit2021(id),
+            isMinimumCheck(id) || conditionRecordIsMinimum2021(id) ? Reading::minimum : reading};
 }
 
-constexpr std::array<LineStyle, 13> styles{{
+constexpr std::array<LineStyle, 24> styles{{
     style("panel_strength", "σ=", "fg="),
     style("panel_strength_outer", "σt1=", "fg="),
     style("panel_strength_inner", "σt2=", "fg="),
@@ -62,6 +66,17 @@ constexpr std::array<LineStyle, 13> styles{{
     style("fin_stability", "b=", "", Reading::stability),
     style("support_height", "b=", "", Reading::supportHeight),
     style("sealant", "f=", "f1="),
+    style("fin_min_thickness", "", "lt="),
+    style("wind_tunnel", "Z=", ""),
+    style("sealant_permanent", "τG=", "f2="),
+    style("sealant_width_min", "", "w="),
+    style("sealant_thickness_min", "", "ts="),
+    style("sealant_movement", "ts,req=", "ts="),
+    style("clamp_panel", "Nd=", "Rd="),
+    style("clamp_fin", "Nd=", "Rd="),
+    style("face_gap", "", "空隙"),
+    style("channel_gap", "", "空隙"),
+    style("bottom_gap", "ΔT=", "空隙"),
     style("", "", ""),
 }};
 
@@ -147,6 +162,8 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
     line.add(r.what);
     if (style.reading == Reading::stability) {
         line.add(stabilityVerdict(r));
+    } else if (r.id == "wind_tunnel" && !r.passes) {
+        line.add("宜进行风洞试验确定风荷载");
     } else if (r.advisory && !r.passes) {
         line.add("不宜小于");
         line.add(r.demand);
@@ -161,6 +178,11 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style, bo
 }
 
 void writeLine(LineText& line, const CheckRecord& r) {
+    if (isNotComputed(r)) {
+        line.add(r.what);
+        line.add("未验算(设计人未给出所需参数)");
+        return;
+    }
     const LineStyle& style = styleOf(r.id);
     bool tooThin = style.reading == Reading::supportHeight && standingGlassTooThin(r);
     addComparison(line, r, style, tooThin);
