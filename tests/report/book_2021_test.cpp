@@ -2,6 +2,8 @@
 #include "report/basis2021/book.h"
 #include "report/book_number.h"
 
+#include "calc/checks/not_computed.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -95,17 +97,21 @@ TEST(BookNumber, ThreeDecimalsThreeSignificantDigitsOrAPowerOfTen) {
 TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
-              (std::vector<std::string>{"一、设计依据", "二、基本参数", "三、风荷载",
-                                        "四、地震作用及荷载组合", "五、大片玻璃强度计算",
-                                        "六、大片玻璃挠度计算", "七、大片玻璃厚度",
-                                        "八、玻璃肋计算", "九、结构胶缝计算", "十、结论"}));
+              (std::vector<std::string>{"一、设计依据", "二、设计前提", "三、基本参数",
+                                        "四、风荷载", "五、地震作用及荷载组合",
+                                        "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
+                                        "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算",
+                                        "十一、自重与吊挂", "十二、变形与构造",
+                                        "十三、适用范围与安全", "十四、结论"}));
     EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{
                   "1. 风压高度变化系数", "2. 阵风系数", "3. 局部体型系数", "4. 基本风压",
                   "5. 风荷载标准值与设计值", "1. 水平地震影响系数最大值",
                   "2. 垂直于玻璃平面的水平地震作用", "3. 荷载组合", "1. 大片玻璃强度",
                   "1. 等效厚度与刚度", "2. 挠度", "1. 玻璃肋截面高度", "2. 玻璃肋强度",
-                  "3. 玻璃肋最小截面高度", "4. 玻璃肋挠度", "5. 玻璃肋平面外稳定"}));
+                  "3. 玻璃肋最小截面高度", "4. 玻璃肋挠度", "5. 玻璃肋平面外稳定",
+                  "1. 胶缝尺寸", "1. 自重", "2. 吊夹", "3. 支承结构", "1. 平面内变形",
+                  "2. 温度变形与空隙"}));
     const std::string_view fixed[] = {
         "1. JGJ102-2003《玻璃幕墙工程技术规范》",
         "2. GB50009-2012《建筑结构荷载规范》",
@@ -116,15 +122,15 @@ TEST(Book2021, FixedTexts) {
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
         "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
         "幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。",
-        "风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, "
-        "地震作用组合值系数ψE=0.5; "
-        "GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, 本计算取两者中的较大者, "
-        "即上述组合。",
+        "JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, 地震作用组合值系数ψE=0.5。",
+        "本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。",
+        "面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载（JGJ102 "
+        "7.1.5），5.6.2 的 f2 验算不适用。",
         "单片玻璃承受全部荷载: wk、qEk同上。",
         "JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。",
         "大片玻璃厚度不宜小于10mm; 夹层玻璃单片厚度不应小于8mm (JGJ102-2003 7.2.1)。",
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。",
+        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
         "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 8.6.1):",
@@ -133,7 +139,7 @@ TEST(Book2021, FixedTexts) {
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
         "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2):",
         "硅酮结构密封胶的强度设计值 (JGJ102-2003 5.6.2):",
-        "结论: 本全玻幕墙各项验算均满足要求。",
+        "结论: 本全玻幕墙已验算各项满足(7项未验算)。",
     };
     for (std::string_view text : fixed) {
         EXPECT_TRUE(hasParagraph(b, text)) << text;
@@ -198,8 +204,21 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
                   (std::vector<std::string>{"验算项目", "条文", "计算值", "限值", "比值", "结论"}));
-        const auto& records = ran->checks.records;
-        ASSERT_EQ(t.rows.size(), records.size());
+        // The records computed, then those left undone under a heading of their own.
+        std::vector<CheckRecord> records;
+        std::vector<CheckRecord> undone;
+        for (const CheckRecord& r : ran->checks.records) {
+            (isNotComputed(r) ? undone : records).push_back(r);
+        }
+        ASSERT_EQ(t.rows.size(), records.size() + (undone.empty() ? 0 : 1 + undone.size()));
+        for (std::size_t i = 0; i < undone.size(); ++i) {
+            auto cells = plainRow(t.rows[records.size() + 1 + i]);
+            EXPECT_EQ(cells[0], undone[i].what);
+            EXPECT_EQ(cells[5], "未验算");
+        }
+        if (!undone.empty()) {
+            EXPECT_EQ(plainRow(t.rows[records.size()])[0], "以下各项未验算(设计人未给出所需参数)");
+        }
         std::vector<std::string> verdicts;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const CheckRecord& r = records[i];
@@ -209,13 +228,17 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             EXPECT_EQ(cells[4], bookNumber(r.ratio).plain());
             verdicts.push_back(cells[5]);
             // A minimum: the value provided against "≥" the minimum.
-            bool minimum =
-                r.id == "panel_thickness" || r.id == "laminated_ply" || r.id == "fin_min_depth";
+            bool minimum = r.id == "panel_thickness" || r.id == "laminated_ply" ||
+                           r.id == "fin_min_depth" || r.id == "fin_min_thickness" ||
+                           r.id == "sealant_width_min";
             EXPECT_EQ(cells[3].starts_with("≥"), minimum) << r.id;
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
         EXPECT_EQ(verdicts, named.verdicts);
-        std::string verdict = allPass(records)
+        std::string verdict = allPass(records) && !undone.empty()
+                                  ? "结论: 本全玻幕墙已验算各项满足(" +
+                                        std::to_string(undone.size()) + "项未验算)。"
+                              : allPass(records)
                                   ? "结论: 本全玻幕墙各项验算均满足要求。"
                                   : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
                                     "应修改设计。";
@@ -231,8 +254,8 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
         auto ran = run2021(named.fields, named.inputs, named.Lbxz);
         auto list = paragraphs(book2021(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
-            if (r.id == "fin_stability") {
-                continue; // not computed: its own line, below
+            if (r.id == "fin_stability" || isNotComputed(r)) {
+                continue; // not computed, or a statement: their own lines
             }
             std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +
                                std::string(r.what) +

@@ -44,12 +44,13 @@ SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions20
     return s;
 }
 
+// gk alone is left out: a span of next to nothing spreads the fin's weight over it without
+// bound, and gk is a statement for the structure's designer, not a check.
 std::optional<std::string_view> SelfWeight2021::outOfRange() const {
     return firstOutOfRange({{"Gk", GkPanel},
                             {"Gk,fin", GkFin},
                             {"Nd", NdPanel},
                             {"Nd,fin", NdFin},
-                            {"gk", gk},
                             {"R", endReaction},
                             {"PEk", PEk},
                             {"τG", tauG}});

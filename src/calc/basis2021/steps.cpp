@@ -2,6 +2,8 @@
 
 #include "calc/basis2021/result_lines.h"
 
+#include <cmath>
+
 namespace glassfin {
 
 std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
@@ -141,7 +143,9 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         add("Gd_fin", w.GdFin);
         add("Nd_panel", w.NdPanel);
         add("Nd_fin", w.NdFin);
-        add("gk_beam", w.gk);
+        if (std::isfinite(w.gk)) {
+            add("gk_beam", w.gk);
+        }
         add("R_end", w.endReaction);
         add("PEk", w.PEk);
         add("sigma_G", w.sigmaWeight);

@@ -60,6 +60,7 @@ Book book2021(const Case2021& c) {
     book.cover = cover2021(c.input);
     Chapters chapters(book);
     writeBasis2021(chapters);
+    writePremises2021(chapters, c);
     writeParameters2021(chapters, c);
     writeWind2021(chapters, c);
     writeSeismic2021(chapters, c);
@@ -68,6 +69,9 @@ Book book2021(const Case2021& c) {
     writePanelMinimums2021(chapters, c);
     writeFin2021(chapters, c);
     writeSealant2021(chapters, c);
+    writeSelfWeight2021(chapters, c);
+    writeMovement2021(chapters, c);
+    writeScope2021(chapters, c);
     writeConclusion2021(chapters, c);
     return book;
 }

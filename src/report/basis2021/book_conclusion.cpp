@@ -1,6 +1,8 @@
 // The 结论 table of every check and the case's verdict.
 
+#include "calc/basis2021/clause_checks.h"
 #include "calc/basis2021/support_height.h"
+#include "calc/checks/not_computed.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -13,11 +15,16 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
                 {},
                 {2100, 1700, 1500, 1500, 1000, 1226}};
     bool anyAdvisoryFailing = false;
+    std::vector<const CheckRecord*> undone;
     for (const CheckRecord& r : c.checks.records) {
+        if (isNotComputed(r)) {
+            undone.push_back(&r);
+            continue;
+        }
         anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
-        bool minimum = isMinimumCheck(r.id);
+        bool minimum = isMinimumCheck(r.id) || conditionRecordIsMinimum2021(r.id);
         std::optional<Unit> unit = recordUnit(r.id);
         RichText value = valueWithUnit(minimum ? r.capacity : r.demand, unit);
         RichText limit = minimum ? RichText("≥").append(valueWithUnit(r.demand, unit))
@@ -28,6 +35,18 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
                       noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
                      failsCase(r)});
     }
+    // The checks left undone, under a heading of their own, each with what it waits for.
+    if (!undone.empty()) {
+        table.rows.push_back(
+            TableRow{{RichText("以下各项未验算(设计人未给出所需参数)"), {}, {}, {}, {}, {}}, false});
+        for (const CheckRecord* r : undone) {
+            std::string needs(fieldCaption(missingInput2021(r->id, c.inputs.conditions)));
+            table.rows.push_back(TableRow{{RichText(r->what), RichText(r->clause), RichText("—"),
+                                           RichText("需" + needs), RichText("—"),
+                                           RichText("未验算")},
+                                          false});
+        }
+    }
     b.table(std::move(table));
     if (auto warning = scopeWarning2021(c.panel.seismic)) {
         b.paragraph(RichText(*warning).red());
@@ -35,7 +54,10 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     if (anyAdvisoryFailing) {
         b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }
-    if (allPass(c.checks.records)) {
+    if (allPass(c.checks.records) && !undone.empty()) {
+        b.paragraph(RichText().bold("结论: 本全玻幕墙已验算各项满足(" +
+                                    std::to_string(undone.size()) + "项未验算)。"));
+    } else if (allPass(c.checks.records)) {
         b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
     } else {
         b.paragraph(RichText()

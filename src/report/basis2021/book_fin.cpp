@@ -5,6 +5,8 @@
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
+#include <cmath>
+
 namespace glassfin::book {
 namespace {
 
@@ -38,7 +40,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
                      s.k);
     b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。"));
+                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
     writeQuantity(b,
                   {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
                    RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
@@ -47,7 +49,10 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                        .text("/(")
                        .append(product({k(s.k), n(s.fg), n(s.lt)}))
                        .text("))"),
-                   s.hr, Unit::Millimetre});
+                   std::sqrt(3 * (s.q / 1000) * (1000 * s.a) * (1000 * s.b) * (1000 * s.b) /
+                             (s.k * s.fg * s.lt)),
+                   Unit::Millimetre});
+    writeFinLoad2021(b, c);
     writeQuantity(b, {RichText("程序建议截面高度, 取h")
                           .sub("r")
                           .text("与")
@@ -239,7 +244,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                        Unit::Millimetre});
         writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
                           RichText("f"), RichText("qa/(2t").sub("j").text(")"),
-                          product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)})
+                          product({n(c.panel.loads.qd / 1000), n(1000 * c.input.a)})
                               .text("/(2×")
                               .append(n(s.tj))
                               .text(")"),
@@ -255,7 +260,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
         writeQuantity(
             b,
             {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"), RichText("qa/l").sub("t"),
-             product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
+             product({n(c.panel.loads.qd / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
              s.f, Unit::NewtonPerSquareMillimetre});
     }
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
@@ -266,6 +271,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                       s.f1,
                       Unit::NewtonPerSquareMillimetre});
     writeCheck(b, record2021(c, "sealant"), RichText("f"), symbol("f", "1"));
+    writeSealantConditions2021(chapters, c);
 }
 
 } // namespace glassfin::book

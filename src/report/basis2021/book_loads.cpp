@@ -141,11 +141,11 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
                       Unit::KiloNewtonPerSquareMetre});
 
     chapters.section("荷载组合");
-    b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
+    b.paragraph("JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
                 ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) +
-                "; GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, "
-                "本计算取两者中的较大者, 即上述组合。");
+                "。");
+    writeCombinationNote2021(b, c);
     writeQuantity(
         b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
             RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),

@@ -17,6 +17,13 @@ void writePanelMinimums2021(Chapters& chapters, const Case2021& c);
 void writeFin2021(Chapters& chapters, const Case2021& c);
 void writeSealant2021(Chapters& chapters, const Case2021& c);
 void writeConclusion2021(Chapters& chapters, const Case2021& c);
+void writePremises2021(Chapters& chapters, const Case2021& c);
+void writeCombinationNote2021(Book& book, const Case2021& c);
+void writeFinLoad2021(Book& book, const Case2021& c);
+void writeSelfWeight2021(Chapters& chapters, const Case2021& c);
+void writeSealantConditions2021(Chapters& chapters, const Case2021& c);
+void writeMovement2021(Chapters& chapters, const Case2021& c);
+void writeScope2021(Chapters& chapters, const Case2021& c);
 
 // The record of `id` among the case's records; every check the sections write has one.
 const CheckRecord& record2021(const Case2021& c, std::string_view id);

@@ -1,5 +1,7 @@
 #include "report/basis2021/book_writing.h"
 
+#include "calc/basis2021/clause_checks.h"
+
 #include "calc/basis2021/glass_fin.h"
 #include "calc/basis2021/support_height.h"
 #include "report/book_number.h"
@@ -9,8 +11,8 @@
 namespace glassfin::book {
 namespace {
 
-constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
-                                                           "七", "八", "九", "十", "十一", "十二"};
+constexpr std::array<std::string_view, 16> chineseOrdinals{
+    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五", "十六"};
 
 RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
     RichText t;
@@ -79,6 +81,16 @@ std::optional<Unit> recordUnit(std::string_view id) {
     case CheckUnit::none:
         break;
     }
+    std::string_view unit = conditionRecordUnit2021(id);
+    if (unit == "mm") {
+        return Unit::Millimetre;
+    }
+    if (unit == "m") {
+        return Unit::Metre;
+    }
+    if (unit == "N/mm²") {
+        return Unit::NewtonPerSquareMillimetre;
+    }
     return std::nullopt;
 }
 
@@ -101,7 +113,7 @@ void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSym
     std::optional<Unit> unit = recordUnit(record.id);
     bool within = record.demand <= record.capacity;
     RichText line("    ");
-    if (isMinimumCheck(record.id)) {
+    if (isMinimumCheck(record.id) || conditionRecordIsMinimum2021(record.id)) {
         line.append(side(capacitySymbol, record.capacity, unit))
             .text(within ? " ≥ " : " < ")
             .append(side(demandSymbol, record.demand, unit));
