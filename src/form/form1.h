@@ -9,8 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <memory>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

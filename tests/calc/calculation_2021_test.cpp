@@ -78,12 +78,11 @@ TEST(Calculation2021, RecordsRunPanelThenFinThenSealant) {
     auto hung = run2021(fields, beijing, 200);
     using Ids = std::vector<std::string_view>;
     Ids panelIds{"panel_strength_outer", "panel_strength_inner", "panel_deflection",
-                 "panel_thickness", "laminated_ply", "wind_tunnel"};
-    Ids finIds{"fin_strength",          "fin_min_depth",     "fin_min_thickness",
-               "fin_deflection",        "fin_stability",     "sealant",
-               "sealant_width_min",     "sealant_thickness_min", "sealant_movement",
-               "clamp_panel",           "clamp_fin",         "face_gap",
-               "channel_gap",           "bottom_gap"};
+                 "panel_thickness",      "laminated_ply",        "wind_tunnel"};
+    Ids finIds{"fin_strength",     "fin_min_depth", "fin_min_thickness", "fin_deflection",
+               "fin_stability",    "sealant",       "sealant_width_min", "sealant_thickness_min",
+               "sealant_movement", "clamp_panel",   "clamp_fin",         "face_gap",
+               "channel_gap",      "bottom_gap"};
     EXPECT_EQ(idsOf(hung->checks.panelRecords()), panelIds);
     EXPECT_EQ(idsOf(hung->checks.finAndSealantRecords()), finIds);
     EXPECT_EQ(idsOf(hung->panel.records), panelIds);

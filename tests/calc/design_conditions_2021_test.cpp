@@ -26,10 +26,17 @@ using testing::run2021;
 
 std::map<Field, std::string> exampleE(std::map<Field, std::string> more = {}) {
     std::map<Field, std::string> fields{
-        {Field::basis, "2021"},        {Field::city, "上海"},      {Field::W0, "0.55"},
-        {Field::intensity, "7"},       {Field::acceleration, "0.10g"},
-        {Field::terrain, "C类地区"},   {Field::Z, "30"},           {Field::t1, "12"},
-        {Field::a, "2.0"},             {Field::b, "4.0"},          {Field::finT1, "19"},
+        {Field::basis, "2021"},
+        {Field::city, "上海"},
+        {Field::W0, "0.55"},
+        {Field::intensity, "7"},
+        {Field::acceleration, "0.10g"},
+        {Field::terrain, "C类地区"},
+        {Field::Z, "30"},
+        {Field::t1, "12"},
+        {Field::a, "2.0"},
+        {Field::b, "4.0"},
+        {Field::finT1, "19"},
     };
     for (auto& [field, text] : more) {
         fields[field] = text;

@@ -185,8 +185,9 @@ class Report2021(unittest.TestCase):
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十、结论",
-                         "结论: 本全玻幕墙各项验算均满足要求。"):
+        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十四、结论",
+                         "以下各项未验算(设计人未给出所需参数)",
+                         "结论: 本全玻幕墙已验算各项满足(7项未验算)。"):
             self.assertIn(expected, text)
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
 

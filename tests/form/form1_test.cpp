@@ -717,8 +717,11 @@ class Form1Test : public QObject {
         QVERIFY(lines.size() >= 8);
         QString html = results->toHtml();
         QVERIFY(html.contains("color:#ff0000") || html.contains("color:red"));
+        // A check whose input the case leaves out says so instead.
         for (const QString& line : lines) {
-            QVERIFY2(line.contains("比值") || line.contains("满足"), qPrintable(line));
+            QVERIFY2(line.contains("比值") || line.contains("满足") ||
+                         line.endsWith("未验算(设计人未给出所需参数)"),
+                     qPrintable(line));
         }
         QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
         // More lines than the room shows: a scroll bar reaches the rest.

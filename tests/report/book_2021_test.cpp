@@ -97,21 +97,34 @@ TEST(BookNumber, ThreeDecimalsThreeSignificantDigitsOrAPowerOfTen) {
 TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
-              (std::vector<std::string>{"一、设计依据", "二、设计前提", "三、基本参数",
-                                        "四、风荷载", "五、地震作用及荷载组合",
-                                        "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
-                                        "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算",
-                                        "十一、自重与吊挂", "十二、变形与构造",
-                                        "十三、适用范围与安全", "十四、结论"}));
-    EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{
-                  "1. 风压高度变化系数", "2. 阵风系数", "3. 局部体型系数", "4. 基本风压",
-                  "5. 风荷载标准值与设计值", "1. 水平地震影响系数最大值",
-                  "2. 垂直于玻璃平面的水平地震作用", "3. 荷载组合", "1. 大片玻璃强度",
-                  "1. 等效厚度与刚度", "2. 挠度", "1. 玻璃肋截面高度", "2. 玻璃肋强度",
-                  "3. 玻璃肋最小截面高度", "4. 玻璃肋挠度", "5. 玻璃肋平面外稳定",
-                  "1. 胶缝尺寸", "1. 自重", "2. 吊夹", "3. 支承结构", "1. 平面内变形",
-                  "2. 温度变形与空隙"}));
+                  "一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载",
+                  "五、地震作用及荷载组合", "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
+                  "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算", "十一、自重与吊挂",
+                  "十二、变形与构造", "十三、适用范围与安全", "十四、结论"}));
+    EXPECT_EQ(headings(b, HeadingLevel::Two),
+              (std::vector<std::string>{"1. 风压高度变化系数",
+                                        "2. 阵风系数",
+                                        "3. 局部体型系数",
+                                        "4. 基本风压",
+                                        "5. 风荷载标准值与设计值",
+                                        "1. 水平地震影响系数最大值",
+                                        "2. 垂直于玻璃平面的水平地震作用",
+                                        "3. 荷载组合",
+                                        "1. 大片玻璃强度",
+                                        "1. 等效厚度与刚度",
+                                        "2. 挠度",
+                                        "1. 玻璃肋截面高度",
+                                        "2. 玻璃肋强度",
+                                        "3. 玻璃肋最小截面高度",
+                                        "4. 玻璃肋挠度",
+                                        "5. 玻璃肋平面外稳定",
+                                        "1. 胶缝尺寸",
+                                        "1. 自重",
+                                        "2. 吊夹",
+                                        "3. 支承结构",
+                                        "1. 平面内变形",
+                                        "2. 温度变形与空隙"}));
     const std::string_view fixed[] = {
         "1. JGJ102-2003《玻璃幕墙工程技术规范》",
         "2. GB50009-2012《建筑结构荷载规范》",
@@ -235,13 +248,12 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
         EXPECT_EQ(verdicts, named.verdicts);
-        std::string verdict = allPass(records) && !undone.empty()
-                                  ? "结论: 本全玻幕墙已验算各项满足(" +
-                                        std::to_string(undone.size()) + "项未验算)。"
-                              : allPass(records)
-                                  ? "结论: 本全玻幕墙各项验算均满足要求。"
-                                  : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
-                                    "应修改设计。";
+        std::string verdict =
+            allPass(records) && !undone.empty()
+                ? "结论: 本全玻幕墙已验算各项满足(" + std::to_string(undone.size()) + "项未验算)。"
+            : allPass(records) ? "结论: 本全玻幕墙各项验算均满足要求。"
+                               : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
+                                 "应修改设计。";
         EXPECT_EQ(paragraphs(b).back(), verdict);
         EXPECT_EQ(std::get<Paragraph>(b.blocks().back()).text.runs().front().red,
                   !allPass(records));

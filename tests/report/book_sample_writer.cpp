@@ -6,6 +6,8 @@
 #include "report/book_number.h"
 #include "report/docx/book_docx_export.h"
 
+#include "calc/checks/not_computed.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -75,8 +77,13 @@ bool writeBooks2021(const std::filesystem::path& folder) {
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
                                 {"Lbxz", bookNumber(ran->Lbxz).plain()},
                                 {"verdicts", named.verdicts},
-                                {"records", nlohmann::json::array()}};
+                                {"records", nlohmann::json::array()},
+                                {"undone", nlohmann::json::array()}};
         for (const CheckRecord& r : ran->checks.records) {
+            if (isNotComputed(r)) {
+                expected["undone"].push_back(r.what);
+                continue;
+            }
             expected["records"].push_back({{"what", r.what},
                                            {"clause", r.clause},
                                            {"ratio", bookNumber(r.ratio).plain()},

@@ -51,8 +51,8 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input,
         return *stop;
     }
     p.seismic = seismicAction2021(*level, input.t, p.wind.Wk, p.wind.W);
-    p.loads = loadCombination2021(p.premises.gamma0, p.seismic.alphaMax > 0, p.wind.Wk,
-                                  p.seismic.qEAk);
+    p.loads =
+        loadCombination2021(p.premises.gamma0, p.seismic.alphaMax > 0, p.wind.Wk, p.seismic.qEAk);
     p.strength = panelStrength2021(input, *glass, p.wind, p.seismic, p.premises.gamma0);
     p.deflection = panelDeflection2021(input, p.wind.Wk);
     if (auto stop = firstOutOfRangeStop(p.seismic, p.strength, p.deflection)) {
@@ -74,9 +74,8 @@ double finCount2021(const DesignInput& input) {
 
 } // namespace
 
-std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
-                                                     const Panel2021& panel,
-                                                     const Inputs2021& inputs) {
+std::variant<FinSizing2021, InputStop>
+finSizing2021(const DesignInput& input, const Panel2021& panel, const Inputs2021& inputs) {
     auto glass = glassOfKind(finStrengthKind(input));
     if (!glass) {
         return notAnEntryStop(Field::finPlyKind);

@@ -5,7 +5,6 @@
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
 
-
 namespace glassfin {
 
 CheckRecord finMinThicknessRecord2021(double lt) {

@@ -23,9 +23,8 @@ double finSeismicLoad2021(double alphaMax, double lt, double Lbxz) {
     return betaE * alphaMax * glassUnitWeight * lt * Lbxz / 1e6;
 }
 
-FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk,
-                        double alphaMax, double finCount, const FinSizing2021& sizing,
-                        double Lbxz) {
+FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                        double finCount, const FinSizing2021& sizing, double Lbxz) {
     FinLoad2021 f;
     f.Lbxz = Lbxz;
     f.qEkFin = finSeismicLoad2021(alphaMax, sizing.lt, Lbxz);
@@ -46,8 +45,8 @@ FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk,
     return f;
 }
 
-double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk,
-                           double alphaMax, double finCount, const FinSizing2021& sizing) {
+double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                           double finCount, const FinSizing2021& sizing) {
     double alone = depthFor(panel.qd * sizing.a, sizing);
     double h = std::ceil(std::max(alone, minimumFinWidth));
     // hr grows with h ever more slowly: from below, h ← ⌈hr(h)⌉ climbs to the least depth

@@ -15,8 +15,8 @@ namespace glassfin {
 struct FinSizing2021;
 
 struct FinLoad2021 {
-    double Lbxz = 0;   // mm, the depth the own weight is taken at
-    double qEkFin = 0; // kN/m per fin, 5 αmax γg lt Lbxz
+    double Lbxz = 0;                                // mm, the depth the own weight is taken at
+    double qEkFin = 0;                              // kN/m per fin, 5 αmax γg lt Lbxz
     std::array<double, combinationCount2021> Wds{}; // kN/m
     double Wd = 0;                                  // kN/m, the largest
     Combination2021 governing = Combination2021::nonSeismic;
@@ -30,13 +30,12 @@ double finSeismicLoad2021(double alphaMax, double lt, double Lbxz);
 
 // `panel` the panel's combinations; `wk`, `qEk` the panel's standard loads, kN/m²; `finCount`
 // 1 单肋 or 2 双肋.
-FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk,
-                        double alphaMax, double finCount, const FinSizing2021& sizing,
-                        double Lbxz);
+FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                        double finCount, const FinSizing2021& sizing, double Lbxz);
 
 // The least whole millimetre h ≥ 100, from the depth of the panel's load alone, whose hr at
 // depth h is not above h.
-double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk,
-                           double alphaMax, double finCount, const FinSizing2021& sizing);
+double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                           double finCount, const FinSizing2021& sizing);
 
 } // namespace glassfin

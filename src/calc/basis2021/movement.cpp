@@ -30,17 +30,17 @@ void appendGapRecords2021(const Movement2021& m, const DesignConditions2021& c, 
                           std::vector<CheckRecord>& records) {
     constexpr std::string_view faceClause = "JGJ102-2003 7.1.6";
     constexpr std::string_view channelClause = "JGJ102-2003 7.1.2";
-    records.push_back(c.faceGap ? checkRecord("face_gap", "板面空隙", faceClause, minimumGap2021,
-                                              *c.faceGap)
-                                : notComputedRecord("face_gap", "板面空隙", faceClause));
+    records.push_back(
+        c.faceGap ? checkRecord("face_gap", "板面空隙", faceClause, minimumGap2021, *c.faceGap)
+                  : notComputedRecord("face_gap", "板面空隙", faceClause));
     records.push_back(c.channelGap ? advisoryRecord("channel_gap", "槽壁空隙", channelClause,
                                                     minimumGap2021, *c.channelGap)
                                    : notComputedRecord("channel_gap", "槽壁空隙", channelClause));
     if (hung) {
-        records.push_back(c.bottomGap ? checkRecord("bottom_gap", "吊挂玻璃下槽底空隙",
-                                                    channelClause, m.deltaT, *c.bottomGap)
-                                      : notComputedRecord("bottom_gap", "吊挂玻璃下槽底空隙",
-                                                          channelClause));
+        records.push_back(
+            c.bottomGap ? checkRecord("bottom_gap", "吊挂玻璃下槽底空隙", channelClause, m.deltaT,
+                                      *c.bottomGap)
+                        : notComputedRecord("bottom_gap", "吊挂玻璃下槽底空隙", channelClause));
     }
 }
 

@@ -12,7 +12,7 @@ namespace glassfin {
 
 struct DesignInput;
 
-inline constexpr double glassExpansion2021 = 1.00e-5;   // /°C, upper value of JGJ102-2003 5.2.10
+inline constexpr double glassExpansion2021 = 1.00e-5;    // /°C, upper value of JGJ102-2003 5.2.10
 inline constexpr double yearlyTemperatureRange2021 = 80; // °C, JGJ102-2003 4.3.9 commentary
 inline constexpr double seismicDriftMultiple2021 = 3;    // 3θ in seismic design, 4.2.6
 inline constexpr double minimumGap2021 = 8;              // mm, JGJ102-2003 7.1.6, 7.1.2

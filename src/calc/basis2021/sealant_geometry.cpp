@@ -14,8 +14,7 @@ double codeJointWidth2021(const DesignInput& input) {
     return input.finStyle == kinds::flushStyle ? panelJointThickness2021(input) : input.lt;
 }
 
-SealantGeometry2021 sealantGeometry2021(const DesignInput& input,
-                                        const DesignConditions2021& c) {
+SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignConditions2021& c) {
     SealantGeometry2021 g;
     g.codeWidth = codeJointWidth2021(input);
     g.w = c.jointWidth.value_or(g.codeWidth);

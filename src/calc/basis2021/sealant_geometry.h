@@ -16,17 +16,17 @@ inline constexpr double minimumSealantWidth2021 = 7;     // mm, JGJ102-2003 5.6.
 inline constexpr double minimumSealantThickness2021 = 6; // mm, JGJ102-2003 7.4.2-3, 5.6.1
 
 struct SealantGeometry2021 {
-    double codeWidth = 0;             // mm, tj (平齐或突出式) or lt (骑缝或后置式)
-    double w = 0;                     // mm, the width the joint has
-    bool widened = false;             // a width other than the code's: strips of 7.4.3
-    std::optional<double> ts;         // mm
-    double delta = 0;                 // δ
-    bool deltaAssumed = true;         // the default, not the maker's value
-    std::optional<double> n;          // θ = 1/n
-    bool spanEdge = false;            // hg = a rather than b
-    double hg = 0;                    // mm
-    double us = 0;                    // mm, θ hg
-    double tsRequired = 0;            // mm, us / √(δ(2 + δ))
+    double codeWidth = 0;     // mm, tj (平齐或突出式) or lt (骑缝或后置式)
+    double w = 0;             // mm, the width the joint has
+    bool widened = false;     // a width other than the code's: strips of 7.4.3
+    std::optional<double> ts; // mm
+    double delta = 0;         // δ
+    bool deltaAssumed = true; // the default, not the maker's value
+    std::optional<double> n;  // θ = 1/n
+    bool spanEdge = false;    // hg = a rather than b
+    double hg = 0;            // mm
+    double us = 0;            // mm, θ hg
+    double tsRequired = 0;    // mm, us / √(δ(2 + δ))
 
     std::optional<std::string_view> outOfRange() const;
 };

@@ -56,8 +56,8 @@ std::optional<std::string_view> SelfWeight2021::outOfRange() const {
                             {"τG", tauG}});
 }
 
-void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions2021& c,
-                                 bool hung, std::vector<CheckRecord>& records) {
+void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions2021& c, bool hung,
+                                 std::vector<CheckRecord>& records) {
     constexpr std::string_view clampClause = "JGJ102-2003 7.1.7";
     if (hung) {
         if (c.clampRatedLoad) {

@@ -38,8 +38,8 @@ double basicWindPressure2021(double W0) {
     return std::max(W0, minimumW0_2021);
 }
 
-WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone,
-                          double etaH, double etaD) {
+WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
+                          double etaD) {
     WindLoad2021 w;
     w.z = windHeight2021(Z, category);
     w.muZ = heightVariation2021(w.z, category);

@@ -16,14 +16,13 @@ std::string caption(Field field) {
 } // namespace
 
 InputStop notWithinStop(Field field, std::string_view bounds) {
-    return stop("输入错误！" + caption(field) + "须在" + std::string(bounds) +
-                    "之间,请重新输入!",
+    return stop("输入错误！" + caption(field) + "须在" + std::string(bounds) + "之间,请重新输入!",
                 StopKind::BadInput, field);
 }
 
 InputStop notWholeCountStop(Field field) {
-    return stop("输入错误！" + caption(field) + "须为不小于1的整数,请重新输入!",
-                StopKind::BadInput, field);
+    return stop("输入错误！" + caption(field) + "须为不小于1的整数,请重新输入!", StopKind::BadInput,
+                field);
 }
 
 InputStop belowFloorStop(Field field, std::string_view floor, std::string_view clause) {
@@ -49,9 +48,10 @@ InputStop acidSealantOnCoatedGlassStop() {
 }
 
 InputStop safetyGlassStop(Field field) {
-    return stop("4.4.4（强制）：人员流动密度大或使用中容易受到撞击部位的玻璃幕墙应采用安全玻璃,请重新选择" +
-                    caption(field) + "!",
-                StopKind::Rule, field);
+    return stop(
+        "4.4.4（强制）：人员流动密度大或使用中容易受到撞击部位的玻璃幕墙应采用安全玻璃,请重新选择" +
+            caption(field) + "!",
+        StopKind::Rule, field);
 }
 
 } // namespace glassfin

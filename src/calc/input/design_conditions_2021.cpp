@@ -126,8 +126,8 @@ void readTopography(ConditionReader& read, DesignConditions2021& c) {
         if (!c.topoFactor) {
             read.stop = requiredByStop(Field::topoFactor, by);
         } else if (*c.topoFactor < (basin ? lowestBasinFactor : lowestValleyFactor)) {
-            read.stop = belowFloorStop(Field::topoFactor, basin ? "0.75" : "1.20",
-                                       "GB55001-2021 4.6.6");
+            read.stop =
+                belowFloorStop(Field::topoFactor, basin ? "0.75" : "1.20", "GB55001-2021 4.6.6");
         }
         return;
     }

@@ -46,8 +46,8 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const Premises2021& p = c.panel.premises;
     chapters.chapter("设计前提");
-    b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) + "；结构重要性系数 γ0 = " +
-                constantText(p.gamma0) +
+    b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) +
+                "；结构重要性系数 γ0 = " + constantText(p.gamma0) +
                 "（GB55001-2021 第3.1.12条；JGJ102-2003 第5.1.6条：γ0 应取不小于1.0）。");
     b.paragraph("承载力抗震调整系数 γRE = " + constantText(p.gammaRE) +
                 "（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 γ0（GB55001-2021 表3.1.12）。");
@@ -65,30 +65,34 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     case Topography::peak:
     case Topography::slope:
         if (p.etaHByHand) {
-            topography = "地形修正系数 ηh = " + constantText(p.etaH) + "（" +
-                         std::string(topographyText(p.topography)) +
-                         "，设计人给定，GB50009-2012 第8.2.2条，不小于1.0，GB55001-2021 第4.6.6条）";
+            topography =
+                "地形修正系数 ηh = " + constantText(p.etaH) + "（" +
+                std::string(topographyText(p.topography)) +
+                "，设计人给定，GB50009-2012 第8.2.2条，不小于1.0，GB55001-2021 第4.6.6条）";
         } else {
             topography = "地形修正系数 ηh = ηB = [1 + κ tanα (1 − z/(2.5H))]² = [1 + " +
                          constantText(p.kappa) + "×" + constantText(p.tanAlpha) + "×(1 − " +
-                         bookNumber(p.z).plain() + "/(2.5×" + given(p.H) + "))]² = " +
-                         bookNumber(p.etaH).plain() + "（" +
+                         bookNumber(p.z).plain() + "/(2.5×" + given(p.H) +
+                         "))]² = " + bookNumber(p.etaH).plain() + "（" +
                          std::string(topographyText(p.topography)) +
                          "顶部，GB50009-2012 第8.2.2条；tanα大于0.3时取0.3，z大于2.5H时取2.5H）";
         }
         break;
     case Topography::basin:
-        topography = "地形修正系数 ηh = " + constantText(p.etaH) +
-                     "（山间盆地，GB50009-2012 第8.2.2条 0.75～0.85；不小于0.75，GB55001-2021 第4.6.6条）";
+        topography =
+            "地形修正系数 ηh = " + constantText(p.etaH) +
+            "（山间盆地，GB50009-2012 第8.2.2条 0.75～0.85；不小于0.75，GB55001-2021 第4.6.6条）";
         break;
     case Topography::valley:
-        topography = "地形修正系数 ηh = " + constantText(p.etaH) +
-                     "（谷口、山口，GB50009-2012 第8.2.2条 1.20～1.50；不小于1.20，GB55001-2021 第4.6.6条）";
+        topography =
+            "地形修正系数 ηh = " + constantText(p.etaH) +
+            "（谷口、山口，GB50009-2012 第8.2.2条 1.20～1.50；不小于1.20，GB55001-2021 第4.6.6条）";
         break;
     }
-    std::string direction = p.etaD == 1.0 ? "风向影响系数 ηd = 1.0（第4.6.7条第2款）"
-                                          : "风向影响系数 ηd = " + constantText(p.etaD) +
-                                                "（按15年以上风气象资料统计确定，GB55001-2021 第4.6.7条第1款）";
+    std::string direction =
+        p.etaD == 1.0 ? "风向影响系数 ηd = 1.0（第4.6.7条第2款）"
+                      : "风向影响系数 ηd = " + constantText(p.etaD) +
+                            "（按15年以上风气象资料统计确定，GB55001-2021 第4.6.7条第1款）";
     b.paragraph(topography + "；" + direction + "。");
     const DesignConditions2021& k = c.inputs.conditions;
     if (!k.designOrg.empty() || !k.projectNumber.empty()) {
@@ -136,10 +140,16 @@ void writeFinLoad2021(Book& b, const Case2021& c) {
     for (std::size_t i = 0; i < formed; ++i) {
         line.text(i ? ", " : "").append(n(f.Wds[i]));
     }
-    line.text(") = ").append(n(f.Wd)).text("kN/m, 由" +
-                                          std::string(combinationName2021(f.governing)) + "控制。");
+    line.text(") = ").append(n(f.Wd)).text(
+        "kN/m, 由" + std::string(combinationName2021(f.governing)) + "控制。");
     b.paragraph(line);
-    b.paragraph(RichText("h").sub("r").text(" = √(3W").sub("d").text("b²/(kf").sub("g").text("l")
+    b.paragraph(RichText("h")
+                    .sub("r")
+                    .text(" = √(3W")
+                    .sub("d")
+                    .text("b²/(kf")
+                    .sub("g")
+                    .text("l")
                     .sub("t")
                     .text(")) = ")
                     .append(n(f.hr))
@@ -172,7 +182,8 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                         .text("N/mm², f2 = 0.01N/mm²(JGJ102-2003 5.6.2)。"));
         writeCheck(b, record2021(c, "sealant_permanent"), RichText("τG"), symbol("f", "2"));
     } else {
-        b.paragraph("面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载（JGJ102 "
+        b.paragraph("面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载"
+                    "（JGJ102 "
                     "7.1.5），5.6.2 的 f2 验算不适用。");
     }
     b.paragraph(RichText(hung ? "自重在吊挂端产生的拉应力 σG = γ0×1.35×25.6×b/1000 = "
@@ -180,7 +191,8 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     .append(n(w.sigmaWeight))
                     .text("N/mm²。"));
     if (!hung) {
-        b.paragraph("下端支承玻璃受压稳定未验算（JGJ102 无计算规定），以表7.1.1 高度限值控制; 弹性垫块长度不宜小于"
+        b.paragraph("下端支承玻璃受压稳定未验算（JGJ102 无计算规定），以表7.1.1 高度限值控制; "
+                    "弹性垫块长度不宜小于"
                     "100mm, 厚度不宜小于10mm(7.1.2)。");
         const CheckRecord* height = findRecord(c.checks.records, "support_height");
         if (height && !height->passes) {
@@ -189,17 +201,18 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
     }
     if (hung) {
         chapters.section("吊夹");
-        b.paragraph(RichText("每块面板 " + std::to_string(w.clampsPerPanel) +
-                             " 个吊夹, 受力均匀(JGJ102-2003 10.5.3): Nd,panel = γ0×1.35Gk,panel/n = ")
-                        .append(n(w.NdPanel))
-                        .text("kN; 每根玻璃肋 " + std::to_string(w.clampsPerFin) +
-                              " 个吊夹: Nd,fin = ")
-                        .append(n(w.NdFin))
-                        .text("kN。不计竖向地震作用(JGJ102-2003 5.4.1~5.4.3条文说明)。"));
+        b.paragraph(
+            RichText("每块面板 " + std::to_string(w.clampsPerPanel) +
+                     " 个吊夹, 受力均匀(JGJ102-2003 10.5.3): Nd,panel = γ0×1.35Gk,panel/n = ")
+                .append(n(w.NdPanel))
+                .text("kN; 每根玻璃肋 " + std::to_string(w.clampsPerFin) + " 个吊夹: Nd,fin = ")
+                .append(n(w.NdFin))
+                .text("kN。不计竖向地震作用(JGJ102-2003 5.4.1~5.4.3条文说明)。"));
         const CheckRecord& clamp = record2021(c, "clamp_panel");
         if (isNotComputed(clamp)) {
-            b.paragraph("吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
-                        "本项未验算。");
+            b.paragraph(
+                "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
+                "本项未验算。");
         } else {
             writeCheck(b, clamp, symbol("N", "d,panel"), symbol("R", "d"));
             writeCheck(b, record2021(c, "clamp_fin"), symbol("N", "d,fin"), symbol("R", "d"));
@@ -212,15 +225,18 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     .text("kN/m, 1.35gk = ")
                     .append(v(w.gkDesign))
                     .text("kN/m; 钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 7.1.3)。"));
-    b.paragraph(RichText("每根玻璃肋端部反力设计值 R = Wd×b/(2n_f) = ")
-                    .append(n(w.endReaction))
-                    .text("kN; 平面内地震作用 PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = ")
-                    .append(n(w.PEk))
-                    .text("kN, 1.4PEk = ")
-                    .append(n(w.PEkDesign))
-                    .text("kN(JGJ102-2003 5.3.5, 5.3.6)。吊夹与主体结构间应设置刚性水平传力结构(7.1.4)。"));
-    b.paragraph("主体结构或结构构件，应能够承受幕墙传递的荷载和作用。连接件与主体结构的锚固承载力设计值应大于连接件本身的"
-                "承载力设计值(JGJ102-2003 5.5.1, 强制性条文); 连接与锚固按5.5.2、5.5.7、5.5.8另行设计, 轻质填充墙不应作为"
+    b.paragraph(
+        RichText("每根玻璃肋端部反力设计值 R = Wd×b/(2n_f) = ")
+            .append(n(w.endReaction))
+            .text("kN; 平面内地震作用 PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = ")
+            .append(n(w.PEk))
+            .text("kN, 1.4PEk = ")
+            .append(n(w.PEkDesign))
+            .text("kN(JGJ102-2003 5.3.5, 5.3.6)。吊夹与主体结构间应设置刚性水平传力结构(7.1.4)。"));
+    b.paragraph("主体结构或结构构件，应能够承受幕墙传递的荷载和作用。连接件与主体结构的锚固承载力设"
+                "计值应大于连接件本身的"
+                "承载力设计值(JGJ102-2003 5.5.1, 强制性条文); "
+                "连接与锚固按5.5.2、5.5.7、5.5.8另行设计, 轻质填充墙不应作为"
                 "幕墙的支承结构; 安装部位应采取加强措施(GB55002-2021 5.1.13)。");
 }
 
@@ -228,9 +244,10 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SealantGeometry2021& g = c.checks.sealantGeometry;
     const DesignConditions2021& k = c.inputs.conditions;
-    b.paragraph(std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
-                "硅酮结构密封胶（JGJ102 7.4.1、3.1.4）；使用前应进行相容性和剥离粘结性试验（3.6.2，强制），"
-                "并在有效期内使用（3.1.5，强制）。全玻幕墙可在现场打注硅酮结构密封胶(9.1.4)。");
+    b.paragraph(
+        std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
+        "硅酮结构密封胶（JGJ102 7.4.1、3.1.4）；使用前应进行相容性和剥离粘结性试验（3.6.2，强制），"
+        "并在有效期内使用（3.1.5，强制）。全玻幕墙可在现场打注硅酮结构密封胶(9.1.4)。");
     if (g.widened) {
         b.paragraph("按7.4.3 附加玻璃板条或不锈钢条，胶缝宽度取 " + given(g.w) + " mm。");
     }
@@ -241,7 +258,8 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
     writeCheck(b, record2021(c, "sealant_width_min"), RichText(), RichText("w"));
     writeRecordOrRequirement(b, c, "sealant_thickness_min", RichText(), symbol("t", "s"),
                              "胶缝厚度不应小于6mm(JGJ102-2003 7.4.2-3)");
-    b.paragraph("5.6.1 的宽厚比及 12mm 上限适用于隐框玻璃幕墙, 不适用于全玻幕墙: “全玻幕墙结构胶的粘结厚度由计算确定，"
+    b.paragraph("5.6.1 的宽厚比及 12mm 上限适用于隐框玻璃幕墙, 不适用于全玻幕墙: "
+                "“全玻幕墙结构胶的粘结厚度由计算确定，"
                 "有可能大于其宽度”(5.6.1条文说明)。");
     const CheckRecord& movement = record2021(c, "sealant_movement");
     if (isNotComputed(movement)) {
@@ -281,37 +299,47 @@ void writeMovement2021(Chapters& chapters, const Case2021& c) {
         b.paragraph("主体结构层间位移角限值未给出, 4.2.6 的平面内变形未计算。");
     }
     chapters.section("温度变形与空隙");
-    b.paragraph(RichText("玻璃年温度变化ΔT取80°C, 线膨胀系数取1.00×10⁻⁵(JGJ102-2003 5.2.10, 4.3.9条文说明): "
-                         "ΔT = 1.00×10⁻⁵×80×b = ")
-                    .append(n(m.deltaT))
-                    .text("mm。温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, 其间温差变形不计; "
-                          "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。"));
+    b.paragraph(
+        RichText(
+            "玻璃年温度变化ΔT取80°C, 线膨胀系数取1.00×10⁻⁵(JGJ102-2003 5.2.10, 4.3.9条文说明): "
+            "ΔT = 1.00×10⁻⁵×80×b = ")
+            .append(n(m.deltaT))
+            .text("mm。温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, "
+                  "其间温差变形不计; "
+                  "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。"));
     writeRecordOrRequirement(b, c, "face_gap", RichText("8mm"), RichText("空隙"),
                              "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文)");
     writeRecordOrRequirement(b, c, "channel_gap", RichText("8mm"), RichText("空隙"),
                              "周边收口槽壁与玻璃面板或玻璃肋的空隙均不宜小于8mm(JGJ102 7.1.2)");
     if (hung) {
-        writeRecordOrRequirement(b, c, "bottom_gap", RichText("ΔT"), RichText("空隙"),
-                                 "吊挂玻璃下端与下槽底的空隙尚应满足玻璃伸长变形的要求(JGJ102 7.1.2)");
+        writeRecordOrRequirement(
+            b, c, "bottom_gap", RichText("ΔT"), RichText("空隙"),
+            "吊挂玻璃下端与下槽底的空隙尚应满足玻璃伸长变形的要求(JGJ102 7.1.2)");
     }
 }
 
 void writeScope2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("适用范围与安全");
-    b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-2003 5.3.3):");
+    b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-"
+                "2003 5.3.3):");
     writeCheck(b, record2021(c, "wind_tunnel"), RichText("Z"), RichText());
     b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。");
-    b.paragraph("本程序不计算玻璃肋平面外稳定：b ≤ 8 m 不要求；8 m < b ≤ 12 m 宜验算（提示）；b > 12 m 应验算，"
+    b.paragraph("本程序不计算玻璃肋平面外稳定：b ≤ 8 m 不要求；8 m < b ≤ 12 m 宜验算（提示）；b > "
+                "12 m 应验算，"
                 "本程序未算，判为不满足。");
-    b.paragraph("点支承玻璃及开孔玻璃肋、防火设计(4.4.6~4.4.12)不在本程序范围内; 面板与玻璃肋不应跨越主体结构的变形缝"
+    b.paragraph("点支承玻璃及开孔玻璃肋、防火设计(4.4.6~4.4.12)不在本程序范围内; "
+                "面板与玻璃肋不应跨越主体结构的变形缝"
                 "(4.3.13)。");
     if (!c.input.isLaminatedFin) {
-        b.paragraph("玻璃肋宜采用钢化夹层玻璃(JGJ102-2003 4.4.3、7.1.8条文说明), 以防止幕墙整片塌落(建议, 不计入结论)。");
+        b.paragraph("玻璃肋宜采用钢化夹层玻璃(JGJ102-2003 4.4.3、7.1.8条文说明), "
+                    "以防止幕墙整片塌落(建议, 不计入结论)。");
     }
     if (c.inputs.conditions.impactZone) {
-        b.paragraph("人员流动密度大或使用中容易受到撞击的部位，玻璃幕墙应采用安全玻璃，并应设置明显的警示标志(JGJ102-2003 "
-                    "4.4.4, 强制性条文); 落地无框玻璃应使用公称厚度不小于12mm 的钢化玻璃(JGJ113-2015 7.2.1)。");
+        b.paragraph("人员流动密度大或使用中容易受到撞击的部位，玻璃幕墙应采用安全玻璃，并应设置明显"
+                    "的警示标志(JGJ102-2003 "
+                    "4.4.4, 强制性条文); 落地无框玻璃应使用公称厚度不小于12mm "
+                    "的钢化玻璃(JGJ113-2015 7.2.1)。");
     } else {
         b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 4.4.4)。");
     }

@@ -39,8 +39,9 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                    Unit::NewtonPerSquareMillimetre});
     writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
                      s.k);
-    b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
+    b.paragraph(RichText(
+        "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
+        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
     writeQuantity(b,
                   {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
                    RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),

@@ -143,8 +143,7 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     chapters.section("荷载组合");
     b.paragraph("JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
-                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) +
-                "。");
+                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor2021) + "。");
     writeCombinationNote2021(b, c);
     writeQuantity(
         b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),

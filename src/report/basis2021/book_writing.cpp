@@ -12,7 +12,8 @@ namespace glassfin::book {
 namespace {
 
 constexpr std::array<std::string_view, 16> chineseOrdinals{
-    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二", "十三", "十四", "十五", "十六"};
+    "一", "二", "三",   "四",   "五",   "六",   "七",   "八",
+    "九", "十", "十一", "十二", "十三", "十四", "十五", "十六"};
 
 RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
     RichText t;
