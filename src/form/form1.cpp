@@ -6,6 +6,7 @@
 #include "case/case_json.h"
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
+#include "form/design_conditions_dialog.h"
 #include "form/fit_text.h"
 #include "form/qt_dialogs.h"
 #include "form/recovery_copy.h"
@@ -240,6 +241,23 @@ void Form1::buildMenus() {
     };
     basis2003Action = add(Basis::code2003, "Basis2003");
     basis2021Action = add(Basis::code2021, "Basis2021");
+    calculationMenu = menuBar()->addMenu("计算(&C)");
+    calculationMenu->setObjectName("CalculationMenu");
+    conditionsAction = calculationMenu->addAction("设计条件…");
+    conditionsAction->setObjectName("DesignConditions");
+    connect(conditionsAction, &QAction::triggered, this, &Form1::editDesignConditions);
+}
+
+void Form1::editDesignConditions() {
+    DesignConditionsDialog dialog(conditionTexts_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    ConditionTexts texts = dialog.texts();
+    if (texts != conditionTexts_) {
+        conditionTexts_ = std::move(texts);
+        caseEdited();
+    }
 }
 
 void Form1::build2021Controls() {
@@ -250,6 +268,12 @@ void Form1::build2021Controls() {
     LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
     ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
     ComboSupport->addItems(entriesOf(Field::support));
+    ButtonConditions = new QPushButton("设计条件…", client_);
+    ButtonConditions->setObjectName("ButtonConditions");
+    ButtonConditions->setAccessibleName("ButtonConditions");
+    ButtonConditions->setToolTip("设计前提、吊挂与自重、结构胶缝、变形与空隙、使用部位");
+    ButtonConditions->setGeometry(twipsRect(4800, 4440, 1215, 300));
+    connect(ButtonConditions, &QPushButton::clicked, this, &Form1::editDesignConditions);
     // The acceleration stands right of the intensity, inside the room its label leaves.
     auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
     LabelAcceleration = addLabel(Frame1, "LabelAcceleration", "", 2520, 1320, 900, 180);
@@ -270,6 +294,7 @@ void Form1::build2021Controls() {
     Results2021->document()->setDocumentMargin(1);
     setTabOrder(Command4, ComboWindZone);
     setTabOrder(ComboWindZone, ComboSupport);
+    setTabOrder(ComboSupport, ButtonConditions);
 }
 
 Basis Form1::rememberedBasis() {
@@ -286,9 +311,11 @@ void Form1::setBasis(Basis basis) {
     bool y2021 = basis == Basis::code2021;
     for (QWidget* w :
          std::initializer_list<QWidget*>{LabelWindZone, ComboWindZone, LabelSupport, ComboSupport,
-                                         LabelAcceleration, Results2021}) {
+                                         ButtonConditions, LabelAcceleration, Results2021}) {
         w->setVisible(y2021);
     }
+    // The 2003 window stays as it was built: no menu it has no use for.
+    calculationMenu->menuAction()->setVisible(y2021);
     Label33->setVisible(!y2021);
     Label34->setVisible(!y2021);
     basis2003Action->setChecked(!y2021);

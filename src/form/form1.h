@@ -124,6 +124,8 @@ class Form1 : public QMainWindow {
     void keepRecoveryCopy();
     void writeRecoveryCopy();
     void build2021Controls();
+    // 计算 → 设计条件…: the 2021 design conditions in their dialog; a change is an edit.
+    void editDesignConditions();
     void showAcceleration();
     void showResultLines();
     void fitToClient();
@@ -207,6 +209,9 @@ class Form1 : public QMainWindow {
     QTextBrowser* Results2021 = nullptr;
     QAction* basis2003Action = nullptr;
     QAction* basis2021Action = nullptr;
+    QMenu* calculationMenu = nullptr; // the 2021 basis only
+    QAction* conditionsAction = nullptr;
+    QPushButton* ButtonConditions = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -10,11 +10,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -746,6 +748,62 @@ class Form1Test : public QObject {
         QVERIFY(recorder.documents.empty());
         QCOMPARE(recorder.books.size(), std::size_t(1));
         QCOMPARE(recorder.books[0].cover.basis, "2021年规范");
+        form->setDocumentHandOver(nullptr);
+    }
+
+    // State: the 2021 basis. Action: 计算 → 设计条件…, a gap typed, 确定, then 计 算 and 输 出.
+    // Expected: the dialog shows every input with its tooltip, blank inputs say "未给出", the
+    // change marks the case as edited, and the gap's check reaches the book. The 2003 basis
+    // has no such menu.
+    void designConditionsTypedInTheDialogReachTheBook() {
+        trigger("Basis2003");
+        QVERIFY(!form->findChild<QMenu*>("CalculationMenu")->menuAction()->isVisible());
+        trigger("Basis2021");
+        QVERIFY(form->findChild<QMenu*>("CalculationMenu")->menuAction()->isVisible());
+        QVERIFY(form->findChild<QPushButton*>("ButtonConditions")->isVisible());
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), "设计条件");
+            QStringList groups;
+            for (auto* group : dialog->findChildren<QGroupBox*>()) {
+                groups << group->title();
+            }
+            QCOMPARE(groups,
+                     (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位"}));
+            auto* gap = dialog->findChild<QLineEdit*>("faceGap");
+            QVERIFY(gap);
+            QCOMPARE(gap->placeholderText(), "未给出");
+            QVERIFY(gap->toolTip().contains("7.1.6"));
+            QVERIFY(gap->toolTip().contains("未给出时"));
+            QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
+            gap->setText("7.5");
+            dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
+            seen = true;
+            dialog->accept();
+        });
+        trigger("DesignConditions");
+        QVERIFY(seen);
+        QVERIFY(form->isModified());
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        calculate("250");
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(recorder.books.size(), std::size_t(1));
+        bool gapChecked = false;
+        bool org = false;
+        for (const auto& block : recorder.books[0].blocks()) {
+            if (const auto* p = std::get_if<glassfin::book::Paragraph>(&block)) {
+                std::string text = p->text.plain();
+                gapChecked = gapChecked || (text.find("空隙 = 7.5") != std::string::npos &&
+                                            text.find("板面空隙不满足要求") != std::string::npos);
+                org = org || text.find("华东建筑设计院") != std::string::npos;
+            }
+        }
+        QVERIFY(gapChecked);
+        QVERIFY(org);
         form->setDocumentHandOver(nullptr);
     }
 
