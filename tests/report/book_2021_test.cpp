@@ -134,7 +134,8 @@ TEST(Book2021, FixedTexts) {
         "6. JGJ113-2015《建筑玻璃应用技术规程》",
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
         "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
-        "幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。",
+        "幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。",
+        "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。",
         "JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, 地震作用组合值系数ψE=0.5。",
         "本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。",
         "面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载（JGJ102 "
@@ -146,7 +147,8 @@ TEST(Book2021, FixedTexts) {
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
-        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 8.6.1):",
+        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 "
+        "第8.6.1条条文说明公式):",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
         "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
@@ -340,11 +342,48 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
     }
 }
 
+// The clauses quoted as printed: the commentary's formulas named as such, the acceleration's
+// source beside αmax's, the printed 5/16 of double fins explained.
+TEST(Book2021, QuotesAsPrinted) {
+    Book single = bookOf(bookCases2021()[0]);
+    Book twin = bookOf(bookCases2021()[1]);
+    const std::string fiveSixteenths =
+        "双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。";
+    EXPECT_TRUE(hasParagraph(twin, fiveSixteenths));
+    EXPECT_FALSE(hasParagraph(single, fiveSixteenths));
+    EXPECT_TRUE(hasParagraph(
+        single, "风压高度变化系数, A类地面粗糙度 (GB50009-2012 第8.2.1条条文说明公式):"));
+    bool acceleration = false;
+    for (const std::string& p : paragraphs(single)) {
+        acceleration =
+            acceleration ||
+            p.find("(GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
+                   "GB18306-2015 区划一致）):") != std::string::npos;
+    }
+    EXPECT_TRUE(acceleration);
+}
+
 TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
     Book b = bookOf(bookCases2021()[4]);
-    EXPECT_TRUE(hasParagraph(b, "落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): "
-                                "玻璃厚度10~14mm时4m、15~18mm时5m、19mm及以上时6m; "
-                                "超过时应悬挂在主体结构上(吊挂式)。"));
+    // Table 7.1.1 as printed, the program's reading of the thicknesses between its columns
+    // said as its own.
+    EXPECT_TRUE(hasParagraph(b, "7.1.1 玻璃高度大于表 7.1.1 限值的全玻幕墙应悬挂在主体结构上。"));
+    bool printed = false;
+    for (const Table* t : tables(b)) {
+        printed = printed ||
+                  (plainRow(t->header) ==
+                       std::vector<std::string>{"玻璃厚度(mm)", "10, 12", "15", "19"} &&
+                   t->rows.size() == 1 &&
+                   plainRow(t->rows[0]) == std::vector<std::string>{"最大高度(m)", "4", "5", "6"});
+    }
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(
+        hasParagraph(b, "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm "
+                        "≤ t < 19 mm 取 5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。"
+                        "厚度取面板与肋中较薄者（两片面板取较薄片，夹层肋取较薄片）。"));
+    for (const std::string& p : paragraphs(b)) {
+        EXPECT_EQ(p.find("10~14mm"), std::string::npos) << p;
+    }
     EXPECT_TRUE(hasParagraph(b, "    b = 1.500m ≤ 4.000m, 比值 0.375, 落地式玻璃高度满足要求。"));
 }
 

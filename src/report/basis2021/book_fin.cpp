@@ -39,6 +39,8 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                    Unit::NewtonPerSquareMillimetre});
     writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
                      s.k);
+    b.paragraph(
+        "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。");
     b.paragraph(RichText(
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
@@ -98,6 +100,9 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
     const FinDeflection2021& d = c.checks.deflection;
     const FinSizing2021& s = c.sizing;
     chapters.section("玻璃肋挠度");
+    if (!kinds::isSingleFin(c.input.finType)) {
+        b.paragraph("双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。");
+    }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
                      d.c);
     writeQuantity(b,
@@ -177,19 +182,14 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SupportHeight2021& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
-    RichText rule("落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): ");
-    for (std::size_t i = 0; i < standingHeightBands2021.size(); ++i) {
-        const StandingHeightBand2021& band = standingHeightBands2021[i];
-        rule.text(i == 0 ? "玻璃厚度" : "、").append(k(band.fromThickness));
-        if (i + 1 < standingHeightBands2021.size()) {
-            rule.text("~").append(k(standingHeightBands2021[i + 1].fromThickness - 1));
-            rule.unit(Unit::Millimetre).text("时");
-        } else {
-            rule.unit(Unit::Millimetre).text("及以上时");
-        }
-        rule.append(k(band.maxHeight)).unit(Unit::Metre);
-    }
-    b.paragraph(rule.text("; 超过时应悬挂在主体结构上(吊挂式)。"));
+    // The table as printed, then the program's own reading of the thicknesses it leaves out.
+    b.paragraph("7.1.1 玻璃高度大于表 7.1.1 限值的全玻幕墙应悬挂在主体结构上。");
+    b.table(Table{
+        {{"玻璃厚度(mm)", "10, 12", "15", "19"}}, {TableRow{{"最大高度(m)", "4", "5", "6"}}}, {}});
+    b.paragraph(
+        "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm ≤ t < 19 mm 取 "
+        "5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。厚度取面板与肋中较薄者（两片面板取"
+        "较薄片，夹层肋取较薄片）。");
     writeQuantity(b, {"面板与玻璃肋中最薄的玻璃厚度",
                       "JGJ102-2003 7.1.1",
                       symbol("t", "min"),

@@ -11,7 +11,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     const WindLoad2021& w = c.panel.wind;
     const TerrainProfile2021& profile = terrainProfile2021(*terrainCategory(c.input.terrain));
     chapters.chapter("风荷载");
-    b.paragraph("幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。");
+    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。");
 
     chapters.section("风压高度变化系数");
     writeQuantity(b,
@@ -25,8 +25,8 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                        .append(k(profile.gradientHeight))
                        .text(")"),
                    w.z, Unit::Metre});
-    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度", "GB50009-2012 8.2.1",
-                      symbol("μ", "z"),
+    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度",
+                      "GB50009-2012 第8.2.1条条文说明公式", symbol("μ", "z"),
                       // Category B's factor is 1 and is not written.
                       (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
                           .text("(z/10)")
@@ -39,16 +39,16 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                       w.muZ, std::nullopt});
 
     chapters.section("阵风系数");
-    writeQuantity(b,
-                  {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", "GB50009-2012 8.6.1",
-                   symbol("β", "gz1"), RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
-                   RichText("1+")
-                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
-                       .text("×(")
-                       .append(n(w.z))
-                       .text("/10)")
-                       .sup("-" + constantText(profile.alpha)),
-                   w.betaGzTable, std::nullopt});
+    writeQuantity(b, {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α",
+                      "GB50009-2012 第8.6.1条条文说明公式", symbol("β", "gz1"),
+                      RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
+                      RichText("1+")
+                          .append(product({"2", k(peakFactor2021), k(profile.I10)}))
+                          .text("×(")
+                          .append(n(w.z))
+                          .text("/10)")
+                          .sup("-" + constantText(profile.alpha)),
+                      w.betaGzTable, std::nullopt});
     writeQuantity(b, {"围护结构阵风系数的下限", "GB55001-2021 4.6.5", symbol("β", "gz,min"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√μ").sub("z"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√").append(n(w.muZ)),
@@ -113,7 +113,8 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
         b,
         {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
              (noEarthquake ? ", 不计地震作用" : ", 设计基本地震加速度" + c.inputs.accelerationText),
-         "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
+         "GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
+         "区划一致）",
          symbol("α", "max"),
          {},
          {},
