@@ -17,6 +17,45 @@ def run(cases, *args):
     return done.returncode, lines, done.stderr.decode()
 
 
+EXAMPLE_E = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
+             "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19", "Lbxz": "300"}
+
+
+class DesignConditions2021(unittest.TestCase):
+    """Example E through glassfin-cli: the values of the conditions and the marks of the records."""
+
+    def test_values_combinations_and_checks_left_undone(self):
+        status, lines, err = run([dict(EXAMPLE_E, driftLimit="550", jointThickness="8")])
+        self.assertEqual(status, 0, err)
+        values = lines[0]["values"]
+        expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
+                    "Gk_panel": 2.4576, "Gk_fin": 0.58368, "Nd_panel": 1.65888, "Nd_fin": 0.787968,
+                    "qEk_fin": 0.058368, "Wd": 3.536858, "Lb": 210.5268, "ts_req": 14.41912, "delta_T": 3.2,
+                    "delta_inplane": 21.818182, "R_end": 7.073715, "PEk": 1.216512, "sigma_G": 0.13824}
+        for key, value in expected.items():
+            self.assertAlmostEqual(values[key], value, places=4, msg=key)
+        checks = {c["id"]: c for c in lines[0]["checks"]}
+        self.assertEqual(checks["panel_strength"]["combination"], "JGJ102 5.4.1-2")
+        self.assertEqual(checks["fin_strength"]["combination"], "JGJ102 5.4.1-2")
+        self.assertNotIn("combination", checks["panel_deflection"])
+        undone = sorted(c["id"] for c in lines[0]["checks"] if c.get("not_computed"))
+        self.assertEqual(undone, ["bottom_gap", "channel_gap", "clamp_fin", "clamp_panel", "face_gap"])
+        self.assertFalse(checks["sealant_movement"]["passes"])
+        self.assertFalse(lines[0]["passes"])
+
+    def test_first_grade_lets_the_combination_without_earthquake_govern(self):
+        status, lines, err = run([dict(EXAMPLE_E, safetyGrade="一级")])
+        self.assertEqual(status, 0, err)
+        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
+        checks = {c["id"]: c for c in lines[0]["checks"]}
+        self.assertEqual(checks["sealant"]["combination"], "无地震组合")
+
+    def test_a_condition_outside_its_list_is_refused_by_its_caption(self):
+        status, lines, err = run([dict(EXAMPLE_E, sealantType="硅酮")])
+        self.assertTrue(lines[0]["stopped"])
+        self.assertIn("结构胶类型须为中性或酸性", lines[0]["message"])
+
+
 class CalcContract(unittest.TestCase):
     def test_complete_case_gives_both_labels_and_every_value(self):
         status, [result], err = run([{"Lbxz": "250"}])
@@ -173,11 +212,11 @@ class CheckRecords(unittest.TestCase):
 
 
 class Report2021(unittest.TestCase):
-    def report(self, case, name):
+    def report(self, case, name, env=None):
         folder = tempfile.mkdtemp()
         out = os.path.join(folder, name)
         done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(case).encode(),
-                              capture_output=True)
+                              capture_output=True, env=None if env is None else {**os.environ, **env})
         return done.returncode, out, done.stderr.decode()
 
     def test_a_case_of_the_2021_basis_gets_the_2021_book(self):
@@ -190,6 +229,20 @@ class Report2021(unittest.TestCase):
                          "结论: 本全玻幕墙已验算各项满足(7项未验算)。"):
             self.assertIn(expected, text)
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
+        self.assertRegex(text, r"日期：\d{4}年\d{1,2}月\d{1,2}日")
+
+    def test_the_design_conditions_of_a_2021_case_reach_its_book_and_values(self):
+        case = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
+                "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19",
+                "Lbxz": "300", "designOrg": "华东建筑设计院", "projectNumber": "HD-017", "faceGap": "8",
+                "driftLimit": "550", "jointThickness": "8"}
+        status, out, err = self.report(case, "e.txt", env={"SOURCE_DATE_EPOCH": "1798070400"})
+        self.assertEqual(status, 0, err)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
+                         "十一、自重与吊挂", "十二、变形与构造"):
+            self.assertIn(expected, text)
 
     def test_a_stopped_2021_case_writes_no_book(self):
         status, out, err = self.report({"basis": "2021", "a": "0"}, "b.docx")

@@ -363,6 +363,74 @@ TEST(Book2021, QuotesAsPrinted) {
     EXPECT_TRUE(acceleration);
 }
 
+// Example E: 上海, C类, Z = 30 m, 2.0 × 4.0 m of 12 mm tempered glass on a 19 mm fin of 300 mm,
+// its conditions read from its own fields.
+std::unique_ptr<testing::Ran2021> exampleE(std::map<Field, std::string> more = {}) {
+    std::map<Field, std::string> fields{{Field::basis, "2021"},
+                                        {Field::city, "上海"},
+                                        {Field::W0, "0.55"},
+                                        {Field::intensity, "7"},
+                                        {Field::acceleration, "0.10g"},
+                                        {Field::terrain, "C类地区"},
+                                        {Field::Z, "30"},
+                                        {Field::t1, "12"},
+                                        {Field::a, "2.0"},
+                                        {Field::b, "4.0"},
+                                        {Field::finT1, "19"}};
+    for (auto& [field, text] : more) {
+        fields[field] = text;
+    }
+    testing::CaseFields source(fields);
+    DesignInput input;
+    readPanelPart(source, true, input);
+    return run2021(fields, input.inputs2021, 300);
+}
+
+TEST(Book2021, ExampleEStatesItsPremisesAndWeight) {
+    auto e = exampleE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
+    Book b = book2021(bookCase(*e));
+    const std::string_view lines[] = {
+        "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
+        "第5.1.6条：γ0 应取不小于1.0）。",
+        "承载力抗震调整系数 γRE = 1.0（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 "
+        "γ0（GB55001-2021 "
+        "表3.1.12）。",
+        "幕墙设计工作年限 50 年（GB55001-2021 "
+        "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。",
+        "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB50009-2012 第8.1.2条；GB55001-2021 第4.6.2条）。",
+        "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）；风向影响系数 ηd = "
+        "1.0（第4.6.7条第2款）。",
+        "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
+        "本项未验算。",
+        "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文); 设计人未给出板面空隙, "
+        "本项未验算。",
+    };
+    for (std::string_view text : lines) {
+        EXPECT_TRUE(hasParagraph(b, text)) << text;
+    }
+    // The numbers of the statements, as the engine gave them.
+    auto contains = [&b](std::string_view part) {
+        for (const std::string& p : paragraphs(b)) {
+            if (p.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::string_view part :
+         {"qns = γ0γwwk = 1.662kN/m2", "qjgj = γwwk + 0.5γEhqEk = 1.748kN/m2",
+          "qgb = γEhqEk + 0.2γwwk = 0.504kN/m2", "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
+          "Gk,panel = 25.6×Σt/1000×a×b = 2.458kN", "Nd,panel = γ0×1.35Gk,panel/n = 1.659kN",
+          "gk = (Gk,panel + n_f Gk,fin)/a = 1.521kN/m, 1.35gk = 2.053kN/m",
+          "R = Wd×b/(2n_f) = 7.074kN", "PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = 1.217kN",
+          "1.4PEk = 1.703kN", "σG = γ0×1.35×25.6×b/1000 = 0.138N/mm²",
+          "= max(3.324, 3.537, 1.091) = 3.537kN/m", "δ = 0.12(假定,应按产品检测值)",
+          "ts,req = us/√(δ(2+δ)) = 14.419mm", "Δ = γ×b = 21.818mm",
+          "ΔT = 1.00×10⁻⁵×80×b = 3.200mm"}) {
+        EXPECT_TRUE(contains(part)) << part;
+    }
+}
+
 TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
     Book b = bookOf(bookCases2021()[4]);
     // Table 7.1.1 as printed, the program's reading of the thicknesses between its columns

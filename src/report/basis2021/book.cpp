@@ -38,6 +38,8 @@ Cover cover2021(const DesignInput& input) {
     Cover cover;
     cover.project = input.projectName;
     cover.site = input.city;
+    cover.designOrg = input.inputs2021.conditions.designOrg;
+    cover.projectNumber = input.inputs2021.conditions.projectNumber;
     cover.basis = "2021年规范";
     for (const Code& code : codes) {
         cover.codeEditions.emplace_back(code.number);

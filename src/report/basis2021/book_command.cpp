@@ -3,6 +3,7 @@
 #include "case/case_json.h"
 
 #include "report/basis2021/book.h"
+#include "report/basis2021/book_date.h"
 
 namespace glassfin {
 OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
@@ -41,6 +42,7 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
     state.Lbxz = Lbxz;
     book::Book book = book::book2021(
         book::Case2021{in, in.inputs2021, *steps.panel(), *steps.sizing(), *steps.finChecks()});
+    book.cover.date = book::bookDate();
     OutputOutcome outcome;
     outcome.handOverProblem =
         writer.releaseBook(book, book::bookMetadata2021(in, caseJson(fields, Lbxz)));

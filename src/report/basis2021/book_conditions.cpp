@@ -18,6 +18,12 @@ RichText v(double x) {
     return std::isfinite(x) ? n(x) : RichText("—");
 }
 
+// A factor with at least one decimal, as the codes print them ("1.0", "1.1").
+std::string factor(double x) {
+    std::string text = constantText(x);
+    return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
 // An input as the engineer gave it.
 std::string given(double x) {
     return constantText(x);
@@ -47,9 +53,9 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     const Premises2021& p = c.panel.premises;
     chapters.chapter("设计前提");
     b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) +
-                "；结构重要性系数 γ0 = " + constantText(p.gamma0) +
+                "；结构重要性系数 γ0 = " + factor(p.gamma0) +
                 "（GB55001-2021 第3.1.12条；JGJ102-2003 第5.1.6条：γ0 应取不小于1.0）。");
-    b.paragraph("承载力抗震调整系数 γRE = " + constantText(p.gammaRE) +
+    b.paragraph("承载力抗震调整系数 γRE = " + factor(p.gammaRE) +
                 "（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 γ0（GB55001-2021 表3.1.12）。");
     b.paragraph("幕墙设计工作年限 " + std::to_string(p.workingLife) +
                 " 年（GB55001-2021 第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。");
@@ -66,7 +72,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     case Topography::slope:
         if (p.etaHByHand) {
             topography =
-                "地形修正系数 ηh = " + constantText(p.etaH) + "（" +
+                "地形修正系数 ηh = " + factor(p.etaH) + "（" +
                 std::string(topographyText(p.topography)) +
                 "，设计人给定，GB50009-2012 第8.2.2条，不小于1.0，GB55001-2021 第4.6.6条）";
         } else {
@@ -80,18 +86,18 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
         break;
     case Topography::basin:
         topography =
-            "地形修正系数 ηh = " + constantText(p.etaH) +
+            "地形修正系数 ηh = " + factor(p.etaH) +
             "（山间盆地，GB50009-2012 第8.2.2条 0.75～0.85；不小于0.75，GB55001-2021 第4.6.6条）";
         break;
     case Topography::valley:
         topography =
-            "地形修正系数 ηh = " + constantText(p.etaH) +
+            "地形修正系数 ηh = " + factor(p.etaH) +
             "（谷口、山口，GB50009-2012 第8.2.2条 1.20～1.50；不小于1.20，GB55001-2021 第4.6.6条）";
         break;
     }
     std::string direction =
         p.etaD == 1.0 ? "风向影响系数 ηd = 1.0（第4.6.7条第2款）"
-                      : "风向影响系数 ηd = " + constantText(p.etaD) +
+                      : "风向影响系数 ηd = " + factor(p.etaD) +
                             "（按15年以上风气象资料统计确定，GB55001-2021 第4.6.7条第1款）";
     b.paragraph(topography + "；" + direction + "。");
     const DesignConditions2021& k = c.inputs.conditions;
