@@ -207,7 +207,7 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
                         {"胶缝型式", "骑缝或后置式"},
-                        {"选用玻璃肋截面高度Lbxz", "100.000mm"},
+                        {"选用玻璃肋截面高度Lbxz", "100mm"},
                     }));
 }
 
@@ -318,7 +318,7 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
         // The code's coefficients exactly as the engine holds them.
         {0,
          {"    k = 4", "    c = 0.15625", "    te = 12.000mm",
-          "    b = 1.500m ≤ 8m, 玻璃肋平面外稳定无需验算。"},
+          "    b = 1.5m ≤ 8m, 玻璃肋平面外稳定无需验算。"},
          {"    r1 = t13/(t13+t23)"}},
         {1, {"    k = 8", "    c = 0.3125"}, {"落地式(下端支承)全玻幕墙的最大高度"}},
         {2,

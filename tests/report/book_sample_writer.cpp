@@ -75,7 +75,7 @@ bool writeBooks2021(const std::filesystem::path& folder) {
         std::string bytes = bookDocxBytes(book2021(glassfin::testing::bookCase(*ran)),
                                           bookMetadata2021(ran->input, caseJson.dump()));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
-                                {"Lbxz", bookNumber(ran->Lbxz).plain()},
+                                {"Lbxz", constantText(ran->Lbxz)},
                                 {"verdicts", named.verdicts},
                                 {"records", nlohmann::json::array()},
                                 {"undone", nlohmann::json::array()}};

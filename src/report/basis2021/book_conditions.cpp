@@ -24,9 +24,9 @@ std::string factor(double x) {
     return text.find('.') == std::string::npos ? text + ".0" : text;
 }
 
-// An input as the engineer gave it.
-std::string given(double x) {
-    return constantText(x);
+// An input as the engineer gave it, within a text.
+std::string givenText(double x) {
+    return given(x).plain();
 }
 
 // The check of a record, or the clause's requirement when its input is not given.
@@ -78,7 +78,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
         } else {
             topography = "地形修正系数 ηh = ηB = [1 + κ tanα (1 − z/(2.5H))]² = [1 + " +
                          constantText(p.kappa) + "×" + constantText(p.tanAlpha) + "×(1 − " +
-                         bookNumber(p.z).plain() + "/(2.5×" + given(p.H) +
+                         bookNumber(p.z).plain() + "/(2.5×" + givenText(p.H) +
                          "))]² = " + bookNumber(p.etaH).plain() + "（" +
                          std::string(topographyText(p.topography)) +
                          "顶部，GB50009-2012 第8.2.2条；tanα大于0.3时取0.3，z大于2.5H时取2.5H）";
@@ -255,7 +255,7 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
         "硅酮结构密封胶（JGJ102 7.4.1、3.1.4）；使用前应进行相容性和剥离粘结性试验（3.6.2，强制），"
         "并在有效期内使用（3.1.5，强制）。全玻幕墙可在现场打注硅酮结构密封胶(9.1.4)。");
     if (g.widened) {
-        b.paragraph("按7.4.3 附加玻璃板条或不锈钢条，胶缝宽度取 " + given(g.w) + " mm。");
+        b.paragraph("按7.4.3 附加玻璃板条或不锈钢条，胶缝宽度取 " + givenText(g.w) + " mm。");
     }
     if (!record2021(c, "sealant").passes) {
         b.paragraph("胶缝宽度不满足7.4.2时，可按7.4.3附加玻璃板条或不锈钢条加大胶缝宽度。");
@@ -274,10 +274,10 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
         return;
     }
     RichText delta = g.deltaAssumed ? RichText("δ = 0.12(假定,应按产品检测值)")
-                                    : RichText("δ = " + given(g.delta) + "(产品检测值)");
+                                    : RichText("δ = " + givenText(g.delta) + "(产品检测值)");
     b.paragraph(RichText("us = θhg = ")
                     .append(n(g.hg))
-                    .text("/" + given(*g.n) + " = ")
+                    .text("/" + givenText(*g.n) + " = ")
                     .append(n(g.us))
                     .text("mm(hg取" + std::string(g.spanEdge ? "a" : "b") + "), ")
                     .append(delta)

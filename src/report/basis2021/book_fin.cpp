@@ -16,9 +16,10 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
     if (in.isLaminatedFin) {
-        writeQuantity(b, {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6",
-                          symbol("l", "t"), RichText("t").sub("1").text("+t").sub("2"),
-                          n(in.finT1).text("+").append(n(in.finT2)), s.lt, Unit::Millimetre});
+        writeQuantity(b,
+                      {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6", symbol("l", "t"),
+                       RichText("t").sub("1").text("+t").sub("2"),
+                       given(in.finT1).text("+").append(given(in.finT2)), s.lt, Unit::Millimetre});
     } else {
         writeQuantity(b, {"玻璃肋截面厚度",
                           "JGJ102-2003 7.3.1",
@@ -44,17 +45,17 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     b.paragraph(RichText(
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
-    writeQuantity(b,
-                  {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
-                   RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
-                   RichText("√(")
-                       .append(product({"3", n(s.q / 1000), n(1000 * s.a), power(1000 * s.b, 2)}))
-                       .text("/(")
-                       .append(product({k(s.k), n(s.fg), n(s.lt)}))
-                       .text("))"),
-                   std::sqrt(3 * (s.q / 1000) * (1000 * s.a) * (1000 * s.b) * (1000 * s.b) /
-                             (s.k * s.fg * s.lt)),
-                   Unit::Millimetre});
+    writeQuantity(
+        b, {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
+            RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
+            RichText("√(")
+                .append(product({"3", n(s.q / 1000), given(1000 * s.a), power(1000 * s.b, 2)}))
+                .text("/(")
+                .append(product({k(s.k), n(s.fg), given(s.lt)}))
+                .text("))"),
+            std::sqrt(3 * (s.q / 1000) * (1000 * s.a) * (1000 * s.b) * (1000 * s.b) /
+                      (s.k * s.fg * s.lt)),
+            Unit::Millimetre});
     writeFinLoad2021(b, c);
     writeQuantity(b, {RichText("程序建议截面高度, 取h")
                           .sub("r")
@@ -84,7 +85,7 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {"选用截面高度下玻璃肋的弯曲应力", "JGJ102-2003 7.3.2", RichText("σ"),
             RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
-            n(s.fg).text("×(").append(n(s.hr)).text("/").append(n(s.Lbxz)).text(")").sup("2"),
+            n(s.fg).text("×(").append(n(s.hr)).text("/").append(given(s.Lbxz)).text(")").sup("2"),
             s.sigma, Unit::NewtonPerSquareMillimetre});
     writeCheck(b, record2021(c, "fin_strength"), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
@@ -105,29 +106,29 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
     }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
                      d.c);
-    writeQuantity(b,
-                  {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
-                       .append(k(elasticModulus))
-                       .unit(Unit::NewtonPerSquareMillimetre),
-                   "JGJ102-2003 7.3.3", symbol("d", "f1"),
-                   RichText("cw")
-                       .sub("k")
-                       .text("ab")
-                       .sup("4")
-                       .text("/(El")
-                       .sub("t")
-                       .text("L")
-                       .sub("bxz")
-                       .sup("3")
-                       .text(")"),
-                   product({k(d.c), n(c.panel.wind.Wk / 1000), n(1000 * s.a), power(1000 * s.b, 4)})
-                       .text("/(")
-                       .append(product({k(elasticModulus), n(s.lt), power(d.Lbxz, 3)}))
-                       .text(")"),
-                   d.df1, Unit::Millimetre});
+    writeQuantity(
+        b, {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                .append(k(elasticModulus))
+                .unit(Unit::NewtonPerSquareMillimetre),
+            "JGJ102-2003 7.3.3", symbol("d", "f1"),
+            RichText("cw")
+                .sub("k")
+                .text("ab")
+                .sup("4")
+                .text("/(El")
+                .sub("t")
+                .text("L")
+                .sub("bxz")
+                .sup("3")
+                .text(")"),
+            product({k(d.c), n(c.panel.wind.Wk / 1000), given(1000 * s.a), power(1000 * s.b, 4)})
+                .text("/(")
+                .append(product({k(elasticModulus), given(s.lt), power(d.Lbxz, 3)}))
+                .text(")"),
+            d.df1, Unit::Millimetre});
     writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
                       RichText("b/").append(k(finDeflectionDivisor2021)),
-                      n(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
+                      given(1000 * s.b).text("/").append(k(finDeflectionDivisor2021)), d.dfLim1,
                       Unit::Millimetre});
     writeCheck(b, record2021(c, "fin_deflection"), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
@@ -157,7 +158,7 @@ void writeStability(Chapters& chapters, const Case2021& c) {
     b.paragraph(rule);
     // Nothing is verified here: the line says which of the three the height asks for.
     const CheckRecord& r = record2021(c, "fin_stability");
-    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
+    RichText line = RichText("    b = ").append(given(s.b)).unit(Unit::Metre);
     switch (s.need) {
     case FinStabilityNeed::none:
         line.text(" ≤ ").append(k(stabilityAdvisedHeight2021)).unit(Unit::Metre);
@@ -204,7 +205,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                         .text(", 表7.1.1未作规定, 本计算按不满足计, 应采用吊挂式。")
                         .red());
         b.paragraph(RichText("    b = ")
-                        .append(n(h.b))
+                        .append(given(h.b))
                         .unit(Unit::Metre)
                         .text(", 玻璃厚度")
                         .append(n(h.thickness))
@@ -245,7 +246,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                        Unit::Millimetre});
         writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
                           RichText("f"), RichText("qa/(2t").sub("j").text(")"),
-                          product({n(c.panel.loads.qd / 1000), n(1000 * c.input.a)})
+                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
                               .text("/(2×")
                               .append(n(s.tj))
                               .text(")"),
@@ -258,11 +259,12 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                           {},
                           s.tj,
                           Unit::Millimetre});
-        writeQuantity(
-            b,
-            {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"), RichText("qa/l").sub("t"),
-             product({n(c.panel.loads.qd / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
-             s.f, Unit::NewtonPerSquareMillimetre});
+        writeQuantity(b, {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"),
+                          RichText("qa/l").sub("t"),
+                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
+                              .text("/")
+                              .append(n(s.tj)),
+                          s.f, Unit::NewtonPerSquareMillimetre});
     }
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       "JGJ102-2003 5.6.2",

@@ -67,7 +67,7 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("玻璃肋型式", RichText(in.finType)));
     rows.push_back(row("胶缝型式", RichText(in.finStyle)));
     rows.push_back(
-        row("选用玻璃肋截面高度Lbxz", bookNumber(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
+        row("选用玻璃肋截面高度Lbxz", given(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
     chapters.book().table(std::move(table));
 }
 

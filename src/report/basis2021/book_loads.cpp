@@ -18,7 +18,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                   {"计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
                    RichText("z"), RichText("min(max(Z, z").sub("s").text("), z").sub("G").text(")"),
                    RichText("min(max(")
-                       .append(n(c.input.Z))
+                       .append(given(c.input.Z))
                        .text(", ")
                        .append(k(profile.cutOffHeight))
                        .text("), ")
@@ -125,10 +125,10 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     }
 
     chapters.section("垂直于玻璃平面的水平地震作用");
-    writeQuantity(b,
-                  {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
-                   RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
-                   product({k(glassUnitWeight), n(c.input.t)}), s.GAK, Unit::NewtonPerSquareMetre});
+    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
+                      RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
+                      product({k(glassUnitWeight), given(c.input.t)}), s.GAK,
+                      Unit::NewtonPerSquareMetre});
     writeQuantity(b,
                   {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
                    symbol("q", "Ek"),

@@ -76,7 +76,7 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                     .text("t")
                     .sub(j)
                     .text("/1000"),
-                product({k(betaE), n(c.panel.seismic.alphaMax), k(glassUnitWeight), n(pane.t)})
+                product({k(betaE), n(c.panel.seismic.alphaMax), k(glassUnitWeight), given(pane.t)})
                     .text("/1000"),
                 pane.qEk, Unit::KiloNewtonPerSquareMetre});
     } else {

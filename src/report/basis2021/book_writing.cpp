@@ -142,8 +142,16 @@ RichText k(double constant) {
     return RichText(constantText(constant));
 }
 
+RichText given(double x) {
+    std::string text = constantText(x);
+    auto point = text.find('.');
+    bool short_ = text.find_first_of("e") == std::string::npos &&
+                  (point == std::string::npos || text.size() - point - 1 <= 3);
+    return short_ ? RichText(text) : n(x);
+}
+
 RichText power(double x, int exponent) {
-    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
+    return RichText("(").append(given(x)).text(")").sup(std::to_string(exponent));
 }
 
 RichText product(std::initializer_list<RichText> factors) {
