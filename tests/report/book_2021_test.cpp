@@ -386,6 +386,16 @@ std::unique_ptr<testing::Ran2021> exampleE(std::map<Field, std::string> more = {
     return run2021(fields, input.inputs2021, 300);
 }
 
+TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
+    auto e = exampleE({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
+    Book b = book2021(bookCase(*e));
+    EXPECT_EQ(b.cover.designOrg, "华东建筑设计院");
+    EXPECT_EQ(b.cover.projectNumber, "HD-017");
+    const Table& t = *tables(b).front();
+    EXPECT_EQ(plainRow(t.rows[2]), (std::vector<std::string>{"设计单位", "华东建筑设计院"}));
+    EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
+}
+
 TEST(Book2021, ExampleEStatesItsPremisesAndWeight) {
     auto e = exampleE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021(bookCase(*e));

@@ -10,10 +10,10 @@ namespace glassfin::book {
 void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
-    // Column widths in twips, so that no item name, clause or value wraps.
+    // Column widths in twips, so that no clause wraps and item names and values seldom do.
     Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
                 {},
-                {2100, 1700, 1500, 1500, 1000, 1226}};
+                {2150, 2050, 1300, 1400, 850, 1276}};
     bool anyAdvisoryFailing = false;
     std::vector<const CheckRecord*> undone;
     for (const CheckRecord& r : c.checks.records) {

@@ -44,6 +44,13 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     auto& rows = table.rows;
     rows.push_back(row("工程名称", RichText(in.projectName)));
     rows.push_back(row("工程地点", RichText(in.city)));
+    const DesignConditions2021& conditions = c.inputs.conditions;
+    if (!conditions.designOrg.empty()) {
+        rows.push_back(row("设计单位", RichText(conditions.designOrg)));
+    }
+    if (!conditions.projectNumber.empty()) {
+        rows.push_back(row("工程编号", RichText(conditions.projectNumber)));
+    }
     rows.push_back(
         row("基本风压W0(表列值)", RichText(in.W0Text).unit(Unit::KiloNewtonPerSquareMetre)));
     rows.push_back(row("基本风压w0(采用值)",
