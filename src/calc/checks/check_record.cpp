@@ -1,5 +1,7 @@
 #include "calc/checks/check_record.h"
 
+#include "calc/checks/not_computed.h"
+
 #include "calc/text/numbers.h"
 
 #include <array>
@@ -54,6 +56,9 @@ std::string_view ratioSymbols(std::string_view id) {
 
 std::string checkSummary(const CheckRecord& r) {
     std::string line(r.what);
+    if (isNotComputed(r)) {
+        return line + " 未验算";
+    }
     line += ' ';
     line += ratioSymbols(r.id);
     line += " = ";
