@@ -5,6 +5,7 @@
 #include "calc/basis2021/calculation.h"
 #include "calc/basis2021/clause_checks.h"
 #include "calc/basis2021/premises.h"
+#include "calc/basis2021/result_lines.h"
 #include "calc/basis2021/steps.h"
 #include "calc/checks/not_computed.h"
 #include "calc/input/conditions_messages.h"
@@ -166,6 +167,18 @@ TEST(DesignConditions2021, InputsNotGivenLeaveTheirChecksUndone) {
     auto standing = runE({{Field::support, "落地式"}});
     EXPECT_FALSE(findRecord(standing->checks.records, "clamp_panel"));
     EXPECT_FALSE(findRecord(standing->checks.records, "bottom_gap"));
+}
+
+TEST(DesignConditions2021, AnUndoneCheckSaysSoInTheWindow) {
+    auto r = runE();
+    const CheckRecord& gap = recordOf(*r, "face_gap");
+    EXPECT_EQ(resultLine2021(gap).text, "板面空隙未验算(设计人未给出所需参数)");
+    EXPECT_FALSE(resultLine2021(gap).fails);
+    EXPECT_EQ(checkSummary(gap), "板面空隙 未验算");
+    // Given, the gap reads as a least value: the gap against the 8 mm it must reach.
+    auto given = runE({{Field::faceGap, "10"}});
+    EXPECT_EQ(resultLine2021(recordOf(*given, "face_gap")).text,
+              "空隙10mm≥8mm  比值0.8 板面空隙满足");
 }
 
 TEST(DesignConditions2021, ACaseWithoutTheNewKeysTakesTheDefaults) {
