@@ -396,6 +396,20 @@ TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
 }
 
+TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
+    Book b = book2021(bookCase(*exampleE({{Field::safetyGrade, "一级"}})));
+    EXPECT_TRUE(hasParagraph(
+        b,
+        "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
+    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.108 = 1.828kN/m2"));
+    bool named = false;
+    for (const std::string& p : paragraphs(b)) {
+        named = named || (p.starts_with("各组合的弯曲应力") && p.ends_with("由无地震组合控制。") &&
+                          p.find("无地震组合 σ = 36.278N/mm2") != std::string::npos);
+    }
+    EXPECT_TRUE(named);
+}
+
 TEST(Book2021, ExampleEStatesItsPremisesAndWeight) {
     auto e = exampleE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021(bookCase(*e));

@@ -19,6 +19,10 @@ void writeSealant2021(Chapters& chapters, const Case2021& c);
 void writeConclusion2021(Chapters& chapters, const Case2021& c);
 void writePremises2021(Chapters& chapters, const Case2021& c);
 void writeCombinationNote2021(Book& book, const Case2021& c);
+// A pane's standard and design load of its governing combination, and the stress of each.
+void writePaneLoads2021(Book& book, const Case2021& c, std::size_t pane, const std::string& j);
+void writePaneCombinations2021(Book& book, const Case2021& c, std::size_t pane,
+                               const std::string& j);
 void writeFinLoad2021(Book& book, const Case2021& c);
 void writeSelfWeight2021(Chapters& chapters, const Case2021& c);
 void writeSealantConditions2021(Chapters& chapters, const Case2021& c);
