@@ -11,8 +11,7 @@ namespace {
 using namespace conditions2021;
 
 // The index of the field's text among its list's entries; none for another text.
-std::optional<std::size_t> entryIndex(const FieldSource& fields, Field field) {
-    std::string_view text = fields.text(field);
+std::optional<std::size_t> entryIndex(std::string_view text, Field field) {
     auto entries = listEntries(field);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i] == text) {
@@ -32,7 +31,11 @@ struct ConditionReader {
         if (stop) {
             return;
         }
-        auto index = entryIndex(fields, field);
+        std::string_view text = fields.text(field);
+        if (text == startValue(field)) {
+            return; // the default the conditions hold already
+        }
+        auto index = entryIndex(text, field);
         if (!index) {
             stop = notAnEntryStop(field);
             return;
@@ -40,12 +43,16 @@ struct ConditionReader {
         value = static_cast<T>(*index);
     }
 
-    // A number, or none for a blank field.
+    // A number, or none for a blank field or one at its start value, which the conditions
+    // hold already: most cases never change them, and each parse costs.
     std::optional<double> optionalNumber(Field field) {
         if (stop) {
             return std::nullopt;
         }
         std::string_view text = fields.text(field);
+        if (text == startValue(field)) {
+            return std::nullopt;
+        }
         if (text.find_first_not_of(' ') == std::string_view::npos) {
             return std::nullopt;
         }
@@ -146,6 +153,8 @@ std::string_view topographyText(Topography topography) {
 
 std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
                                                   DesignConditions2021& c) {
+    // Every condition at its default first: a field at its start value is not read again.
+    c = DesignConditions2021{};
     ConditionReader read{fields};
     read.entry(Field::safetyGrade, c.safetyGrade);
     std::size_t life = 1;
