@@ -410,6 +410,26 @@ TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
     EXPECT_TRUE(named);
 }
 
+TEST(Book2021, TheConditionsWarningsStandInRed) {
+    Book b = book2021(
+        bookCase(*exampleE({{Field::selfWeightPath, "胶缝"}, {Field::workingLife, "100"}})));
+    bool weight = false;
+    bool life = false;
+    for (const Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<Paragraph>(&block)) {
+            std::string text = p->text.plain();
+            bool red = !p->text.runs().empty() && p->text.runs().front().red;
+            weight =
+                weight || (red && text == "玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 7.1.5)。");
+            life = life || (red && text.starts_with("设计工作年限100年"));
+        }
+    }
+    EXPECT_TRUE(weight);
+    EXPECT_TRUE(life);
+    EXPECT_TRUE(hasParagraph(b, "幕墙设计工作年限 100 年（GB55001-2021 "
+                                "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。"));
+}
+
 TEST(Book2021, ExampleEStatesItsPremisesAndWeight) {
     auto e = exampleE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021(bookCase(*e));

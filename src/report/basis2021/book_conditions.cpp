@@ -101,9 +101,11 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                       : "风向影响系数 ηd = " + factor(p.etaD) +
                             "（按15年以上风气象资料统计确定，GB55001-2021 第4.6.7条第1款）";
     b.paragraph(topography + "；" + direction + "。");
-    const DesignConditions2021& k = c.inputs.conditions;
-    if (!k.designOrg.empty() || !k.projectNumber.empty()) {
-        b.paragraph("设计单位：" + k.designOrg + "；工程编号：" + k.projectNumber + "。");
+    // What the window told the engineer stands in the book too.
+    bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
+    for (const std::string& warning :
+         conditionWarnings2021(c.inputs.conditions, c.panel.premises, laminated)) {
+        b.paragraph(RichText(warning).red());
     }
 }
 
