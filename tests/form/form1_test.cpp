@@ -793,17 +793,15 @@ class Form1Test : public QObject {
         press("Command2");
         QCOMPARE(recorder.books.size(), std::size_t(1));
         bool gapChecked = false;
-        bool org = false;
         for (const auto& block : recorder.books[0].blocks()) {
             if (const auto* p = std::get_if<glassfin::book::Paragraph>(&block)) {
                 std::string text = p->text.plain();
                 gapChecked = gapChecked || (text.find("空隙 = 7.5") != std::string::npos &&
                                             text.find("板面空隙不满足要求") != std::string::npos);
-                org = org || text.find("华东建筑设计院") != std::string::npos;
             }
         }
         QVERIFY(gapChecked);
-        QVERIFY(org);
+        QCOMPARE(recorder.books[0].cover.designOrg, "华东建筑设计院");
         form->setDocumentHandOver(nullptr);
     }
 
