@@ -49,6 +49,8 @@ SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions20
 std::optional<std::string_view> SelfWeight2021::outOfRange() const {
     return firstOutOfRange({{"Gk", GkPanel},
                             {"Gk,fin", GkFin},
+                            {"Gd", GdPanel},
+                            {"Gd,fin", GdFin},
                             {"Nd", NdPanel},
                             {"Nd,fin", NdFin},
                             {"R", endReaction},

@@ -134,36 +134,41 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         add("df_lim1", c.deflection.dfLim1);
         add("f", c.sealant.f);
         add("f1", c.sealant.f1);
-        add("qEk_fin", c.load.qEkFin);
-        add("Wd", c.load.Wd);
+        // The conditions' values are statements as much as checks: one a range check let
+        // through (a weight over a span of next to nothing) is left out, never written as inf.
+        auto addFinite = [&add](std::string_view key, double value) {
+            if (std::isfinite(value)) {
+                add(key, value);
+            }
+        };
+        addFinite("qEk_fin", c.load.qEkFin);
+        addFinite("Wd", c.load.Wd);
         const SelfWeight2021& w = c.weight;
-        add("Gk_panel", w.GkPanel);
-        add("Gk_fin", w.GkFin);
-        add("Gd_panel", w.GdPanel);
-        add("Gd_fin", w.GdFin);
-        add("Nd_panel", w.NdPanel);
-        add("Nd_fin", w.NdFin);
-        if (std::isfinite(w.gk)) {
-            add("gk_beam", w.gk);
-        }
-        add("R_end", w.endReaction);
-        add("PEk", w.PEk);
-        add("sigma_G", w.sigmaWeight);
+        addFinite("Gk_panel", w.GkPanel);
+        addFinite("Gk_fin", w.GkFin);
+        addFinite("Gd_panel", w.GdPanel);
+        addFinite("Gd_fin", w.GdFin);
+        addFinite("Nd_panel", w.NdPanel);
+        addFinite("Nd_fin", w.NdFin);
+        addFinite("gk_beam", w.gk);
+        addFinite("R_end", w.endReaction);
+        addFinite("PEk", w.PEk);
+        addFinite("sigma_G", w.sigmaWeight);
         if (w.onJoint) {
-            add("tau_G", w.tauG);
+            addFinite("tau_G", w.tauG);
         }
         const SealantGeometry2021& g = c.sealantGeometry;
-        add("w_joint", g.w);
+        addFinite("w_joint", g.w);
         if (g.ts) {
-            add("ts", *g.ts);
+            addFinite("ts", *g.ts);
         }
         if (g.n) {
-            add("us", g.us);
-            add("ts_req", g.tsRequired);
-            add("gamma_inplane", c.movement.gamma);
-            add("delta_inplane", c.movement.inPlane);
+            addFinite("us", g.us);
+            addFinite("ts_req", g.tsRequired);
+            addFinite("gamma_inplane", c.movement.gamma);
+            addFinite("delta_inplane", c.movement.inPlane);
         }
-        add("delta_T", c.movement.deltaT);
+        addFinite("delta_T", c.movement.deltaT);
     }
 }
 
