@@ -1,4 +1,4 @@
-// The 2021 design conditions worked on example E: 上海 (W0 0.55, 7度 0.10g), C类, Z = 30 m,
+// The 2021 design conditions worked on the Shanghai wall: 上海 (W0 0.55, 7度 0.10g), C类, Z = 30 m,
 // a 2.0 × 4.0 m panel of 12 mm tempered glass on a single 19 mm tempered fin of 300 mm,
 // 骑缝或后置式, 吊挂式. The expected numbers were worked from the clauses by hand.
 
@@ -25,7 +25,7 @@ using testing::CaseFields;
 using testing::idsOf;
 using testing::run2021;
 
-std::map<Field, std::string> exampleE(std::map<Field, std::string> more = {}) {
+std::map<Field, std::string> shanghaiWall(std::map<Field, std::string> more = {}) {
     std::map<Field, std::string> fields{
         {Field::basis, "2021"},
         {Field::city, "上海"},
@@ -46,16 +46,16 @@ std::map<Field, std::string> exampleE(std::map<Field, std::string> more = {}) {
 }
 
 // The case as a command reads it, its 2021 inputs from its own fields.
-std::unique_ptr<testing::Ran2021> runE(std::map<Field, std::string> more = {},
-                                       std::optional<double> Lbxz = 300) {
-    auto fields = exampleE(std::move(more));
+std::unique_ptr<testing::Ran2021> runShanghai(std::map<Field, std::string> more = {},
+                                              std::optional<double> Lbxz = 300) {
+    auto fields = shanghaiWall(std::move(more));
     DesignInput input = testing::readCase(fields);
     return run2021(fields, input.inputs2021, Lbxz);
 }
 
 // What reading the conditions of the case stops with; none when they read.
 std::optional<InputStop> readStop(std::map<Field, std::string> more) {
-    CaseFields fields(exampleE(std::move(more)));
+    CaseFields fields(shanghaiWall(std::move(more)));
     DesignInput input;
     if (auto stop = readPanelPart(fields, false, input)) {
         return stop;
@@ -77,8 +77,8 @@ const CheckRecord& recordOf(const testing::Ran2021& r, std::string_view id) {
     return *record;
 }
 
-TEST(DesignConditions2021, ExampleEAtTheDefaults) {
-    auto r = runE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
+TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
+    auto r = runShanghai({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     const Panel2021& p = r->panel;
     EXPECT_EQ(p.premises.gamma0, 1.0);
     EXPECT_EQ(p.wind.etaH, 1.0);
@@ -142,7 +142,7 @@ TEST(DesignConditions2021, ExampleEAtTheDefaults) {
 }
 
 TEST(DesignConditions2021, InputsNotGivenLeaveTheirChecksUndone) {
-    auto r = runE();
+    auto r = runShanghai();
     std::vector<std::string_view> undone;
     for (const CheckRecord& record : r->checks.records) {
         if (isNotComputed(record)) {
@@ -158,32 +158,32 @@ TEST(DesignConditions2021, InputsNotGivenLeaveTheirChecksUndone) {
     EXPECT_EQ(missingInput2021("clamp_fin", c), Field::clampRatedLoad);
     EXPECT_EQ(missingInput2021("sealant_movement", c), Field::jointThickness);
     EXPECT_EQ(missingInput2021("bottom_gap", c), Field::bottomGap);
-    auto withThickness = runE({{Field::jointThickness, "8"}});
+    auto withThickness = runShanghai({{Field::jointThickness, "8"}});
     EXPECT_EQ(missingInput2021("sealant_movement", withThickness->inputs.conditions),
               Field::driftLimit);
     EXPECT_FALSE(isNotComputed(recordOf(*withThickness, "sealant_thickness_min")));
     EXPECT_TRUE(isNotComputed(recordOf(*withThickness, "sealant_movement")));
     // A standing wall has no clamps and no bottom gap to check.
-    auto standing = runE({{Field::support, "落地式"}});
+    auto standing = runShanghai({{Field::support, "落地式"}});
     EXPECT_FALSE(findRecord(standing->checks.records, "clamp_panel"));
     EXPECT_FALSE(findRecord(standing->checks.records, "bottom_gap"));
 }
 
 TEST(DesignConditions2021, AnUndoneCheckSaysSoInTheWindow) {
-    auto r = runE();
+    auto r = runShanghai();
     const CheckRecord& gap = recordOf(*r, "face_gap");
     EXPECT_EQ(resultLine2021(gap).text, "板面空隙未验算(设计人未给出所需参数)");
     EXPECT_FALSE(resultLine2021(gap).fails);
     EXPECT_EQ(checkSummary(gap), "板面空隙 未验算");
     // Given, the gap reads as a least value: the gap against the 8 mm it must reach.
-    auto given = runE({{Field::faceGap, "10"}});
+    auto given = runShanghai({{Field::faceGap, "10"}});
     EXPECT_EQ(resultLine2021(recordOf(*given, "face_gap")).text,
               "空隙10mm≥8mm  比值0.8 板面空隙满足");
 }
 
 TEST(DesignConditions2021, ACaseWithoutTheNewKeysTakesTheDefaults) {
     // The start values stand for every key a case leaves out.
-    DesignInput input = testing::readCase(exampleE());
+    DesignInput input = testing::readCase(shanghaiWall());
     const DesignConditions2021& c = input.inputs2021.conditions;
     EXPECT_EQ(c.safetyGrade, SafetyGrade::second);
     EXPECT_EQ(c.workingLife, 50);
@@ -205,7 +205,7 @@ TEST(DesignConditions2021, ACaseWithoutTheNewKeysTakesTheDefaults) {
 }
 
 TEST(DesignConditions2021, FirstGradeMakesTheCombinationWithoutEarthquakeGovern) {
-    auto r = runE({{Field::safetyGrade, "一级"}});
+    auto r = runShanghai({{Field::safetyGrade, "一级"}});
     const Panel2021& p = r->panel;
     EXPECT_EQ(p.premises.gamma0, 1.1);
     EXPECT_NEAR(p.loads.design[0], 1.828182, 5e-7);
@@ -218,7 +218,7 @@ TEST(DesignConditions2021, FirstGradeMakesTheCombinationWithoutEarthquakeGovern)
     EXPECT_NEAR(r->checks.load.hr, 214.0540, 5e-5);
     EXPECT_NEAR(recordOf(*r, "fin_strength").ratio, 0.509101, 5e-7);
     // 三级's 0.9 is raised to the 1.0 every façade member takes.
-    EXPECT_EQ(runE({{Field::safetyGrade, "三级"}})->panel.premises.gamma0, 1.0);
+    EXPECT_EQ(runShanghai({{Field::safetyGrade, "三级"}})->panel.premises.gamma0, 1.0);
 }
 
 TEST(DesignConditions2021, TopographyAndWindDirection) {
@@ -236,18 +236,18 @@ TEST(DesignConditions2021, TopographyAndWindDirection) {
         {"谷口", {{Field::topoFactor, "1.3"}}, 1.3},
         {"山峰", {{Field::topoFactor, "1.7"}}, 1.7},
     };
-    auto flat = runE();
+    auto flat = runShanghai();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.topography);
         auto more = c.more;
         more[Field::topography] = c.topography;
-        auto r = runE(more);
+        auto r = runShanghai(more);
         EXPECT_NEAR(r->panel.premises.etaH, c.etaH, 1e-12);
         // ηh corrects μz: the wind grows by it unless the gust floor takes over.
         EXPECT_NEAR(r->panel.wind.muZh, c.etaH * flat->panel.wind.muZ, 1e-12);
         EXPECT_NEAR(r->panel.wind.WkBeforeFloor / flat->panel.wind.WkBeforeFloor, c.etaH, 1e-9);
     }
-    auto direction = runE({{Field::windDirFactor, "0.9"}});
+    auto direction = runShanghai({{Field::windDirFactor, "0.9"}});
     EXPECT_NEAR(direction->panel.wind.WkBeforeFloor, 0.9 * flat->panel.wind.WkBeforeFloor, 1e-12);
 }
 
@@ -264,7 +264,11 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         {"sealant_width_min", Field::jointWidth, "7", "6.9", {}},
         {"sealant_thickness_min", Field::jointThickness, "6", "5.9", {}},
         // Nd,panel = 1.65888 kN on each of two clamps, as the engine holds it.
-        {"clamp_panel", Field::clampRatedLoad, shortest(runE()->checks.weight.NdPanel), "1.65", {}},
+        {"clamp_panel",
+         Field::clampRatedLoad,
+         shortest(runShanghai()->checks.weight.NdPanel),
+         "1.65",
+         {}},
         // ts,req = 7.20956 mm with hg = a.
         {"sealant_movement",
          Field::jointThickness,
@@ -276,24 +280,24 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         SCOPED_TRACE(std::string(c.id));
         auto more = c.more;
         more[c.field] = c.atEquality;
-        const CheckRecord equal = recordOf(*runE(more), c.id);
+        const CheckRecord equal = recordOf(*runShanghai(more), c.id);
         EXPECT_NEAR(equal.ratio, 1, 1e-12);
         EXPECT_TRUE(equal.passes);
         more[c.field] = c.beyond;
-        const CheckRecord beyond = recordOf(*runE(more), c.id);
+        const CheckRecord beyond = recordOf(*runShanghai(more), c.id);
         EXPECT_GT(beyond.ratio, 1);
         EXPECT_FALSE(beyond.passes);
         EXPECT_EQ(beyond.advisory, c.id == "channel_gap");
     }
     // The joint carrying the weight: τG = 3317.76 / (19 × 4000) = 0.043655 against 0.01.
-    auto onJoint = runE({{Field::selfWeightPath, "胶缝"}});
+    auto onJoint = runShanghai({{Field::selfWeightPath, "胶缝"}});
     const CheckRecord& permanent = recordOf(*onJoint, "sealant_permanent");
     EXPECT_NEAR(permanent.demand, 0.043655, 5e-7);
     EXPECT_NEAR(permanent.ratio, 4.365474, 5e-7);
     EXPECT_FALSE(permanent.passes);
-    EXPECT_FALSE(findRecord(runE()->checks.records, "sealant_permanent"));
+    EXPECT_FALSE(findRecord(runShanghai()->checks.records, "sealant_permanent"));
     // A wider joint by 7.4.3's strips carries the sealant stress on its own width.
-    auto wide = runE({{Field::jointWidth, "38"}});
+    auto wide = runShanghai({{Field::jointWidth, "38"}});
     EXPECT_NEAR(wide->checks.sealant.f, 0.092, 5e-7);
     EXPECT_TRUE(wide->checks.sealantGeometry.widened);
 }
@@ -377,7 +381,7 @@ TEST(DesignConditions2021, ImpactZoneWantsSafetyGlass) {
         {{}, std::nullopt},
     };
     for (const Case& c : cases) {
-        auto fields = exampleE(c.more);
+        auto fields = shanghaiWall(c.more);
         fields[Field::impactZone] = "是";
         DesignInput input = testing::readCase(fields);
         auto panel = calculatePanel2021(input, input.inputs2021);
@@ -403,11 +407,11 @@ TEST(DesignConditions2021, OfferedDepthCarriesTheFinsOwnWeight) {
     // At the offered depth the fin passes; a millimetre less it would not.
     for (const char* b : {"4.0", "6.0", "2.5"}) {
         SCOPED_TRACE(b);
-        auto r = runE({{Field::b, b}}, std::nullopt);
+        auto r = runShanghai({{Field::b, b}}, std::nullopt);
         double h = r->sizing.offeredWidth;
         EXPECT_LE(r->checks.load.hr, h);
         EXPECT_TRUE(recordOf(*r, "fin_strength").passes);
-        auto less = runE({{Field::b, b}}, h - 1);
+        auto less = runShanghai({{Field::b, b}}, h - 1);
         EXPECT_TRUE(h == 100 || less->checks.load.hr > h - 1);
     }
 }

@@ -17,15 +17,15 @@ def run(cases, *args):
     return done.returncode, lines, done.stderr.decode()
 
 
-EXAMPLE_E = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
+SHANGHAI_WALL = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
              "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19", "Lbxz": "300"}
 
 
 class DesignConditions2021(unittest.TestCase):
-    """Example E through glassfin-cli: the values of the conditions and the marks of the records."""
+    """The Shanghai wall through glassfin-cli: the values of the conditions and the marks of the records."""
 
     def test_values_combinations_and_checks_left_undone(self):
-        status, lines, err = run([dict(EXAMPLE_E, driftLimit="550", jointThickness="8")])
+        status, lines, err = run([dict(SHANGHAI_WALL, driftLimit="550", jointThickness="8")])
         self.assertEqual(status, 0, err)
         values = lines[0]["values"]
         expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
@@ -44,14 +44,14 @@ class DesignConditions2021(unittest.TestCase):
         self.assertFalse(lines[0]["passes"])
 
     def test_first_grade_lets_the_combination_without_earthquake_govern(self):
-        status, lines, err = run([dict(EXAMPLE_E, safetyGrade="一级")])
+        status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
         self.assertEqual(status, 0, err)
         self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
         checks = {c["id"]: c for c in lines[0]["checks"]}
         self.assertEqual(checks["sealant"]["combination"], "无地震组合")
 
     def test_a_condition_outside_its_list_is_refused_by_its_caption(self):
-        status, lines, err = run([dict(EXAMPLE_E, sealantType="硅酮")])
+        status, lines, err = run([dict(SHANGHAI_WALL, sealantType="硅酮")])
         self.assertTrue(lines[0]["stopped"])
         self.assertIn("结构胶类型须为中性或酸性", lines[0]["message"])
 

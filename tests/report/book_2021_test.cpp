@@ -363,9 +363,9 @@ TEST(Book2021, QuotesAsPrinted) {
     EXPECT_TRUE(acceleration);
 }
 
-// Example E: 上海, C类, Z = 30 m, 2.0 × 4.0 m of 12 mm tempered glass on a 19 mm fin of 300 mm,
-// its conditions read from its own fields.
-std::unique_ptr<testing::Ran2021> exampleE(std::map<Field, std::string> more = {}) {
+// The Shanghai wall: 上海, C类, Z = 30 m, 2.0 × 4.0 m of 12 mm tempered glass on a 19 mm fin of 300
+// mm, its conditions read from its own fields.
+std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more = {}) {
     std::map<Field, std::string> fields{{Field::basis, "2021"},
                                         {Field::city, "上海"},
                                         {Field::W0, "0.55"},
@@ -387,7 +387,7 @@ std::unique_ptr<testing::Ran2021> exampleE(std::map<Field, std::string> more = {
 }
 
 TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
-    auto e = exampleE({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
+    auto e = shanghaiWall({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
     Book b = book2021(bookCase(*e));
     EXPECT_EQ(b.cover.designOrg, "华东建筑设计院");
     EXPECT_EQ(b.cover.projectNumber, "HD-017");
@@ -397,7 +397,7 @@ TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
 }
 
 TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
-    Book b = book2021(bookCase(*exampleE({{Field::safetyGrade, "一级"}})));
+    Book b = book2021(bookCase(*shanghaiWall({{Field::safetyGrade, "一级"}})));
     EXPECT_TRUE(hasParagraph(
         b,
         "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
@@ -412,7 +412,7 @@ TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
 
 TEST(Book2021, TheConditionsWarningsStandInRed) {
     Book b = book2021(
-        bookCase(*exampleE({{Field::selfWeightPath, "胶缝"}, {Field::workingLife, "100"}})));
+        bookCase(*shanghaiWall({{Field::selfWeightPath, "胶缝"}, {Field::workingLife, "100"}})));
     bool weight = false;
     bool life = false;
     for (const Block& block : b.blocks()) {
@@ -430,8 +430,8 @@ TEST(Book2021, TheConditionsWarningsStandInRed) {
                                 "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。"));
 }
 
-TEST(Book2021, ExampleEStatesItsPremisesAndWeight) {
-    auto e = exampleE({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
+TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
+    auto e = shanghaiWall({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021(bookCase(*e));
     const std::string_view lines[] = {
         "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
