@@ -13,6 +13,10 @@ class TypicalCase : public FieldSource {
   public:
     explicit TypicalCase(std::string_view basis = "2003") : basis_(basis) {}
     std::string_view text(Field field) const override {
+        // The design conditions at their start values, as a window that never opened them.
+        if (isDesignCondition(field)) {
+            return startValue(field);
+        }
         static constexpr std::array<std::string_view, fieldCount> texts{
             "某工程",   "北京",     "0.45",   "8",    "B类地区", "30",
             "中空玻璃", "钢化玻璃", "10",     "8",    "1.5",     "2.4",

@@ -1,6 +1,7 @@
 #include "cli/json_result.h"
 
 #include "calc/checks/case_verdict.h"
+#include "calc/checks/not_computed.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,17 +23,22 @@ Json valuesOf(const CalculateOutcome* o) {
 
 } // namespace
 
-Json checksJson(std::span<const CheckRecord> checks) {
+Json checksJson(std::span<const CheckRecord> checks, const BasisSteps* steps) {
     Json list = Json::array();
     for (const CheckRecord& c : checks) {
-        list.push_back(Json{{"id", checkKey(c.id)},
-                            {"clause", c.clause},
-                            {"demand", c.demand},
-                            {"capacity", c.capacity},
-                            {"ratio", c.ratio},
-                            {"passes", c.passes},
-                            {"advisory", c.advisory},
-                            {"verdict", verdictKeys[c.verdict]}});
+        Json record{{"id", checkKey(c.id)},   {"clause", c.clause},
+                    {"demand", c.demand},     {"capacity", c.capacity},
+                    {"ratio", c.ratio},       {"passes", c.passes},
+                    {"advisory", c.advisory}, {"verdict", verdictKeys[c.verdict]}};
+        // The combination a strength record's design load is the largest of.
+        if (std::string_view combination = steps ? steps->combinationOf(c.id) : std::string_view();
+            !combination.empty()) {
+            record["combination"] = combination;
+        }
+        if (isNotComputed(c)) {
+            record["not_computed"] = true;
+        }
+        list.push_back(std::move(record));
     }
     return list;
 }
@@ -48,7 +54,8 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["code"] = r.code.empty() ? Json(nullptr) : Json(r.code);
     line["stopped"] = r.stopped;
     line["values"] = valuesOf(r.outcome);
-    line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{});
+    line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
+                                r.outcome ? r.outcome->steps.get() : nullptr);
     line["passes"] = r.outcome && r.outcome->passes();
     // The case's conclusion, naming what was not computed; none for a case that did not end.
     line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed

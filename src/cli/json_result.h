@@ -29,6 +29,7 @@ struct CaseResult {
 void appendResultLine(std::string& out, const CaseResult& result);
 
 // The "checks" of the line, for the other lines glassfin-cli prints.
-nlohmann::ordered_json checksJson(std::span<const CheckRecord> checks);
+nlohmann::ordered_json checksJson(std::span<const CheckRecord> checks,
+                                  const BasisSteps* steps = nullptr);
 
 } // namespace glassfin::cli

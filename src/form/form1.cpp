@@ -10,6 +10,7 @@
 #include "case/schedule.h"
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
+#include "form/design_conditions_dialog.h"
 #include "form/fit_text.h"
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
@@ -150,8 +151,9 @@ class FormFields : public FieldSource {
         case Field::acceleration:
             return form_.siteTyped_[2] ? utf8(form_.SiteAcceleration->currentText())
                                        : form_.acceleration_;
+        default:
+            return form_.conditionTexts_[static_cast<std::size_t>(field)];
         }
-        return {};
     }
 
     const Form1& form_;
@@ -295,9 +297,24 @@ void Form1::buildMenus() {
 
     QMenu* calculation = menuBar()->addMenu("计算(&C)");
     calculation->setObjectName("CalculationMenu");
+    conditionsAction = calculation->addAction("设计条件…");
+    conditionsAction->setObjectName("DesignConditions");
+    connect(conditionsAction, &QAction::triggered, this, &Form1::editDesignConditions);
     QAction* design = calculation->addAction("自动选型…");
     design->setObjectName("DesignAction");
     connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
+}
+
+void Form1::editDesignConditions() {
+    DesignConditionsDialog dialog(conditionTexts_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    ConditionTexts texts = dialog.texts();
+    if (texts != conditionTexts_) {
+        conditionTexts_ = std::move(texts);
+        caseEdited();
+    }
 }
 
 void Form1::build2021Controls() {
@@ -309,6 +326,12 @@ void Form1::build2021Controls() {
     ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
     ComboSupport->addItems(entriesOf(Field::support));
     buildSiteEditors();
+    ButtonConditions = new QPushButton("设计条件…", client_);
+    ButtonConditions->setObjectName("ButtonConditions");
+    ButtonConditions->setAccessibleName("ButtonConditions");
+    ButtonConditions->setToolTip("设计前提、吊挂与自重、结构胶缝、变形与空隙、使用部位");
+    ButtonConditions->setGeometry(twipsRect(4800, 4440, 1215, 300));
+    connect(ButtonConditions, &QPushButton::clicked, this, &Form1::editDesignConditions);
     // All the verdicts, one per line, where the two result labels stand.
     auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
     Results2021 = new QTextBrowser(Frame4);
@@ -328,11 +351,12 @@ void Form1::build2021Controls() {
 void Form1::setFocusOrder() {
     // As the eye reads the form: the frames left to right, each top to bottom, then the strip
     // of lists and buttons along the bottom, left to right. Hidden fields are passed over.
-    QWidget* order[] = {TextBox1,     ComboBox1, SiteW0,     SiteIntensity, SiteAcceleration,
-                        ComboBox2,    TextBox2,  ComboBox3,  ComboBox4,     ComboBox5,
-                        ComboBox6,    TextBox3,  TextBox4,   Combo1,        ComboBox7,
-                        ComboBox8,    ComboBox9, ComboBox10, ComboBox11,    ComboWindZone,
-                        ComboSupport, Command1,  Command2,   Command4,      Command3};
+    QWidget* order[] = {TextBox1,     ComboBox1,        SiteW0,     SiteIntensity, SiteAcceleration,
+                        ComboBox2,    TextBox2,         ComboBox3,  ComboBox4,     ComboBox5,
+                        ComboBox6,    TextBox3,         TextBox4,   Combo1,        ComboBox7,
+                        ComboBox8,    ComboBox9,        ComboBox10, ComboBox11,    ComboWindZone,
+                        ComboSupport, ButtonConditions, Command1,   Command2,      Command4,
+                        Command3};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -353,9 +377,10 @@ void Form1::setBasis(Basis basis) {
     bool y2021 = basis == Basis::code2021;
     for (QWidget* w : std::initializer_list<QWidget*>{
              LabelWindZone, ComboWindZone, LabelSupport, ComboSupport, SiteW0, SiteIntensity,
-             SiteAcceleration, Results2021, ResultsPanel}) {
+             SiteAcceleration, Results2021, ResultsPanel, ButtonConditions}) {
         w->setVisible(y2021);
     }
+    conditionsAction->setVisible(y2021);
     for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label33, Label34}) {
         w->setVisible(!y2021);
     }
@@ -548,6 +573,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::Form_Load() {
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = static_cast<Field>(i);
+        if (isDesignCondition(field)) {
+            conditionTexts_[static_cast<std::size_t>(i)] = std::string(startValue(field));
+        }
+    }
     for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
         box->clear();
     }
@@ -720,8 +751,9 @@ QWidget* Form1::fieldWidget(Field field) const {
         return basis_ == Basis::code2021 ? SiteAcceleration : ComboBox1;
     case Field::basis:
         return nullptr;
+    default: // held by the 设计条件 dialog
+        return nullptr;
     }
-    return nullptr;
 }
 
 void Form1::focusField(Field field) {

@@ -159,6 +159,8 @@ class Form1 : public QMainWindow {
     void showSiteValues();
     // 2021: the site values a city the table does not hold still needs from the engineer.
     std::vector<Field> missingSiteValues() const;
+    // 计算 → 设计条件…: the 2021 design conditions in their dialog; a change is an edit.
+    void editDesignConditions();
     void showResultLines();
     // 2021: below the form, the case's verdict in one line and a row per check.
     void buildResultsTable(QWidget* parent);
@@ -228,6 +230,8 @@ class Form1 : public QMainWindow {
     std::string acceleration_; // of the city last looked up, as the table gives it
     // W0, the intensity and the acceleration: typed by the engineer since the last lookup.
     std::array<bool, 3> siteTyped_{};
+    // The texts of the 设计条件 dialog, by field; the other fields' places stay empty.
+    std::array<std::string, fieldCount> conditionTexts_;
     ResultLines lines33_; // shown
     ResultLines lines34_;
     // Of the run under way: shown once it has run to its end.
@@ -282,6 +286,8 @@ class Form1 : public QMainWindow {
     QTableWidget* ResultsTable = nullptr;
     QAction* basis2003Action = nullptr;
     QAction* basis2021Action = nullptr;
+    QAction* conditionsAction = nullptr; // the 2021 basis only
+    QPushButton* ButtonConditions = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

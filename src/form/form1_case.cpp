@@ -235,6 +235,11 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
             list->setCurrentText(text);
         }
     }
+    for (int i = 0; i < fieldCount; ++i) {
+        if (isDesignCondition(static_cast<Field>(i)) && given(static_cast<Field>(i))) {
+            conditionTexts_[static_cast<std::size_t>(i)] = *given(static_cast<Field>(i));
+        }
+    }
     ComboBox1->setCurrentText(fromUtf8(city));
     lookedUpCity_ = record ? record->city : std::string();
     // The city's values complete the case as glassfin-cli completes it.

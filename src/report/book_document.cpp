@@ -67,6 +67,8 @@ std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover) 
     std::vector<std::pair<std::string, std::string>> lines{
         {"工程名称", cover.project},
         {"工程地点", cover.site},
+        {"设计单位", cover.designOrg},
+        {"工程编号", cover.projectNumber},
         {"计算依据", cover.basis + (codes.empty() ? "" : "(" + codes + ")")},
         {"计算", cover.calculatedBy},
         {"校对", cover.checkedBy},

@@ -94,6 +94,8 @@ struct Cover {
     std::string title = std::string(calculationBookTitle);
     std::string project;
     std::string site;                      // the city
+    std::string designOrg;                 // 设计单位
+    std::string projectNumber;             // 工程编号
     std::string basis;                     // "2021年规范"
     std::vector<std::string> codeEditions; // "GB50009-2012", …
     std::string programName;

@@ -30,18 +30,19 @@ struct FinCase {
     double lt, fg, hr, offered, sigma, df1, dfLim1, f;
 };
 
-// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test.
+// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test; hr and
+// σ carry the fin's own seismic load (5.3.6) at the offered and the chosen depth.
 const FinCase finCases[] = {
     {"single tempered fin 15 mm on a single pane, 骑缝",
      singleTemperedWall.with({{Field::finT1, "15"}}), singleTemperedWall.inputs, 200, 15, 50.4,
-     145.62770537033316, 146, 26.72136, 2.1515625, 15, 0.1583488},
+     146.59354887384563, 147, 27.2052, 2.1515625, 15, 0.1583488},
     {"laminated double fin 10 + 12 mm on laminated glass, 平齐",
      laminatedWall.with({{Field::finKind, "夹层玻璃"},
                          {Field::finT1, "10"},
                          {Field::finT2, "12"},
                          {Field::finType, "双肋"},
                          {Field::finStyle, "平齐或突出式"}}),
-     laminatedWall.inputs, 180, 22, 58.8, 114.25205963440182, 115, 23.68974531127565,
+     laminatedWall.inputs, 180, 22, 58.8, 114.84684703360406, 115, 24.076817311275654,
      12.590787799193544, 18, 0.12408914210668197},
     {"laminated double fin 10 + 10 mm on insulating glass, 平齐",
      insulatingWall.with({{Field::finKind, "夹层玻璃"},
@@ -49,11 +50,11 @@ const FinCase finCases[] = {
                           {Field::finT2, "10"},
                           {Field::finType, "双肋"},
                           {Field::finStyle, "平齐或突出式"}}),
-     insulatingWall.inputs, 250, 20, 58.8, 75.2049434318398, 100, 5.320961132404319,
+     insulatingWall.inputs, 250, 20, 58.8, 75.901971192268363, 100, 5.5686872124043161,
      0.8270401273607675, 12, 0.1924537446616145},
     {"single float fin 19 mm on float glass, 骑缝",
      singleFloatWall.with({{Field::finKind, "浮法玻璃"}, {Field::finT1, "19"}}),
-     singleFloatWall.inputs, 300, 19, 17, 211.62572838955253, 212, 8.459473684210526,
+     singleFloatWall.inputs, 300, 19, 17, 212.12247177999723, 213, 8.5154736842105248,
      0.3304914243556422, 12.5, 0.1624218947368421},
 };
 
@@ -78,8 +79,11 @@ TEST(Calculation2021, RecordsRunPanelThenFinThenSealant) {
     auto hung = run2021(fields, beijing, 200);
     using Ids = std::vector<std::string_view>;
     Ids panelIds{"panel_strength_outer", "panel_strength_inner", "panel_deflection",
-                 "panel_thickness", "laminated_ply"};
-    Ids finIds{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability", "sealant"};
+                 "panel_thickness",      "laminated_ply",        "wind_tunnel"};
+    Ids finIds{"fin_strength",     "fin_min_depth", "fin_min_thickness", "fin_deflection",
+               "fin_stability",    "sealant",       "sealant_width_min", "sealant_thickness_min",
+               "sealant_movement", "clamp_panel",   "clamp_fin",         "face_gap",
+               "channel_gap",      "bottom_gap"};
     EXPECT_EQ(idsOf(hung->checks.panelRecords()), panelIds);
     EXPECT_EQ(idsOf(hung->checks.finAndSealantRecords()), finIds);
     EXPECT_EQ(idsOf(hung->panel.records), panelIds);
@@ -89,8 +93,9 @@ TEST(Calculation2021, RecordsRunPanelThenFinThenSealant) {
     standing.support = Support::standing;
     auto stands = run2021(fields, standing, 200);
     EXPECT_EQ(idsOf(stands->checks.finAndSealantRecords()),
-              (Ids{"fin_strength", "fin_min_depth", "fin_deflection", "fin_stability",
-                   "support_height", "sealant"}));
+              (Ids{"fin_strength", "fin_min_depth", "fin_min_thickness", "fin_deflection",
+                   "fin_stability", "support_height", "sealant", "sealant_width_min",
+                   "sealant_thickness_min", "sealant_movement", "face_gap", "channel_gap"}));
     ASSERT_TRUE(stands->checks.supportHeight);
     // 10 mm plies against a 15 mm fin: 4 m allowed for the 1.5 m glass.
     EXPECT_EQ(stands->checks.supportHeight->allowedHeight, 4);
@@ -107,12 +112,19 @@ TEST(Calculation2021, ClausesOfTheRecords) {
         {"panel_strength", "大片玻璃强度", "JGJ102-2003 6.1.2"},
         {"panel_deflection", "大片玻璃挠度", "JGJ102-2003 7.2.3"},
         {"panel_thickness", "大片玻璃厚度", "JGJ102-2003 7.2.1"},
+        {"wind_tunnel", "风洞试验高度", "JGJ102-2003 5.3.3"},
         {"fin_strength", "玻璃肋强度", "JGJ102-2003 7.3.2"},
         {"fin_min_depth", "玻璃肋最小截面高度", "JGJ102-2003 7.3.1"},
+        {"fin_min_thickness", "玻璃肋最小截面厚度", "JGJ102-2003 7.3.1"},
         {"fin_deflection", "玻璃肋挠度", "JGJ102-2003 7.3.3"},
         {"fin_stability", "玻璃肋平面外稳定", "JGJ102-2003 7.3.7"},
         {"support_height", "落地式玻璃高度", "JGJ102-2003 7.1.1"},
         {"sealant", "胶缝强度", "JGJ102-2003 7.4.2"},
+        {"sealant_width_min", "胶缝最小宽度", "JGJ102-2003 5.6.1"},
+        {"sealant_thickness_min", "胶缝最小厚度", "JGJ102-2003 7.4.2"},
+        {"sealant_movement", "胶缝变位厚度", "JGJ102-2003 5.6.5"},
+        {"face_gap", "板面空隙", "JGJ102-2003 7.1.6"},
+        {"channel_gap", "槽壁空隙", "JGJ102-2003 7.1.2"},
     };
     ASSERT_EQ(c->checks.records.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {

@@ -18,11 +18,9 @@ CheckRecord advised(CheckId id, double ratio) {
     return r;
 }
 
-// Above 12 m the stability is required and not computed: it fails the case.
+// Above 12 m the stability is required and not computed here: it fails the case.
 CheckRecord required(CheckId id, double ratio) {
-    CheckRecord r = checkRecord(id, "", ratio, 1);
-    r.verdict = Verdict::notComputed;
-    return r;
+    return checkRecord(id, "", ratio, 1);
 }
 
 TEST(CaseVerdict, NamesWhatFailsWhatGovernsAndWhatWasNotComputed) {

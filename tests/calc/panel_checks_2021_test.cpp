@@ -160,12 +160,14 @@ TEST(PanelChecks2021, RecordsOfEachPanelKind) {
         std::map<Field, std::string> fields;
         std::vector<std::string_view> ids;
     } cases[] = {
-        {{{Field::t1, "12"}}, {"panel_strength", "panel_deflection", "panel_thickness"}},
+        {{{Field::t1, "12"}},
+         {"panel_strength", "panel_deflection", "panel_thickness", "wind_tunnel"}},
         {{{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
-         {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness"}},
+         {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness",
+          "wind_tunnel"}},
         {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
          {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness",
-          "laminated_ply"}},
+          "laminated_ply", "wind_tunnel"}},
     };
     for (const Case& c : cases) {
         auto result = calculatePanel2021(withInputs(readCase(c.fields), beijing));

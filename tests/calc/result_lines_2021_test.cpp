@@ -109,13 +109,15 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
     auto checks = std::get<FinChecks2021>(
         finChecks2021(testing::withInputs(input, inputs), panel, sizing, 95));
     ResultLines2021 lines = resultLines2021(checks.panelRecords(), checks.finAndSealantRecords());
-    ASSERT_EQ(lines.panel.size(), 3u);
-    ASSERT_EQ(lines.finAndSealant.size(), 6u);
+    ASSERT_EQ(lines.panel.size(), 4u);
+    ASSERT_EQ(lines.finAndSealant.size(), 12u);
     // The failing minimum depth governs, then the others in their order.
     EXPECT_LT(sizing.hr, 95);
     EXPECT_EQ(testing::idsOf(lines.finAndSealant),
-              (std::vector<std::string_view>{"fin_min_depth", "fin_strength", "fin_deflection",
-                                             "fin_stability", "support_height", "sealant"}));
+              (std::vector<std::string_view>{
+                  "fin_min_depth", "fin_strength", "fin_min_thickness", "fin_deflection",
+                  "fin_stability", "support_height", "sealant", "sealant_width_min",
+                  "sealant_thickness_min", "sealant_movement", "face_gap", "channel_gap"}));
     EXPECT_TRUE(lines.finAndSealant[0].fails);
     EXPECT_FALSE(lines.finAndSealant[1].fails);
     EXPECT_EQ(lines.panel[0].id, governing(checks.panelRecords())->id);

@@ -19,6 +19,45 @@ def run(cases, *args):
     return done.returncode, lines, done.stderr.decode()
 
 
+SHANGHAI_WALL = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
+             "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19", "Lbxz": "300"}
+
+
+class DesignConditions2021(unittest.TestCase):
+    """The Shanghai wall through glassfin-cli: the values of the conditions and the marks of the records."""
+
+    def test_values_combinations_and_checks_left_undone(self):
+        status, lines, err = run([dict(SHANGHAI_WALL, driftLimit="550", jointThickness="8")])
+        self.assertEqual(status, 0, err)
+        values = lines[0]["values"]
+        expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
+                    "Gk_panel": 2.4576, "Gk_fin": 0.58368, "Nd_panel": 1.65888, "Nd_fin": 0.787968,
+                    "qEk_fin": 0.058368, "Wd": 3.536858, "Lb": 210.5268, "ts_req": 14.41912, "delta_T": 3.2,
+                    "delta_inplane": 21.818182, "R_end": 7.073715, "PEk": 1.216512, "sigma_G": 0.13824}
+        for key, value in expected.items():
+            self.assertAlmostEqual(values[key], value, places=4, msg=key)
+        checks = {c["id"]: c for c in lines[0]["checks"]}
+        self.assertEqual(checks["panel_strength"]["combination"], "JGJ102 5.4.1-2")
+        self.assertEqual(checks["fin_strength"]["combination"], "JGJ102 5.4.1-2")
+        self.assertNotIn("combination", checks["panel_deflection"])
+        undone = sorted(c["id"] for c in lines[0]["checks"] if c.get("not_computed"))
+        self.assertEqual(undone, ["bottom_gap", "channel_gap", "clamp_fin", "clamp_panel", "face_gap"])
+        self.assertFalse(checks["sealant_movement"]["passes"])
+        self.assertFalse(lines[0]["passes"])
+
+    def test_first_grade_lets_the_combination_without_earthquake_govern(self):
+        status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
+        self.assertEqual(status, 0, err)
+        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
+        checks = {c["id"]: c for c in lines[0]["checks"]}
+        self.assertEqual(checks["sealant"]["combination"], "无地震组合")
+
+    def test_a_condition_outside_its_list_is_refused_by_its_caption(self):
+        status, lines, err = run([dict(SHANGHAI_WALL, sealantType="硅酮")])
+        self.assertTrue(lines[0]["stopped"])
+        self.assertIn("结构胶类型须为中性或酸性", lines[0]["message"])
+
+
 class CalcContract(unittest.TestCase):
     def test_complete_case_gives_both_labels_and_every_value(self):
         status, [result], err = run([{"Lbxz": "250"}])
@@ -268,8 +307,10 @@ class Conclusions(unittest.TestCase):
         _, [tall, low, failing], _ = run([self.TALL_FIN, {**self.TALL_FIN, "b": "6"},
                                           {**self.TALL_FIN, "Lbxz": "150"}])
         self.assertTrue(tall["passes"])
-        self.assertEqual(tall["conclusion"], "满足(以下各项未验算:玻璃肋平面外稳定)")
-        self.assertEqual(low["conclusion"], "满足")
+        # The checks a case leaves undone for want of an input are named after those glassfin
+        # does not compute.
+        self.assertTrue(tall["conclusion"].startswith("满足(以下各项未验算:玻璃肋平面外稳定、"), tall["conclusion"])
+        self.assertTrue(low["conclusion"].startswith("满足(以下各项未验算:胶缝最小厚度"), low["conclusion"])
         self.assertEqual(failing["conclusion"], "不满足")
         self.assertEqual(run([{"Lbxz": "250"}])[1][0]["conclusion"], "满足")  # the 2003 basis
 
@@ -281,16 +322,16 @@ class Conclusions(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        self.assertIn("结论: 满足(以下各项未验算:玻璃肋平面外稳定)。", text)
+        self.assertIn("结论: 满足(以下各项未验算:玻璃肋平面外稳定、", text)
         self.assertNotIn("各项验算均满足要求", text)
 
 
 class Report2021(unittest.TestCase):
-    def report(self, case, name):
+    def report(self, case, name, env=None):
         folder = tempfile.mkdtemp()
         out = os.path.join(folder, name)
         done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(case).encode(),
-                              capture_output=True)
+                              capture_output=True, env=None if env is None else {**os.environ, **env})
         return done.returncode, out, done.stderr.decode()
 
     def test_a_case_of_the_2021_basis_gets_the_2021_book(self):
@@ -298,10 +339,25 @@ class Report2021(unittest.TestCase):
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十、结论",
-                         "结论: 本全玻幕墙各项验算均满足要求。"):
+        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十四、结论",
+                         "以下各项未验算(设计人未给出所需参数)",
+                         "结论: 满足(以下各项未验算:胶缝最小厚度、"):
             self.assertIn(expected, text)
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
+        self.assertRegex(text, r"日期：\d{4}年\d{1,2}月\d{1,2}日")
+
+    def test_the_design_conditions_of_a_2021_case_reach_its_book_and_values(self):
+        case = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
+                "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19",
+                "Lbxz": "300", "designOrg": "华东建筑设计院", "projectNumber": "HD-017", "faceGap": "8",
+                "driftLimit": "550", "jointThickness": "8"}
+        status, out, err = self.report(case, "e.txt", env={"SOURCE_DATE_EPOCH": "1798070400"})
+        self.assertEqual(status, 0, err)
+        with open(out, encoding="utf-8") as f:
+            text = f.read()
+        for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
+                         "十一、自重与吊挂", "十二、变形与构造"):
+            self.assertIn(expected, text)
 
     def test_the_book_says_where_each_site_value_came_from(self):
         for case, expected in (({"city": "上海"}, "基本风压W0 = 0.55 kN/m²(城市气候表:上海)"),

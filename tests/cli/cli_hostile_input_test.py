@@ -161,10 +161,13 @@ class CaseFiles(Folder):
 
     def test_a_case_file_is_streamed_with_flat_memory(self):
         # 96 MB of blank lines around two cases: a reader that holds the file would need it all.
+        # Measured against the same two cases alone, so that what the program links (and a
+        # sanitizer build's own memory) does not count.
+        _, _, _, alone_kb = run(["calc", "-"], jsonl(CASE) + jsonl(CASE))
         status, lines, err, peak_kb = run(["calc", "-"], jsonl(CASE) + (b" " * 1023 + b"\n") * (96 << 10)
                                           + jsonl(CASE))
         self.assertEqual((status, len(lines)), (0, 2), err)
-        self.assertLess(peak_kb, 64 << 10)
+        self.assertLess(peak_kb - alone_kb, 32 << 10)
 
     def test_bytes_json_cannot_hold_name_the_line(self):
         data = jsonl(CASE) + b'{"Lbxz": 250}\0{"a": "0"}\n' + b"\0\n" + jsonl(CASE)

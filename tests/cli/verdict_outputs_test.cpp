@@ -76,6 +76,16 @@ Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string&
     return o;
 }
 
+// The 结论 row of a record: the computed ones first, those left undone under their heading.
+std::optional<std::size_t> conclusionRowOf(const Outputs& o, const CheckRecord& r) {
+    for (std::size_t i = 0; i < o.conclusion.size(); ++i) {
+        if (!o.conclusion[i].empty() && o.conclusion[i][0] == r.what) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
     for (const std::string& t : texts) {
         if (t.find(part) != std::string::npos) {
@@ -143,9 +153,13 @@ const StateCase cases[] = {
     {"2021, panel glass under 10 mm", with2021({{Field::t1, "8"}}), "300", CheckId::panelThickness,
      Verdict::advised, "建议复核", "大片玻璃厚度不宜小于10mm",
      "大片玻璃厚度不满足建议值(建议性条文, 不计入结论)。", "不满足(建议性条文)", "advised"},
-    {"2021, a 13 m fin", with2021({{Field::b, "13"}}), "800", CheckId::finStability,
-     Verdict::notComputed, "未验算,不满足", "玻璃肋平面外稳定未验算,不满足",
-     "玻璃肋平面外稳定未验算, 不满足要求!", "未验算,不满足", "not_computed"},
+    // Required above 12 m, and not computed here: it fails, as it always did.
+    {"2021, a 13 m fin", with2021({{Field::b, "13"}}), "800", CheckId::finStability, Verdict::fails,
+     "未验算,不满足", "玻璃肋平面外稳定未验算,不满足", "玻璃肋平面外稳定未验算, 不满足要求!",
+     "未验算,不满足", "fails"},
+    // An input the check needs was not given: undone, named, and never failing.
+    {"2021, a gap not given", basis2021, "300", CheckId::faceGap, Verdict::notComputed, "未验算",
+     "板面空隙未验算(设计人未给出所需参数)", "本项未验算。", "未验算", "not_computed"},
     {"2021, standing glass under 10 mm", with2021({{Field::support, "落地式"}, {Field::t1, "8"}}),
      "300", CheckId::supportHeight, Verdict::notCovered, "不满足(厚度小于10mm)",
      "落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式",
@@ -184,9 +198,9 @@ TEST(VerdictOutputs, EveryStateReadsTheSameInEveryOutput) {
         EXPECT_TRUE(found);
 
         if (!c.conclusion.empty()) {
-            ASSERT_EQ(o.conclusion.size(), o.outcome.checks().size());
-            std::size_t i = static_cast<std::size_t>(r - o.outcome.checks().data());
-            EXPECT_EQ(o.conclusion[i].back(), c.conclusion);
+            auto row = conclusionRowOf(o, *r);
+            ASSERT_TRUE(row) << checkKey(c.id);
+            EXPECT_EQ(o.conclusion[*row].back(), c.conclusion);
         }
     }
 }
@@ -202,14 +216,15 @@ TEST(VerdictOutputs, OnlyAFailingStateFailsTheCaseAnywhere) {
         ASSERT_EQ(checks.size(), records.size());
         for (std::size_t i = 0; i < records.size(); ++i) {
             const CheckRecord& r = records[i];
-            bool failing = r.verdict == Verdict::fails || r.verdict == Verdict::notComputed ||
-                           r.verdict == Verdict::notCovered;
+            bool failing = r.verdict == Verdict::fails || r.verdict == Verdict::notCovered;
             EXPECT_EQ(failsCase(r), failing) << checkKey(r.id);
             EXPECT_EQ(checks[i]["verdict"], std::string(verdictKeys[r.verdict]));
             EXPECT_EQ(checkSummary(r).find("不满足") != std::string::npos, failing)
                 << checkSummary(r);
             if (!o.conclusion.empty()) {
-                EXPECT_EQ(o.conclusionRed[i], failing) << checkKey(r.id);
+                auto row = conclusionRowOf(o, r);
+                ASSERT_TRUE(row) << checkKey(r.id);
+                EXPECT_EQ(o.conclusionRed[*row], failing) << checkKey(r.id);
             }
         }
         EXPECT_EQ(o.json["passes"], o.outcome.passes());

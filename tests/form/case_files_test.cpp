@@ -13,7 +13,9 @@
 #include "report/zip_entries.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +33,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -340,6 +343,36 @@ class CaseFilesTest : public QObject {
         QByteArray before = readFile(path);
         trigger("SaveCase");
         QCOMPARE(readFile(path), before);
+    }
+
+    // The design conditions typed in their dialog are saved, cleared by 新建, opened again.
+    void designConditionsBelongToTheCase() {
+        trigger("Basis2021");
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit*>("faceGap")->setText("9");
+            dialog->findChild<QComboBox*>("safetyGrade")->setCurrentText("一级");
+            dialog->accept();
+        });
+        trigger("DesignConditions");
+        QVERIFY(form->isModified());
+        QString path = saveAs("条件.gfcase");
+        auto json = QJsonDocument::fromJson(readFile(path)).object();
+        QCOMPARE(json["faceGap"].toString(), "9");
+        QCOMPARE(json["safetyGrade"].toString(), "一级");
+        QCOMPARE(json["channelGap"].toString(), ""); // not given: blank, not assumed
+        QCOMPARE(json["windDirFactor"].toString(), "1.0");
+        QVERIFY(form->newCase());
+        auto fresh = QJsonDocument::fromJson(QByteArray::fromStdString(form->caseJson())).object();
+        QCOMPARE(fresh["faceGap"].toString(), "");
+        QCOMPARE(fresh["safetyGrade"].toString(), "二级");
+        chooser.answers.push_back(path);
+        trigger("OpenCase");
+        auto opened = QJsonDocument::fromJson(QByteArray::fromStdString(form->caseJson())).object();
+        QCOMPARE(opened["faceGap"].toString(), "9");
+        QCOMPARE(opened["safetyGrade"].toString(), "一级");
+        QVERIFY(!form->isModified());
     }
 
     // A calculation sets the width but is no edit; an edit or a basis marks the case.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -243,8 +244,8 @@ class Form1Test : public QObject {
         frames2021.insert(2, "SiteW0");
         frames2021.insert(3, "SiteIntensity");
         frames2021.insert(4, "SiteAcceleration");
-        follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "Command1", "Command2",
-                                         "Command4", "Command3"});
+        follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "ButtonConditions",
+                                         "Command1", "Command2", "Command4", "Command3"});
     }
 
     // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
@@ -837,8 +838,11 @@ class Form1Test : public QObject {
         QVERIFY(lines.size() >= 8);
         QString html = results->toHtml();
         QVERIFY(html.contains("color:#ff0000") || html.contains("color:red"));
+        // A check whose input the case leaves out says so instead.
         for (const QString& line : lines) {
-            QVERIFY2(line.contains("比值") || line.contains("满足"), qPrintable(line));
+            QVERIFY2(line.contains("比值") || line.contains("满足") ||
+                         line.endsWith("未验算(设计人未给出所需参数)"),
+                     qPrintable(line));
         }
         QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
         // More lines than the room shows: a scroll bar reaches the rest.
@@ -876,6 +880,60 @@ class Form1Test : public QObject {
         QVERIFY(recorder.documents.empty());
         QCOMPARE(recorder.books.size(), std::size_t(1));
         QCOMPARE(recorder.books[0].cover.basis, "2021年规范");
+        form->setDocumentHandOver(nullptr);
+    }
+
+    // State: the 2021 basis. Action: 计算 → 设计条件…, a gap typed, 确定, then 计 算 and 输 出.
+    // Expected: the dialog shows every input with its tooltip, blank inputs say "未给出", the
+    // change marks the case as edited, and the gap's check reaches the book. The 2003 basis
+    // has no such menu.
+    void designConditionsTypedInTheDialogReachTheBook() {
+        trigger("Basis2003");
+        QVERIFY(!form->findChild<QAction*>("DesignConditions")->isVisible());
+        trigger("Basis2021");
+        QVERIFY(form->findChild<QAction*>("DesignConditions")->isVisible());
+        QVERIFY(form->findChild<QPushButton*>("ButtonConditions")->isVisible());
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), "设计条件");
+            QStringList groups;
+            for (auto* group : dialog->findChildren<QGroupBox*>()) {
+                groups << group->title();
+            }
+            QCOMPARE(groups,
+                     (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位"}));
+            auto* gap = dialog->findChild<QLineEdit*>("faceGap");
+            QVERIFY(gap);
+            QCOMPARE(gap->placeholderText(), "未给出");
+            QVERIFY(gap->toolTip().contains("7.1.6"));
+            QVERIFY(gap->toolTip().contains("未给出时"));
+            QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
+            gap->setText("7.5");
+            dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
+            seen = true;
+            dialog->accept();
+        });
+        trigger("DesignConditions");
+        QVERIFY(seen);
+        QVERIFY(form->isModified());
+        RecordedHandOver recorder;
+        form->setDocumentHandOver(&recorder);
+        calculate("250");
+        ModalAnswerer answerer;
+        press("Command2");
+        QCOMPARE(recorder.books.size(), std::size_t(1));
+        bool gapChecked = false;
+        for (const auto& block : recorder.books[0].blocks()) {
+            if (const auto* p = std::get_if<glassfin::book::Paragraph>(&block)) {
+                std::string text = p->text.plain();
+                gapChecked = gapChecked || (text.find("空隙 = 7.5") != std::string::npos &&
+                                            text.find("板面空隙不满足要求") != std::string::npos);
+            }
+        }
+        QVERIFY(gapChecked);
+        QCOMPARE(recorder.books[0].cover.designOrg, "华东建筑设计院");
         form->setDocumentHandOver(nullptr);
     }
 

@@ -137,13 +137,24 @@ class ResultsStateTest : public QObject {
     void windowAgreesWithBook(const book::Book& b) {
         QStringList lines = windowLines();
         const book::Table& table = conclusionTable(b);
-        QCOMPARE(qsizetype(table.rows.size()), lines.size());
+        // Every row but the heading of the checks left undone, which has no clause.
+        qsizetype checks =
+            std::count_if(table.rows.begin(), table.rows.end(),
+                          [](const book::TableRow& r) { return !r.cells[1].plain().empty(); });
+        QCOMPARE(checks, lines.size());
         for (const book::TableRow& row : table.rows) {
+            if (row.cells[1].plain().empty()) {
+                continue;
+            }
             QString what = QString::fromStdString(row.cells[0].plain());
             QString verdict = QString::fromStdString(row.cells[5].plain());
             auto line = std::find_if(lines.begin(), lines.end(),
                                      [&](const QString& l) { return l.contains(what); });
             QVERIFY2(line != lines.end(), qPrintable(what));
+            if (verdict == "未验算") { // left undone for want of an input: no ratio to compare
+                QVERIFY2(line->contains("未验算"), qPrintable(*line));
+                continue;
+            }
             // The window rounds to three decimals, the book to three significant digits.
             double bookRatio = QString::fromStdString(row.cells[4].plain()).toDouble();
             QVERIFY2(std::abs(ratioOf(*line) - bookRatio) <= 0.0006, qPrintable(*line));
@@ -335,15 +346,21 @@ class ResultsStateTest : public QObject {
         auto* verdict = formtest::child<QLabel>(form.get(), "CaseVerdict");
         auto* table = formtest::child<QTableWidget>(form.get(), "ResultsTable");
         QVERIFY(verdict->isVisible() && table->isVisible());
-        QCOMPARE(verdict->text(), "不满足:4项,控制项 玻璃肋挠度 1.942");
+        // The checks the case leaves undone for want of an input follow the failing ones.
+        QVERIFY2(verdict->text().startsWith("不满足:4项,控制项 玻璃肋挠度 1.942;另有"),
+                 qPrintable(verdict->text()));
         QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor("red"));
         QCOMPARE(table->rowCount(), qsizetype(windowLines().size()));
         QCOMPARE(table->item(0, 0)->text(), "玻璃肋挠度");
         QCOMPARE(table->item(0, 1)->text(), "JGJ102-2003 7.3.3");
         QCOMPARE(table->item(0, 5)->text(), "不满足");
-        // Every row in view, none below the fold.
-        QVERIFY(table->visualItemRect(table->item(table->rowCount() - 1, 0)).bottom() <
-                table->viewport()->height());
+        // Every failing row in view, none below the fold: they stand first.
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 5)->text().startsWith("不满足")) {
+                QVERIFY(table->visualItemRect(table->item(row, 0)).bottom() <
+                        table->viewport()->height());
+            }
+        }
         const book::Book& b = output();
         const book::Table& conclusion = conclusionTable(b);
         double previous = 1e9;
@@ -379,9 +396,13 @@ class ResultsStateTest : public QObject {
         formtest::setText(form.get(), "ComboBox8", "19");
         choose("ComboBox10", "双肋");
         calculateSeeing({"700"});
-        QCOMPARE(formtest::text(form.get(), "CaseVerdict"), "满足,但有1项未验算:玻璃肋平面外稳定");
+        QString said = formtest::text(form.get(), "CaseVerdict");
+        QVERIFY2(said.startsWith("满足,但有") && said.contains("项未验算:玻璃肋平面外稳定"),
+                 qPrintable(said));
         QStringList list = paragraphs(output());
-        QVERIFY(list.contains("结论: 满足(以下各项未验算:玻璃肋平面外稳定)。"));
+        QVERIFY(std::any_of(list.begin(), list.end(), [](const QString& p) {
+            return p.startsWith("结论: 满足(以下各项未验算:玻璃肋平面外稳定");
+        }));
         QVERIFY(!list.contains("结论: 本全玻幕墙各项验算均满足要求。"));
     }
 

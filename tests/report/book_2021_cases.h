@@ -49,16 +49,18 @@ inline std::vector<NamedCase2021> bookCases2021() {
         fields[Field::finType] = std::move(finType);
         return fields;
     };
-    // Panel strength (per pane), deflection, thickness, laminated ply; fin strength, minimum
-    // depth, deflection, stability, standing height; sealant. No fin is tall enough for its
-    // stability to need a check.
-    const std::vector<std::string> singleVerdicts{"满足", "满足", "满足",     "满足",
-                                                  "满足", "满足", "无需验算", "满足"};
+    // Panel strength (per pane), deflection, thickness, laminated ply, wind tunnel; fin
+    // strength, minimum depth and thickness, deflection, stability, standing height; sealant
+    // and its width. No fin is tall enough for its stability to need a check; the checks whose
+    // inputs the cases leave out are not computed and have no verdict here.
+    const std::vector<std::string> singleVerdicts{
+        "满足", "满足", "满足", "满足", "满足", "满足", "满足", "满足", "无需验算", "满足", "满足"};
     const std::vector<std::string> laminatedVerdicts{
-        "满足", "满足", "满足", "不满足(建议性条文)", "满足",
-        "满足", "满足", "满足", "无需验算",           "不满足"};
-    const std::vector<std::string> insulatingVerdicts{"满足", "满足", "满足",     "满足", "满足",
-                                                      "满足", "满足", "无需验算", "满足", "满足"};
+        "满足", "满足", "满足", "不满足(建议性条文)", "满足",   "满足", "满足",
+        "满足", "满足", "满足", "无需验算",           "不满足", "满足"};
+    const std::vector<std::string> insulatingVerdicts{"满足", "满足", "满足", "满足", "满足",
+                                                      "满足", "满足", "满足", "满足", "无需验算",
+                                                      "满足", "满足", "满足"};
     return {
         {"single_single_fin", withFin(single, "单肋"), hung, std::nullopt, singleVerdicts},
         {"single_double_fin", withFin(single, "双肋"), hung, std::nullopt, singleVerdicts},

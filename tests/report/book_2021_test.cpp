@@ -2,6 +2,9 @@
 #include "report/basis2021/book.h"
 #include "report/book_number.h"
 
+#include "calc/checks/case_verdict.h"
+#include "calc/checks/not_computed.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -95,17 +98,34 @@ TEST(BookNumber, ThreeDecimalsThreeSignificantDigitsOrAPowerOfTen) {
 TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
-              (std::vector<std::string>{"一、设计依据", "二、基本参数", "三、风荷载",
-                                        "四、地震作用及荷载组合", "五、大片玻璃强度计算",
-                                        "六、大片玻璃挠度计算", "七、大片玻璃厚度",
-                                        "八、玻璃肋计算", "九、结构胶缝计算", "十、结论"}));
-    EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{
-                  "1. 风压高度变化系数", "2. 阵风系数", "3. 局部体型系数", "4. 基本风压",
-                  "5. 风荷载标准值与设计值", "1. 水平地震影响系数最大值",
-                  "2. 垂直于玻璃平面的水平地震作用", "3. 荷载组合", "1. 大片玻璃强度",
-                  "1. 等效厚度与刚度", "2. 挠度", "1. 玻璃肋截面高度", "2. 玻璃肋强度",
-                  "3. 玻璃肋最小截面高度", "4. 玻璃肋挠度", "5. 玻璃肋平面外稳定"}));
+                  "一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载",
+                  "五、地震作用及荷载组合", "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
+                  "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算", "十一、自重与吊挂",
+                  "十二、变形与构造", "十三、适用范围与安全", "十四、结论"}));
+    EXPECT_EQ(headings(b, HeadingLevel::Two),
+              (std::vector<std::string>{"1. 风压高度变化系数",
+                                        "2. 阵风系数",
+                                        "3. 局部体型系数",
+                                        "4. 基本风压",
+                                        "5. 风荷载标准值与设计值",
+                                        "1. 水平地震影响系数最大值",
+                                        "2. 垂直于玻璃平面的水平地震作用",
+                                        "3. 荷载组合",
+                                        "1. 大片玻璃强度",
+                                        "1. 等效厚度与刚度",
+                                        "2. 挠度",
+                                        "1. 玻璃肋截面高度",
+                                        "2. 玻璃肋强度",
+                                        "3. 玻璃肋最小截面高度",
+                                        "4. 玻璃肋挠度",
+                                        "5. 玻璃肋平面外稳定",
+                                        "1. 胶缝尺寸",
+                                        "1. 自重",
+                                        "2. 吊夹",
+                                        "3. 支承结构",
+                                        "1. 平面内变形",
+                                        "2. 温度变形与空隙"}));
     const std::string_view fixed[] = {
         "1. JGJ102-2003《玻璃幕墙工程技术规范》",
         "2. GB50009-2012《建筑结构荷载规范》",
@@ -115,25 +135,29 @@ TEST(Book2021, FixedTexts) {
         "6. JGJ113-2015《建筑玻璃应用技术规程》",
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
         "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
-        "幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。",
-        "风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, "
-        "地震作用组合值系数ψE=0.5; "
-        "GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, 本计算取两者中的较大者, "
-        "即上述组合。",
+        "幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。",
+        "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。",
+        "JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, 地震作用组合值系数ψE=0.5。",
+        "本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。",
+        "面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载（JGJ102 "
+        "7.1.5），5.6.2 的 f2 验算不适用。",
         "单片玻璃承受全部荷载: wk、qEk同上。",
         "JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。",
         "大片玻璃厚度不宜小于10mm; 夹层玻璃单片厚度不应小于8mm (JGJ102-2003 7.2.1)。",
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。",
+        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
-        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 8.6.1):",
+        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 "
+        "第8.6.1条条文说明公式):",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
         "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
         "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2):",
         "硅酮结构密封胶的强度设计值 (JGJ102-2003 5.6.2):",
-        "结论: 本全玻幕墙各项验算均满足要求。",
+        "结论: 满足(以下各项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、玻璃肋吊夹承载力、"
+        "板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)。",
+        "未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。",
     };
     for (std::string_view text : fixed) {
         EXPECT_TRUE(hasParagraph(b, text)) << text;
@@ -186,7 +210,7 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
                         {"胶缝型式", "骑缝或后置式"},
-                        {"选用玻璃肋截面高度Lbxz", "100.000mm"},
+                        {"选用玻璃肋截面高度Lbxz", "100mm"},
                     }));
 }
 
@@ -230,8 +254,21 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
                   (std::vector<std::string>{"验算项目", "条文", "计算值", "限值", "比值", "结论"}));
-        const auto& records = ran->checks.records;
-        ASSERT_EQ(t.rows.size(), records.size());
+        // The records computed, then those left undone under a heading of their own.
+        std::vector<CheckRecord> records;
+        std::vector<CheckRecord> undone;
+        for (const CheckRecord& r : ran->checks.records) {
+            (isNotComputed(r) ? undone : records).push_back(r);
+        }
+        ASSERT_EQ(t.rows.size(), records.size() + (undone.empty() ? 0 : 1 + undone.size()));
+        for (std::size_t i = 0; i < undone.size(); ++i) {
+            auto cells = plainRow(t.rows[records.size() + 1 + i]);
+            EXPECT_EQ(cells[0], undone[i].what);
+            EXPECT_EQ(cells[5], "未验算");
+        }
+        if (!undone.empty()) {
+            EXPECT_EQ(plainRow(t.rows[records.size()])[0], "以下各项未验算(设计人未给出所需参数)");
+        }
         std::vector<std::string> verdicts;
         for (std::size_t i = 0; i < records.size(); ++i) {
             const CheckRecord& r = records[i];
@@ -242,16 +279,27 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             verdicts.push_back(cells[5]);
             // A minimum: the value provided against "≥" the minimum.
             bool minimum = r.id == CheckId::panelThickness || r.id == CheckId::laminatedPly ||
-                           r.id == CheckId::finMinDepth;
+                           r.id == CheckId::finMinDepth || r.id == CheckId::finMinThickness ||
+                           r.id == CheckId::sealantWidthMin ||
+                           r.id == CheckId::sealantThicknessMin || r.id == CheckId::faceGap ||
+                           r.id == CheckId::channelGap || r.id == CheckId::bottomGap;
             EXPECT_EQ(cells[3].starts_with("≥"), minimum) << checkKey(r.id);
             EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
         }
         EXPECT_EQ(verdicts, named.verdicts);
-        std::string verdict = allPass(records)
+        // A case that passes names every check left undone, and says they are still to do.
+        const auto& all = ran->checks.records;
+        bool unverified = allPass(all) && !notComputedChecks(all).empty();
+        std::string verdict = unverified ? "结论: " + caseConclusion(all) + "。"
+                              : allPass(records)
                                   ? "结论: 本全玻幕墙各项验算均满足要求。"
                                   : "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), "
                                     "应修改设计。";
-        EXPECT_EQ(paragraphs(b).back(), verdict);
+        auto said = paragraphs(b);
+        EXPECT_EQ(said[said.size() - (unverified ? 2 : 1)], verdict);
+        if (unverified) {
+            EXPECT_EQ(said.back(), "未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。");
+        }
         EXPECT_EQ(std::get<Paragraph>(b.blocks().back()).text.runs().front().red,
                   !allPass(records));
     }
@@ -263,8 +311,8 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
         auto ran = run2021(named.fields, named.inputs, named.Lbxz);
         auto list = paragraphs(book2021(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
-            if (r.id == CheckId::finStability) {
-                continue; // not computed: its own line, below
+            if (r.id == CheckId::finStability || isNotComputed(r)) {
+                continue; // not computed, or a statement: their own lines
             }
             std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +
                                std::string(r.what) +
@@ -313,7 +361,7 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
         // The code's coefficients exactly as the engine holds them.
         {0,
          {"    k = 4", "    c = 0.15625", "    te = 12.000mm",
-          "    b = 1.500m ≤ 8m, 玻璃肋平面外稳定无需验算。"},
+          "    b = 1.5m ≤ 8m, 玻璃肋平面外稳定无需验算。"},
          {"    r1 = t13/(t13+t23)"}},
         {1, {"    k = 8", "    c = 0.3125"}, {"落地式(下端支承)全玻幕墙的最大高度"}},
         {2,
@@ -337,11 +385,160 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
     }
 }
 
+// The clauses quoted as printed: the commentary's formulas named as such, the acceleration's
+// source beside αmax's, the printed 5/16 of double fins explained.
+TEST(Book2021, QuotesAsPrinted) {
+    Book single = bookOf(bookCases2021()[0]);
+    Book twin = bookOf(bookCases2021()[1]);
+    const std::string fiveSixteenths =
+        "双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。";
+    EXPECT_TRUE(hasParagraph(twin, fiveSixteenths));
+    EXPECT_FALSE(hasParagraph(single, fiveSixteenths));
+    EXPECT_TRUE(hasParagraph(
+        single, "风压高度变化系数, A类地面粗糙度 (GB50009-2012 第8.2.1条条文说明公式):"));
+    bool acceleration = false;
+    for (const std::string& p : paragraphs(single)) {
+        acceleration =
+            acceleration ||
+            p.find("(GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
+                   "GB18306-2015 区划一致）):") != std::string::npos;
+    }
+    EXPECT_TRUE(acceleration);
+}
+
+// The Shanghai wall: 上海, C类, Z = 30 m, 2.0 × 4.0 m of 12 mm tempered glass on a 19 mm fin of 300
+// mm, its conditions read from its own fields.
+std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more = {}) {
+    std::map<Field, std::string> fields{{Field::basis, "2021"},
+                                        {Field::city, "上海"},
+                                        {Field::W0, "0.55"},
+                                        {Field::intensity, "7"},
+                                        {Field::acceleration, "0.10g"},
+                                        {Field::terrain, "C类地区"},
+                                        {Field::Z, "30"},
+                                        {Field::t1, "12"},
+                                        {Field::a, "2.0"},
+                                        {Field::b, "4.0"},
+                                        {Field::finT1, "19"}};
+    for (auto& [field, text] : more) {
+        fields[field] = text;
+    }
+    testing::CaseFields source(fields);
+    DesignInput input;
+    readPanelPart(source, true, input);
+    return run2021(fields, input.inputs2021, 300);
+}
+
+TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
+    auto e = shanghaiWall({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
+    Book b = book2021(bookCase(*e));
+    EXPECT_EQ(b.cover.designOrg, "华东建筑设计院");
+    EXPECT_EQ(b.cover.projectNumber, "HD-017");
+    const Table& t = *tables(b).front();
+    EXPECT_EQ(plainRow(t.rows[2]), (std::vector<std::string>{"设计单位", "华东建筑设计院"}));
+    EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
+}
+
+TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
+    Book b = book2021(bookCase(*shanghaiWall({{Field::safetyGrade, "一级"}})));
+    EXPECT_TRUE(hasParagraph(
+        b,
+        "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
+    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.108 = 1.828kN/m2"));
+    bool named = false;
+    for (const std::string& p : paragraphs(b)) {
+        named = named || (p.starts_with("各组合的弯曲应力") && p.ends_with("由无地震组合控制。") &&
+                          p.find("无地震组合 σ = 36.278N/mm2") != std::string::npos);
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST(Book2021, TheConditionsWarningsStandInRed) {
+    Book b = book2021(
+        bookCase(*shanghaiWall({{Field::selfWeightPath, "胶缝"}, {Field::workingLife, "100"}})));
+    bool weight = false;
+    bool life = false;
+    for (const Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<Paragraph>(&block)) {
+            std::string text = p->text.plain();
+            bool red = !p->text.runs().empty() && p->text.runs().front().red;
+            weight =
+                weight || (red && text == "玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 7.1.5)。");
+            life = life || (red && text.starts_with("设计工作年限100年"));
+        }
+    }
+    EXPECT_TRUE(weight);
+    EXPECT_TRUE(life);
+    EXPECT_TRUE(hasParagraph(b, "幕墙设计工作年限 100 年（GB55001-2021 "
+                                "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。"));
+}
+
+TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
+    auto e = shanghaiWall({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
+    Book b = book2021(bookCase(*e));
+    const std::string_view lines[] = {
+        "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
+        "第5.1.6条：γ0 应取不小于1.0）。",
+        "承载力抗震调整系数 γRE = 1.0（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 "
+        "γ0（GB55001-2021 "
+        "表3.1.12）。",
+        "幕墙设计工作年限 50 年（GB55001-2021 "
+        "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。",
+        "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB50009-2012 第8.1.2条；GB55001-2021 第4.6.2条）。",
+        "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）；风向影响系数 ηd = "
+        "1.0（第4.6.7条第2款）。",
+        "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
+        "本项未验算。",
+        "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文); 设计人未给出板面空隙, "
+        "本项未验算。",
+    };
+    for (std::string_view text : lines) {
+        EXPECT_TRUE(hasParagraph(b, text)) << text;
+    }
+    // The numbers of the statements, as the engine gave them.
+    auto contains = [&b](std::string_view part) {
+        for (const std::string& p : paragraphs(b)) {
+            if (p.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::string_view part :
+         {"qns = γ0γwwk = 1.662kN/m2", "qjgj = γwwk + 0.5γEhqEk = 1.748kN/m2",
+          "qgb = γEhqEk + 0.2γwwk = 0.504kN/m2", "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
+          "Gk,panel = 25.6×Σt/1000×a×b = 2.458kN", "Nd,panel = γ0×1.35Gk,panel/n = 1.659kN",
+          "gk = (Gk,panel + n_f Gk,fin)/a = 1.521kN/m, 1.35gk = 2.053kN/m",
+          "R = Wd×b/(2n_f) = 7.074kN", "PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = 1.217kN",
+          "1.4PEk = 1.703kN", "σG = γ0×1.35×25.6×b/1000 = 0.138N/mm²",
+          "= max(3.324, 3.537, 1.091) = 3.537kN/m", "δ = 0.12(假定,应按产品检测值)",
+          "ts,req = us/√(δ(2+δ)) = 14.419mm", "Δ = γ×b = 21.818mm",
+          "ΔT = 1.00×10⁻⁵×80×b = 3.200mm"}) {
+        EXPECT_TRUE(contains(part)) << part;
+    }
+}
+
 TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
     Book b = bookOf(bookCases2021()[4]);
-    EXPECT_TRUE(hasParagraph(b, "落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): "
-                                "玻璃厚度10~14mm时4m、15~18mm时5m、19mm及以上时6m; "
-                                "超过时应悬挂在主体结构上(吊挂式)。"));
+    // Table 7.1.1 as printed, the program's reading of the thicknesses between its columns
+    // said as its own.
+    EXPECT_TRUE(hasParagraph(b, "7.1.1 玻璃高度大于表 7.1.1 限值的全玻幕墙应悬挂在主体结构上。"));
+    bool printed = false;
+    for (const Table* t : tables(b)) {
+        printed = printed ||
+                  (plainRow(t->header) ==
+                       std::vector<std::string>{"玻璃厚度(mm)", "10, 12", "15", "19"} &&
+                   t->rows.size() == 1 &&
+                   plainRow(t->rows[0]) == std::vector<std::string>{"最大高度(m)", "4", "5", "6"});
+    }
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(
+        hasParagraph(b, "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm "
+                        "≤ t < 19 mm 取 5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。"
+                        "厚度取面板与肋中较薄者（两片面板取较薄片，夹层肋取较薄片）。"));
+    for (const std::string& p : paragraphs(b)) {
+        EXPECT_EQ(p.find("10~14mm"), std::string::npos) << p;
+    }
     EXPECT_TRUE(hasParagraph(b, "    b = 1.500m ≤ 4.000m, 比值 0.375, 落地式玻璃高度满足要求。"));
 }
 

@@ -1,6 +1,8 @@
 #include "report/book_document.h"
 #include "report/docx/xml_text.h"
 
+#include "report/basis2021/book_date.h"
+
 #include <gtest/gtest.h>
 
 namespace glassfin::book {
@@ -75,17 +77,28 @@ TEST(Book, CoverLinesHoldEveryFieldAndTheFourSignatureLines) {
     cover.programName = "glassfin";
     cover.programVersion = "1.0";
     cover.checkedBy = "李四";
+    cover.designOrg = "华东建筑设计院";
+    cover.projectNumber = "HD-2026-017";
+    cover.date = "2026年12月24日";
     auto lines = coverLines(cover);
     EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{
                          {"工程名称", "滨江大厦"},
                          {"工程地点", "上海"},
+                         {"设计单位", "华东建筑设计院"},
+                         {"工程编号", "HD-2026-017"},
                          {"计算依据", "2021年规范(JGJ102-2003、GB50009-2012)"},
                          {"计算", ""},
                          {"校对", "李四"},
                          {"审核", ""},
-                         {"日期", ""},
+                         {"日期", "2026年12月24日"},
                          {"计算程序", "glassfin 1.0"},
                      }));
+}
+
+TEST(Book, TheCoverIsDatedTheDayTheBookIsWritten) {
+    EXPECT_EQ(bookDateOf(0), "1970年1月1日");
+    EXPECT_EQ(bookDateOf(1798070400), "2026年12月24日");
+    EXPECT_EQ(bookDateOf(1798070399), "2026年12月23日");
 }
 
 TEST(XmlText, EscapesSpecialsAndWritesOnlyValidUtf8) {

@@ -50,6 +50,10 @@ std::string bookText(const FieldSource& fields, WindowState state) {
     if (auto at = text.find(signature); at != std::string::npos) {
         text.replace(at, signature.size(), std::string(program::name) + " {version}");
     }
+    // The cover's date is the day the book is written.
+    if (auto at = text.find("日期："); at != std::string::npos) {
+        text.replace(at, text.find('\n', at) - at, "日期：{date}");
+    }
     return text;
 }
 

@@ -225,9 +225,14 @@ class Books(Written):
                 below = next((b[4] for b in boxes if b[0] == header), None)
                 if below is None:
                     continue
+            # The table ends where the conclusion's own sentence begins ("结论", ":", …).
+            end = next((b[2] for a, b in zip(boxes, boxes[1:])
+                        if a[0] == "结论" and b[0] in (":", ":") and b[2] > below), None)
             for text, *box in boxes:
-                if text in ("满足", "不满足") and box[1] > below:
+                if text in ("满足", "不满足") and box[1] > below and (end is None or box[1] < end):
                     yield page, text, box
+            if end is not None:
+                return
             below = 0
 
     def test_failing_rows_are_red_and_passing_rows_are_not(self):

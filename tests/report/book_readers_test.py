@@ -110,8 +110,9 @@ class SampleBook(Written):
             self.assertTrue(page_words.endswith(f"第{number}页共{len(pages)}页"), page)
 
 
-CHAPTERS = ["一、设计依据", "二、基本参数", "三、风荷载", "四、地震作用及荷载组合", "五、大片玻璃强度计算",
-            "六、大片玻璃挠度计算", "七、大片玻璃厚度", "八、玻璃肋计算", "九、结构胶缝计算", "十、结论"]
+CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载", "五、地震作用及荷载组合",
+            "六、大片玻璃强度计算", "七、大片玻璃挠度计算", "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算",
+            "十一、自重与吊挂", "十二、变形与构造", "十三、适用范围与安全", "十四、结论"]
 PARAMETERS = ["工程名称", "工程地点", "基本风压W0", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
               "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
               "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用玻璃肋截面高度Lbxz"]
@@ -155,17 +156,33 @@ class Books2021(Written):
                 cells = texts_of_cells(table)
                 self.assertEqual(cells[0], ["验算项目", "条文", "计算值", "限值", "比值", "结论"])
                 records = expected["records"]
-                self.assertEqual([(r[0], r[1], r[4]) for r in cells[1:]],
+                undone = expected["undone"]
+                computed = cells[1:1 + len(records)]
+                self.assertEqual([(r[0], r[1], r[4]) for r in computed],
                                  [(r["what"], r["clause"], r["ratio"]) for r in records])
-                self.assertEqual([r[5] for r in cells[1:]], expected["verdicts"])
+                self.assertEqual([r[5] for r in computed], expected["verdicts"])
+                # The checks left undone follow under a heading of their own.
+                rest = cells[1 + len(records):]
+                self.assertEqual(len(rest), 1 + len(undone) if undone else 0)
+                if undone:
+                    self.assertEqual(rest[0][0], "以下各项未验算(设计人未给出所需参数)")
+                    self.assertEqual([(r[0], r[5]) for r in rest[1:]], [(w, "未验算") for w in undone])
                 for row, record in zip(table.rows[1:], records):
                     red = {str(run.font.color.rgb) if run.font.color.rgb else None
                            for cell in row.cells for p in cell.paragraphs for run in p.runs}
                     failing = not record["passes"] and not record["advisory"]
                     self.assertEqual(red, {"FF0000"} if failing else {None})
                 last = document.paragraphs[-1].text
-                self.assertEqual(last, "结论: 本全玻幕墙各项验算均满足要求。" if expected["passes"]
-                                 else "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。")
+                if not expected["passes"]:
+                    verdict = "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。"
+                elif undone:
+                    # Every check left undone is named, and said to be still to do.
+                    verdict = "结论: 满足(以下各项未验算:" + "、".join(undone) + ")。"
+                    self.assertEqual(last, "未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。")
+                    last = document.paragraphs[-2].text
+                else:
+                    verdict = "结论: 本全玻幕墙各项验算均满足要求。"
+                self.assertEqual(last, verdict)
 
     def test_units_and_symbols_are_real_superscripts_and_subscripts(self):
         for name, document, _ in self.books():
@@ -189,7 +206,7 @@ class Books2021(Written):
         for name, _, expected in self.books():
             with self.subTest(name):
                 words = self.pdf_words[name]
-                tail = words[words.rindex("十、结论"):]
+                tail = words[words.rindex("十四、结论"):]
                 for record in expected["records"]:
                     self.assertIn(record["what"], tail)
                     self.assertIn(record["ratio"], tail)

@@ -9,6 +9,8 @@
 #include "report/pdf/book_pdf_export.h"
 #include "report/text/book_text.h"
 
+#include "calc/checks/not_computed.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -87,10 +89,15 @@ bool writeBooks2021(const std::filesystem::path& folder) {
             {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
         Book book = book2021(glassfin::testing::bookCase(*ran));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
-                                {"Lbxz", bookNumber(ran->Lbxz).plain()},
+                                {"Lbxz", constantText(ran->Lbxz)},
                                 {"verdicts", named.verdicts},
-                                {"records", nlohmann::json::array()}};
+                                {"records", nlohmann::json::array()},
+                                {"undone", nlohmann::json::array()}};
         for (const CheckRecord& r : ran->checks.records) {
+            if (isNotComputed(r)) {
+                expected["undone"].push_back(r.what);
+                continue;
+            }
             expected["records"].push_back({{"what", r.what},
                                            {"clause", r.clause},
                                            {"ratio", bookNumber(r.ratio).plain()},

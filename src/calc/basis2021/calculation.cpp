@@ -1,5 +1,7 @@
 #include "calc/basis2021/calculation.h"
 
+#include "calc/basis2021/clause_checks.h"
+
 #include <cmath>
 
 namespace glassfin {
@@ -36,26 +38,45 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input) 
         return notAnEntryStop(Field::panelPlyKind);
     }
 
+    const DesignConditions2021& conditions = inputs.conditions;
+    if (auto stop = panelSafetyGlassRule2021(input, conditions)) {
+        return *stop;
+    }
+
     Panel2021 p;
-    p.wind = windLoad2021(input.W0, input.Z, *category, inputs.windZone);
+    p.premises = premises2021(conditions, input.Z);
+    p.wind = windLoad2021(input.W0, input.Z, *category, inputs.windZone, p.premises.etaH,
+                          p.premises.etaD);
     if (auto stop = firstOutOfRangeStop(p.wind)) {
         return *stop;
     }
     p.seismic = seismicAction2021(*level, input.t, p.wind.Wk, p.wind.W);
-    p.strength = panelStrength2021(input, *glass, p.wind, p.seismic);
+    p.loads =
+        loadCombination2021(p.premises.gamma0, p.seismic.alphaMax > 0, p.wind.Wk, p.seismic.qEAk);
+    p.strength = panelStrength2021(input, *glass, p.wind, p.seismic, p.premises.gamma0);
     p.deflection = panelDeflection2021(input, p.wind.Wk);
     if (auto stop = firstOutOfRangeStop(p.seismic, p.strength, p.deflection)) {
         return *stop;
     }
-    p.records.reserve(5);
+    p.records.reserve(6);
     p.strength.appendRecords(p.records);
     p.records.push_back(p.deflection.record());
     appendPanelMinimums2021(input, p.records);
+    p.records.push_back(windTunnelRecord2021(input.Z));
     return p;
 }
 
+namespace {
+
+double finCount2021(const DesignInput& input) {
+    return kinds::isSingleFin(input.finType) ? 1 : 2;
+}
+
+} // namespace
+
 std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
                                                      const Panel2021& panel) {
+    const Inputs2021& inputs = input.inputs2021;
     auto glass = glassOfKind(finStrengthKind(input));
     if (!glass) {
         return notAnEntryStop(Field::finPlyKind);
@@ -66,7 +87,20 @@ std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
     if (input.finStyle != kinds::fixedStyle && input.finStyle != kinds::flushStyle) {
         return notAnEntryStop(Field::finStyle);
     }
-    FinSizing2021 sizing = glassFinSizing2021(input, *glass, panel.seismic.q);
+    if (auto stop = finSafetyGlassRule2021(input, inputs.conditions)) {
+        return *stop;
+    }
+    FinSizing2021 sizing = glassFinSizing2021(input, *glass, panel.loads.qd);
+    if (auto stop = firstOutOfRangeStop(sizing)) {
+        return *stop;
+    }
+    // The fin's own weight adds to its load: the depth offered carries it too.
+    double Wk = panel.wind.Wk;
+    double qEk = panel.seismic.qEAk;
+    double alphaMax = panel.seismic.alphaMax;
+    double fins = finCount2021(input);
+    sizing.offeredWidth = offeredFinDepth2021(panel.loads, Wk, qEk, alphaMax, fins, sizing);
+    sizing.hr = finLoad2021(panel.loads, Wk, qEk, alphaMax, fins, sizing, sizing.offeredWidth).hr;
     if (auto stop = firstOutOfRangeStop(sizing)) {
         return *stop;
     }
@@ -90,11 +124,22 @@ std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
     if (std::isinf(Lbxz)) {
         return outOfRangeStop("Lbxz");
     }
+    const DesignConditions2021& conditions = input.inputs2021.conditions;
+    double alphaMax = panel.seismic.alphaMax;
     FinChecks2021 c;
-    c.strength = finStrength2021(sizing, Lbxz);
+    c.load = finLoad2021(panel.loads, panel.wind.Wk, panel.seismic.qEAk, alphaMax,
+                         finCount2021(input), sizing, Lbxz);
+    FinSizing2021 atDepth = sizing;
+    atDepth.hr = c.load.hr;
+    c.strength = finStrength2021(atDepth, Lbxz);
     c.deflection = finDeflection2021(sizing, input.finType, panel.wind.Wk, Lbxz);
-    c.sealant = sealantJoint2021(input, panel.seismic.q);
-    if (auto stop = firstOutOfRangeStop(c.strength, c.deflection, c.sealant)) {
+    c.sealantGeometry = sealantGeometry2021(input, conditions);
+    c.sealant = sealantJoint2021(input, panel.loads.qd, conditions.jointWidth);
+    c.weight = selfWeight2021(input, conditions, panel.premises.gamma0, alphaMax, Lbxz, c.load.Wd,
+                              c.sealantGeometry.w);
+    c.movement = movement2021(input, conditions, alphaMax > 0);
+    if (auto stop = firstOutOfRangeStop(c.load, c.strength, c.deflection, c.sealant,
+                                        c.sealantGeometry, c.weight, c.movement)) {
         return *stop;
     }
     c.stability = finStability2021(input.b);
@@ -102,17 +147,22 @@ std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
         c.supportHeight = supportHeight2021(input);
     }
 
-    c.records.reserve(panel.records.size() + 6);
+    bool hung = input.inputs2021.support == Support::hung;
+    c.records.reserve(panel.records.size() + 18);
     c.records = panel.records;
     c.finRecordsFrom = c.records.size();
     c.records.push_back(c.strength.record());
     c.records.push_back(finMinDepthRecord2021(Lbxz));
+    c.records.push_back(finMinThicknessRecord2021(input.lt));
     c.records.push_back(c.deflection.record());
     c.records.push_back(c.stability.record());
     if (c.supportHeight) {
         c.records.push_back(c.supportHeight->record());
     }
     c.records.push_back(c.sealant.record());
+    appendSealantGeometryRecords2021(c.sealantGeometry, c.records);
+    appendSelfWeightRecords2021(c.weight, conditions, hung, c.records);
+    appendGapRecords2021(c.movement, conditions, hung, c.records);
     return c;
 }
 

@@ -3,12 +3,18 @@
 // the engineer for the fin depth: the panel, the fin's required depth, then the checks of
 // the chosen depth.
 
+#include "calc/basis2021/combination.h"
+#include "calc/basis2021/fin_load.h"
 #include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/movement.h"
 #include "calc/basis2021/panel_deflection.h"
 #include "calc/basis2021/panel_minimums.h"
 #include "calc/basis2021/panel_strength.h"
+#include "calc/basis2021/premises.h"
+#include "calc/basis2021/sealant_geometry.h"
 #include "calc/basis2021/sealant_joint.h"
 #include "calc/basis2021/seismic_action.h"
+#include "calc/basis2021/self_weight.h"
 #include "calc/basis2021/support_height.h"
 #include "calc/basis2021/wind_load.h"
 #include "calc/checks/check_record.h"
@@ -24,11 +30,13 @@
 namespace glassfin {
 
 struct Panel2021 {
+    Premises2021 premises;
     WindLoad2021 wind;
     SeismicLoad2021 seismic;
     PanelStrength2021 strength;
     PanelDeflection2021 deflection;
-    std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply
+    LoadCombination2021 loads;        // the whole panel's combinations
+    std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply, wind tunnel
 };
 
 // Wind, seismic action, panel strength and deflection, panel minimums. Stops for a terrain,
@@ -41,12 +49,17 @@ std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
                                                      const Panel2021& panel);
 
 struct FinChecks2021 {
+    FinLoad2021 load; // at the chosen depth
     FinStrength2021 strength;
     FinDeflection2021 deflection;
     FinStability2021 stability;
     std::optional<SupportHeight2021> supportHeight; // 落地式 only
     SealantJoint2021 sealant;
-    // Every record of the case: the panel's, then the fin's, then the sealant's.
+    SealantGeometry2021 sealantGeometry;
+    SelfWeight2021 weight;
+    Movement2021 movement;
+    // Every record of the case: the panel's, then the fin's, the sealant's, the clamps' and
+    // the gaps'.
     std::vector<CheckRecord> records;
     std::size_t finRecordsFrom = 0;
 

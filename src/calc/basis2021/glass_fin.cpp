@@ -83,11 +83,8 @@ CheckRecord FinStability2021::record() const {
         r.verdict = Verdict::advised;
         return r;
     }
-    CheckRecord r = checkRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
-    if (need == FinStabilityNeed::required) {
-        r.verdict = Verdict::notComputed;
-    }
-    return r;
+    // Above 12 m the check is required and not computed here: it fails, as it always did.
+    return checkRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
 }
 
 FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {

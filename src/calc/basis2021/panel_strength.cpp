@@ -40,27 +40,31 @@ PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, doub
 }
 
 PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
-                                    const SeismicLoad2021& seismic) {
+                                    const SeismicLoad2021& seismic, double gamma0) {
     PanelStrength2021 s;
     s.build = panelBuild(input);
     double wk = wind.Wk;
     double qEk = seismic.qEAk;
+    bool seismicCase = seismic.alphaMax > 0;
+    auto loaded = [&](std::size_t i, double t, double wki, double qEki) {
+        s.combined[i] =
+            combinedPane2021(s.panes[i], t, glass, wki, qEki, input.a, gamma0, seismicCase);
+    };
     if (s.build == PanelBuild::single) {
-        s.panes[0] = loadedPane2021(input.t, glass, wk, qEk, input.a);
+        loaded(0, input.t, wk, qEk);
         return s;
     }
     // Both builds part the load between the panes by their stiffness.
     double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
     double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
     if (s.build == PanelBuild::laminated) {
-        s.panes[0] = loadedPane2021(input.t1, glass, r1 * wk, r1 * qEk, input.a);
-        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk, r2 * qEk, input.a);
+        loaded(0, input.t1, r1 * wk, r1 * qEk);
+        loaded(1, input.t2, r2 * wk, r2 * qEk);
     } else {
         // The outer pane takes the wind directly; each pane carries its own weight.
-        s.panes[0] = loadedPane2021(input.t1, glass, outerPaneShare * r1 * wk,
-                                    glassSeismicLoad2021(seismic.alphaMax, input.t1), input.a);
-        s.panes[1] = loadedPane2021(input.t2, glass, r2 * wk,
-                                    glassSeismicLoad2021(seismic.alphaMax, input.t2), input.a);
+        loaded(0, input.t1, outerPaneShare * r1 * wk,
+               glassSeismicLoad2021(seismic.alphaMax, input.t1));
+        loaded(1, input.t2, r2 * wk, glassSeismicLoad2021(seismic.alphaMax, input.t2));
     }
     s.panes[0].share = r1;
     s.panes[1].share = r2;

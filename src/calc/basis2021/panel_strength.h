@@ -2,6 +2,7 @@
 // Bending stress of each pane of the large panel against its own face strength
 // (JGJ102-2003 6.1.2, 6.1.4, 6.1.5, 7.2.2).
 
+#include "calc/basis2021/combination.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/basis2021/panel_theta.h"
 #include "calc/checks/check_record.h"
@@ -44,6 +45,7 @@ struct PanelStrength2021 {
     PanelBuild build = PanelBuild::single;
     std::array<PaneStress2021, 2> panes{}; // the single pane, or outer and inner
     std::size_t paneCount = 1;
+    std::array<CombinedPane2021, 2> combined{}; // each pane's stress under every combination
     double E = elasticModulus;
     double m = momentCoefficient;
 
@@ -67,7 +69,8 @@ double paneStress2021(double q, double a, double eta, double thickness);
 PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a);
 
 // `glass` is that of panelStrengthKind: the panel's kind (single) or its ply kind (two panes).
+// Each pane keeps the largest stress of the combinations (γ0 on the one without earthquake).
 PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
-                                    const SeismicLoad2021& seismic);
+                                    const SeismicLoad2021& seismic, double gamma0 = 1);
 
 } // namespace glassfin

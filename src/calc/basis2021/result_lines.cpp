@@ -34,13 +34,14 @@ struct LineStyle {
     ShortText unit;
     bool minimum = false;
     std::string_view remedy; // what a failing record of the check asks for
+    std::string_view advice; // what an advised record says instead of its least value
 };
 
 // A line's style; its unit and whether it reads as a minimum from the table of checks.
 consteval LineStyle style(CheckId id, ShortText demandSymbol, ShortText capacitySymbol,
-                          std::string_view remedy = {}) {
-    return {id,    demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)), isMinimumCheck(id),
-            remedy};
+                          std::string_view remedy = {}, std::string_view advice = {}) {
+    return {id,     demandSymbol, capacitySymbol, checkUnitText(checkUnit(id)), isMinimumCheck(id),
+            remedy, advice};
 }
 
 constexpr std::array<LineStyle, checkIdCount> styles{{
@@ -57,6 +58,17 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::finStability, "b=", ""),
     style(CheckId::supportHeight, "b=", "", ",应采用吊挂式"),
     style(CheckId::sealant, "f=", "f1="),
+    style(CheckId::finMinThickness, "", "lt="),
+    style(CheckId::windTunnel, "Z=", "", {}, "宜进行风洞试验确定风荷载"),
+    style(CheckId::sealantPermanent, "τG=", "f2="),
+    style(CheckId::sealantWidthMin, "", "w="),
+    style(CheckId::sealantThicknessMin, "", "ts="),
+    style(CheckId::sealantMovement, "ts,req=", "ts="),
+    style(CheckId::clampPanel, "Nd=", "Rd="),
+    style(CheckId::clampFin, "Nd=", "Rd="),
+    style(CheckId::faceGap, "", "空隙"),
+    style(CheckId::channelGap, "", "空隙"),
+    style(CheckId::bottomGap, "ΔT=", "空隙"),
 }};
 
 static_assert(inIdOrder(styles), "styles is in the order of CheckId");
@@ -69,9 +81,9 @@ struct LineWord {
 };
 constexpr VerdictWords<LineWord> lineWords{{{
     {"满足", "无需验算"},
-    {"不满足", "不满足"},
+    {"不满足", "未验算,不满足"},
     {"不宜小于", "宜另行验算"},
-    {"未验算,不满足", "未验算,不满足"},
+    {"未验算(设计人未给出所需参数)", "未验算(设计人未给出所需参数)"},
     {"不满足,玻璃厚度小于10mm,表7.1.1未作规定", "不满足,玻璃厚度小于10mm,表7.1.1未作规定"},
 }}};
 
@@ -148,9 +160,14 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style)
 void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style) {
     line.add(r.what);
     bool computed = checkKind(r.id).computed;
+    bool advised = r.verdict == Verdict::advised && computed;
+    if (advised && !style.advice.empty()) {
+        line.add(style.advice);
+        return;
+    }
     const LineWord& word = lineWords[r.verdict];
     line.add(computed ? word.computed : word.notComputedHere);
-    if (r.verdict == Verdict::advised && computed) {
+    if (advised) {
         line.add(r.demand);
         line.add(style.unit);
     } else if (!style.remedy.empty() &&
@@ -160,6 +177,12 @@ void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style) {
 }
 
 void writeLine(LineText& line, const CheckRecord& r) {
+    // A check left undone for want of an input says so, and has no values to compare.
+    if (r.verdict == Verdict::notComputed) {
+        line.add(r.what);
+        line.add(lineWords[r.verdict].computed);
+        return;
+    }
     const LineStyle& style = styles[static_cast<std::size_t>(r.id)];
     addComparison(line, r, style);
     line.add("  比值");

@@ -13,15 +13,15 @@ double panelJointThickness2021(const DesignInput& input) {
     return input.isLaminated ? input.t1 + input.t2 : std::min(input.t1, input.t2);
 }
 
-SealantJoint2021 sealantJoint2021(const DesignInput& input, double q) {
+SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optional<double> width) {
     SealantJoint2021 s;
     s.flush = input.finStyle == kinds::flushStyle;
     double line = (q / 1000) * (1000 * input.a); // N/mm along the fin
     if (s.flush) {
-        s.tj = panelJointThickness2021(input);
+        s.tj = width.value_or(panelJointThickness2021(input));
         s.f = line / (2 * s.tj);
     } else {
-        s.tj = input.lt;
+        s.tj = width.value_or(input.lt);
         s.f = line / s.tj;
     }
     return s;

@@ -26,7 +26,8 @@ struct SealantJoint2021 {
 // The panel glass at the joint: t, t1 + t2 of laminated glass, the thinner insulating pane.
 double panelJointThickness2021(const DesignInput& input);
 
-// `q` is the panel's design load, kN/m².
-SealantJoint2021 sealantJoint2021(const DesignInput& input, double q);
+// `q` is the panel's design load, kN/m²; `width` the bond width given, else the code's.
+SealantJoint2021 sealantJoint2021(const DesignInput& input, double q,
+                                  std::optional<double> width = std::nullopt);
 
 } // namespace glassfin

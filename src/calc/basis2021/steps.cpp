@@ -3,6 +3,7 @@
 #include "calc/basis2021/result_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace glassfin {
 
@@ -15,13 +16,20 @@ std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input
     return std::nullopt;
 }
 
-std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput&) const {
-    if (panel_) {
-        if (auto text = scopeWarning2021(panel_->seismic)) {
-            return Message{*text, warningTitle, Icon::Information};
-        }
+std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput& input) const {
+    if (!panel_) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string text = scopeWarning2021(panel_->seismic).value_or("");
+    bool laminated = input.isLaminated || input.isLaminatedFin;
+    for (const std::string& warning :
+         conditionWarnings2021(input.inputs2021.conditions, panel_->premises, laminated)) {
+        text += (text.empty() ? "" : "\n") + warning;
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return Message{text, warningTitle, Icon::Information};
 }
 
 void Basis2021Steps::showPanelLines(ResultPanel& results) const {
@@ -69,11 +77,35 @@ const std::vector<CheckRecord>& Basis2021Steps::checks() const {
     return finChecks_ ? finChecks_->records : panel_ ? panel_->records : none;
 }
 
+std::string_view Basis2021Steps::combinationOf(CheckId id) const {
+    if (!panel_) {
+        return {};
+    }
+    const auto& combined = panel_->strength.combined;
+    if (id == CheckId::panelStrength || id == CheckId::panelStrengthOuter) {
+        return combinationName2021(combined[0].governing);
+    }
+    if (id == CheckId::panelStrengthInner) {
+        return combinationName2021(combined[1].governing);
+    }
+    if (id == CheckId::sealant) {
+        return combinationName2021(panel_->loads.governing);
+    }
+    if (id == CheckId::finStrength && finChecks_) {
+        return combinationName2021(finChecks_->load.governing);
+    }
+    return {};
+}
+
 void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
                                  const ValueSink& add) const {
     if (panel_) {
         const Panel2021& p = *panel_;
+        add("gamma_0", p.premises.gamma0);
+        add("eta_h", p.premises.etaH);
+        add("eta_d", p.premises.etaD);
         add("mu_z", p.wind.muZ);
+        add("mu_z_h", p.wind.muZh);
         add("beta_gz", p.wind.betaGz);
         add("mu_sl", p.wind.muSl);
         add("w0", p.wind.w0);
@@ -84,7 +116,13 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         add("qEAk", p.seismic.qEAk);
         add("qEA", p.seismic.qEA);
         add("qk", p.seismic.qk);
-        add("q", p.seismic.q);
+        add("q", p.loads.qd);
+        add("q_ns", p.loads.design[0]);
+        if (p.loads.seismic) {
+            add("q_jgj", p.loads.design[1]);
+            add("q_gb", p.loads.design[2]);
+        }
+        add("q_d", p.loads.qd);
         auto panes = p.strength.loadedPanes();
         if (panes.size() == 1) {
             add("sigma", panes[0].sigma);
@@ -102,14 +140,50 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
     }
     if (sizing_) {
         add("Sc0", sizing_->fg);
-        add("Lb", sizing_->hr);
+        add("Lb", finChecks_ ? finChecks_->load.hr : sizing_->hr);
     }
     if (finChecks_) {
-        add("Lbxz", finChecks_->strength.Lbxz);
-        add("df1", finChecks_->deflection.df1);
-        add("df_lim1", finChecks_->deflection.dfLim1);
-        add("f", finChecks_->sealant.f);
-        add("f1", finChecks_->sealant.f1);
+        const FinChecks2021& c = *finChecks_;
+        add("Lbxz", c.strength.Lbxz);
+        add("df1", c.deflection.df1);
+        add("df_lim1", c.deflection.dfLim1);
+        add("f", c.sealant.f);
+        add("f1", c.sealant.f1);
+        // The conditions' values are statements as much as checks: one a range check let
+        // through (a weight over a span of next to nothing) is left out, never written as inf.
+        auto addFinite = [&add](std::string_view key, double value) {
+            if (std::isfinite(value)) {
+                add(key, value);
+            }
+        };
+        addFinite("qEk_fin", c.load.qEkFin);
+        addFinite("Wd", c.load.Wd);
+        const SelfWeight2021& w = c.weight;
+        addFinite("Gk_panel", w.GkPanel);
+        addFinite("Gk_fin", w.GkFin);
+        addFinite("Gd_panel", w.GdPanel);
+        addFinite("Gd_fin", w.GdFin);
+        addFinite("Nd_panel", w.NdPanel);
+        addFinite("Nd_fin", w.NdFin);
+        addFinite("gk_beam", w.gk);
+        addFinite("R_end", w.endReaction);
+        addFinite("PEk", w.PEk);
+        addFinite("sigma_G", w.sigmaWeight);
+        if (w.onJoint) {
+            addFinite("tau_G", w.tauG);
+        }
+        const SealantGeometry2021& g = c.sealantGeometry;
+        addFinite("w_joint", g.w);
+        if (g.ts) {
+            addFinite("ts", *g.ts);
+        }
+        if (g.n) {
+            addFinite("us", g.us);
+            addFinite("ts_req", g.tsRequired);
+            addFinite("gamma_inplane", c.movement.gamma);
+            addFinite("delta_inplane", c.movement.inPlane);
+        }
+        addFinite("delta_T", c.movement.deltaT);
     }
 }
 

@@ -18,6 +18,7 @@ class Basis2021Steps : public BasisSteps {
     std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
     void showFinLines(ResultPanel& results) const override;
     const std::vector<CheckRecord>& checks() const override;
+    std::string_view combinationOf(CheckId id) const override;
     void visitValues(const DesignInput& input, std::optional<double> lt,
                      const ValueSink& sink) const override;
 

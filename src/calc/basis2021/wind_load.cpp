@@ -38,16 +38,20 @@ double basicWindPressure2021(double W0) {
     return std::max(W0, minimumW0_2021);
 }
 
-WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone) {
+WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
+                          double etaD) {
     WindLoad2021 w;
     w.z = windHeight2021(Z, category);
     w.muZ = heightVariation2021(w.z, category);
     w.betaGzTable = gustFactor2021(w.z, category);
-    w.betaGzFloor = gustFactorFloor2021(w.muZ);
+    w.etaH = etaH;
+    w.muZh = etaH * w.muZ;
+    w.etaD = etaD;
+    w.betaGzFloor = gustFactorFloor2021(w.muZh);
     w.betaGz = std::max(w.betaGzTable, w.betaGzFloor);
     w.muSl = localShapeFactor2021(zone);
     w.w0 = basicWindPressure2021(W0);
-    w.WkBeforeFloor = w.betaGz * w.muSl * w.muZ * w.w0;
+    w.WkBeforeFloor = w.betaGz * w.muSl * w.muZh * w.etaD * w.w0;
     w.Wk = std::max(w.WkBeforeFloor, minimumWk);
     w.W = windPartialFactor2021 * w.Wk;
     return w;

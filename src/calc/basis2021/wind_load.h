@@ -41,7 +41,10 @@ inline constexpr double windPartialFactor2021 = 1.5; // γw, GB55001-2021 3.1.13
 
 struct WindLoad2021 {
     double z = 0;             // m, height held between cut-off and gradient height
-    double muZ = 0;           // μz
+    double muZ = 0;           // μz of flat ground
+    double etaH = 1;          // ηh, GB50009-2012 8.2.2
+    double muZh = 0;          // ηh μz, the μz the wind takes
+    double etaD = 1;          // ηd, GB55001-2021 4.6.7
     double betaGzTable = 0;   // βgz of GB50009-2012 8.6.1
     double betaGzFloor = 0;   // 1 + 0.7/√μz
     double betaGz = 0;        // the larger of the two
@@ -63,6 +66,9 @@ double gustFactorFloor2021(double muZ);
 double localShapeFactor2021(WindZone zone);
 double basicWindPressure2021(double W0);
 
-WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone);
+// ηh corrects μz itself (GB50009-2012 8.2.2), so the gust floor of 4.6.5 takes ηh μz; ηd
+// multiplies the wind (GB55001-2021 4.6.1).
+WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone,
+                          double etaH = 1, double etaD = 1);
 
 } // namespace glassfin

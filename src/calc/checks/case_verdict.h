@@ -12,10 +12,12 @@
 
 namespace glassfin {
 
-// A check the code asks for that the program does not compute: the fin's out-of-plane
-// stability from 8 m to 12 m, which the code advises to verify (above 12 m it fails).
+// A check left undone: one the code asks for that the program does not compute (the fin's
+// out-of-plane stability from 8 m to 12 m; above 12 m it fails), or one whose input the
+// engineer has not given.
 constexpr bool notComputed(const CheckRecord& record) {
-    return record.verdict == Verdict::advised && !checkKind(record.id).computed;
+    return (record.verdict == Verdict::advised && !checkKind(record.id).computed) ||
+           record.verdict == Verdict::notComputed;
 }
 
 // The names of the checks not computed, in their order.

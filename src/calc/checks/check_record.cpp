@@ -1,5 +1,7 @@
 #include "calc/checks/check_record.h"
 
+#include "calc/checks/not_computed.h"
+
 #include "calc/text/numbers.h"
 
 namespace glassfin {
@@ -12,9 +14,9 @@ struct SummaryWord {
 };
 constexpr VerdictWords<SummaryWord> summaryWords{{{
     {"满足", "无需验算"},
-    {"不满足", "不满足"},
+    {"不满足", "未验算,不满足"},
     {"建议复核", "宜另行验算"},
-    {"未验算,不满足", "未验算,不满足"},
+    {"未验算", "未验算"},
     {"不满足(厚度小于10mm)", "不满足(厚度小于10mm)"},
 }}};
 
@@ -48,6 +50,9 @@ std::string_view summaryWord(const CheckRecord& r) {
 
 std::string checkSummary(const CheckRecord& r) {
     std::string line(r.what);
+    if (isNotComputed(r)) {
+        return line + " 未验算";
+    }
     line += ' ';
     line += ratioSymbols(r.id);
     line += " = ";

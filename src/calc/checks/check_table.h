@@ -27,11 +27,23 @@ enum class CheckId : std::uint8_t {
     finStability,
     supportHeight,
     sealant,
+    // The checks of the 2021 design conditions.
+    finMinThickness,
+    windTunnel,
+    sealantPermanent,
+    sealantWidthMin,
+    sealantThicknessMin,
+    sealantMovement,
+    clampPanel,
+    clampFin,
+    faceGap,
+    channelGap,
+    bottomGap,
 };
-inline constexpr std::size_t checkIdCount = 13;
+inline constexpr std::size_t checkIdCount = 24;
 
 // What a check's demand and capacity are measured in.
-enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre };
+enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre, kiloNewton };
 
 // A short symbol text held in place, so that the table stays a constant.
 struct SymbolText {
@@ -133,6 +145,30 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      false},
     {CheckId::supportHeight, "support_height", "落地式玻璃高度", CheckUnit::metre, "b/[H]"},
     {CheckId::sealant, "sealant", "胶缝强度", CheckUnit::newtonPerSquareMillimetre, "f/f1"},
+    {CheckId::finMinThickness,
+     "fin_min_thickness",
+     "玻璃肋最小截面厚度",
+     CheckUnit::millimetre,
+     {minimumFinThickness, "/lt"},
+     true},
+    {CheckId::windTunnel,
+     "wind_tunnel",
+     "风洞试验高度",
+     CheckUnit::metre,
+     {"Z/", windTunnelHeight}},
+    {CheckId::sealantPermanent, "sealant_permanent", "胶缝永久荷载应力",
+     CheckUnit::newtonPerSquareMillimetre, "τG/f2"},
+    {CheckId::sealantWidthMin, "sealant_width_min", "胶缝最小宽度", CheckUnit::millimetre,
+     "w,min/w", true},
+    {CheckId::sealantThicknessMin, "sealant_thickness_min", "胶缝最小厚度", CheckUnit::millimetre,
+     "ts,min/ts", true},
+    {CheckId::sealantMovement, "sealant_movement", "胶缝变位厚度", CheckUnit::millimetre,
+     "ts,req/ts"},
+    {CheckId::clampPanel, "clamp_panel", "面板吊夹承载力", CheckUnit::kiloNewton, "Nd/Rd"},
+    {CheckId::clampFin, "clamp_fin", "玻璃肋吊夹承载力", CheckUnit::kiloNewton, "Nd/Rd"},
+    {CheckId::faceGap, "face_gap", "板面空隙", CheckUnit::millimetre, "c,min/c", true},
+    {CheckId::channelGap, "channel_gap", "槽壁空隙", CheckUnit::millimetre, "c,min/c", true},
+    {CheckId::bottomGap, "bottom_gap", "吊挂玻璃下槽底空隙", CheckUnit::millimetre, "ΔT/c", true},
 }};
 
 // Whether a table of rows by check holds them in the order of the ids, so that an id finds
@@ -172,6 +208,8 @@ constexpr const char* checkUnitText(CheckUnit unit) {
         return "mm";
     case CheckUnit::metre:
         return "m";
+    case CheckUnit::kiloNewton:
+        return "kN";
     case CheckUnit::none:
         break;
     }

@@ -17,8 +17,8 @@ enum class Verdict : std::uint8_t {
     // glassfin does not compute (the fin's stability above 8 m up to 12 m), or an advised
     // least value the case falls short of (panel glass under 10 mm).
     advised,
-    // The code requires a check that glassfin does not compute (the fin's stability above
-    // 12 m): it fails the case.
+    // A check the case leaves undone for want of an input the engineer has not given (a gap,
+    // a clamp's capacity): listed as undone, never failing the case.
     notComputed,
     // A case the code's table does not cover (standing glass under 10 mm): it fails the case.
     notCovered,
@@ -34,7 +34,7 @@ template <typename Word> struct VerdictWords {
 };
 
 constexpr bool verdictFailsCase(Verdict v) {
-    return v == Verdict::fails || v == Verdict::notComputed || v == Verdict::notCovered;
+    return v == Verdict::fails || v == Verdict::notCovered;
 }
 
 // The names glassfin-cli writes under "verdict".

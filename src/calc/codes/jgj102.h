@@ -12,8 +12,11 @@ inline constexpr double sealantStrength = 0.2;         // f1, N/mm², 5.6.2
 inline constexpr double momentCoefficient = 0.125;     // m, 6.1.2
 inline constexpr double deflectionCoefficient = 0.013; // μ, 6.1.3
 inline constexpr double panelDeflectionDivisor =
-    60;                                        // the panel's limit is the span over this, 6.1.3
-inline constexpr double minimumFinWidth = 100; // mm, 7.3.1
+    60;                                           // the panel's limit is the span over this, 6.1.3
+inline constexpr double minimumFinWidth = 100;    // mm, 7.3.1
+inline constexpr double minimumFinThickness = 12; // mm, 7.3.1
+// Above this height the wind load is advised to be found by a wind-tunnel test, m, 5.3.3.
+inline constexpr double windTunnelHeight = 200;
 
 // The least values and heights the checks compare with (JGJ102-2003 as printed).
 inline constexpr double advisedPanelThickness = 10;   // mm, 不宜小于, 7.2.1

@@ -70,6 +70,9 @@ std::optional<InputStop> read2021Inputs(const FieldSource& fields, DesignInput& 
     Inputs2021& in = input.inputs2021;
     in.windZone = windZoneFromText(fields.text(Field::windZone)).value_or(WindZone::wall);
     in.support = supportFromText(fields.text(Field::support)).value_or(Support::hung);
+    if (auto stop = readDesignConditions2021(fields, in.conditions)) {
+        return stop;
+    }
     if (input.intensity < lowestSeismicIntensity2021) {
         // No earthquake to count: no acceleration is used, and none is shown.
         in.acceleration = entries2021::accelerations.front().g;

@@ -1,6 +1,7 @@
 #include "calc/input/field_source.h"
 
 #include "calc/input/basis.h"
+#include "calc/input/design_conditions_2021.h"
 #include "calc/input/glass_kinds.h"
 #include "calc/input/inputs_2021.h"
 #include "calc/text/same_text.h"
@@ -38,6 +39,30 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"windZone", "风压分区"},
     {"support", "支承方式"},
     {"acceleration", "设计基本地震加速度"},
+    {"safetyGrade", "结构安全等级"},
+    {"workingLife", "设计工作年限"},
+    {"topography", "地形类别"},
+    {"hillHeight", "山体高度"},
+    {"hillSlope", "山坡坡度"},
+    {"topoFactor", "地形修正系数"},
+    {"windDirFactor", "风向影响系数"},
+    {"clampsPerPanel", "每块面板吊夹数"},
+    {"clampsPerFin", "每根肋吊夹数"},
+    {"clampRatedLoad", "吊夹承载力设计值"},
+    {"selfWeightPath", "面板自重承受方式"},
+    {"sealantType", "结构胶类型"},
+    {"coatedGlass", "镀膜玻璃"},
+    {"jointWidth", "胶缝宽度"},
+    {"jointThickness", "胶缝厚度"},
+    {"sealantDelta", "结构胶变位承受能力"},
+    {"driftLimit", "层间位移角限值"},
+    {"movementEdge", "胶缝位移计算边长"},
+    {"faceGap", "板面空隙"},
+    {"channelGap", "槽壁空隙"},
+    {"bottomGap", "下槽底空隙"},
+    {"impactZone", "易受撞击部位"},
+    {"designOrg", "设计单位"},
+    {"projectNumber", "工程编号"},
 }};
 
 constexpr std::string_view terrains[] = {"A类地区", "B类地区", "C类地区", "D类地区"};
@@ -82,6 +107,21 @@ std::span<const std::string_view> listEntries(Field field) {
         return entries2021::supports;
     case Field::acceleration:
         return entries2021::accelerationTexts;
+    case Field::safetyGrade:
+        return conditions2021::safetyGrades;
+    case Field::workingLife:
+        return conditions2021::workingLives;
+    case Field::topography:
+        return conditions2021::topographies;
+    case Field::selfWeightPath:
+        return conditions2021::selfWeightPaths;
+    case Field::sealantType:
+        return conditions2021::sealantTypes;
+    case Field::coatedGlass:
+    case Field::impactZone:
+        return conditions2021::noYes;
+    case Field::movementEdge:
+        return conditions2021::movementEdges;
     default:
         return {};
     }
@@ -149,7 +189,30 @@ std::string_view startValue(Field field) {
         return entries2021::wallZone;
     case Field::support:
         return entries2021::hung;
-    default: // the acceleration comes with the city
+    case Field::safetyGrade:
+        return conditions2021::safetyGrades[1];
+    case Field::workingLife:
+        return conditions2021::workingLives[1];
+    case Field::topography:
+        return conditions2021::topographies[0];
+    case Field::windDirFactor:
+        return "1.0";
+    case Field::clampsPerPanel:
+        return "2";
+    case Field::clampsPerFin:
+        return "1";
+    case Field::selfWeightPath:
+        return conditions2021::selfWeightPaths[0];
+    case Field::sealantType:
+        return conditions2021::sealantTypes[0];
+    case Field::coatedGlass:
+    case Field::impactZone:
+        return conditions2021::noYes[0];
+    case Field::sealantDelta:
+        return "0.12";
+    case Field::movementEdge:
+        return conditions2021::movementEdges[0];
+    default: // the acceleration comes with the city; an input without default is blank
         return "";
     }
 }

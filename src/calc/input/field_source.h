@@ -32,9 +32,39 @@ enum class Field {
     windZone,
     support,
     acceleration,
+    // The design conditions of the 2021 basis, and the cover's two texts.
+    safetyGrade,
+    workingLife,
+    topography,
+    hillHeight,
+    hillSlope,
+    topoFactor,
+    windDirFactor,
+    clampsPerPanel,
+    clampsPerFin,
+    clampRatedLoad,
+    selfWeightPath,
+    sealantType,
+    coatedGlass,
+    jointWidth,
+    jointThickness,
+    sealantDelta,
+    driftLimit,
+    movementEdge,
+    faceGap,
+    channelGap,
+    bottomGap,
+    impactZone,
+    designOrg,
+    projectNumber,
 };
 
-inline constexpr int fieldCount = static_cast<int>(Field::acceleration) + 1;
+inline constexpr int fieldCount = static_cast<int>(Field::projectNumber) + 1;
+
+// The fields the window holds in its 设计条件 dialog rather than on its face.
+constexpr bool isDesignCondition(Field field) {
+    return field >= Field::safetyGrade;
+}
 
 // The record field name, as case files spell it ("Z", "finT1").
 std::string_view fieldName(Field field);

@@ -2,6 +2,8 @@
 // The inputs only the 2021 basis reads: the wind zone of the panel, how the wall is carried,
 // and the design basic acceleration of the site.
 
+#include "calc/input/design_conditions_2021.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -55,6 +57,7 @@ struct Inputs2021 {
     Support support = Support::hung;
     double acceleration = 0;      // in units of g
     std::string accelerationText; // the entry as listed ("0.10g")
+    DesignConditions2021 conditions{};
 };
 
 std::optional<WindZone> windZoneFromText(std::string_view text);

@@ -43,6 +43,9 @@ class BasisSteps {
 
     // Every check reached so far, panel first.
     virtual const std::vector<CheckRecord>& checks() const = 0;
+    // The load combination a strength record's demand comes from; empty for a record of one
+    // load only, or a basis of one combination.
+    virtual std::string_view combinationOf(CheckId) const { return {}; }
 
     // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
     // `lt` once the fin part is read.

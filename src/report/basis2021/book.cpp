@@ -38,6 +38,8 @@ Cover cover2021(const DesignInput& input) {
     Cover cover;
     cover.project = input.projectName;
     cover.site = input.city;
+    cover.designOrg = input.inputs2021.conditions.designOrg;
+    cover.projectNumber = input.inputs2021.conditions.projectNumber;
     cover.basis = "2021年规范";
     for (const Code& code : codes) {
         cover.codeEditions.emplace_back(code.number);
@@ -65,6 +67,7 @@ Book book2021(const Case2021& c) {
 }
 
 void writeCaseChapters2021(Chapters& chapters, const Case2021& c) {
+    writePremises2021(chapters, c);
     writeParameters2021(chapters, c);
     writeWind2021(chapters, c);
     writeSeismic2021(chapters, c);
@@ -73,6 +76,9 @@ void writeCaseChapters2021(Chapters& chapters, const Case2021& c) {
     writePanelMinimums2021(chapters, c);
     writeFin2021(chapters, c);
     writeSealant2021(chapters, c);
+    writeSelfWeight2021(chapters, c);
+    writeMovement2021(chapters, c);
+    writeScope2021(chapters, c);
     writeConclusion2021(chapters, c);
 }
 

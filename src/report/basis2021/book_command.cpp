@@ -3,6 +3,7 @@
 #include "calc/basis2021/steps.h"
 #include "case/case_json.h"
 #include "report/basis2021/book.h"
+#include "report/basis2021/book_date.h"
 
 namespace glassfin {
 namespace {
@@ -39,6 +40,7 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
     const Basis2021Steps& steps = hooks.steps();
     book::Book book = book::book2021(book::Case2021{run.input, *steps.panel(), *steps.sizing(),
                                                     *steps.finChecks(), book::siteOrigins(fields)});
+    book.cover.date = book::bookDate();
     outcome.handOverProblem =
         writer.releaseBook(book, book::bookMetadata2021(run.input, caseJson(fields, run.Lbxz)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);

@@ -1,7 +1,9 @@
 // The 结论 table of every check and the case's verdict.
 
+#include "calc/basis2021/clause_checks.h"
 #include "calc/basis2021/support_height.h"
 #include "calc/checks/case_verdict.h"
+#include "calc/checks/not_computed.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -9,12 +11,17 @@ namespace glassfin::book {
 void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
-    // Column widths in twips, so that no item name, clause or value wraps.
+    // Column widths in twips, so that no clause wraps and item names and values seldom do.
     Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
                 {},
-                {2100, 1700, 1500, 1500, 1000, 1226}};
+                {2150, 2050, 1300, 1400, 850, 1276}};
     bool anyAdvisoryFailing = false;
+    std::vector<const CheckRecord*> undone;
     for (const CheckRecord& r : c.checks.records) {
+        if (isNotComputed(r)) {
+            undone.push_back(&r);
+            continue;
+        }
         anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
@@ -28,6 +35,18 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
             TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
                       noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
                      failsCase(r)});
+    }
+    // The checks left undone, under a heading of their own, each with what it waits for.
+    if (!undone.empty()) {
+        table.rows.push_back(TableRow{
+            {RichText("以下各项未验算(设计人未给出所需参数)"), {}, {}, {}, {}, {}}, false});
+        for (const CheckRecord* r : undone) {
+            std::string needs(fieldCaption(missingInput2021(r->id, c.input.inputs2021.conditions)));
+            table.rows.push_back(
+                TableRow{{RichText(r->what), RichText(r->clause), RichText("—"),
+                          RichText("需" + needs), RichText("—"), RichText("未验算")},
+                         false});
+        }
     }
     b.table(std::move(table));
     if (auto warning = scopeWarning2021(c.panel.seismic)) {

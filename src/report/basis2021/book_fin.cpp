@@ -5,6 +5,8 @@
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
+#include <cmath>
+
 namespace glassfin::book {
 namespace {
 
@@ -14,9 +16,10 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
     if (in.isLaminatedFin) {
-        writeQuantity(b, {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6",
-                          symbol("l", "t"), RichText("t").sub("1").text("+t").sub("2"),
-                          n(in.finT1).text("+").append(n(in.finT2)), s.lt, Unit::Millimetre});
+        writeQuantity(b,
+                      {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6", symbol("l", "t"),
+                       RichText("t").sub("1").text("+t").sub("2"),
+                       given(in.finT1).text("+").append(given(in.finT2)), s.lt, Unit::Millimetre});
     } else {
         writeQuantity(b, {"玻璃肋截面厚度",
                           "JGJ102-2003 7.3.1",
@@ -37,17 +40,23 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                    Unit::NewtonPerSquareMillimetre});
     writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
                      s.k);
-    b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。"));
-    writeQuantity(b,
-                  {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
-                   RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
-                   RichText("√(")
-                       .append(product({"3", n(s.q / 1000), n(1000 * s.a), power(1000 * s.b, 2)}))
-                       .text("/(")
-                       .append(product({k(s.k), n(s.fg), n(s.lt)}))
-                       .text("))"),
-                   s.hr, Unit::Millimetre});
+    b.paragraph(
+        "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。");
+    b.paragraph(RichText(
+        "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
+        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
+    writeQuantity(
+        b, {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
+            RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
+            RichText("√(")
+                .append(product({"3", n(s.q / 1000), given(1000 * s.a), power(1000 * s.b, 2)}))
+                .text("/(")
+                .append(product({k(s.k), n(s.fg), given(s.lt)}))
+                .text("))"),
+            std::sqrt(3 * (s.q / 1000) * (1000 * s.a) * (1000 * s.b) * (1000 * s.b) /
+                      (s.k * s.fg * s.lt)),
+            Unit::Millimetre});
+    writeFinLoad2021(b, c);
     writeQuantity(b, {RichText("程序建议截面高度, 取h")
                           .sub("r")
                           .text("与")
@@ -76,7 +85,7 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {"选用截面高度下玻璃肋的弯曲应力", "JGJ102-2003 7.3.2", RichText("σ"),
             RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
-            n(s.fg).text("×(").append(n(s.hr)).text("/").append(n(s.Lbxz)).text(")").sup("2"),
+            n(s.fg).text("×(").append(n(s.hr)).text("/").append(given(s.Lbxz)).text(")").sup("2"),
             s.sigma, Unit::NewtonPerSquareMillimetre});
     writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
@@ -92,31 +101,34 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
     const FinDeflection2021& d = c.checks.deflection;
     const FinSizing2021& s = c.sizing;
     chapters.section("玻璃肋挠度");
+    if (!kinds::isSingleFin(c.input.finType)) {
+        b.paragraph("双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。");
+    }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
                      d.c);
-    writeQuantity(b,
-                  {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
-                       .append(k(elasticModulus))
-                       .unit(Unit::NewtonPerSquareMillimetre),
-                   "JGJ102-2003 7.3.3", symbol("d", "f1"),
-                   RichText("cw")
-                       .sub("k")
-                       .text("ab")
-                       .sup("4")
-                       .text("/(El")
-                       .sub("t")
-                       .text("L")
-                       .sub("bxz")
-                       .sup("3")
-                       .text(")"),
-                   product({k(d.c), n(c.panel.wind.Wk / 1000), n(1000 * s.a), power(1000 * s.b, 4)})
-                       .text("/(")
-                       .append(product({k(elasticModulus), n(s.lt), power(d.Lbxz, 3)}))
-                       .text(")"),
-                   d.df1, Unit::Millimetre});
+    writeQuantity(
+        b, {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                .append(k(elasticModulus))
+                .unit(Unit::NewtonPerSquareMillimetre),
+            "JGJ102-2003 7.3.3", symbol("d", "f1"),
+            RichText("cw")
+                .sub("k")
+                .text("ab")
+                .sup("4")
+                .text("/(El")
+                .sub("t")
+                .text("L")
+                .sub("bxz")
+                .sup("3")
+                .text(")"),
+            product({k(d.c), n(c.panel.wind.Wk / 1000), given(1000 * s.a), power(1000 * s.b, 4)})
+                .text("/(")
+                .append(product({k(elasticModulus), given(s.lt), power(d.Lbxz, 3)}))
+                .text(")"),
+            d.df1, Unit::Millimetre});
     writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
                       RichText("b/").append(k(finDeflectionDivisor)),
-                      n(1000 * s.b).text("/").append(k(finDeflectionDivisor)), d.dfLim1,
+                      given(1000 * s.b).text("/").append(k(finDeflectionDivisor)), d.dfLim1,
                       Unit::Millimetre});
     writeCheck(b, record2021(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
@@ -134,13 +146,13 @@ void writeStability(Chapters& chapters, const Case2021& c) {
                         .append(k(stabilityRequiredHeight))
                         .unit(Unit::Metre)
                         .text("时应进行平面外稳定验算 (JGJ102-2003 7.3.7)");
-    RichText line = RichText("    b = ").append(n(s.b)).unit(Unit::Metre);
+    RichText line = RichText("    b = ").append(given(s.b)).unit(Unit::Metre);
     switch (r.verdict) {
     case Verdict::advised:
         rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
         line.text(" > ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
         break;
-    case Verdict::notComputed:
+    case Verdict::fails:
         rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
         line.text(" > ").append(k(stabilityRequiredHeight)).unit(Unit::Metre);
         line.text(", 比值 ").append(n(r.ratio)).text(", ");
@@ -165,19 +177,14 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SupportHeight2021& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
-    RichText rule("落地式(下端支承)全玻幕墙的最大高度 (JGJ102-2003 表7.1.1): ");
-    for (std::size_t i = 0; i < standingHeightBands2021.size(); ++i) {
-        const StandingHeightBand2021& band = standingHeightBands2021[i];
-        rule.text(i == 0 ? "玻璃厚度" : "、").append(k(band.fromThickness));
-        if (i + 1 < standingHeightBands2021.size()) {
-            rule.text("~").append(k(standingHeightBands2021[i + 1].fromThickness - 1));
-            rule.unit(Unit::Millimetre).text("时");
-        } else {
-            rule.unit(Unit::Millimetre).text("及以上时");
-        }
-        rule.append(k(band.maxHeight)).unit(Unit::Metre);
-    }
-    b.paragraph(rule.text("; 超过时应悬挂在主体结构上(吊挂式)。"));
+    // The table as printed, then the program's own reading of the thicknesses it leaves out.
+    b.paragraph("7.1.1 玻璃高度大于表 7.1.1 限值的全玻幕墙应悬挂在主体结构上。");
+    b.table(Table{
+        {{"玻璃厚度(mm)", "10, 12", "15", "19"}}, {TableRow{{"最大高度(m)", "4", "5", "6"}}}, {}});
+    b.paragraph(
+        "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm ≤ t < 19 mm 取 "
+        "5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。厚度取面板与肋中较薄者（两片面板取"
+        "较薄片，夹层肋取较薄片）。");
     writeQuantity(b, {"面板与玻璃肋中最薄的玻璃厚度",
                       "JGJ102-2003 7.1.1",
                       symbol("t", "min"),
@@ -193,7 +200,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                         .text(", 表7.1.1未作规定, 本计算按不满足计, 应采用吊挂式。")
                         .red());
         b.paragraph(RichText("    b = ")
-                        .append(n(h.b))
+                        .append(given(h.b))
                         .unit(Unit::Metre)
                         .text(", 玻璃厚度")
                         .append(n(h.thickness))
@@ -235,7 +242,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                        Unit::Millimetre});
         writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
                           RichText("f"), RichText("qa/(2t").sub("j").text(")"),
-                          product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)})
+                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
                               .text("/(2×")
                               .append(n(s.tj))
                               .text(")"),
@@ -248,11 +255,12 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                           {},
                           s.tj,
                           Unit::Millimetre});
-        writeQuantity(
-            b,
-            {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"), RichText("qa/l").sub("t"),
-             product({n(c.panel.seismic.q / 1000), n(1000 * c.input.a)}).text("/").append(n(s.tj)),
-             s.f, Unit::NewtonPerSquareMillimetre});
+        writeQuantity(b, {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"),
+                          RichText("qa/l").sub("t"),
+                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
+                              .text("/")
+                              .append(n(s.tj)),
+                          s.f, Unit::NewtonPerSquareMillimetre});
     }
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       "JGJ102-2003 5.6.2",
@@ -262,6 +270,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                       s.f1,
                       Unit::NewtonPerSquareMillimetre});
     writeCheck(b, record2021(c, CheckId::sealant), RichText("f"), symbol("f", "1"));
+    writeSealantConditions2021(chapters, c);
 }
 
 } // namespace glassfin::book

@@ -63,6 +63,13 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     auto& rows = table.rows;
     rows.push_back(row("工程名称", RichText(in.projectName)));
     rows.push_back(row("工程地点", RichText(in.city)));
+    const DesignConditions2021& conditions = c.input.inputs2021.conditions;
+    if (!conditions.designOrg.empty()) {
+        rows.push_back(row("设计单位", RichText(conditions.designOrg)));
+    }
+    if (!conditions.projectNumber.empty()) {
+        rows.push_back(row("工程编号", RichText(conditions.projectNumber)));
+    }
     rows.push_back(
         row("基本风压W0",
             withOrigin(RichText(in.W0Text).unit(Unit::KiloNewtonPerSquareMetre), c.origins.W0)));
@@ -90,7 +97,7 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("玻璃肋型式", RichText(in.finType)));
     rows.push_back(row("胶缝型式", RichText(in.finStyle)));
     rows.push_back(
-        row("选用玻璃肋截面高度Lbxz", bookNumber(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
+        row("选用玻璃肋截面高度Lbxz", given(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
     chapters.book().table(std::move(table));
 }
 

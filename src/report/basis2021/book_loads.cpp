@@ -11,22 +11,22 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     const WindLoad2021& w = c.panel.wind;
     const TerrainProfile2021& profile = terrainProfile2021(*terrainCategory(c.input.terrain));
     chapters.chapter("风荷载");
-    b.paragraph("幕墙玻璃直接承受风荷载, 按围护结构计算, 不考虑从属面积折减(GB50009-2012 8.3.4)。");
+    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。");
 
     chapters.section("风压高度变化系数");
     writeQuantity(b,
                   {"计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
                    RichText("z"), RichText("min(max(Z, z").sub("s").text("), z").sub("G").text(")"),
                    RichText("min(max(")
-                       .append(n(c.input.Z))
+                       .append(given(c.input.Z))
                        .text(", ")
                        .append(k(profile.cutOffHeight))
                        .text("), ")
                        .append(k(profile.gradientHeight))
                        .text(")"),
                    w.z, Unit::Metre});
-    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度", "GB50009-2012 8.2.1",
-                      symbol("μ", "z"),
+    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度",
+                      "GB50009-2012 第8.2.1条条文说明公式", symbol("μ", "z"),
                       // Category B's factor is 1 and is not written.
                       (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
                           .text("(z/10)")
@@ -39,16 +39,16 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                       w.muZ, std::nullopt});
 
     chapters.section("阵风系数");
-    writeQuantity(b,
-                  {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", "GB50009-2012 8.6.1",
-                   symbol("β", "gz1"), RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
-                   RichText("1+")
-                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
-                       .text("×(")
-                       .append(n(w.z))
-                       .text("/10)")
-                       .sup("-" + constantText(profile.alpha)),
-                   w.betaGzTable, std::nullopt});
+    writeQuantity(b, {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α",
+                      "GB50009-2012 第8.6.1条条文说明公式", symbol("β", "gz1"),
+                      RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
+                      RichText("1+")
+                          .append(product({"2", k(peakFactor2021), k(profile.I10)}))
+                          .text("×(")
+                          .append(n(w.z))
+                          .text("/10)")
+                          .sup("-" + constantText(profile.alpha)),
+                      w.betaGzTable, std::nullopt});
     writeQuantity(b, {"围护结构阵风系数的下限", "GB55001-2021 4.6.5", symbol("β", "gz,min"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√μ").sub("z"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√").append(n(w.muZ)),
@@ -115,7 +115,8 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
         b, {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
                 (noEarthquake ? ", 不计地震作用"
                               : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
-            "GB55002-2021 4.2.2, GB50011-2010(2016年版) 附录A",
+            "GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
+            "区划一致）",
             symbol("α", "max"),
             {},
             {},
@@ -126,10 +127,10 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
     }
 
     chapters.section("垂直于玻璃平面的水平地震作用");
-    writeQuantity(b,
-                  {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
-                   RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
-                   product({k(glassUnitWeight), n(c.input.t)}), s.GAK, Unit::NewtonPerSquareMetre});
+    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
+                      RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
+                      product({k(glassUnitWeight), given(c.input.t)}), s.GAK,
+                      Unit::NewtonPerSquareMetre});
     writeQuantity(b,
                   {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
                    symbol("q", "Ek"),
@@ -143,11 +144,10 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
                       Unit::KiloNewtonPerSquareMetre});
 
     chapters.section("荷载组合");
-    b.paragraph("风荷载起控制作用, 按JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
+    b.paragraph("JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
-                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) +
-                "; GB55002-2021 4.3.2以地震作用为主的组合对风荷载控制的幕墙较小, "
-                "本计算取两者中的较大者, 即上述组合。");
+                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) + "。");
+    writeCombinationNote2021(b, c);
     writeQuantity(
         b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
             RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),

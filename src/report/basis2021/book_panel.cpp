@@ -75,7 +75,7 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
                     .text("t")
                     .sub(j)
                     .text("/1000"),
-                product({k(betaE), n(c.panel.seismic.alphaMax), k(glassUnitWeight), n(pane.t)})
+                product({k(betaE), n(c.panel.seismic.alphaMax), k(glassUnitWeight), given(pane.t)})
                     .text("/1000"),
                 pane.qEk, Unit::KiloNewtonPerSquareMetre});
     } else {
@@ -94,32 +94,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
     double a = 1000 * c.input.a;
     chapters.section(names.title + "强度");
     writeShares(b, c, i, names);
-    writeQuantity(
-        b,
-        {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k" + j),
-         RichText("ψ").sub("w").text("w").sub("k" + j).text("+ψ").sub("E").text("q").sub("Ek" + j),
-         product({k(windCombinationFactor2021), n(pane.wk)})
-             .text("+")
-             .append(product({k(seismicCombinationFactor), n(pane.qEk)})),
-         pane.qk, Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", j),
-                      RichText("ψ")
-                          .sub("w")
-                          .text("γ")
-                          .sub("w")
-                          .text("w")
-                          .sub("k" + j)
-                          .text("+ψ")
-                          .sub("E")
-                          .text("γ")
-                          .sub("Eh")
-                          .text("q")
-                          .sub("Ek" + j),
-                      product({k(windCombinationFactor2021), k(windPartialFactor2021), n(pane.wk)})
-                          .text("+")
-                          .append(product({k(seismicCombinationFactor), k(seismicPartialFactor2021),
-                                           n(pane.qEk)})),
-                      pane.q, Unit::KiloNewtonPerSquareMetre});
+    writePaneLoads2021(b, c, i, j);
     writeQuantity(
         b, {RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")
                 .append(k(s.E))
@@ -154,6 +129,7 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                       {},
                       pane.fg,
                       Unit::NewtonPerSquareMillimetre});
+    writePaneCombinations2021(b, c, i, j);
     writeCheck(b, record2021(c, names.recordId), symbol("σ", j), symbol("f", "g" + j));
 }
 

@@ -1,5 +1,8 @@
 #include "report/basis2021/book_writing.h"
 
+#include "calc/basis2021/clause_checks.h"
+#include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/support_height.h"
 #include "report/book_number.h"
 
 #include <array>
@@ -7,8 +10,9 @@
 namespace glassfin::book {
 namespace {
 
-constexpr std::array<std::string_view, 12> chineseOrdinals{"一", "二", "三", "四", "五",   "六",
-                                                           "七", "八", "九", "十", "十一", "十二"};
+constexpr std::array<std::string_view, 16> chineseOrdinals{
+    "一", "二", "三",   "四",   "五",   "六",   "七",   "八",
+    "九", "十", "十一", "十二", "十三", "十四", "十五", "十六"};
 
 // The book's words. A check glassfin does not compute says whether the code asks for it.
 struct BookWord {
@@ -18,17 +22,17 @@ struct BookWord {
 // In the 结论 table.
 constexpr VerdictWords<BookWord> conclusionWords{{{
     {"满足", "无需验算"},
-    {"不满足", "不满足"},
+    {"不满足", "未验算,不满足"},
     {"不满足(建议性条文)", "宜另行验算"},
-    {"未验算,不满足", "未验算,不满足"},
+    {"未验算", "未验算"},
     {"不满足(厚度小于10mm)", "不满足(厚度小于10mm)"},
 }}};
 // After the check's name at the end of a check's line.
 constexpr VerdictWords<BookWord> sentenceWords{{{
     {"满足要求。", "无需验算。"},
-    {"不满足要求!", "不满足要求!"},
+    {"不满足要求!", "未验算, 不满足要求!"},
     {"不满足建议值(建议性条文, 不计入结论)。", "宜另行验算(建议性条文, 不计入结论)。"},
-    {"未验算, 不满足要求!", "未验算, 不满足要求!"},
+    {"未验算(设计人未给出所需参数)。", "未验算(设计人未给出所需参数)。"},
     {"不满足要求!", "不满足要求!"},
 }}};
 
@@ -101,6 +105,7 @@ std::optional<Unit> recordUnit(CheckId id) {
         return Unit::Millimetre;
     case CheckUnit::metre:
         return Unit::Metre;
+    case CheckUnit::kiloNewton: // the book has no unit of force: the clamps print bare values
     case CheckUnit::none:
         break;
     }
@@ -145,8 +150,16 @@ RichText k(double constant) {
     return RichText(constantText(constant));
 }
 
+RichText given(double x) {
+    std::string text = constantText(x);
+    auto point = text.find('.');
+    bool short_ = text.find_first_of("e") == std::string::npos &&
+                  (point == std::string::npos || text.size() - point - 1 <= 3);
+    return short_ ? RichText(text) : n(x);
+}
+
 RichText power(double x, int exponent) {
-    return RichText("(").append(n(x)).text(")").sup(std::to_string(exponent));
+    return RichText("(").append(given(x)).text(")").sup(std::to_string(exponent));
 }
 
 RichText product(std::initializer_list<RichText> factors) {

@@ -20,6 +20,9 @@ RichText symbol(std::string_view base, std::string_view subscript = {});
 RichText n(double x);
 // A value with its unit, "18.123N/mm²".
 RichText valueWithUnit(double value, std::optional<Unit> unit);
+// An input as the engineer gave it (1200, 1.5, 8): its shortest exact form while that has no
+// more than three decimals; a value worked from inputs (a cube root) with three decimals.
+RichText given(double x);
 // An engine constant in its shortest exact form (1.4, 0.125, 72000).
 RichText k(double constant);
 // (1000a)⁴ and the like: a value raised to a power, the power a real superscript.

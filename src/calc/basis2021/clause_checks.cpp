@@ -1,0 +1,56 @@
+#include "calc/basis2021/clause_checks.h"
+
+#include "calc/basis2021/premises.h"
+#include "calc/input/conditions_messages.h"
+#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
+
+namespace glassfin {
+
+CheckRecord finMinThicknessRecord2021(double lt) {
+    return checkRecord(CheckId::finMinThickness, "JGJ102-2003 7.3.1", minimumFinThickness, lt);
+}
+
+CheckRecord windTunnelRecord2021(double Z) {
+    return advisoryRecord(CheckId::windTunnel, "JGJ102-2003 5.3.3", Z, windTunnelHeight);
+}
+
+std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,
+                                                  const DesignConditions2021& c) {
+    if (!c.impactZone) {
+        return std::nullopt;
+    }
+    if (input.panelKind == kinds::floatGlass) {
+        return safetyGlassStop(Field::panelKind);
+    }
+    if (input.panelKind == kinds::insulating && input.panelPlyKind == kinds::floatGlass) {
+        return safetyGlassStop(Field::panelPlyKind);
+    }
+    return std::nullopt;
+}
+
+std::optional<InputStop> finSafetyGlassRule2021(const DesignInput& input,
+                                                const DesignConditions2021& c) {
+    if (c.impactZone && input.finKind == kinds::floatGlass) {
+        return safetyGlassStop(Field::finKind);
+    }
+    return std::nullopt;
+}
+
+Field missingInput2021(CheckId id, const DesignConditions2021& c) {
+    if (id == CheckId::clampPanel || id == CheckId::clampFin) {
+        return Field::clampRatedLoad;
+    }
+    if (id == CheckId::sealantMovement && c.jointThickness) {
+        return Field::driftLimit;
+    }
+    if (id == CheckId::sealantThicknessMin || id == CheckId::sealantMovement) {
+        return Field::jointThickness;
+    }
+    if (id == CheckId::channelGap) {
+        return Field::channelGap;
+    }
+    return id == CheckId::bottomGap ? Field::bottomGap : Field::faceGap;
+}
+
+} // namespace glassfin

@@ -1,0 +1,31 @@
+#pragma once
+// The single-clause checks and the rule of the 2021 conditions: the fin's least thickness
+// (JGJ102-2003 7.3.1), the wind-tunnel advice (5.3.3), safety glass where people crowd or
+// impact is likely (4.4.4), and what a check left undone waits for.
+
+#include "calc/checks/check_record.h"
+#include "calc/input/design_conditions_2021.h"
+#include "calc/input/messages.h"
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct DesignInput;
+
+// 12 / lt, JGJ102-2003 7.3.1.
+CheckRecord finMinThicknessRecord2021(double lt);
+// Z / 200, advisory, JGJ102-2003 5.3.3.
+CheckRecord windTunnelRecord2021(double Z);
+
+// JGJ102-2003 4.4.4: float glass (or an insulating panel of float panes) in an impact zone.
+std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,
+                                                  const DesignConditions2021& conditions);
+std::optional<InputStop> finSafetyGlassRule2021(const DesignInput& input,
+                                                const DesignConditions2021& conditions);
+
+// The input a record not computed waits for.
+Field missingInput2021(CheckId id, const DesignConditions2021& conditions);
+
+} // namespace glassfin

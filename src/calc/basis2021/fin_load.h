@@ -1,0 +1,41 @@
+#pragma once
+// The fin's design line load: the panel's load of each combination over the span a, with the
+// fin's own seismic action added in the seismic combinations (JGJ102-2003 5.3.6, 5.4.1-2;
+// GB55002-2021 4.3.2), and the depth it requires (7.3.2). The fin's own weight grows with its
+// depth, so the depth offered is the least whole millimetre that carries it.
+
+#include "calc/basis2021/combination.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct FinSizing2021;
+
+struct FinLoad2021 {
+    double Lbxz = 0;                                // mm, the depth the own weight is taken at
+    double qEkFin = 0;                              // kN/m per fin, 5 αmax γg lt Lbxz
+    std::array<double, combinationCount2021> Wds{}; // kN/m
+    double Wd = 0;                                  // kN/m, the largest
+    Combination2021 governing = Combination2021::nonSeismic;
+    double hr = 0; // mm
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+// qEk,fin = βE αmax γg lt Lbxz / 10⁶, kN/m.
+double finSeismicLoad2021(double alphaMax, double lt, double Lbxz);
+
+// `panel` the panel's combinations; `wk`, `qEk` the panel's standard loads, kN/m²; `finCount`
+// 1 单肋 or 2 双肋.
+FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                        double finCount, const FinSizing2021& sizing, double Lbxz);
+
+// The least whole millimetre h ≥ 100, from the depth of the panel's load alone, whose hr at
+// depth h is not above h.
+double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
+                           double finCount, const FinSizing2021& sizing);
+
+} // namespace glassfin

@@ -1,0 +1,40 @@
+#pragma once
+// The wall's movement: the in-plane drift the wall is designed for, the glass's thermal
+// lengthening and the gaps around the glass (JGJ102-2003 4.2.6, 5.1.3, 5.2.10, 7.1.2, 7.1.6).
+
+#include "calc/checks/check_record.h"
+#include "calc/input/design_conditions_2021.h"
+
+#include <optional>
+#include <vector>
+
+namespace glassfin {
+
+struct DesignInput;
+
+inline constexpr double glassExpansion2021 = 1.00e-5;    // /°C, upper value of JGJ102-2003 5.2.10
+inline constexpr double yearlyTemperatureRange2021 = 80; // °C, JGJ102-2003 4.3.9 commentary
+inline constexpr double seismicDriftMultiple2021 = 3;    // 3θ in seismic design, 4.2.6
+inline constexpr double minimumGap2021 = 8;              // mm, JGJ102-2003 7.1.6, 7.1.2
+
+struct Movement2021 {
+    std::optional<double> n;  // θ = 1/n
+    double driftMultiple = 1; // 1 or 3
+    double gamma = 0;         // in-plane drift angle the wall is designed for
+    double inPlane = 0;       // mm, γ × b
+    double deltaT = 0;        // mm, the glass's thermal lengthening over its height
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+double thermalLengthening2021(double b);
+
+Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& conditions,
+                          bool seismic);
+
+// face_gap, channel_gap (advisory) and, for a hung wall, bottom_gap; each not computed without
+// its gap.
+void appendGapRecords2021(const Movement2021& movement, const DesignConditions2021& conditions,
+                          bool hung, std::vector<CheckRecord>& records);
+
+} // namespace glassfin

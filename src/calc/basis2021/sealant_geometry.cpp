@@ -1,0 +1,59 @@
+#include "calc/basis2021/sealant_geometry.h"
+
+#include "calc/basis2021/sealant_joint.h"
+#include "calc/checks/not_computed.h"
+#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
+#include "calc/input/range_check.h"
+
+#include <cmath>
+
+namespace glassfin {
+
+double codeJointWidth2021(const DesignInput& input) {
+    return input.finStyle == kinds::flushStyle ? panelJointThickness2021(input) : input.lt;
+}
+
+SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignConditions2021& c) {
+    SealantGeometry2021 g;
+    g.codeWidth = codeJointWidth2021(input);
+    g.w = c.jointWidth.value_or(g.codeWidth);
+    g.widened = c.jointWidth && *c.jointWidth != g.codeWidth;
+    g.ts = c.jointThickness;
+    g.delta = c.sealantDelta;
+    g.deltaAssumed = !c.sealantDeltaGiven;
+    g.n = c.driftLimit;
+    g.spanEdge = c.movementEdge == MovementEdge::span;
+    g.hg = 1000 * (g.spanEdge ? input.a : input.b);
+    if (g.n) {
+        g.us = g.hg / *g.n;
+        g.tsRequired = g.us / std::sqrt(g.delta * (2 + g.delta));
+    }
+    return g;
+}
+
+std::optional<std::string_view> SealantGeometry2021::outOfRange() const {
+    return firstOutOfRange({{"us", us}, {"ts,req", tsRequired}});
+}
+
+void appendSealantGeometryRecords2021(const SealantGeometry2021& g,
+                                      std::vector<CheckRecord>& records) {
+    records.push_back(
+        checkRecord(CheckId::sealantWidthMin, "JGJ102-2003 5.6.1", minimumSealantWidth2021, g.w));
+    constexpr std::string_view thicknessClause = "JGJ102-2003 7.4.2";
+    constexpr std::string_view movementClause = "JGJ102-2003 5.6.5";
+    if (!g.ts) {
+        records.push_back(notComputedRecord(CheckId::sealantThicknessMin, thicknessClause));
+        records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));
+        return;
+    }
+    records.push_back(checkRecord(CheckId::sealantThicknessMin, thicknessClause,
+                                  minimumSealantThickness2021, *g.ts));
+    if (!g.n) {
+        records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));
+        return;
+    }
+    records.push_back(checkRecord(CheckId::sealantMovement, movementClause, g.tsRequired, *g.ts));
+}
+
+} // namespace glassfin

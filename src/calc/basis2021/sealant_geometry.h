@@ -1,0 +1,45 @@
+#pragma once
+// The structural joint's geometry: its width and thickness minimums and the thickness the
+// main structure's drift requires (JGJ102-2003 5.6.1, 5.6.5, 7.4.2-3, 7.4.3).
+
+#include "calc/checks/check_record.h"
+#include "calc/input/design_conditions_2021.h"
+
+#include <optional>
+#include <vector>
+
+namespace glassfin {
+
+struct DesignInput;
+
+inline constexpr double minimumSealantWidth2021 = 7;     // mm, JGJ102-2003 5.6.1
+inline constexpr double minimumSealantThickness2021 = 6; // mm, JGJ102-2003 7.4.2-3, 5.6.1
+
+struct SealantGeometry2021 {
+    double codeWidth = 0;     // mm, tj (平齐或突出式) or lt (骑缝或后置式)
+    double w = 0;             // mm, the width the joint has
+    bool widened = false;     // a width other than the code's: strips of 7.4.3
+    std::optional<double> ts; // mm
+    double delta = 0;         // δ
+    bool deltaAssumed = true; // the default, not the maker's value
+    std::optional<double> n;  // θ = 1/n
+    bool spanEdge = false;    // hg = a rather than b
+    double hg = 0;            // mm
+    double us = 0;            // mm, θ hg
+    double tsRequired = 0;    // mm, us / √(δ(2 + δ))
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+// The code's bond width: the panel glass at the joint (two joints) or the fin's thickness.
+double codeJointWidth2021(const DesignInput& input);
+
+SealantGeometry2021 sealantGeometry2021(const DesignInput& input,
+                                        const DesignConditions2021& conditions);
+
+// sealant_width_min, sealant_thickness_min and sealant_movement; the last two not computed
+// without the thickness (and the drift limit).
+void appendSealantGeometryRecords2021(const SealantGeometry2021& geometry,
+                                      std::vector<CheckRecord>& records);
+
+} // namespace glassfin

@@ -1,0 +1,212 @@
+#include "calc/input/design_conditions_2021.h"
+
+#include "calc/input/conditions_messages.h"
+#include "calc/text/numbers.h"
+
+#include <cmath>
+
+namespace glassfin {
+namespace {
+
+using namespace conditions2021;
+
+// The index of the field's text among its list's entries; none for another text.
+std::optional<std::size_t> entryIndex(std::string_view text, Field field) {
+    auto entries = listEntries(field);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] == text) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+struct ConditionReader {
+    const FieldSource& fields;
+    std::string decimalPoint = fields.decimalPoint();
+    std::optional<InputStop> stop{};
+
+    // A list's entry as its index, leaving `index` alone when a stop is already set.
+    template <typename T> void entry(Field field, T& value) {
+        if (stop) {
+            return;
+        }
+        std::string_view text = fields.text(field);
+        if (text == startValue(field)) {
+            return; // the default the conditions hold already
+        }
+        auto index = entryIndex(text, field);
+        if (!index) {
+            stop = notAnEntryStop(field);
+            return;
+        }
+        value = static_cast<T>(*index);
+    }
+
+    // A number, or none for a blank field or one at its start value, which the conditions
+    // hold already: most cases never change them, and each parse costs.
+    std::optional<double> optionalNumber(Field field) {
+        if (stop) {
+            return std::nullopt;
+        }
+        std::string_view text = fields.text(field);
+        if (text == startValue(field)) {
+            return std::nullopt;
+        }
+        if (text.find_first_not_of(' ') == std::string_view::npos) {
+            return std::nullopt;
+        }
+        auto value = localeNumber(text, decimalPoint);
+        if (!value) {
+            stop = notANumberStop(field);
+        } else if (!std::isfinite(*value)) {
+            stop = fieldOutOfRangeStop(field);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    std::optional<double> positive(Field field) {
+        auto value = optionalNumber(field);
+        if (value && !(*value > 0)) {
+            stop = notPositiveStop(field);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    std::optional<double> gap(Field field) {
+        auto value = optionalNumber(field);
+        if (value && !(*value > 0)) {
+            stop = gapStop(field);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // A whole count of at least 1; a blank field keeps the default.
+    void count(Field field, int& value) {
+        auto given = optionalNumber(field);
+        if (!given) {
+            return;
+        }
+        if (!(*given >= 1) || *given != std::floor(*given) || *given > 1000) {
+            stop = notWholeCountStop(field);
+            return;
+        }
+        value = static_cast<int>(*given);
+    }
+};
+
+// ηh: flat ground none; hills take H and tanα, or a factor of at least 1.0 by hand; a basin
+// or a valley mouth a factor by hand, at least GB55001-2021 4.6.6's floors.
+void readTopography(ConditionReader& read, DesignConditions2021& c) {
+    read.entry(Field::topography, c.topography);
+    c.hillHeight = read.positive(Field::hillHeight);
+    c.hillSlope = read.positive(Field::hillSlope);
+    c.topoFactor = read.positive(Field::topoFactor);
+    if (read.stop) {
+        return;
+    }
+    std::string_view name = topographyText(c.topography);
+    std::string by = std::string(name) + "地形";
+    switch (c.topography) {
+    case Topography::flat:
+        return;
+    case Topography::peak:
+    case Topography::slope:
+        if (c.topoFactor) {
+            if (*c.topoFactor < lowestHillFactor) {
+                read.stop = belowFloorStop(Field::topoFactor, "1.0", "GB55001-2021 4.6.6");
+            }
+            return;
+        }
+        if (!c.hillHeight) {
+            read.stop = requiredByStop(Field::hillHeight, by);
+        } else if (!c.hillSlope) {
+            read.stop = requiredByStop(Field::hillSlope, by);
+        }
+        return;
+    case Topography::basin:
+    case Topography::valley: {
+        bool basin = c.topography == Topography::basin;
+        if (!c.topoFactor) {
+            read.stop = requiredByStop(Field::topoFactor, by);
+        } else if (*c.topoFactor < (basin ? lowestBasinFactor : lowestValleyFactor)) {
+            read.stop =
+                belowFloorStop(Field::topoFactor, basin ? "0.75" : "1.20", "GB55001-2021 4.6.6");
+        }
+        return;
+    }
+    }
+}
+
+} // namespace
+
+std::string_view safetyGradeText(SafetyGrade grade) {
+    return safetyGrades[static_cast<std::size_t>(grade)];
+}
+
+std::string_view topographyText(Topography topography) {
+    return topographies[static_cast<std::size_t>(topography)];
+}
+
+std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
+                                                  DesignConditions2021& c) {
+    // Every condition at its default first: a field at its start value is not read again.
+    c = DesignConditions2021{};
+    ConditionReader read{fields};
+    read.entry(Field::safetyGrade, c.safetyGrade);
+    std::size_t life = 1;
+    read.entry(Field::workingLife, life);
+    constexpr int lives[] = {25, 50, 100};
+    c.workingLife = lives[life];
+    readTopography(read, c);
+    if (auto dir = read.optionalNumber(Field::windDirFactor)) {
+        if (!(*dir >= lowestWindDirFactor && *dir <= highestWindDirFactor)) {
+            read.stop = notWithinStop(Field::windDirFactor, "0.8~2.0");
+        } else {
+            c.windDirFactor = *dir;
+        }
+    }
+    read.count(Field::clampsPerPanel, c.clampsPerPanel);
+    read.count(Field::clampsPerFin, c.clampsPerFin);
+    c.clampRatedLoad = read.positive(Field::clampRatedLoad);
+    read.entry(Field::selfWeightPath, c.selfWeightPath);
+    read.entry(Field::sealantType, c.sealantType);
+    std::size_t coated = 0;
+    read.entry(Field::coatedGlass, coated);
+    c.coatedGlass = coated == 1;
+    c.jointWidth = read.positive(Field::jointWidth);
+    c.jointThickness = read.positive(Field::jointThickness);
+    if (auto delta = read.optionalNumber(Field::sealantDelta)) {
+        if (!(*delta > 0 && *delta <= 1)) {
+            read.stop = notWithinStop(Field::sealantDelta, "0~1");
+        } else {
+            c.sealantDelta = *delta;
+            c.sealantDeltaGiven = *delta != DesignConditions2021{}.sealantDelta;
+        }
+    }
+    if (auto n = read.optionalNumber(Field::driftLimit)) {
+        if (!(*n >= 1)) {
+            read.stop = belowFloorStop(Field::driftLimit, "1", "θ=1/n");
+        } else {
+            c.driftLimit = n;
+        }
+    }
+    read.entry(Field::movementEdge, c.movementEdge);
+    c.faceGap = read.gap(Field::faceGap);
+    c.channelGap = read.gap(Field::channelGap);
+    c.bottomGap = read.gap(Field::bottomGap);
+    std::size_t impact = 0;
+    read.entry(Field::impactZone, impact);
+    c.impactZone = impact == 1;
+    c.designOrg = fields.text(Field::designOrg);
+    c.projectNumber = fields.text(Field::projectNumber);
+    if (!read.stop && c.sealantType == SealantType::acid && c.coatedGlass) {
+        return acidSealantOnCoatedGlassStop();
+    }
+    return read.stop;
+}
+
+} // namespace glassfin

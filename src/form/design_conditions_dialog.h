@@ -1,0 +1,34 @@
+#pragma once
+// 计算 → 设计条件…: the design conditions of the 2021 basis in five groups, each input with
+// its unit and the clause it serves. The dialog edits a copy of the case's texts; the window
+// takes them back only when the engineer confirms.
+
+#include "calc/input/field_source.h"
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+
+namespace glassfin {
+
+// The texts of a case by field; only the design conditions' places are read and written here.
+using ConditionTexts = std::array<std::string, fieldCount>;
+
+class DesignConditionsDialog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit DesignConditionsDialog(const ConditionTexts& texts, QWidget* parent = nullptr);
+    // The texts as the dialog holds them now.
+    ConditionTexts texts() const;
+
+  private:
+    void addGroup(const char* title, std::initializer_list<Field> fields);
+    ConditionTexts texts_;
+    std::array<QComboBox*, fieldCount> lists_{};
+    std::array<QLineEdit*, fieldCount> boxes_{};
+};
+
+} // namespace glassfin

@@ -1,0 +1,51 @@
+// 变形与构造: the in-plane drift, the glass's thermal lengthening and the gaps.
+
+#include "calc/basis2021/clause_checks.h"
+#include "calc/checks/not_computed.h"
+#include "calc/codes/jgj102.h"
+#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
+#include "report/basis2021/book_sections.h"
+#include "report/basis2021/book_statements.h"
+#include "report/book_number.h"
+
+namespace glassfin::book {
+
+void writeMovement2021(Chapters& chapters, const Case2021& c) {
+    Book& b = chapters.book();
+    const Movement2021& m = c.checks.movement;
+    bool hung = c.input.inputs2021.support == Support::hung;
+    chapters.chapter("变形与构造");
+    chapters.section("平面内变形");
+    if (m.n) {
+        b.paragraph(RichText("幕墙平面内变形性能按主体结构弹性层间位移角限值" +
+                             std::string(m.driftMultiple == 1 ? "" : "的3倍") +
+                             "设计(JGJ102-2003 4.2.6): γ = ")
+                        .append(n(m.gamma))
+                        .text(", Δ = γ×b = ")
+                        .append(n(m.inPlane))
+                        .text("mm, 由吊夹、槽口空隙及胶缝构造适应，本程序不计算。"));
+    } else {
+        b.paragraph("主体结构层间位移角限值未给出, 4.2.6 的平面内变形未计算。");
+    }
+    chapters.section("温度变形与空隙");
+    b.paragraph(
+        RichText(
+            "玻璃年温度变化ΔT取80°C, 线膨胀系数取1.00×10⁻⁵(JGJ102-2003 5.2.10, 4.3.9条文说明): "
+            "ΔT = 1.00×10⁻⁵×80×b = ")
+            .append(n(m.deltaT))
+            .text("mm。温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, "
+                  "其间温差变形不计; "
+                  "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。"));
+    writeRecordOrRequirement(b, c, CheckId::faceGap, RichText("8mm"), RichText("空隙"),
+                             "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文)");
+    writeRecordOrRequirement(b, c, CheckId::channelGap, RichText("8mm"), RichText("空隙"),
+                             "周边收口槽壁与玻璃面板或玻璃肋的空隙均不宜小于8mm(JGJ102 7.1.2)");
+    if (hung) {
+        writeRecordOrRequirement(
+            b, c, CheckId::bottomGap, RichText("ΔT"), RichText("空隙"),
+            "吊挂玻璃下端与下槽底的空隙尚应满足玻璃伸长变形的要求(JGJ102 7.1.2)");
+    }
+}
+
+} // namespace glassfin::book
