@@ -1,6 +1,7 @@
 #include "calc/basis2021/combination.h"
 
-#include "calc/basis2021/panel_strength.h"
+#include "calc/basis2021/pane_stress.h"
+#include "calc/basis2021/panel_theta.h"
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
 #include "calc/codes/jgj102_rules.h"

@@ -1,6 +1,6 @@
 #include "calc/basis2021/fin_load.h"
 
-#include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/fin_sizing.h"
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
 #include "calc/codes/jgj102.h"

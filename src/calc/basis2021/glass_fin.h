@@ -2,6 +2,7 @@
 // Glass fin: required depth, the checks of the chosen depth and the fin's stability
 // (JGJ102-2003 7.3.1-7.3.4, 7.3.6, 7.3.7).
 
+#include "calc/basis2021/fin_sizing.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
@@ -16,19 +17,6 @@ struct DesignInput;
 
 // The minimum depth of 100 mm (7.3.1), k (7.3.2), c (7.3.3), the limit b/200 (7.3.4) and the
 // heights of the stability rule (7.3.7) are in codes/jgj102.h.
-
-struct FinSizing2021 {
-    double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
-    double fg = 0;           // edge strength, N/mm²
-    double k = 0;            // 4 单肋, 8 双肋
-    double q = 0;            // the panel's design load, kN/m²
-    double a = 0;            // m, fin spacing
-    double b = 0;            // m, fin height between supports
-    double hr = 0;           // required depth, mm
-    double offeredWidth = 0; // mm, max(hr, 100) rounded up to a whole millimetre
-
-    std::optional<std::string_view> outOfRange() const;
-};
 
 // A monolithic fin by its thickness; a laminated fin the lower of its plies, each by its own.
 double finEdgeStrength2021(const DesignInput& input, Glass glass);

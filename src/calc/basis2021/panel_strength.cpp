@@ -21,10 +21,6 @@ double stiffnessShare2021(double ti, double t1, double t2) {
     return cube(ti) / (cube(t1) + cube(t2));
 }
 
-double paneStress2021(double q, double a, double eta, double thickness) {
-    return 6 * momentCoefficient * (q / 1000) * square(1000 * a) * eta / square(thickness);
-}
-
 PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a) {
     PaneStress2021 p;
     p.t = t;

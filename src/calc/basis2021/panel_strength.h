@@ -4,6 +4,7 @@
 
 #include "calc/basis2021/combination.h"
 #include "calc/basis2021/glass_strength.h"
+#include "calc/basis2021/pane_stress.h"
 #include "calc/basis2021/panel_theta.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
@@ -22,19 +23,6 @@ struct WindLoad2021;
 
 // E, m and the outer pane's share 1.1 (JGJ102-2003 5.2.8, 6.1.2, 6.1.5) are in
 // codes/jgj102.h, as both bases take them.
-
-struct PaneStress2021 {
-    double t = 0;     // pane thickness, mm
-    double share = 1; // r, the pane's share of the panel's load by stiffness
-    double fg = 0;    // the pane's own face strength, N/mm²
-    double wk = 0;    // wind share, kN/m²
-    double qEk = 0;   // seismic share, kN/m²
-    double qk = 0;    // standard combination, kN/m²
-    double q = 0;     // design combination, kN/m²
-    double theta = 0; // θ, from the standard combination
-    double eta = 1;   // η
-    double sigma = 0; // N/mm²
-};
 
 enum class PanelBuild { single, laminated, insulating };
 
@@ -61,9 +49,6 @@ PanelBuild panelBuild(const DesignInput& input);
 
 // ti³ / (t1³ + t2³), JGJ102-2003 6.1.4.
 double stiffnessShare2021(double ti, double t1, double t2);
-
-// σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1.
-double paneStress2021(double q, double a, double eta, double thickness);
 
 // A pane of thickness `t`, glass `glass`, carrying the given shares.
 PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a);

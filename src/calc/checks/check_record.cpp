@@ -1,7 +1,5 @@
 #include "calc/checks/check_record.h"
 
-#include "calc/checks/not_computed.h"
-
 #include "calc/text/numbers.h"
 
 namespace glassfin {
@@ -50,8 +48,9 @@ std::string_view summaryWord(const CheckRecord& r) {
 
 std::string checkSummary(const CheckRecord& r) {
     std::string line(r.what);
-    if (isNotComputed(r)) {
-        return line + " 未验算";
+    // A check left undone has no ratio to show.
+    if (r.verdict == Verdict::notComputed) {
+        return line + " " + std::string(summaryWord(r));
     }
     line += ' ';
     line += ratioSymbols(r.id);

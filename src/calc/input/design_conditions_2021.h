@@ -1,71 +1,14 @@
 #pragma once
-// The design conditions only the 2021 basis reads: the premises of the design (safety grade,
-// working life, topography, wind direction), the hanging clamps, the sealant joint's type and
-// geometry, the main structure's drift, the gaps around the glass and the place of the wall.
-// An input without a default that the engineer leaves blank has no value: its check is not
-// done, and the book says so.
+// The design conditions of the 2021 basis read from the fields.
 
+#include "calc/input/condition_entries_2021.h"
 #include "calc/input/field_source.h"
 #include "calc/input/messages.h"
 
-#include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace glassfin {
-
-enum class SafetyGrade { first, second, third };
-enum class Topography { flat, peak, slope, basin, valley };
-enum class SelfWeightPath { supports, joint };
-enum class SealantType { neutral, acid };
-enum class MovementEdge { height, span };
-
-namespace conditions2021 {
-inline constexpr std::array<std::string_view, 3> safetyGrades{"一级", "二级", "三级"};
-inline constexpr std::array<std::string_view, 3> workingLives{"25", "50", "100"};
-inline constexpr std::array<std::string_view, 5> topographies{"平坦", "山峰", "山坡", "盆地",
-                                                              "谷口"};
-inline constexpr std::array<std::string_view, 2> selfWeightPaths{"支承", "胶缝"};
-inline constexpr std::array<std::string_view, 2> sealantTypes{"中性", "酸性"};
-inline constexpr std::array<std::string_view, 2> noYes{"否", "是"};
-inline constexpr std::array<std::string_view, 2> movementEdges{"b", "a"};
-
-// The bounds the inputs are held to.
-inline constexpr double lowestWindDirFactor = 0.8;  // GB55001-2021 4.6.7
-inline constexpr double highestWindDirFactor = 2.0; // beyond it no record supports a factor
-inline constexpr double lowestBasinFactor = 0.75;   // GB55001-2021 4.6.6
-inline constexpr double lowestValleyFactor = 1.20;  // GB55001-2021 4.6.6
-inline constexpr double lowestHillFactor = 1.0;     // GB55001-2021 4.6.6
-} // namespace conditions2021
-
-struct DesignConditions2021 {
-    SafetyGrade safetyGrade = SafetyGrade::second;
-    int workingLife = 50; // years
-    Topography topography = Topography::flat;
-    std::optional<double> hillHeight; // m, H of 山峰/山坡
-    std::optional<double> hillSlope;  // tanα as given
-    std::optional<double> topoFactor; // ηh by hand
-    double windDirFactor = 1.0;       // ηd
-    int clampsPerPanel = 2;
-    int clampsPerFin = 1;
-    std::optional<double> clampRatedLoad; // kN per clamp
-    SelfWeightPath selfWeightPath = SelfWeightPath::supports;
-    SealantType sealantType = SealantType::neutral;
-    bool coatedGlass = false;
-    std::optional<double> jointWidth;     // mm; the code width when none
-    std::optional<double> jointThickness; // mm
-    double sealantDelta = 0.12;           // δ
-    bool sealantDeltaGiven = false;       // the engineer's own value, not the default
-    std::optional<double> driftLimit;     // n of θ = 1/n
-    MovementEdge movementEdge = MovementEdge::height;
-    std::optional<double> faceGap;    // mm
-    std::optional<double> channelGap; // mm
-    std::optional<double> bottomGap;  // mm
-    bool impactZone = false;
-    std::string designOrg;
-    std::string projectNumber;
-};
 
 std::string_view safetyGradeText(SafetyGrade grade);
 std::string_view topographyText(Topography topography);

@@ -1,5 +1,7 @@
 #include "calc/input/design_input.h"
 
+#include "calc/input/design_conditions_2021.h"
+
 #include "calc/text/numbers.h"
 #include "calc/text/utf8.h"
 

@@ -1,7 +1,7 @@
 #include "calc/input/field_source.h"
 
 #include "calc/input/basis.h"
-#include "calc/input/design_conditions_2021.h"
+#include "calc/input/condition_entries_2021.h"
 #include "calc/input/glass_kinds.h"
 #include "calc/input/inputs_2021.h"
 #include "calc/text/same_text.h"
@@ -10,60 +10,6 @@
 
 namespace glassfin {
 namespace {
-
-struct FieldNames {
-    std::string_view name;
-    std::string_view caption;
-};
-
-constexpr std::array<FieldNames, fieldCount> names{{
-    {"projectName", "项目名称"},
-    {"city", "城市选择"},
-    {"W0", "基本风压"},
-    {"intensity", "抗震烈度"},
-    {"terrain", "地面类型"},
-    {"Z", "地面标高"},
-    {"panelKind", "玻璃类别"},
-    {"panelPlyKind", "玻璃种类"},
-    {"t1", "玻璃厚度 外片"},
-    {"t2", "玻璃厚度 内片"},
-    {"a", "玻璃短边"},
-    {"b", "玻璃长边"},
-    {"finKind", "玻璃肋类别"},
-    {"finPlyKind", "玻璃肋种类"},
-    {"finT1", "玻璃肋厚度 外片"},
-    {"finT2", "玻璃肋厚度 内片"},
-    {"finType", "玻璃肋类型"},
-    {"finStyle", "玻璃肋样式"},
-    {"basis", "计算依据"},
-    {"windZone", "风压分区"},
-    {"support", "支承方式"},
-    {"acceleration", "设计基本地震加速度"},
-    {"safetyGrade", "结构安全等级"},
-    {"workingLife", "设计工作年限"},
-    {"topography", "地形类别"},
-    {"hillHeight", "山体高度"},
-    {"hillSlope", "山坡坡度"},
-    {"topoFactor", "地形修正系数"},
-    {"windDirFactor", "风向影响系数"},
-    {"clampsPerPanel", "每块面板吊夹数"},
-    {"clampsPerFin", "每根肋吊夹数"},
-    {"clampRatedLoad", "吊夹承载力设计值"},
-    {"selfWeightPath", "面板自重承受方式"},
-    {"sealantType", "结构胶类型"},
-    {"coatedGlass", "镀膜玻璃"},
-    {"jointWidth", "胶缝宽度"},
-    {"jointThickness", "胶缝厚度"},
-    {"sealantDelta", "结构胶变位承受能力"},
-    {"driftLimit", "层间位移角限值"},
-    {"movementEdge", "胶缝位移计算边长"},
-    {"faceGap", "板面空隙"},
-    {"channelGap", "槽壁空隙"},
-    {"bottomGap", "下槽底空隙"},
-    {"impactZone", "易受撞击部位"},
-    {"designOrg", "设计单位"},
-    {"projectNumber", "工程编号"},
-}};
 
 constexpr std::string_view terrains[] = {"A类地区", "B类地区", "C类地区", "D类地区"};
 constexpr std::string_view panelKinds[] = {kinds::tempered, kinds::floatGlass, kinds::insulating,
@@ -136,27 +82,6 @@ bool isListEntry(Field field, std::string_view text) {
     return false;
 }
 
-bool isTypedNumber(Field field) {
-    switch (field) {
-    case Field::Z:
-    case Field::t1:
-    case Field::t2:
-    case Field::finT1:
-    case Field::finT2:
-        return true;
-    default:
-        return false;
-    }
-}
-
-std::string_view fieldName(Field field) {
-    return names[static_cast<std::size_t>(field)].name;
-}
-
-std::string_view fieldCaption(Field field) {
-    return names[static_cast<std::size_t>(field)].caption;
-}
-
 std::string_view startValue(Field field) {
     switch (field) {
     case Field::terrain:
@@ -215,6 +140,27 @@ std::string_view startValue(Field field) {
     default: // the acceleration comes with the city; an input without default is blank
         return "";
     }
+}
+
+InputStop notAnEntryStop(Field field) {
+    // "须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃"
+    auto entries = listEntries(field);
+    // Entries that hold "或" themselves are quoted, or the choice could not be read.
+    bool quoted = false;
+    for (std::string_view entry : entries) {
+        quoted = quoted || entry.find("或") != std::string_view::npos;
+    }
+    std::string choices;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            choices += i + 1 == entries.size() ? "或" : "、";
+        }
+        choices += quoted ? "“" + std::string(entries[i]) + "”" : std::string(entries[i]);
+    }
+    return InputStop{
+        Message{"输入错误！" + std::string(fieldCaption(field)) + "须为" + choices + ",请重新选择!",
+                warningTitle, Icon::Warning},
+        StopKind::BadInput, field, "not_an_entry"};
 }
 
 } // namespace glassfin

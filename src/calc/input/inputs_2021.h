@@ -2,7 +2,7 @@
 // The inputs only the 2021 basis reads: the wind zone of the panel, how the wall is carried,
 // and the design basic acceleration of the site.
 
-#include "calc/input/design_conditions_2021.h"
+#include "calc/input/condition_entries_2021.h"
 
 #include <array>
 #include <optional>

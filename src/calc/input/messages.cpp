@@ -31,27 +31,6 @@ InputStop notPositiveStop(Field field) {
                    StopKind::BadInput, field);
 }
 
-InputStop notAnEntryStop(Field field) {
-    // "须为钢化玻璃、浮法玻璃、中空玻璃或夹层玻璃"
-    auto entries = listEntries(field);
-    // Entries that hold "或" themselves are quoted, or the choice could not be read.
-    bool quoted = false;
-    for (std::string_view entry : entries) {
-        quoted = quoted || entry.find("或") != std::string_view::npos;
-    }
-    std::string choices;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0) {
-            choices += i + 1 == entries.size() ? "或" : "、";
-        }
-        choices += quoted ? "“" + std::string(entries[i]) + "”" : std::string(entries[i]);
-    }
-    return warning("not_an_entry",
-                   "输入错误！" + std::string(fieldCaption(field)) + "须为" + choices +
-                       ",请重新选择!",
-                   StopKind::BadInput, field);
-}
-
 InputStop fieldOutOfRangeStop(Field field) {
     return warning("field_out_of_range",
                    "输入错误！" + std::string(fieldCaption(field)) +

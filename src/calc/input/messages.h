@@ -1,7 +1,7 @@
 #pragma once
 // The message boxes a command can end with.
 
-#include "calc/input/field_source.h"
+#include "calc/input/field.h"
 
 #include <optional>
 #include <span>
@@ -73,8 +73,6 @@ InputStop edgeRuleStop(Field edge);
 InputStop finThicknessStop(Field thickness);
 InputStop notANumberStop(Field field);
 InputStop notPositiveStop(Field field);
-// A closed list's text that is none of its entries.
-InputStop notAnEntryStop(Field field);
 // A number beyond what a double holds ("1e400").
 InputStop fieldOutOfRangeStop(Field field);
 // A result that no double (or no four-decimal value) can hold, named by its symbol.

@@ -1,0 +1,22 @@
+#pragma once
+// The required depth of a fin and what it was found from (JGJ102-2003 7.3.2).
+
+#include <optional>
+#include <string_view>
+
+namespace glassfin {
+
+struct FinSizing2021 {
+    double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
+    double fg = 0;           // edge strength, N/mm²
+    double k = 0;            // 4 单肋, 8 双肋
+    double q = 0;            // the panel's design load, kN/m²
+    double a = 0;            // m, fin spacing
+    double b = 0;            // m, fin height between supports
+    double hr = 0;           // required depth, mm
+    double offeredWidth = 0; // mm, max(hr, 100) rounded up to a whole millimetre
+
+    std::optional<std::string_view> outOfRange() const;
+};
+
+} // namespace glassfin
