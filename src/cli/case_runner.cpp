@@ -11,15 +11,17 @@
 #include <thread>
 
 namespace glassfin::cli {
-namespace {
 
-void addReason(std::string& err, int caseNumber, std::string_view reason) {
-    err += "case ";
+void addReason(std::string& err, int caseNumber, std::string_view reason, std::string_view unit) {
+    err += unit;
+    err += ' ';
     err += std::to_string(caseNumber);
     err += ": ";
     err += reason;
     err += '\n';
 }
+
+namespace {
 
 std::string stopReason(const InputStop& stop) {
     std::string reason = stop.field ? "field " + std::string(fieldName(*stop.field)) + ": " : "";

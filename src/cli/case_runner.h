@@ -41,6 +41,10 @@ class CityTable {
 // Says why when that can't be done.
 std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table);
 
+// One line of standard error: "case 3: <reason>" (or "row 3: …" for a schedule's row).
+void addReason(std::string& err, int caseNumber, std::string_view reason,
+               std::string_view unit = "case");
+
 struct RunReport {
     int status = allCompleted; // 0, 1 or 2
     bool anyCheckFailed = false;

@@ -14,14 +14,6 @@
 namespace glassfin::cli {
 namespace {
 
-void addReason(std::string& err, int caseNumber, std::string_view reason) {
-    err += "case ";
-    err += std::to_string(caseNumber);
-    err += ": ";
-    err += reason;
-    err += '\n';
-}
-
 using Json = nlohmann::ordered_json;
 
 // "line" and "label" of a case: the line it starts on, and its project name when it has one.

@@ -53,14 +53,6 @@ FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
     return {std::move(bytes), {}};
 }
 
-void addReason(std::string& err, int line, std::string_view reason) {
-    err += "row ";
-    err += std::to_string(line);
-    err += ": ";
-    err += reason;
-    err += '\n';
-}
-
 } // namespace
 
 bool isScheduleFile(const std::filesystem::path& path) {
@@ -143,7 +135,7 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
             break;
         case RowEnd::unusable:
             report.worsen(unusableInput);
-            addReason(err, run.line, run.reason);
+            addReason(err, run.line, run.reason, "row");
             break;
         }
         runs.push_back(std::move(run));
