@@ -38,6 +38,11 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
         std::string_view text = fields.text(field);
+        // A design condition left as it starts means the same when absent, and a case that
+        // touches none of them stays one an earlier glassfin opens.
+        if (isDesignCondition(field) && text == startValue(field)) {
+            continue;
+        }
         std::string written =
             isTypedNumber(field) ? withDecimalPoint(text, point, ".") : std::string(text);
         json[std::string(fieldName(field))] = validUtf8(written);

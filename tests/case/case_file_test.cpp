@@ -41,10 +41,12 @@ TEST(CaseJson, HoldsFormatVersionEveryFieldInOrderAndTheWidth) {
     for (const auto& [key, value] : parsed.items()) {
         keys.push_back(key);
     }
-    ASSERT_EQ(keys.size(), static_cast<std::size_t>(fieldCount) + 3);
+    // The design conditions left as they start are left out: they mean the same absent.
+    int written = static_cast<int>(Field::safetyGrade);
+    ASSERT_EQ(keys.size(), static_cast<std::size_t>(written) + 3);
     EXPECT_EQ(keys[0], "format");
     EXPECT_EQ(keys[1], "version");
-    for (int i = 0; i < fieldCount; ++i) {
+    for (int i = 0; i < written; ++i) {
         EXPECT_EQ(keys[static_cast<std::size_t>(i) + 2], fieldName(static_cast<Field>(i)));
     }
     EXPECT_EQ(keys.back(), "Lbxz");
@@ -55,7 +57,10 @@ TEST(CaseJson, HoldsFormatVersionEveryFieldInOrderAndTheWidth) {
     EXPECT_EQ(parsed["terrain"], "A类地区");
     EXPECT_EQ(parsed["Lbxz"], "186.5432");
     // One key to a line: two saves of a case compare line by line.
-    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), fieldCount + 4);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), written + 4);
+    // One given stands in its place.
+    source.texts[Field::faceGap] = "10";
+    EXPECT_EQ(nlohmann::ordered_json::parse(caseJson(source, 186.5432))["faceGap"], "10");
 }
 
 // Typed on a desktop with a decimal comma, a case is saved as it would be anywhere else; texts

@@ -361,12 +361,13 @@ class CaseFilesTest : public QObject {
         auto json = QJsonDocument::fromJson(readFile(path)).object();
         QCOMPARE(json["faceGap"].toString(), "9");
         QCOMPARE(json["safetyGrade"].toString(), "一级");
-        QCOMPARE(json["channelGap"].toString(), ""); // not given: blank, not assumed
-        QCOMPARE(json["windDirFactor"].toString(), "1.0");
+        // What is left as it starts is not written: not given, or the default.
+        QVERIFY(!json.contains("channelGap"));
+        QVERIFY(!json.contains("windDirFactor"));
         QVERIFY(form->newCase());
         auto fresh = QJsonDocument::fromJson(QByteArray::fromStdString(form->caseJson())).object();
-        QCOMPARE(fresh["faceGap"].toString(), "");
-        QCOMPARE(fresh["safetyGrade"].toString(), "二级");
+        QVERIFY(!fresh.contains("faceGap"));
+        QVERIFY(!fresh.contains("safetyGrade"));
         chooser.answers.push_back(path);
         trigger("OpenCase");
         auto opened = QJsonDocument::fromJson(QByteArray::fromStdString(form->caseJson())).object();
