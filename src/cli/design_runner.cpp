@@ -53,8 +53,8 @@ std::string stopReason(const InputStop& stop) {
     return reason + stop.message.text;
 }
 
-RunReport designCase(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
-                     std::size_t top, std::string& out, std::string& err) {
+RunReport designEntry(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
+                      std::size_t top, std::string& out, std::string& err) {
     if (!entry.fields) {
         addReason(err, entry.number, describe(entry.problem));
         return {unusableInput};
@@ -64,26 +64,9 @@ RunReport designCase(CaseEntry&& entry, CityTable& table, const Catalogue& catal
         return {unusableInput};
     }
     std::optional<std::string> label = entry.fields->text(Field::projectName);
-    CaseFieldSource source(std::move(*entry.fields));
-    DesignSearch found = searchDesigns(source, catalogue, top);
-
-    const std::optional<InputStop>& stop = found.stop ? found.stop : found.firstEntryStop;
-    if (stop) {
-        appendStop(out, caseStart(entry.number, label), *stop);
-        if (stop->kind == StopKind::Rule) {
-            return {ruleStopped};
-        }
-        addReason(err, entry.number, stopReason(*stop));
-        return {unusableInput};
-    }
-    for (std::size_t i = 0; i < found.options.size(); ++i) {
-        appendOption(out, caseStart(entry.number, label), catalogue, found.options[i], i + 1);
-    }
-    if (found.leastFailing) {
-        appendOption(out, caseStart(entry.number, label), catalogue, *found.leastFailing,
-                     std::nullopt);
-    }
-    return {allCompleted, found.options.empty()};
+    CaseDesign design =
+        designCase(entry.number, std::move(label), std::move(*entry.fields), catalogue, top);
+    return appendDesign(out, err, design, catalogue, "case");
 }
 
 struct Share {
@@ -93,6 +76,48 @@ struct Share {
 };
 
 } // namespace
+
+CaseDesign designCase(int line, std::optional<std::string> label, CaseFields fields,
+                      const Catalogue& catalogue, std::size_t top) {
+    CaseDesign design{line, std::move(label), std::nullopt, {}};
+    CaseFieldSource source(std::move(fields));
+    design.found = searchDesigns(source, catalogue, top);
+    return design;
+}
+
+const InputStop* designStop(const CaseDesign& design) {
+    const std::optional<InputStop>& stop =
+        design.found.stop ? design.found.stop : design.found.firstEntryStop;
+    return stop ? &*stop : nullptr;
+}
+
+RunReport appendDesign(std::string& out, std::string& err, const CaseDesign& design,
+                       const Catalogue& catalogue, std::string_view unit) {
+    Json start = caseStart(design.line, design.label);
+    if (design.reason) {
+        InputStop unusable;
+        unusable.message.text = *design.reason;
+        appendStop(out, start, unusable);
+        addReason(err, design.line, *design.reason, unit);
+        return {unusableInput};
+    }
+    if (const InputStop* stop = designStop(design)) {
+        appendStop(out, start, *stop);
+        if (stop->kind == StopKind::Rule) {
+            return {ruleStopped};
+        }
+        addReason(err, design.line, stopReason(*stop), unit);
+        return {unusableInput};
+    }
+    const DesignSearch& found = design.found;
+    for (std::size_t i = 0; i < found.options.size(); ++i) {
+        appendOption(out, start, catalogue, found.options[i], i + 1);
+    }
+    if (found.leastFailing) {
+        appendOption(out, start, catalogue, *found.leastFailing, std::nullopt);
+    }
+    return {allCompleted, found.options.empty()};
+}
 
 std::size_t defaultDesignThreads() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
@@ -124,8 +149,8 @@ RunReport runDesign(CaseStream& cases, CityTable& table, const Catalogue& catalo
         std::size_t used = std::min(workers, texts.size());
         auto run = [&](std::size_t w) {
             for (std::size_t i = w; i < texts.size(); i += used) {
-                done[i].report = designCase(readCase(texts[i]), table, catalogue, settings.top,
-                                            done[i].out, done[i].err);
+                done[i].report = designEntry(readCase(texts[i]), table, catalogue, settings.top,
+                                             done[i].out, done[i].err);
             }
         };
         std::vector<std::jthread> threads;

@@ -10,6 +10,7 @@
 #include "cli/report_case.h"
 #include "cli/schedule_calc.h"
 #include "cli/schedule_command.h"
+#include "cli/schedule_design.h"
 
 #include <CLI/CLI.hpp>
 
@@ -140,7 +141,10 @@ int main(int argc, char** argv) {
 
     auto* design = app.add_subcommand(
         "design", "print, per case, the lightest build-ups of the catalogue that pass every check");
-    design->add_option("CASE", casePath, "case file (one JSON object or JSON Lines), - for stdin")
+    design
+        ->add_option("CASE", casePath,
+                     "case file (one JSON object or JSON Lines), - for stdin, or a schedule "
+                     "(.csv or .xlsx)")
         ->required();
     DesignSettings designSettings{5, defaultDesignThreads()};
     design->add_option("--top", designSettings.top, "options per case (default 5)")
@@ -152,6 +156,10 @@ int main(int argc, char** argv) {
     design->add_option("--threads", designSettings.threads, "cases searched at once")
         ->check(CLI::Range(1, 256));
     design->add_flag("--fail-on-check", failOnCheck, "exit 3 when a case has no passing build-up");
+    design->add_option("--base", schedule.base, "a schedule's base case (.gfcase)");
+    design->add_option("--format", schedule.format, "a schedule's options: jsonl, csv or xlsx")
+        ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
+    design->add_option("-o,--output", schedule.output, "write a schedule's options to OUT");
 
     try {
         app.parse(argc, argv);
@@ -195,6 +203,17 @@ int main(int argc, char** argv) {
         (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
         std::string err;
         int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
+        write(stderr, err);
+        return status;
+    }
+    if (design->parsed() &&
+        (isScheduleFile(casePath) || schedule.given() || readSavedSchedule(casePath))) {
+        std::string out;
+        std::string err;
+        int status =
+            runScheduleDesign(casePath, schedule, table, *catalogue, designSettings.top, out, err)
+                .exitStatus(failOnCheck);
+        write(stdout, out);
         write(stderr, err);
         return status;
     }

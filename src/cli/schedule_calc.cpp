@@ -108,24 +108,34 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
     return saved;
 }
 
+RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table) {
+    RowCase whole{rowCase(base, row), std::nullopt};
+    if (!row.problem.empty()) {
+        whole.reason = row.problem;
+    } else if (auto unusable = completeFromTable(whole.fields, table)) {
+        whole.reason = unusable->reason;
+    }
+    return whole;
+}
+
+TableFormat tableFormatNamed(const std::string& name) {
+    return name == "csv"    ? TableFormat::csv
+           : name == "xlsx" ? TableFormat::xlsx
+                            : TableFormat::jsonl;
+}
+
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
                                 RunReport& report, std::string& err,
                                 std::vector<CaseFields>* rowCases) {
     std::vector<RowRun> runs;
     runs.reserve(schedule.rows.size());
     for (const ScheduleRow& row : schedule.rows) {
-        CaseFields fields = rowCase(base, row);
-        std::optional<std::string> reason;
-        if (row.problem.empty()) {
-            if (auto unusable = completeFromTable(fields, table)) {
-                reason = unusable->reason;
-            }
-        }
+        RowCase whole = rowCaseOf(row, base, table);
         if (rowCases) {
-            rowCases->push_back(fields);
+            rowCases->push_back(whole.fields);
         }
-        RowRun run =
-            reason ? unusableRow(row, std::move(*reason)) : calculateRow(row, std::move(fields));
+        RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
+                                  : calculateRow(row, std::move(whole.fields));
         switch (run.end) {
         case RowEnd::completed:
             report.anyCheckFailed = report.anyCheckFailed || !run.passes();

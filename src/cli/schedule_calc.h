@@ -36,6 +36,14 @@ struct SavedSchedule {
 };
 std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path);
 
+// A row's whole case, completed from the city table, and why the row can't be run when
+// it can't (its own problem, or its city's).
+struct RowCase {
+    CaseFields fields;
+    std::optional<std::string> reason;
+};
+RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table);
+
 // Every row's run; each unusable row's reason on `err`, by its row number. `rowCases`, when
 // given, receives each row's whole case as it ran.
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
@@ -43,6 +51,9 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
                                 std::vector<CaseFields>* rowCases = nullptr);
 
 enum class TableFormat { jsonl, csv, xlsx };
+
+// The format --format names: jsonl when it names none.
+TableFormat tableFormatNamed(const std::string& name);
 
 // The results in a format: JSON Lines (the lines of JSON cases, with "line" and "label"),
 // or the result table as CSV or .xlsx. No value when the workbook can't be made.

@@ -7,14 +7,6 @@
 
 namespace glassfin::cli {
 
-namespace {
-
-struct LoadedSchedule {
-    CaseFields base;
-    Schedule schedule;
-};
-
-// The schedule and its base case, from a .csv or .xlsx with --base, or from a .gfcase.
 std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
                                            const ScheduleOptions& options, std::string& err) {
     std::optional<SavedSchedule> saved = readSavedSchedule(schedulePath);
@@ -45,7 +37,17 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
     return LoadedSchedule{std::move(*base.fields), std::move(*read.schedule)};
 }
 
-} // namespace
+std::optional<std::string> handOver(const std::string& bytes, const ScheduleOptions& options,
+                                    std::string& out) {
+    if (options.output.empty()) {
+        out += bytes;
+        return std::nullopt;
+    }
+    if (auto failed = replaceFile(options.output, bytes)) {
+        return options.output + ": " + *failed;
+    }
+    return std::nullopt;
+}
 
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
                           CityTable& table, std::string& out, std::string& err) {
@@ -55,9 +57,7 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
         report.worsen(unusableInput);
         return report;
     };
-    TableFormat format = options.format == "csv"    ? TableFormat::csv
-                         : options.format == "xlsx" ? TableFormat::xlsx
-                                                    : TableFormat::jsonl;
+    TableFormat format = tableFormatNamed(options.format);
     if (format == TableFormat::xlsx && options.output.empty()) {
         return unusable("--format xlsx writes a workbook: name it with -o OUT.xlsx");
     }
@@ -72,10 +72,8 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     if (!bytes) {
         return unusable(problem);
     }
-    if (options.output.empty()) {
-        out += *bytes;
-    } else if (auto failed = replaceFile(options.output, *bytes)) {
-        return unusable(options.output + ": " + *failed);
+    if (auto failed = handOver(*bytes, options, out)) {
+        return unusable(*failed);
     }
     return report;
 }

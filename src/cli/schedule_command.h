@@ -1,7 +1,10 @@
 #pragma once
 // glassfin-cli's options for a schedule, and `calc` on one.
 
+#include "case/schedule.h"
 #include "cli/case_runner.h"
+
+#include <optional>
 
 #include <string>
 
@@ -13,6 +16,20 @@ struct ScheduleOptions {
     std::string output; // empty for standard output
     bool given() const { return !base.empty() || !format.empty() || !output.empty(); }
 };
+
+struct LoadedSchedule {
+    CaseFields base;
+    Schedule schedule;
+};
+
+// The schedule and its base case, from a .csv or .xlsx with --base, or from a .gfcase; no
+// value, with the reason on `err`, when either can't be read.
+std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
+                                           const ScheduleOptions& options, std::string& err);
+
+// Writes the bytes to the output, or to `out` without one; no value, or why it failed.
+std::optional<std::string> handOver(const std::string& bytes, const ScheduleOptions& options,
+                                    std::string& out);
 
 // Reads the schedule and its base case, runs every row and writes the results to the
 // output (or to `out`); reasons go to `err`.

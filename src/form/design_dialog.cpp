@@ -1,11 +1,16 @@
 #include "form/design_dialog.h"
 
+#include "calc/design/catalogue_location.h"
+#include "calc/input/messages.h"
 #include "calc/text/numbers.h"
+#include "case/catalogue_file.h"
 #include "form/utf8_text.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -96,6 +101,21 @@ std::string buildUpText(const BuildUp& entry) {
         shown += " " + text(Field::finType);
     }
     return shown;
+}
+
+std::optional<AdoptedDesign> chooseDesign(const FieldSource& caseFields, QWidget* parent) {
+    auto path = findCatalogue(QCoreApplication::applicationDirPath().toStdString());
+    CatalogueRead read = readCatalogueFile(path);
+    if (!read.catalogue) {
+        QMessageBox::warning(parent, warningTitle,
+                             "无法读取选型表:\n" + QString::fromStdString(read.problem));
+        return std::nullopt;
+    }
+    DesignDialog dialog(caseFields, std::move(*read.catalogue), parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt; // 取消: nothing changes
+    }
+    return dialog.adopted();
 }
 
 DesignDialog::DesignDialog(const FieldSource& caseFields, Catalogue catalogue, QWidget* parent)

@@ -49,6 +49,10 @@ class DesignDialog : public QDialog {
     QPushButton* adopt_ = nullptr;
 };
 
+// The catalogue read where the program finds it (a warning when it can't be), the dialog run
+// over the case: the option adopted with 采用; none otherwise.
+std::optional<AdoptedDesign> chooseDesign(const FieldSource& caseFields, QWidget* parent);
+
 // A panel or fin build-up as the dialog shows it: "夹层玻璃(钢化玻璃) 10+10", "钢化玻璃 19 单肋".
 std::string buildUpText(const BuildUp& entry);
 

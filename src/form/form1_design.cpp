@@ -1,32 +1,20 @@
 // 计算 → 自动选型…: the form's case searched over the build-up catalogue, and the option
 // chosen filled into the fields as if typed.
 
-#include "calc/design/catalogue_location.h"
-#include "calc/input/messages.h"
-#include "case/catalogue_file.h"
 #include "form/design_dialog.h"
 #include "form/form1.h"
 #include "form/utf8_text.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QMessageBox>
 
 namespace glassfin::form {
 
 void Form1::openDesignDialog(const FieldSource& fields) {
-    auto path = findCatalogue(QCoreApplication::applicationDirPath().toStdString());
-    CatalogueRead read = readCatalogueFile(path);
-    if (!read.catalogue) {
-        QMessageBox::warning(this, warningTitle,
-                             "无法读取选型表:\n" + QString::fromStdString(read.problem));
-        return;
-    }
-    DesignDialog dialog(fields, std::move(*read.catalogue), this);
-    if (dialog.exec() != QDialog::Accepted || !dialog.adopted()) {
+    std::optional<AdoptedDesign> adopted = chooseDesign(fields, this);
+    if (!adopted) {
         return; // 取消: nothing changes
     }
-    const AdoptedDesign& chosen = *dialog.adopted();
+    const AdoptedDesign& chosen = *adopted;
     for (const BuildUpKey& key : chosen.keys) {
         if (auto* list = qobject_cast<QComboBox*>(fieldWidget(key.field))) {
             list->setCurrentText(fromUtf8(key.text));

@@ -1,10 +1,12 @@
 #include "form/schedule_window.h"
 
+#include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/schedule_csv.h"
 #include "case/schedule_results.h"
 #include "case/schedule_xlsx.h"
 #include "form/case_io.h"
+#include "form/design_dialog.h"
 #include "form/utf8_text.h"
 #include "report/command/schedule_book.h"
 
@@ -182,6 +184,7 @@ void ScheduleWindow::buildToolBar() {
             emit openRowInForm(row);
         }
     });
+    add("自动选型", "DesignRow", [this] { designRow(table_->currentRow()); });
 }
 
 void ScheduleWindow::setBaseCase(CaseFields base) {
@@ -252,6 +255,26 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
         showStatus();
         emit scheduleEdited();
     }
+}
+
+void ScheduleWindow::designRow(int row) {
+    if (row < 0 || row >= static_cast<int>(schedule_.rows.size())) {
+        return;
+    }
+    CaseFields whole = rowFields(row);
+    std::optional<AdoptedDesign> chosen = chooseDesign(CaseFieldSource(whole), this);
+    if (!chosen) {
+        return;
+    }
+    // The second plies are the adopted build-up's, or none.
+    for (Field ply : {Field::panelPlyKind, Field::t2, Field::finPlyKind, Field::finT2}) {
+        whole.text(ply).reset();
+    }
+    for (const BuildUpKey& key : chosen->keys) {
+        whole.text(key.field) = key.text;
+    }
+    whole.Lbxz = general(chosen->Lbxz);
+    takeRowCase(row, whole);
 }
 
 void ScheduleWindow::recompute(int row) {

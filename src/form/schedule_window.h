@@ -52,6 +52,8 @@ class ScheduleWindow : public QMainWindow {
     // The row as the main window now holds it: what differs from the base case is the row's
     // own (the city's looked-up values excepted, which follow the city).
     void takeRowCase(int row, const CaseFields& whole);
+    // 自动选型 on the row's case; the build-up adopted becomes the row's.
+    void designRow(int row);
 
     // The table's columns: the row's name, its three results, then every input.
     static constexpr int labelColumn = 0;

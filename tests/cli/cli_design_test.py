@@ -1,9 +1,14 @@
 """glassfin-cli design: the lightest passing build-ups per case, checked against calc itself."""
+import csv
+import io
 import json
+import os
 import subprocess
 import sys
 import tempfile
 import unittest
+
+import openpyxl
 
 CLI = sys.argv.pop(1)
 
@@ -91,6 +96,105 @@ class DesignLines(unittest.TestCase):
         status, lines, err = run_cli("design", [{}], "--catalogue", path)
         self.assertEqual((status, lines), (2, []))
         self.assertIn('line 3: panels[0], key "t1": "thin" is not a thickness', err)
+
+
+SCHEDULE = ("label,玻璃短边,玻璃长边,地面标高\n"
+            "A1 首层大堂,2.0,6.0,6\n"
+            "B1 标准层,1.5,3.6,45\n"
+            "C1 顶层,1.2,3.0,92\n")
+ROW_CASES = [{"a": "2.0", "b": "6.0", "Z": "6"}, {"a": "1.5", "b": "3.6", "Z": "45"},
+             {"a": "1.2", "b": "3.0", "Z": "92"}]
+BASE = {"basis": "2021", "city": "北京"}
+
+
+class ScheduleDesign(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.base = self.path("base.gfcase")
+        with open(self.base, "w", encoding="utf-8") as f:
+            json.dump(dict(BASE, format="glassfin-case", version=1), f, ensure_ascii=False)
+        self.schedule = self.path("s.csv")
+        with open(self.schedule, "w", encoding="utf-8") as f:
+            f.write(SCHEDULE)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def path(self, name):
+        return os.path.join(self.folder.name, name)
+
+    def design(self, *args):
+        done = subprocess.run([CLI, "design", self.schedule, "--base", self.base, "--top", "2", *args],
+                              capture_output=True)
+        return done.returncode, done.stdout, done.stderr.decode()
+
+    def json_lines(self):
+        status, out, err = self.design()
+        self.assertEqual(status, 0, err)
+        return [json.loads(line) for line in out.decode().splitlines()]
+
+    def test_each_row_has_the_options_design_gives_its_case(self):
+        lines = self.json_lines()
+        calc = subprocess.run([CLI, "calc", self.schedule, "--base", self.base], capture_output=True)
+        labels = {l["line"]: l["label"] for l in map(json.loads, calc.stdout.decode().splitlines())}
+        self.assertEqual([(l["line"], l["rank"]) for l in lines], [(1, 1), (1, 2), (2, 1), (2, 2), (3, 1), (3, 2)])
+        for row, case in enumerate(ROW_CASES, start=1):
+            status, alone, err = run_cli("design", [dict(BASE, **case)], "--top", "2")
+            self.assertEqual(status, 0, err)
+            mine = [l for l in lines if l["line"] == row]
+            self.assertEqual([l["label"] for l in mine], [labels[row]] * 2)
+            strip = lambda l: {k: v for k, v in l.items() if k not in ("line", "label")}
+            self.assertEqual([strip(l) for l in mine], [strip(l) for l in alone])
+
+    def test_csv_and_xlsx_hold_the_json_options(self):
+        lines = self.json_lines()
+        status, out, err = self.design("--format", "csv")
+        self.assertEqual(status, 0, err)
+        from_csv = list(csv.DictReader(io.StringIO(out.decode("utf-8-sig"), newline="")))
+        workbook = self.path("o.xlsx")
+        status, out, err = self.design("--format", "xlsx", "-o", workbook)
+        self.assertEqual((status, out), (0, b""), err)
+        sheet = openpyxl.load_workbook(workbook).active
+        header, *rows = [list(r) for r in sheet.iter_rows(values_only=True)]
+        self.assertEqual(header, list(from_csv[0].keys()))
+        self.assertEqual(header[:3], ["line", "label", "rank"])
+        self.assertEqual(header[header.index("Lbxz"):header.index("governing_ratio") + 1],
+                         ["Lbxz", "weight", "governing", "governing_ratio"])
+        self.assertEqual(len(from_csv), len(lines))
+        self.assertEqual(len(rows), len(lines))
+        for line, text, cells in zip(lines, from_csv, rows):
+            cell = dict(zip(header, cells))
+            self.assertEqual((int(text["line"]), text["label"], int(text["rank"])),
+                             (line["line"], line["label"], line["rank"]))
+            self.assertEqual((cell["line"], cell["label"], cell["rank"]), (line["line"], line["label"], line["rank"]))
+            for key in BUILD_UP_KEYS:
+                self.assertEqual(text.get(key, ""), line.get(key, ""), key)
+            self.assertAlmostEqual(float(text["weight"]), line["weight"], places=12)
+            self.assertAlmostEqual(cell["weight"], line["weight"], places=12)
+            self.assertEqual(text["governing"], line["governing"]["id"])
+            self.assertAlmostEqual(cell["governing_ratio"], line["governing"]["ratio"], places=12)
+            for check in line["checks"]:
+                self.assertAlmostEqual(cell[check["id"]], check["ratio"], places=12)
+                self.assertAlmostEqual(float(text[check["id"]]), check["ratio"], delta=0.0005 + 1e-12)
+
+    def test_a_row_that_cant_run_is_named_and_the_others_are_searched(self):
+        with open(self.schedule, "a", encoding="utf-8") as f:
+            f.write("D1 坏行,1.5,3.6,45,多余\n")
+        status, out, err = self.design()
+        self.assertEqual(status, 2)
+        self.assertTrue(err.startswith("row 4: column 5: "), err)
+        lines = [json.loads(line) for line in out.decode().splitlines()]
+        self.assertEqual([l["line"] for l in lines], [1, 1, 2, 2, 3, 3, 4])
+        self.assertTrue(lines[-1]["stopped"])
+        self.assertEqual(lines[-1]["label"], "D1 坏行")
+
+    def test_xlsx_needs_an_output_and_a_case_file_takes_no_format(self):
+        status, out, err = self.design("--format", "xlsx")
+        self.assertEqual((status, out), (2, b""))
+        self.assertIn("-o OUT.xlsx", err)
+        done = subprocess.run([CLI, "design", self.base, "--format", "csv"], capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("take a schedule", done.stderr.decode())
 
 
 if __name__ == "__main__":

@@ -4,12 +4,14 @@
 #include "case/case_schedule.h"
 #include "case/schedule_xlsx.h"
 #include "form/case_file_chooser.h"
+#include "form/design_dialog.h"
 #include "form/form1.h"
 #include "form/schedule_window.h"
 #include "form_access.h"
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -55,6 +57,30 @@ class ScheduleWindowTest : public QObject {
 
     QString verdict(int row) {
         return window->table()->item(row, ScheduleWindow::verdictColumn)->text();
+    }
+    // The row's build-ups as the design dialog shows them.
+    QString rowBuildUps(int row) {
+        glassfin::CaseFields fields = window->rowFields(row);
+        auto keys = [&](std::initializer_list<glassfin::Field> wanted) {
+            glassfin::BuildUp entry;
+            for (glassfin::Field field : wanted) {
+                if (auto text = fields.text(field); text && !text->empty()) {
+                    entry.keys.push_back({field, *text});
+                }
+            }
+            return QString::fromStdString(glassfin::form::buildUpText(entry));
+        };
+        using glassfin::Field;
+        // A second ply counts only for a kind that has one, as the form greys it out otherwise.
+        auto panelKind = fields.text(Field::panelKind);
+        bool twoPanes = panelKind == "夹层玻璃" || panelKind == "中空玻璃";
+        bool laminatedFin = fields.text(Field::finKind) == "夹层玻璃";
+        return (twoPanes ? keys({Field::panelKind, Field::panelPlyKind, Field::t1, Field::t2})
+                         : keys({Field::panelKind, Field::t1})) +
+               " / " +
+               (laminatedFin ? keys({Field::finKind, Field::finPlyKind, Field::finT1, Field::finT2,
+                                     Field::finType})
+                             : keys({Field::finKind, Field::finT1, Field::finType}));
     }
     QTableWidgetItem* input(int row, glassfin::Field field) {
         return window->table()->item(row,
@@ -198,6 +224,48 @@ class ScheduleWindowTest : public QObject {
                                             .value_or("")),
                  "50");
         QVERIFY(form->isModified());
+    }
+    // State: row A1 given a fin far too thin. Expected: 自动选型 on it lists the options of
+    // the row's case; 取消 changes nothing, 采用 makes the lightest the row's build-up and
+    // depth, and the row then passes.
+    void aRowsBuildUpIsChosenByDesign() {
+        input(0, glassfin::Field::finT1)->setText("8");
+        QVERIFY(verdict(0) != "满足");
+        window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+        auto* action = window->findChild<QAction*>("DesignRow");
+        QVERIFY(action);
+        QCOMPARE(action->text(), "自动选型");
+        auto whileOpen = [](std::function<void(glassfin::form::DesignDialog&)> inside) {
+            QTimer::singleShot(0, [inside] {
+                auto* dialog =
+                    qobject_cast<glassfin::form::DesignDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                inside(*dialog);
+                if (dialog->isVisible()) {
+                    dialog->reject();
+                }
+            });
+        };
+        QString before = rowBuildUps(0);
+        whileOpen([](glassfin::form::DesignDialog&) {});
+        action->trigger();
+        QCOMPARE(rowBuildUps(0), before);
+
+        QString panel, fin, depth;
+        whileOpen([&](glassfin::form::DesignDialog& dialog) {
+            auto* options = formtest::child<QTableWidget>(&dialog, "DesignOptions");
+            QVERIFY(options->rowCount() > 0);
+            options->selectRow(0);
+            panel = options->item(0, 1)->text();
+            fin = options->item(0, 2)->text();
+            depth = options->item(0, 3)->text();
+            QTest::mouseClick(formtest::child<QPushButton>(&dialog, "AdoptButton"), Qt::LeftButton);
+        });
+        action->trigger();
+        QCOMPARE(rowBuildUps(0), panel + " / " + fin);
+        QCOMPARE(window->rowFields(0).Lbxz.value_or(""), depth.toStdString());
+        QCOMPARE(verdict(0), "满足");
+        QVERIFY(window->runs()[0].passes());
     }
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+// `design` on a schedule (.csv, .xlsx, or a .gfcase that holds one): each row's lightest
+// passing build-ups, as JSON Lines or as a table.
+
+#include "calc/design/catalogue.h"
+#include "cli/case_runner.h"
+#include "cli/schedule_command.h"
+
+#include <cstddef>
+#include <string>
+
+namespace glassfin::cli {
+
+// Each row's lines carry the row's "line" and "label" as `calc` gives them; a row that
+// can't be run has one line with its reason, which also goes to `err`.
+RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptions& options,
+                            CityTable& table, const Catalogue& catalogue, std::size_t top,
+                            std::string& out, std::string& err);
+
+} // namespace glassfin::cli
