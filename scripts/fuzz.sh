@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 seconds=${FUZZ_SECONDS:-40}
+targets=(number_rules city_table case catalogue schedule report docx_case window_case)
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+# Only the fuzz targets: the tests are built and run by the dev and asan presets already.
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzz}"
 ctest --preset fuzz -j "$(nproc)"   # every seed, once
 
 # The readers of what the engineer opens take inputs up to 1 MB, where a quadratic path
@@ -22,7 +24,7 @@ declare -A options=(
 findings=build/fuzz/findings
 rm -rf "$findings" && mkdir -p "$findings"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-for target in number_rules city_table case catalogue schedule report docx_case window_case; do
+for target in "${targets[@]}"; do
   binary=build/fuzz/bin/${target}_fuzz
   [ -x "$binary" ] || { echo "missing $binary" >&2; exit 1; }
   corpus=$(mktemp -d)
