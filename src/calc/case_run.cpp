@@ -1,5 +1,6 @@
 #include "calc/case_run.h"
 
+#include "calc/input/design_input_reader.h"
 #include "calc/text/numbers.h"
 
 namespace glassfin {

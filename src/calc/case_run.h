@@ -6,6 +6,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/input/design_input.h"
+#include "calc/input/field_source.h"
 #include "calc/interfaces/basis_steps.h"
 #include "calc/interfaces/command_interfaces.h"
 

@@ -1,15 +1,15 @@
 #include "calc/case_run.h"
 
-#include "calc/basis2003/steps.h"
-#include "calc/basis2021/steps.h"
+#include "calc/basis2003/make_steps.h"
+#include "calc/basis2021/make_steps.h"
 
 namespace glassfin {
 
 std::unique_ptr<BasisSteps> stepsOf(Basis basis) {
     if (basis == Basis::code2021) {
-        return std::make_unique<Basis2021Steps>();
+        return makeSteps2021();
     }
-    return std::make_unique<Basis2003Steps>();
+    return makeSteps2003();
 }
 
 } // namespace glassfin

@@ -1,4 +1,4 @@
-#include "calc/input/design_input.h"
+#include "calc/input/design_input_reader.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

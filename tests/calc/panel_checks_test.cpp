@@ -2,7 +2,7 @@
 #include "calc/basis2003/panel_stiffness.h"
 #include "calc/basis2003/panel_strength.h"
 #include "calc/basis2003/seismic_action.h"
-#include "calc/input/design_input.h"
+#include "calc/input/design_input_reader.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

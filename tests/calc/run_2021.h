@@ -3,7 +3,7 @@
 // the sample book writer and the benchmarks use it too.
 
 #include "calc/basis2021/calculation.h"
-#include "calc/input/design_input.h"
+#include "calc/input/design_input_reader.h"
 #include "test_support.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // A design case read from field texts the way the commands read it, and walls worked by hand
 // for the 2021 tests.
 
-#include "calc/input/design_input.h"
+#include "calc/input/design_input_reader.h"
 #include "calc/input/inputs_2021.h"
 #include "run_2021.h"
 #include "test_support.h"

@@ -1,5 +1,7 @@
 #include "calc/basis2003/steps.h"
 
+#include "calc/basis2003/make_steps.h"
+
 namespace glassfin {
 
 std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input) {
@@ -151,6 +153,10 @@ void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt
         add("f", sealant_->f);
         add("f1", sealant_->f1);
     }
+}
+
+std::unique_ptr<BasisSteps> makeSteps2003() {
+    return std::make_unique<Basis2003Steps>();
 }
 
 } // namespace glassfin

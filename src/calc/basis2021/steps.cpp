@@ -1,5 +1,7 @@
 #include "calc/basis2021/steps.h"
 
+#include "calc/basis2021/make_steps.h"
+
 #include "calc/basis2021/result_lines.h"
 
 #include <algorithm>
@@ -185,6 +187,10 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         }
         addFinite("delta_T", c.movement.deltaT);
     }
+}
+
+std::unique_ptr<BasisSteps> makeSteps2021() {
+    return std::make_unique<Basis2021Steps>();
 }
 
 } // namespace glassfin

@@ -2,7 +2,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/design/glass_weight.h"
-#include "calc/input/design_input.h"
+#include "calc/input/design_input_reader.h"
 
 #include <algorithm>
 #include <array>

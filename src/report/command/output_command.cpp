@@ -1,5 +1,6 @@
 #include "report/command/output_command.h"
 
+#include "calc/input/design_input_reader.h"
 #include "report/basis2003/report_command.h"
 #include "report/basis2021/book_command.h"
 

@@ -1,0 +1,13 @@
+#pragma once
+// The 2003 basis's steps behind the common interface, for the code that picks a basis without
+// needing its calculation.
+
+#include "calc/interfaces/basis_steps.h"
+
+#include <memory>
+
+namespace glassfin {
+
+std::unique_ptr<BasisSteps> makeSteps2003();
+
+} // namespace glassfin
