@@ -49,6 +49,21 @@ std::optional<std::string> handOver(const std::string& bytes, const ScheduleOpti
     return std::nullopt;
 }
 
+std::optional<LoadedSchedule> scheduleToTabulate(const std::string& schedulePath,
+                                                 const ScheduleOptions& options, RunReport& report,
+                                                 std::string& err) {
+    if (tableFormatNamed(options.format) == TableFormat::xlsx && options.output.empty()) {
+        err += "--format xlsx writes a workbook: name it with -o OUT.xlsx\n";
+        report.worsen(unusableInput);
+        return std::nullopt;
+    }
+    auto loaded = loadSchedule(schedulePath, options, err);
+    if (!loaded) {
+        report.worsen(unusableInput);
+    }
+    return loaded;
+}
+
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
                           CityTable& table, std::string& out, std::string& err) {
     RunReport report;
@@ -58,12 +73,8 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
         return report;
     };
     TableFormat format = tableFormatNamed(options.format);
-    if (format == TableFormat::xlsx && options.output.empty()) {
-        return unusable("--format xlsx writes a workbook: name it with -o OUT.xlsx");
-    }
-    auto loaded = loadSchedule(schedulePath, options, err);
+    auto loaded = scheduleToTabulate(schedulePath, options, report, err);
     if (!loaded) {
-        report.worsen(unusableInput);
         return report;
     }
     std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);

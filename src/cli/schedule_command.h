@@ -27,6 +27,12 @@ struct LoadedSchedule {
 std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
                                            const ScheduleOptions& options, std::string& err);
 
+// The schedule a command writes a table of, in the format it asks for: no value (its reason
+// on `err`, `report` worsened) for a workbook without -o or a schedule that can't be read.
+std::optional<LoadedSchedule> scheduleToTabulate(const std::string& schedulePath,
+                                                 const ScheduleOptions& options, RunReport& report,
+                                                 std::string& err);
+
 // Writes the bytes to the output, or to `out` without one; no value, or why it failed.
 std::optional<std::string> handOver(const std::string& bytes, const ScheduleOptions& options,
                                     std::string& out);

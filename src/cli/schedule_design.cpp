@@ -20,12 +20,8 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
         return report;
     };
     TableFormat format = tableFormatNamed(options.format);
-    if (format == TableFormat::xlsx && options.output.empty()) {
-        return unusable("--format xlsx writes a workbook: name it with -o OUT.xlsx");
-    }
-    auto loaded = loadSchedule(schedulePath, options, err);
+    auto loaded = scheduleToTabulate(schedulePath, options, report, err);
     if (!loaded) {
-        report.worsen(unusableInput);
         return report;
     }
     std::vector<CaseDesign> designs;
