@@ -42,6 +42,11 @@ QString withUnit(double value, const CheckRecord& record) {
 
 // The row of a check: item, clause, value, limit, ratio, verdict.
 QStringList rowOf(const CheckRecord& r) {
+    // A check left undone has no values of its own: the zeros it holds are no result.
+    if (r.verdict == Verdict::notComputed) {
+        return {
+            fromUtf8(r.what), fromUtf8(r.clause), "—", "—", "—", fromUtf8(book::verdictText(r))};
+    }
     bool minimum = isMinimumCheck(r.id);
     bool noLimit = r.verdict == Verdict::notCovered;
     QString value = withUnit(minimum ? r.capacity : r.demand, r);

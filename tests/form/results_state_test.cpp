@@ -354,6 +354,14 @@ class ResultsStateTest : public QObject {
         QCOMPARE(table->item(0, 0)->text(), "玻璃肋挠度");
         QCOMPARE(table->item(0, 1)->text(), "JGJ102-2003 7.3.3");
         QCOMPARE(table->item(0, 5)->text(), "不满足");
+        // A check left undone shows no values: the zeros it holds are no result.
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 5)->text() == "未验算") {
+                for (int column : {2, 3, 4}) {
+                    QCOMPARE(table->item(row, column)->text(), "—");
+                }
+            }
+        }
         // Every failing row in view, none below the fold: they stand first.
         for (int row = 0; row < table->rowCount(); ++row) {
             if (table->item(row, 5)->text().startsWith("不满足")) {
