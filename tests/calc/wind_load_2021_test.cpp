@@ -1,4 +1,5 @@
 #include "calc/basis2021/wind_load.h"
+#include "calc/basis2021/wind_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,49 @@ TEST(WindLoad2021, HeightVariationGivesTable821AtEveryTabledHeight) {
             EXPECT_NEAR(heightVariation2021(z, categories[col]), printedMuZ[row][col], tolerance)
                 << letters[col] << " at " << h << " m";
         }
+    }
+}
+
+// The tables the book prints beside the formulas, against the transcription above.
+TEST(WindTables2012, EveryRowReadsAsPrinted) {
+    for (std::size_t row = 0; row < tabledHeights.size(); ++row) {
+        for (std::size_t col = 0; col < categories.size(); ++col) {
+            double h = tabledHeights[row];
+            SCOPED_TRACE(letters[col] + std::string(" at ") + std::to_string(h));
+            TableReading mu = heightVariationTable2012(h, categories[col]);
+            TableReading beta = gustFactorTable2012(h, categories[col]);
+            EXPECT_EQ(mu.value, printedMuZ[row][col]);
+            EXPECT_EQ(beta.value, printedBetaGz[row][col]);
+            EXPECT_FALSE(mu.interpolated());
+            EXPECT_FALSE(beta.interpolated());
+        }
+    }
+}
+
+TEST(WindTables2012, BetweenRowsTheLineAndBeyondTheEndsTheEndRow) {
+    struct Case {
+        TerrainCategory category;
+        double Z;
+        double muZ, betaGz;
+        double lower, upper;
+    } cases[] = {
+        {TerrainCategory::C, 25, 0.81, 1.945, 20, 30},  // halfway
+        {TerrainCategory::B, 12, 1.052, 1.684, 10, 15}, // two fifths of the way
+        {TerrainCategory::A, 3, 1.09, 1.65, 5, 5},      // below the first row
+        {TerrainCategory::D, 600, 2.91, 1.59, 550, 550},
+        {TerrainCategory::C, 30, 0.88, 1.90, 30, 30}, // a row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(letters[static_cast<std::size_t>(c.category)] + std::string(" at ") +
+                     std::to_string(c.Z));
+        TableReading mu = heightVariationTable2012(c.Z, c.category);
+        TableReading beta = gustFactorTable2012(c.Z, c.category);
+        EXPECT_NEAR(mu.value, c.muZ, 1e-12);
+        EXPECT_NEAR(beta.value, c.betaGz, 1e-12);
+        EXPECT_EQ(mu.lowerHeight, c.lower);
+        EXPECT_EQ(mu.upperHeight, c.upper);
+        EXPECT_EQ(beta.lowerHeight, c.lower);
+        EXPECT_EQ(beta.upperHeight, c.upper);
     }
 }
 

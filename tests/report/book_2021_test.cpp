@@ -210,7 +210,7 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
                         {"胶缝型式", "骑缝或后置式"},
-                        {"选用玻璃肋截面高度Lbxz", "100mm"},
+                        {"选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)", "100mm"},
                     }));
 }
 
@@ -437,6 +437,43 @@ TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     const Table& t = *tables(b).front();
     EXPECT_EQ(plainRow(t.rows[2]), (std::vector<std::string>{"设计单位", "华东建筑设计院"}));
     EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
+}
+
+// Beside each formula the table's value: a row as printed, between rows the straight line.
+TEST(Book2021, WindFormulasStandBesideTheirTables) {
+    struct Case {
+        const char* Z;
+        const char* muZ;
+        const char* betaGz;
+    } cases[] = {
+        {"30", "       = 0.544×(30.000/10)0.44 = 0.882（表8.2.1：0.88）",
+         "       = 1+2×2.5×0.23×(30.000/10)-0.22 = 1.903（表8.6.1：1.90）"},
+        {"25", "       = 0.544×(25.000/10)0.44 = 0.814（表8.2.1，20m与30m间线性插值：0.810）",
+         "       = 1+2×2.5×0.23×(25.000/10)-0.22 = 1.940（表8.6.1，20m与30m间线性插值：1.945）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Z);
+        Book b = book2021(bookCase(*shanghaiWall({{Field::Z, c.Z}})));
+        EXPECT_TRUE(hasParagraph(b, c.muZ));
+        EXPECT_TRUE(hasParagraph(b, c.betaGz));
+    }
+}
+
+// The chosen depth is the clause's hr, printed as the engineer chose it; 7.3.2's result is
+// the depth required.
+TEST(Book2021, ChosenFinDepthIsTheClausesSymbolAsGiven) {
+    Book b = book2021(bookCase(*shanghaiWall()));
+    EXPECT_TRUE(hasParagraph(b, "    hr = 300mm"));
+    EXPECT_TRUE(hasParagraph(b, "    σ = fg(hr,req/hr)2"));
+    bool minimum = false;
+    for (const std::string& p : paragraphs(b)) {
+        EXPECT_EQ(p.find("Lbxz"), std::string::npos) << p;
+        minimum = minimum || p.starts_with("    hr = 300mm ≥ 100mm, 比值 0.333");
+    }
+    EXPECT_TRUE(minimum);
+    const Table& parameters = *tables(b).front();
+    EXPECT_EQ(plainRow(parameters.rows.back()),
+              (std::vector<std::string>{"选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)", "300mm"}));
 }
 
 TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,7 +75,14 @@ TEST(Book2021Golden, InsulatingPanelOnALaminatedFinStandingOnTheFloor) {
                        {Field::finKind, "夹层玻璃"},
                        {Field::finT1, "10"},
                        {Field::finT2, "10"}});
-    auto actual = linesOf(bookText(fields, WindowState{350, true}));
+    std::string text = bookText(fields, WindowState{350, true});
+    // After a deliberate change of the book: write it over the reviewed text, then read the
+    // difference line by line before committing it.
+    if (std::getenv("GLASSFIN_REWRITE_GOLDEN")) {
+        std::ofstream(std::string(GLASSFIN_GOLDEN_DIR) + "/book_2021_insulating_standing.txt")
+            << text;
+    }
+    auto actual = linesOf(text);
     auto expected = linesOf(goldenText("book_2021_insulating_standing.txt"));
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -26,10 +26,9 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
-        std::optional<Unit> unit = recordUnit(r.id);
-        RichText value = valueWithUnit(minimum ? r.capacity : r.demand, unit);
-        RichText limit = minimum ? RichText("≥").append(valueWithUnit(r.demand, unit))
-                                 : valueWithUnit(r.capacity, unit);
+        RichText value = recordValue(r, minimum ? r.capacity : r.demand);
+        RichText limit =
+            minimum ? RichText("≥").append(recordValue(r, r.demand)) : recordValue(r, r.capacity);
         bool noLimit = r.verdict == Verdict::notCovered;
         table.rows.push_back(
             TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,

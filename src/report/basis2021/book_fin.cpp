@@ -46,7 +46,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
     writeQuantity(
-        b, {"玻璃肋截面高度计算值", "JGJ102-2003 7.3.2", symbol("h", "r"),
+        b, {"玻璃肋所需截面高度", "JGJ102-2003 7.3.2", symbol("h", "r,req"),
             RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
             RichText("√(")
                 .append(product({"3", n(s.q / 1000), given(1000 * s.a), power(1000 * s.b, 2)}))
@@ -58,7 +58,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
             Unit::Millimetre});
     writeFinLoad2021(b, c);
     writeQuantity(b, {RichText("程序建议截面高度, 取h")
-                          .sub("r")
+                          .sub("r,req")
                           .text("与")
                           .append(k(minimumFinWidth))
                           .unit(Unit::Millimetre)
@@ -69,13 +69,8 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                       {},
                       s.offeredWidth,
                       Unit::Millimetre});
-    writeQuantity(b, {"选用玻璃肋截面高度",
-                      "JGJ102-2003 7.3.2",
-                      symbol("L", "bxz"),
-                      {},
-                      {},
-                      c.checks.strength.Lbxz,
-                      Unit::Millimetre});
+    writeGiven(b, "选用玻璃肋截面高度", "JGJ102-2003 7.3.2, 7.3.3", symbol("h", "r"),
+               c.checks.strength.Lbxz, Unit::Millimetre);
 }
 
 void writeFinStrength(Chapters& chapters, const Case2021& c) {
@@ -84,7 +79,7 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
     chapters.section("玻璃肋强度");
     writeQuantity(
         b, {"选用截面高度下玻璃肋的弯曲应力", "JGJ102-2003 7.3.2", RichText("σ"),
-            RichText("f").sub("g").text("(h").sub("r").text("/L").sub("bxz").text(")").sup("2"),
+            RichText("f").sub("g").text("(h").sub("r,req").text("/h").sub("r").text(")").sup("2"),
             n(s.fg).text("×(").append(n(s.hr)).text("/").append(given(s.Lbxz)).text(")").sup("2"),
             s.sigma, Unit::NewtonPerSquareMillimetre});
     writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
@@ -93,7 +88,7 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
                     .append(k(minimumFinWidth))
                     .unit(Unit::Millimetre)
                     .text(" (JGJ102-2003 7.3.1)。"));
-    writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("L", "bxz"));
+    writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("h", "r"));
 }
 
 void writeFinDeflection(Chapters& chapters, const Case2021& c) {
@@ -117,8 +112,8 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c) {
                 .sup("4")
                 .text("/(El")
                 .sub("t")
-                .text("L")
-                .sub("bxz")
+                .text("h")
+                .sub("r")
                 .sup("3")
                 .text(")"),
             product({k(d.c), n(c.panel.wind.Wk / 1000), given(1000 * s.a), power(1000 * s.b, 4)})

@@ -20,8 +20,8 @@ RichText thicknessText(const std::string& first, bool two, const std::string& se
     return t.unit(Unit::Millimetre);
 }
 
-TableRow row(std::string_view label, RichText value) {
-    return TableRow{{RichText(label), std::move(value)}, false};
+TableRow row(RichText label, RichText value) {
+    return TableRow{{std::move(label), std::move(value)}, false};
 }
 
 RichText withOrigin(RichText value, const std::string& origin) {
@@ -96,8 +96,8 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("玻璃肋厚度", thicknessText(in.finT1Text, in.isLaminatedFin, in.finT2Text)));
     rows.push_back(row("玻璃肋型式", RichText(in.finType)));
     rows.push_back(row("胶缝型式", RichText(in.finStyle)));
-    rows.push_back(
-        row("选用玻璃肋截面高度Lbxz", given(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
+    rows.push_back(row(RichText("选用玻璃肋截面高度h").sub("r").text("(计算时选取的玻璃肋宽度)"),
+                       given(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
     chapters.book().table(std::move(table));
 }
 

@@ -1,15 +1,44 @@
 // Wind load, seismic action and their combination in the 2021 book.
 
+#include "calc/basis2021/wind_tables.h"
 #include "calc/codes/jgj102.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace glassfin::book {
+namespace {
+
+// "（表8.2.1：0.88）" with the table's two decimals; between two rows the interpolated value
+// with the book's three, and the rows it lies between.
+RichText tableValue(std::string_view table, const TableReading& reading) {
+    RichText t("（表" + std::string(table));
+    if (reading.interpolated()) {
+        t.text("，")
+            .append(k(reading.lowerHeight))
+            .text("m与")
+            .append(k(reading.upperHeight))
+            .text("m间线性插值：")
+            .append(n(reading.value));
+    } else {
+        char digits[32];
+        auto end = std::to_chars(std::begin(digits), std::end(digits), reading.value,
+                                 std::chars_format::fixed, 2)
+                       .ptr;
+        t.text("：" + std::string(digits, end));
+    }
+    return t.text("）");
+}
+
+} // namespace
 
 void writeWind2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const WindLoad2021& w = c.panel.wind;
-    const TerrainProfile2021& profile = terrainProfile2021(*terrainCategory(c.input.terrain));
+    TerrainCategory category = *terrainCategory(c.input.terrain);
+    const TerrainProfile2021& profile = terrainProfile2021(category);
     chapters.chapter("风荷载");
     b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。");
 
@@ -25,30 +54,34 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                        .append(k(profile.gradientHeight))
                        .text(")"),
                    w.z, Unit::Metre});
-    writeQuantity(b, {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度",
-                      "GB50009-2012 第8.2.1条条文说明公式", symbol("μ", "z"),
-                      // Category B's factor is 1 and is not written.
-                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
-                          .text("(z/10)")
-                          .sup(constantText(profile.muZExponent)),
-                      (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
-                          .text("(")
-                          .append(n(w.z))
-                          .text("/10)")
-                          .sup(constantText(profile.muZExponent)),
-                      w.muZ, std::nullopt});
+    writeQuantity(b,
+                  {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度",
+                   "GB50009-2012 第8.2.1条条文说明公式", symbol("μ", "z"),
+                   // Category B's factor is 1 and is not written.
+                   (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
+                       .text("(z/10)")
+                       .sup(constantText(profile.muZExponent)),
+                   (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
+                       .text("(")
+                       .append(n(w.z))
+                       .text("/10)")
+                       .sup(constantText(profile.muZExponent)),
+                   w.muZ, std::nullopt},
+                  tableValue("8.2.1", heightVariationTable2012(c.input.Z, category)));
 
     chapters.section("阵风系数");
-    writeQuantity(b, {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α",
-                      "GB50009-2012 第8.6.1条条文说明公式", symbol("β", "gz1"),
-                      RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
-                      RichText("1+")
-                          .append(product({"2", k(peakFactor2021), k(profile.I10)}))
-                          .text("×(")
-                          .append(n(w.z))
-                          .text("/10)")
-                          .sup("-" + constantText(profile.alpha)),
-                      w.betaGzTable, std::nullopt});
+    writeQuantity(b,
+                  {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α",
+                   "GB50009-2012 第8.6.1条条文说明公式", symbol("β", "gz1"),
+                   RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
+                   RichText("1+")
+                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
+                       .text("×(")
+                       .append(n(w.z))
+                       .text("/10)")
+                       .sup("-" + constantText(profile.alpha)),
+                   w.betaGzTable, std::nullopt},
+                  tableValue("8.6.1", gustFactorTable2012(c.input.Z, category)));
     writeQuantity(b, {"围护结构阵风系数的下限", "GB55001-2021 4.6.5", symbol("β", "gz,min"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√μ").sub("z"),
                       RichText("1+").append(k(gustFloorFactor2021)).text("/√").append(n(w.muZ)),

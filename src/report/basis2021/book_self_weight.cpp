@@ -15,12 +15,12 @@ namespace glassfin::book {
 void writeFinLoad2021(Book& b, const Case2021& c) {
     const FinLoad2021& f = c.checks.load;
     double fins = kinds::isSingleFin(c.input.finType) ? 1 : 2;
-    b.paragraph(RichText("玻璃肋自身重力荷载产生的地震作用(JGJ102-2003 5.3.6), 按选用截面高度L")
-                    .sub("bxz")
+    b.paragraph(RichText("玻璃肋自身重力荷载产生的地震作用(JGJ102-2003 5.3.6), 按选用截面高度h")
+                    .sub("r")
                     .text("计: qEk,fin = 5.0αmax×25.6×l")
                     .sub("t")
-                    .text("L")
-                    .sub("bxz")
+                    .text("×h")
+                    .sub("r")
                     .text("/10⁶ = ")
                     .append(n(f.qEkFin))
                     .text("kN/m。"));
@@ -39,7 +39,7 @@ void writeFinLoad2021(Book& b, const Case2021& c) {
         "kN/m, 由" + std::string(combinationName2021(f.governing)) + "控制。");
     b.paragraph(line);
     b.paragraph(RichText("h")
-                    .sub("r")
+                    .sub("r,req")
                     .text(" = √(3W")
                     .sub("d")
                     .text("b²/(kf")
@@ -64,8 +64,8 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     .append(n(w.GkPanel))
                     .text("kN; 每根玻璃肋 Gk,fin = 25.6×l")
                     .sub("t")
-                    .text("/1000×L")
-                    .sub("bxz")
+                    .text("/1000×h")
+                    .sub("r")
                     .text("/1000×b = ")
                     .append(n(w.GkFin))
                     .text("kN(JGJ102-2003 5.3.1)。自重单独作用时永久荷载起控制作用, γG = 1.35"

@@ -41,12 +41,12 @@ std::string_view wordOf(const VerdictWords<BookWord>& words, const CheckRecord& 
     return checkKind(record.id).computed ? word.computed : word.notComputedHere;
 }
 
-RichText side(const RichText& symbolText, double value, std::optional<Unit> unit) {
+RichText side(const RichText& symbolText, const RichText& value) {
     RichText t;
     if (!symbolText.empty()) {
         t.append(symbolText).text(" = ");
     }
-    return t.append(valueWithUnit(value, unit));
+    return t.append(value);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void Chapters::section(std::string_view title) {
     book_.heading2(std::to_string(section_) + ". " + std::string(title));
 }
 
-void writeQuantity(Book& book, const Quantity& q) {
+void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
     book.paragraph(RichText(q.what).text(" (" + q.clause + "):"));
     RichText line = RichText("    ").append(q.symbol).text(" = ");
     if (!q.formula.empty()) {
@@ -88,7 +88,13 @@ void writeQuantity(Book& book, const Quantity& q) {
         }
         line.text(" = ");
     }
-    book.paragraph(line.append(valueWithUnit(q.value, q.unit)));
+    book.paragraph(line.append(valueWithUnit(q.value, q.unit)).append(after));
+}
+
+void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
+                double value, Unit unit) {
+    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    book.paragraph(RichText("    ").append(symbol).text(" = ").append(given(value).unit(unit)));
 }
 
 void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
@@ -112,6 +118,14 @@ std::optional<Unit> recordUnit(CheckId id) {
     return std::nullopt;
 }
 
+RichText recordValue(const CheckRecord& record, double value) {
+    RichText t = isMinimumCheck(record.id) ? given(value) : n(value);
+    if (std::optional<Unit> unit = recordUnit(record.id)) {
+        t.unit(*unit);
+    }
+    return t;
+}
+
 std::string verdictText(const CheckRecord& record) {
     return std::string(wordOf(conclusionWords, record));
 }
@@ -122,17 +136,14 @@ RichText verdictSentence(const CheckRecord& record) {
 
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
                 const RichText& capacitySymbol) {
-    std::optional<Unit> unit = recordUnit(record.id);
     bool within = record.demand <= record.capacity;
+    RichText demand = side(demandSymbol, recordValue(record, record.demand));
+    RichText capacity = side(capacitySymbol, recordValue(record, record.capacity));
     RichText line("    ");
     if (isMinimumCheck(record.id)) {
-        line.append(side(capacitySymbol, record.capacity, unit))
-            .text(within ? " ≥ " : " < ")
-            .append(side(demandSymbol, record.demand, unit));
+        line.append(capacity).text(within ? " ≥ " : " < ").append(demand);
     } else {
-        line.append(side(demandSymbol, record.demand, unit))
-            .text(within ? " ≤ " : " > ")
-            .append(side(capacitySymbol, record.capacity, unit));
+        line.append(demand).text(within ? " ≤ " : " > ").append(capacity);
     }
     line.text(", 比值 ").append(bookNumber(record.ratio)).text(", ");
     line.append(verdictSentence(record));

@@ -54,8 +54,12 @@ struct Quantity {
     std::optional<Unit> unit;
 };
 
-// "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700".
-void writeQuantity(Book& book, const Quantity& q);
+// "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700", and after
+// the value what it is compared with, such as the table's value beside a formula's.
+void writeQuantity(Book& book, const Quantity& q, const RichText& after = {});
+// An input of the engineer's, written as given: "选用玻璃肋截面高度 (…):" then "hr = 250mm".
+void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
+                double value, Unit unit);
 
 // A coefficient of the code, written exactly as the engine holds it ("c = 0.3125").
 void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
@@ -63,6 +67,9 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
 
 // The unit a record's demand and capacity are in.
 std::optional<Unit> recordUnit(CheckId id);
+// A record's value or limit with its unit. A minimum compares a dimension the engineer gave
+// with a least value of the code, both written as given (12mm, not 12.000mm).
+RichText recordValue(const CheckRecord& record, double value);
 
 // The verdict word of a record in the 结论 table: 满足, 不满足, 不满足(建议性条文), 宜另行验算, …
 std::string verdictText(const CheckRecord& record);
@@ -70,7 +77,8 @@ std::string verdictText(const CheckRecord& record);
 RichText verdictSentence(const CheckRecord& record);
 
 // "σ = 18.123N/mm² ≤ fg = 84.000N/mm², 比值 0.216, 大片玻璃强度满足要求。" A failing
-// check is red. A minimum reads the other way round: "Lbxz = 250.000mm ≥ 100.000mm".
+// check is red. A minimum reads the other way round, the dimension given first and both as
+// given: "hr = 250mm ≥ 100mm".
 void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
                 const RichText& capacitySymbol);
 
