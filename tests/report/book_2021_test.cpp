@@ -210,7 +210,7 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
                         {"胶缝型式", "骑缝或后置式"},
-                        {"选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)", "100mm"},
+                        {"选用截面高度hr(玻璃肋宽度)", "100mm"},
                     }));
 }
 
@@ -473,7 +473,7 @@ TEST(Book2021, ChosenFinDepthIsTheClausesSymbolAsGiven) {
     EXPECT_TRUE(minimum);
     const Table& parameters = *tables(b).front();
     EXPECT_EQ(plainRow(parameters.rows.back()),
-              (std::vector<std::string>{"选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)", "300mm"}));
+              (std::vector<std::string>{"选用截面高度hr(玻璃肋宽度)", "300mm"}));
 }
 
 TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {

@@ -115,7 +115,7 @@ CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "�
             "十一、自重与吊挂", "十二、变形与构造", "十三、适用范围与安全", "十四、结论"]
 PARAMETERS = ["工程名称", "工程地点", "基本风压W0", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
               "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
-              "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)"]
+              "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
 
 
 class Books2021(Written):
@@ -145,7 +145,7 @@ class Books2021(Written):
                 self.assertEqual([row[0] for row in cells[1:]], PARAMETERS)
                 values = dict(cells[1:])
                 self.assertEqual(values["工程名称"], "滨江大厦")
-                self.assertEqual(values["选用玻璃肋截面高度hr(计算时选取的玻璃肋宽度)"], expected["Lbxz"] + "mm")
+                self.assertEqual(values["选用截面高度hr(玻璃肋宽度)"], expected["Lbxz"] + "mm")
                 self.assertEqual(values["玻璃肋型式"], "双肋" if name.endswith("double_fin") else "单肋")
                 self.assertEqual(values["支承方式"], "落地式" if "insulating" in name else "吊挂式")
 

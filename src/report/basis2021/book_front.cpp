@@ -96,7 +96,7 @@ void writeParameters2021(Chapters& chapters, const Case2021& c) {
     rows.push_back(row("玻璃肋厚度", thicknessText(in.finT1Text, in.isLaminatedFin, in.finT2Text)));
     rows.push_back(row("玻璃肋型式", RichText(in.finType)));
     rows.push_back(row("胶缝型式", RichText(in.finStyle)));
-    rows.push_back(row(RichText("选用玻璃肋截面高度h").sub("r").text("(计算时选取的玻璃肋宽度)"),
+    rows.push_back(row(RichText("选用截面高度h").sub("r").text("(玻璃肋宽度)"),
                        given(c.checks.strength.Lbxz).unit(Unit::Millimetre)));
     chapters.book().table(std::move(table));
 }
