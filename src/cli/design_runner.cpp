@@ -36,7 +36,7 @@ void appendOption(std::string& out, Json line, const Catalogue& catalogue,
     line["weight"] = option.weight;
     const CheckRecord& governs = option.governingCheck();
     line["governing"] = Json{{"id", checkKey(governs.id)}, {"ratio", governs.ratio}};
-    line["checks"] = checksJson(option.checks);
+    line["checks"] = checksJson(option.checks, option.combinations);
     line["passes"] = option.passes;
     appendLine(out, line);
 }

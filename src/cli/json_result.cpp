@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace glassfin::cli {
 namespace {
 
@@ -21,19 +23,30 @@ Json valuesOf(const CalculateOutcome* o) {
     return values;
 }
 
+std::vector<std::string_view> combinationsOf(const CalculateOutcome* o) {
+    std::vector<std::string_view> combinations;
+    if (o && o->steps) {
+        for (const CheckRecord& c : o->checks()) {
+            combinations.push_back(o->steps->combinationOf(c.id));
+        }
+    }
+    return combinations;
+}
+
 } // namespace
 
-Json checksJson(std::span<const CheckRecord> checks, const BasisSteps* steps) {
+Json checksJson(std::span<const CheckRecord> checks,
+                std::span<const std::string_view> combinations) {
     Json list = Json::array();
-    for (const CheckRecord& c : checks) {
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckRecord& c = checks[i];
         Json record{{"id", checkKey(c.id)},   {"clause", c.clause},
                     {"demand", c.demand},     {"capacity", c.capacity},
                     {"ratio", c.ratio},       {"passes", c.passes},
                     {"advisory", c.advisory}, {"verdict", verdictKeys[c.verdict]}};
         // The combination a strength record's design load is the largest of.
-        if (std::string_view combination = steps ? steps->combinationOf(c.id) : std::string_view();
-            !combination.empty()) {
-            record["combination"] = combination;
+        if (i < combinations.size() && !combinations[i].empty()) {
+            record["combination"] = combinations[i];
         }
         if (isNotComputed(c)) {
             record["not_computed"] = true;
@@ -55,7 +68,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["stopped"] = r.stopped;
     line["values"] = valuesOf(r.outcome);
     line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
-                                r.outcome ? r.outcome->steps.get() : nullptr);
+                                combinationsOf(r.outcome));
     line["passes"] = r.outcome && r.outcome->passes();
     // The case's conclusion, naming what was not computed; none for a case that did not end.
     line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed

@@ -28,8 +28,9 @@ struct CaseResult {
 // Appends the line (with its "\n") to `out`.
 void appendResultLine(std::string& out, const CaseResult& result);
 
-// The "checks" of the line, for the other lines glassfin-cli prints.
+// The "checks" of the line, for the other lines glassfin-cli prints. `combinations`, when
+// given, stands beside `checks`: the combination each record's design load is the largest of.
 nlohmann::ordered_json checksJson(std::span<const CheckRecord> checks,
-                                  const BasisSteps* steps = nullptr);
+                                  std::span<const std::string_view> combinations = {});
 
 } // namespace glassfin::cli

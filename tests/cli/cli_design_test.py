@@ -44,10 +44,11 @@ class DesignLines(unittest.TestCase):
             case = dict(cases[line["line"] - 1])
             case.update({k: line[k] for k in BUILD_UP_KEYS if k in line})
             _, [calc], _ = run_cli("calc", [case])
-            # An option's records are calc's, without the combination calc names for the
-            # strength records of a case it has computed whole.
-            self.assertEqual([{k: v for k, v in c.items() if k != "combination"} for c in calc["checks"]],
-                             line["checks"])
+            # An option's records are calc's, with the combination each strength record's
+            # load is the largest of.
+            self.assertEqual(calc["checks"], line["checks"])
+            if case.get("basis") == "2021":
+                self.assertIn("combination", {k for c in line["checks"] for k in c})
             self.assertTrue(calc["passes"])
             governing = max((c for c in line["checks"] if not c["advisory"]), key=lambda c: c["ratio"])
             self.assertEqual(line["governing"], {"id": governing["id"], "ratio": governing["ratio"]})

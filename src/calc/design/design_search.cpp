@@ -62,6 +62,7 @@ struct Outcome {
     double Lbxz = 0;
     double weight = 0;
     std::span<const CheckRecord> checks;
+    const BasisSteps* steps = nullptr; // that reached the checks, alive with them
 };
 
 class Search {
@@ -140,7 +141,7 @@ class Search {
         if (stoppedBy(steps_->checkFin(input_, Lbxz))) {
             return std::nullopt;
         }
-        return Outcome{Lbxz, wallGlassWeight(input_, Lbxz), steps_->checks()};
+        return Outcome{Lbxz, wallGlassWeight(input_, Lbxz), steps_->checks(), steps_.get()};
     }
 
     const FieldSource& base_;
@@ -158,7 +159,11 @@ DesignOption optionOf(std::size_t p, std::size_t f, const Outcome& outcome) {
                         outcome.Lbxz,
                         outcome.weight,
                         allPass(outcome.checks),
-                        std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end())};
+                        std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end()),
+                        {}};
+    for (const CheckRecord& record : option.checks) {
+        option.combinations.push_back(outcome.steps->combinationOf(record.id));
+    }
     const CheckRecord* governs = governing(option.checks);
     option.governing = governs ? static_cast<std::size_t>(governs - option.checks.data()) : 0;
     return option;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace glassfin {
@@ -21,7 +22,10 @@ struct DesignOption {
     double weight = 0;     // glass per square metre of wall, kN/m²
     bool passes = false;
     std::vector<CheckRecord> checks; // as the calculate command reaches them
-    std::size_t governing = 0;       // the record that governs, in checks
+    // Beside each record, the combination its design load is the largest of; empty for a
+    // record without one.
+    std::vector<std::string_view> combinations;
+    std::size_t governing = 0; // the record that governs, in checks
 
     const CheckRecord& governingCheck() const { return checks[governing]; }
 };
