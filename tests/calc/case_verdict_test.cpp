@@ -44,7 +44,7 @@ TEST(CaseVerdict, NamesWhatFailsWhatGovernsAndWhatWasNotComputed) {
          "不满足"},
         {{strength, deflection, stabilityAdvised},
          "满足,但有1项未验算:玻璃肋平面外稳定",
-         "满足(以下各项未验算:玻璃肋平面外稳定)"},
+         "满足(1项未验算:玻璃肋平面外稳定)"},
         {{strength, sealant, stabilityAdvised},
          "不满足:1项,控制项 胶缝强度 1.1;另有1项未验算:玻璃肋平面外稳定",
          "不满足"},

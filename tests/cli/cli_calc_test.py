@@ -309,8 +309,8 @@ class Conclusions(unittest.TestCase):
         self.assertTrue(tall["passes"])
         # The checks a case leaves undone for want of an input are named after those glassfin
         # does not compute.
-        self.assertTrue(tall["conclusion"].startswith("满足(以下各项未验算:玻璃肋平面外稳定、"), tall["conclusion"])
-        self.assertTrue(low["conclusion"].startswith("满足(以下各项未验算:胶缝最小厚度"), low["conclusion"])
+        self.assertRegex(tall["conclusion"], r"^满足\(\d+项未验算:玻璃肋平面外稳定、")
+        self.assertRegex(low["conclusion"], r"^满足\(\d+项未验算:胶缝最小厚度")
         self.assertEqual(failing["conclusion"], "不满足")
         self.assertEqual(run([{"Lbxz": "250"}])[1][0]["conclusion"], "满足")  # the 2003 basis
 
@@ -322,7 +322,7 @@ class Conclusions(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        self.assertIn("结论: 满足(以下各项未验算:玻璃肋平面外稳定、", text)
+        self.assertRegex(text, r"结论: 满足\(\d+项未验算:玻璃肋平面外稳定、")
         self.assertNotIn("各项验算均满足要求", text)
 
 
@@ -340,9 +340,9 @@ class Report2021(unittest.TestCase):
         with open(out, encoding="utf-8") as f:
             text = f.read()
         for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十四、结论",
-                         "以下各项未验算(设计人未给出所需参数)",
-                         "结论: 满足(以下各项未验算:胶缝最小厚度、"):
+                         "以下各项未验算(设计人未给出所需参数)"):
             self.assertIn(expected, text)
+        self.assertRegex(text, r"结论: 满足\(\d+项未验算:胶缝最小厚度、")
         self.assertNotIn("GB50009-2001", text)  # never a 2003 book for a 2021 case
         self.assertRegex(text, r"日期：\d{4}年\d{1,2}月\d{1,2}日")
 

@@ -409,7 +409,7 @@ class ResultsStateTest : public QObject {
                  qPrintable(said));
         QStringList list = paragraphs(output());
         QVERIFY(std::any_of(list.begin(), list.end(), [](const QString& p) {
-            return p.startsWith("结论: 满足(以下各项未验算:玻璃肋平面外稳定");
+            return p.startsWith("结论: 满足(") && p.contains("项未验算:玻璃肋平面外稳定");
         }));
         QVERIFY(!list.contains("结论: 本全玻幕墙各项验算均满足要求。"));
     }

@@ -177,7 +177,7 @@ class Books2021(Written):
                     verdict = "结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。"
                 elif undone:
                     # Every check left undone is named, and said to be still to do.
-                    verdict = "结论: 满足(以下各项未验算:" + "、".join(undone) + ")。"
+                    verdict = f"结论: 满足({len(undone)}项未验算:" + "、".join(undone) + ")。"
                     self.assertEqual(last, "未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。")
                     last = document.paragraphs[-2].text
                 else:

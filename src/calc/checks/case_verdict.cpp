@@ -37,7 +37,9 @@ std::string caseConclusion(std::span<const CheckRecord> records) {
         return "不满足";
     }
     auto missing = notComputedChecks(records);
-    return missing.empty() ? "满足" : "满足(以下各项未验算:" + joined(missing) + ")";
+    return missing.empty()
+               ? "满足"
+               : "满足(" + std::to_string(missing.size()) + "项未验算:" + joined(missing) + ")";
 }
 
 std::string caseVerdictLine(std::span<const CheckRecord> records) {

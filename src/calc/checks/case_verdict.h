@@ -23,7 +23,7 @@ constexpr bool notComputed(const CheckRecord& record) {
 // The names of the checks not computed, in their order.
 std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> records);
 
-// "满足", "不满足", or "满足(以下各项未验算:玻璃肋平面外稳定)".
+// "满足", "不满足", or "满足(1项未验算:玻璃肋平面外稳定)": counted and named.
 std::string caseConclusion(std::span<const CheckRecord> records);
 
 // "不满足:3项,控制项 玻璃肋挠度 1.372", "满足,控制项 大片玻璃挠度 0.871" or
