@@ -77,6 +77,8 @@ struct Paragraph {
 struct TableRow {
     std::vector<RichText> cells;
     bool red = false; // a failing check
+    // A heading within the table: its one cell runs across every column.
+    bool spansTable = false;
 };
 
 struct Table {

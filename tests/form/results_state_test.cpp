@@ -137,13 +137,12 @@ class ResultsStateTest : public QObject {
     void windowAgreesWithBook(const book::Book& b) {
         QStringList lines = windowLines();
         const book::Table& table = conclusionTable(b);
-        // Every row but the heading of the checks left undone, which has no clause.
-        qsizetype checks =
-            std::count_if(table.rows.begin(), table.rows.end(),
-                          [](const book::TableRow& r) { return !r.cells[1].plain().empty(); });
+        // Every row but the heading of the checks left undone, which runs across the table.
+        qsizetype checks = std::count_if(table.rows.begin(), table.rows.end(),
+                                         [](const book::TableRow& r) { return !r.spansTable; });
         QCOMPARE(checks, lines.size());
         for (const book::TableRow& row : table.rows) {
-            if (row.cells[1].plain().empty()) {
+            if (row.spansTable) {
                 continue;
             }
             QString what = QString::fromStdString(row.cells[0].plain());

@@ -267,7 +267,10 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
             EXPECT_EQ(cells[5], "未验算");
         }
         if (!undone.empty()) {
-            EXPECT_EQ(plainRow(t.rows[records.size()])[0], "以下各项未验算(设计人未给出所需参数)");
+            const TableRow& heading = t.rows[records.size()];
+            EXPECT_EQ(plainRow(heading),
+                      (std::vector<std::string>{"以下各项未验算(设计人未给出所需参数)"}));
+            EXPECT_TRUE(heading.spansTable);
         }
         std::vector<std::string> verdicts;
         for (std::size_t i = 0; i < records.size(); ++i) {

@@ -165,7 +165,8 @@ class Books2021(Written):
                 rest = cells[1 + len(records):]
                 self.assertEqual(len(rest), 1 + len(undone) if undone else 0)
                 if undone:
-                    self.assertEqual(rest[0][0], "以下各项未验算(设计人未给出所需参数)")
+                    # One cell merged across the table: every column reads the same cell.
+                    self.assertEqual(rest[0], ["以下各项未验算(设计人未给出所需参数)"] * 6)
                     self.assertEqual([(r[0], r[5]) for r in rest[1:]], [(w, "未验算") for w in undone])
                 for row, record in zip(table.rows[1:], records):
                     red = {str(run.font.color.rgb) if run.font.color.rgb else None

@@ -37,8 +37,8 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     }
     // The checks left undone, under a heading of their own, each with what it waits for.
     if (!undone.empty()) {
-        table.rows.push_back(TableRow{
-            {RichText("以下各项未验算(设计人未给出所需参数)"), {}, {}, {}, {}, {}}, false});
+        table.rows.push_back(
+            TableRow{{RichText("以下各项未验算(设计人未给出所需参数)")}, false, true});
         for (const CheckRecord* r : undone) {
             std::string needs(fieldCaption(missingInput2021(r->id, c.input.inputs2021.conditions)));
             table.rows.push_back(

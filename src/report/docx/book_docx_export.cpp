@@ -115,6 +115,17 @@ void appendTableRow(std::string& xml, const TableRow& row, const std::vector<int
     xml += "<w:tr>";
     xml += isHeader ? "<w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
                     : "<w:trPr><w:cantSplit/></w:trPr>";
+    if (row.spansTable) {
+        xml += R"(<w:tc><w:tcPr><w:tcW w:w=")" +
+               std::to_string(std::accumulate(widths.begin(), widths.end(), 0)) +
+               R"(" w:type="dxa"/><w:gridSpan w:val=")" + std::to_string(widths.size()) +
+               R"("/><w:vAlign w:val="center"/></w:tcPr><w:p>)";
+        if (!row.cells.empty()) {
+            appendRuns(xml, row.cells.front(), RunOverride{isHeader, row.red});
+        }
+        xml += "</w:p></w:tc></w:tr>";
+        return;
+    }
     for (std::size_t i = 0; i < widths.size(); ++i) {
         xml += R"(<w:tc><w:tcPr><w:tcW w:w=")" + std::to_string(widths[i]) +
                R"(" w:type="dxa"/><w:vAlign w:val="center"/></w:tcPr><w:p>)";

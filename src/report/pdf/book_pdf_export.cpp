@@ -122,6 +122,13 @@ class BookLayout {
         style.red = r.red;
         style.alignment = header ? Alignment::Centre : Alignment::Left;
         pdf::TableRow placed{{}, cellPadding, cellInset};
+        if (r.spansTable) {
+            double across = std::accumulate(widths.begin(), widths.end(), 0.0);
+            RichText text = r.cells.empty() ? RichText() : r.cells.front();
+            placed.cells.push_back(
+                pdf::TableCell{typesetter_.layout(text, style, across - 2 * cellInset), 0, across});
+            return placed;
+        }
         double x = 0;
         for (std::size_t i = 0; i < widths.size(); ++i) {
             RichText text = i < r.cells.size() ? r.cells[i] : RichText();
