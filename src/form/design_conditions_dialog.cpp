@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace glassfin {
@@ -91,8 +92,9 @@ std::size_t at(Field field) {
 
 } // namespace
 
-DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts, QWidget* parent)
-    : QDialog(parent), texts_(texts) {
+DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
+                                               std::optional<Field> startAt, QWidget* parent)
+    : QDialog(parent), texts_(texts), startAt_(startAt) {
     setObjectName("DesignConditionsDialog");
     setWindowTitle("设计条件");
     setLayout(new QVBoxLayout);
@@ -159,6 +161,26 @@ void DesignConditionsDialog::addGroup(const char* title, std::initializer_list<F
         ++row;
     }
     layout()->addWidget(group);
+}
+
+void DesignConditionsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!startAt_) {
+        return;
+    }
+    // Set once the dialog is visible, the focus holds: the window takes it up as it activates.
+    // The text is selected here, whatever reason the window system gives the focus with.
+    QWidget* input = lists_[at(*startAt_)];
+    if (!input) {
+        input = boxes_[at(*startAt_)];
+    }
+    if (!input) {
+        return; // a field the dialog does not hold
+    }
+    input->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(input)) {
+        box->selectAll();
+    }
 }
 
 ConditionTexts DesignConditionsDialog::texts() const {

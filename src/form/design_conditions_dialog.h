@@ -7,10 +7,12 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 #include <string>
 
 class QComboBox;
 class QLineEdit;
+class QShowEvent;
 
 namespace glassfin {
 
@@ -20,15 +22,22 @@ using ConditionTexts = std::array<std::string, fieldCount>;
 class DesignConditionsDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit DesignConditionsDialog(const ConditionTexts& texts, QWidget* parent = nullptr);
+    // Opened at `startAt` (a stop named it), its text selected; else at the first input.
+    explicit DesignConditionsDialog(const ConditionTexts& texts,
+                                    std::optional<Field> startAt = std::nullopt,
+                                    QWidget* parent = nullptr);
     // The texts as the dialog holds them now.
     ConditionTexts texts() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void addGroup(const char* title, std::initializer_list<Field> fields);
     ConditionTexts texts_;
     std::array<QComboBox*, fieldCount> lists_{};
     std::array<QLineEdit*, fieldCount> boxes_{};
+    std::optional<Field> startAt_;
 };
 
 } // namespace glassfin

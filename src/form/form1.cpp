@@ -299,14 +299,14 @@ void Form1::buildMenus() {
     calculation->setObjectName("CalculationMenu");
     conditionsAction = calculation->addAction("设计条件…");
     conditionsAction->setObjectName("DesignConditions");
-    connect(conditionsAction, &QAction::triggered, this, &Form1::editDesignConditions);
+    connect(conditionsAction, &QAction::triggered, this, [this] { editDesignConditions(); });
     QAction* design = calculation->addAction("自动选型…");
     design->setObjectName("DesignAction");
     connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
 }
 
-void Form1::editDesignConditions() {
-    DesignConditionsDialog dialog(conditionTexts_, this);
+void Form1::editDesignConditions(std::optional<Field> startAt) {
+    DesignConditionsDialog dialog(conditionTexts_, startAt, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -331,7 +331,7 @@ void Form1::build2021Controls() {
     ButtonConditions->setAccessibleName("ButtonConditions");
     ButtonConditions->setToolTip("设计前提、吊挂与自重、结构胶缝、变形与空隙、使用部位");
     ButtonConditions->setGeometry(twipsRect(4800, 4440, 1215, 300));
-    connect(ButtonConditions, &QPushButton::clicked, this, &Form1::editDesignConditions);
+    connect(ButtonConditions, &QPushButton::clicked, this, [this] { editDesignConditions(); });
     // All the verdicts, one per line, where the two result labels stand.
     auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
     Results2021 = new QTextBrowser(Frame4);
@@ -771,6 +771,14 @@ void Form1::focusField(Field field) {
     }
 }
 
+void Form1::goToStoppedField(Field field) {
+    if (!isDesignCondition(field)) {
+        focusField(field);
+    } else if (basis_ == Basis::code2021) { // the conditions and their dialog are 2021's only
+        editDesignConditions(field);
+    }
+}
+
 void Form1::ComboBox3_Click() {
     bool single = isSinglePaneKind(utf8(ComboBox3->currentText()));
     ComboBox4->setEnabled(!single);
@@ -804,7 +812,7 @@ void Form1::Command1_Click() {
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
     showResults(outcome, results.wrote33, results.wrote34);
     if (outcome.stop && outcome.stop->field) {
-        focusField(*outcome.stop->field);
+        goToStoppedField(*outcome.stop->field);
     }
     if (modified_) {
         keepRecoveryCopy(); // with the width just chosen
@@ -839,7 +847,7 @@ void Form1::writeOutput(DocumentHandOver& handOver) {
     DocumentReportWriter writer(handOver);
     OutputOutcome outcome = writeReport(fields, *dialogs_, state_, writer);
     if (outcome.stop && outcome.stop->field) {
-        focusField(*outcome.stop->field);
+        goToStoppedField(*outcome.stop->field);
     }
 }
 

@@ -159,8 +159,9 @@ class Form1 : public QMainWindow {
     void showSiteValues();
     // 2021: the site values a city the table does not hold still needs from the engineer.
     std::vector<Field> missingSiteValues() const;
-    // 计算 → 设计条件…: the 2021 design conditions in their dialog; a change is an edit.
-    void editDesignConditions();
+    // 计算 → 设计条件…: the 2021 design conditions in their dialog, opened at `startAt` when
+    // given; a change is an edit.
+    void editDesignConditions(std::optional<Field> startAt = std::nullopt);
     void showResultLines();
     // 2021: below the form, the case's verdict in one line and a row per check.
     void buildResultsTable(QWidget* parent);
@@ -178,6 +179,9 @@ class Form1 : public QMainWindow {
     QString checksToolTip() const;
     // Takes the engineer to the field a message was about, its text selected.
     void focusField(Field field);
+    // After a stop's message: to the field it named, on the form or, for a 2021 design
+    // condition, in the 设计条件 dialog opened at it.
+    void goToStoppedField(Field field);
     QWidget* fieldWidget(Field field) const;
     // A typed city that is not in the table: say whose values are used.
     void tellWhenCityIsNotInTable();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 using glassfin::form::Form1;
 
@@ -934,6 +936,116 @@ class Form1Test : public QObject {
         }
         QVERIFY(gapChecked);
         QCOMPARE(recorder.books[0].cover.designOrg, "华东建筑设计院");
+        form->setDocumentHandOver(nullptr);
+    }
+
+    // State: the 2021 basis, a design condition the run refuses. Action: 计 算, or 输 出.
+    // Expected: after the stop's message the 设计条件 dialog opens at that input, its text
+    // selected; 取消 leaves the case as it was, whatever was typed; a mended value confirmed is
+    // an edit, and the next run completes. A stop naming a field of the form goes there instead.
+    void aStopAtADesignConditionOpensTheDialogAtIt() {
+        using Texts = std::vector<std::pair<const char*, const char*>>;
+        struct Case {
+            const char* command;
+            Texts given;          // set on the form where it holds the field, else in the dialog
+            const char* message;  // in the stop's message
+            const char* input;    // where the focus goes: the dialog's input, or the form's field
+            const char* selected; // its text, selected; none for a list without a line edit
+            const char* typed;    // into the dialog's input once it is open
+            bool confirmed;       // 确定, else 取消
+        } cases[] = {
+            {"Command1", Texts{{"windDirFactor", "2.5"}}, "风向影响系数须在0.8~2.0之间",
+             "windDirFactor", "2.5", "1.2", false},
+            {"Command1", Texts{{"jointWidth", "宽"}}, "胶缝宽度不是有效的数字", "jointWidth", "宽",
+             "12", true},
+            {"Command1", Texts{{"sealantType", "酸性"}, {"coatedGlass", "是"}}, "3.1.4",
+             "sealantType", nullptr, "中性", true},
+            {"Command2", Texts{{"windDirFactor", "0.5"}}, "风向影响系数须在0.8~2.0之间",
+             "windDirFactor", "0.5", "1.2", true},
+            // A condition that refuses a field of the form names that field.
+            {"Command1", Texts{{"impactZone", "是"}, {"ComboBox3", "浮法玻璃"}}, "4.4.4",
+             "ComboBox3", "浮法玻璃", nullptr, false},
+        };
+        for (const auto& c : cases) {
+            init();
+            trigger("Basis2021");
+            for (auto [name, value] : c.given) {
+                if (form->findChild<QWidget*>(name)) {
+                    setText(name, value);
+                }
+            }
+            QTimer::singleShot(0, [&c] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                for (auto [name, value] : c.given) {
+                    if (dialog->findChild<QWidget*>(name)) {
+                        formtest::setText(dialog, name, value);
+                    }
+                }
+                dialog->accept();
+            });
+            trigger("DesignConditions");
+            bool inDialog = !form->findChild<QWidget*>(c.input);
+            RecordedHandOver recorder;
+            form->setDocumentHandOver(&recorder);
+            if (QString(c.command) == "Command2") {
+                // Greyed while no run of the case completed: the book's own reading of the
+                // conditions is what is driven here.
+                child<QPushButton>("Command2")->setEnabled(true);
+            }
+            std::string before = form->caseJson();
+            auto* results = child<QWidget>("ResultsTable"); // its tooltip says why it is stale
+            QStringList opened; // each modal as it came: a message's text, else its title
+            QString focused;
+            QString selected;
+            QString tipWhileOpen;
+            ModalAnswerer answerer({"250"});
+            answerer.whileOpen = [&](QWidget* modal) {
+                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                    opened << box->text();
+                    return;
+                }
+                opened << modal->windowTitle();
+                auto* dialog = qobject_cast<QDialog*>(modal);
+                if (modal->objectName() != "DesignConditionsDialog" || !dialog) {
+                    return;
+                }
+                focused = modal->focusWidget() ? modal->focusWidget()->objectName() : QString();
+                if (auto* box = qobject_cast<QLineEdit*>(modal->focusWidget())) {
+                    selected = box->selectedText();
+                }
+                tipWhileOpen = results->toolTip();
+                formtest::setText(modal, c.input, c.typed);
+                QTimer::singleShot(0, dialog, c.confirmed ? &QDialog::accept : &QDialog::reject);
+            };
+            press(c.command);
+            QVERIFY2(!opened.isEmpty(), c.input);
+            if (!inDialog) {
+                QVERIFY2(opened.last().contains(c.message), qPrintable(opened.join('|')));
+                QVERIFY2(!opened.contains("设计条件"), qPrintable(opened.join('|')));
+                auto* list = child<QComboBox>(c.input);
+                QVERIFY(list->lineEdit());
+                QVERIFY(form->focusWidget() == list || form->focusWidget() == list->lineEdit());
+                QCOMPARE(list->lineEdit()->selectedText(), QString(c.selected));
+                continue;
+            }
+            QVERIFY2(opened.size() >= 2 && opened.last() == "设计条件" &&
+                         opened[opened.size() - 2].contains(c.message),
+                     qPrintable(opened.join('|')));
+            QCOMPARE(opened.count("设计条件"), 1);
+            QCOMPARE(focused, QString(c.input));
+            QCOMPARE(selected, QString(c.selected ? c.selected : ""));
+            QVERIFY(recorder.books.empty());
+            if (!c.confirmed) {
+                QCOMPARE(form->caseJson(), before);
+                QCOMPARE(results->toolTip(), tipWhileOpen);
+                continue;
+            }
+            QVERIFY(form->caseJson() != before);
+            QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
+            calculate("250");
+            QVERIFY2(child<QPushButton>("Command2")->isEnabled(), c.input); // a completed run
+        }
         form->setDocumentHandOver(nullptr);
     }
 
