@@ -579,7 +579,7 @@ TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
     for (const std::string& p : paragraphs(b)) {
         EXPECT_EQ(p.find("10~14mm"), std::string::npos) << p;
     }
-    EXPECT_TRUE(hasParagraph(b, "    b = 1.500m ≤ 4.000m, 比值 0.375, 落地式玻璃高度满足要求。"));
+    EXPECT_TRUE(hasParagraph(b, "    b = 1.5m ≤ 4m, 比值 0.375, 落地式玻璃高度满足要求。"));
 }
 
 TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {

@@ -118,8 +118,19 @@ std::optional<Unit> recordUnit(CheckId id) {
     return std::nullopt;
 }
 
+namespace {
+
+// A check of a dimension the engineer gave against a value of the code: a least thickness,
+// depth, width or gap, or a height (the fin's, the wall's) against a limit.
+bool comparesGivenValues(CheckId id) {
+    return isMinimumCheck(id) || id == CheckId::finStability || id == CheckId::windTunnel ||
+           id == CheckId::supportHeight;
+}
+
+} // namespace
+
 RichText recordValue(const CheckRecord& record, double value) {
-    RichText t = isMinimumCheck(record.id) ? given(value) : n(value);
+    RichText t = comparesGivenValues(record.id) ? given(value) : n(value);
     if (std::optional<Unit> unit = recordUnit(record.id)) {
         t.unit(*unit);
     }

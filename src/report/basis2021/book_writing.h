@@ -67,8 +67,9 @@ void writeCoefficient(Book& book, const RichText& what, const std::string& claus
 
 // The unit a record's demand and capacity are in.
 std::optional<Unit> recordUnit(CheckId id);
-// A record's value or limit with its unit. A minimum compares a dimension the engineer gave
-// with a least value of the code, both written as given (12mm, not 12.000mm).
+// A record's value or limit with its unit. A check of a dimension the engineer gave against
+// a value of the code (a least thickness, a height limit) writes both as given: 12mm, not
+// 12.000mm.
 RichText recordValue(const CheckRecord& record, double value);
 
 // The verdict word of a record in the 结论 table: 满足, 不满足, 不满足(建议性条文), 宜另行验算, …
