@@ -11,10 +11,11 @@ namespace glassfin::book {
 void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("结论");
-    // Column widths in twips, so that no clause wraps and item names and values seldom do.
+    // Column widths in twips (9026 in all), so that no clause and no value with its unit
+    // ("32.742N/mm²") wraps; a long item name or verdict may.
     Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
                 {},
-                {2150, 2050, 1300, 1400, 850, 1276}};
+                {2200, 1800, 1560, 1560, 800, 1106}};
     bool anyAdvisoryFailing = false;
     std::vector<const CheckRecord*> undone;
     for (const CheckRecord& r : c.checks.records) {
