@@ -127,11 +127,17 @@ void Form1::showResultsTable() {
     auto colourOf = [stale](bool fails) {
         return stale ? QColor("gray") : fails ? QColor("red") : QColor(Qt::black);
     };
-    CaseVerdict->setText(records.empty() ? QString() : fromUtf8(caseVerdictLine(records)));
+    // A verdict naming many checks left undone is cut to the line with "…"; the whole of it
+    // stands in the tooltip, and every check has its row below.
+    QString verdict = records.empty() ? QString() : fromUtf8(caseVerdictLine(records));
+    QString shown = CaseVerdict->fontMetrics().elidedText(verdict, Qt::ElideRight,
+                                                          CaseVerdict->contentsRect().width());
+    CaseVerdict->setText(shown);
     QPalette palette = CaseVerdict->palette();
     palette.setColor(QPalette::WindowText, colourOf(!allPass(records)));
     CaseVerdict->setPalette(palette);
-    CaseVerdict->setToolTip(stale ? staleReason_ : QString());
+    QString whole = shown == verdict ? QString() : verdict;
+    CaseVerdict->setToolTip(stale ? staleReason_ + (whole.isEmpty() ? "" : "\n" + whole) : whole);
     ResultsTable->setRowCount(0);
     for (const CheckRecord* r : tableOrder(records)) {
         int row = ResultsTable->rowCount();

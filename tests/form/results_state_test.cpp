@@ -403,9 +403,17 @@ class ResultsStateTest : public QObject {
         formtest::setText(form.get(), "ComboBox8", "19");
         choose("ComboBox10", "双肋");
         calculateSeeing({"700"});
-        QString said = formtest::text(form.get(), "CaseVerdict");
+        auto* verdict = formtest::child<QLabel>(form.get(), "CaseVerdict");
+        QString said = verdict->text();
         QVERIFY2(said.startsWith("满足,但有") && said.contains("项未验算:玻璃肋平面外稳定"),
                  qPrintable(said));
+        // Eight checks undone make a line longer than the window: it is cut to fit, and the
+        // tooltip holds the whole of it, down to the last check named.
+        QVERIFY2(said.endsWith("…"), qPrintable(said));
+        QVERIFY(verdict->fontMetrics().horizontalAdvance(said) <= verdict->contentsRect().width());
+        QVERIFY2(verdict->toolTip().startsWith(said.chopped(1)) &&
+                     verdict->toolTip().endsWith("吊挂玻璃下槽底空隙"),
+                 qPrintable(verdict->toolTip()));
         QStringList list = paragraphs(output());
         QVERIFY(std::any_of(list.begin(), list.end(), [](const QString& p) {
             return p.startsWith("结论: 满足(") && p.contains("项未验算:玻璃肋平面外稳定");
