@@ -57,18 +57,15 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                       (s.k * s.fg * s.lt)),
             Unit::Millimetre});
     writeFinLoad2021(b, c);
-    writeQuantity(b, {RichText("程序建议截面高度, 取h")
-                          .sub("r,req")
-                          .text("与")
-                          .append(k(minimumFinWidth))
-                          .unit(Unit::Millimetre)
-                          .text("的较大值向上取整"),
-                      "JGJ102-2003 7.3.1, 7.3.2",
-                      symbol("L", "b"),
-                      {},
-                      {},
-                      s.offeredWidth,
-                      Unit::Millimetre});
+    // A whole millimetre by its rule, written as the prompt offered it.
+    writeGiven(b,
+               RichText("程序建议截面高度, 取h")
+                   .sub("r,req")
+                   .text("与")
+                   .append(k(minimumFinWidth))
+                   .unit(Unit::Millimetre)
+                   .text("的较大值向上取整"),
+               "JGJ102-2003 7.3.1, 7.3.2", symbol("L", "b"), s.offeredWidth, Unit::Millimetre);
     writeGiven(b, "选用玻璃肋截面高度", "JGJ102-2003 7.3.2, 7.3.3", symbol("h", "r"),
                c.checks.strength.Lbxz, Unit::Millimetre);
 }
@@ -180,13 +177,8 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
         "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm ≤ t < 19 mm 取 "
         "5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。厚度取面板与肋中较薄者（两片面板取"
         "较薄片，夹层肋取较薄片）。");
-    writeQuantity(b, {"面板与玻璃肋中最薄的玻璃厚度",
-                      "JGJ102-2003 7.1.1",
-                      symbol("t", "min"),
-                      {},
-                      {},
-                      h.thickness,
-                      Unit::Millimetre});
+    writeGiven(b, "面板与玻璃肋中最薄的玻璃厚度", "JGJ102-2003 7.1.1", symbol("t", "min"),
+               h.thickness, Unit::Millimetre);
     const CheckRecord& r = record2021(c, CheckId::supportHeight);
     if (!h.allowedHeight) {
         b.paragraph(RichText("玻璃厚度小于")
@@ -239,7 +231,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                           RichText("f"), RichText("qa/(2t").sub("j").text(")"),
                           product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
                               .text("/(2×")
-                              .append(n(s.tj))
+                              .append(given(s.tj))
                               .text(")"),
                           s.f, Unit::NewtonPerSquareMillimetre});
     } else {
@@ -254,7 +246,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
                           RichText("qa/l").sub("t"),
                           product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
                               .text("/")
-                              .append(n(s.tj)),
+                              .append(given(s.tj)),
                           s.f, Unit::NewtonPerSquareMillimetre});
     }
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",

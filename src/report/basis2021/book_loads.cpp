@@ -63,7 +63,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                        .sup(constantText(profile.muZExponent)),
                    (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
                        .text("(")
-                       .append(n(w.z))
+                       .append(given(w.z))
                        .text("/10)")
                        .sup(constantText(profile.muZExponent)),
                    w.muZ, std::nullopt},
@@ -77,7 +77,7 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
                    RichText("1+")
                        .append(product({"2", k(peakFactor2021), k(profile.I10)}))
                        .text("×(")
-                       .append(n(w.z))
+                       .append(given(w.z))
                        .text("/10)")
                        .sup("-" + constantText(profile.alpha)),
                    w.betaGzTable, std::nullopt},

@@ -203,7 +203,8 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                    d.df, Unit::Millimetre});
     writeQuantity(b, {"挠度限值", "JGJ102-2003 7.2.3", symbol("d", "f,lim"),
                       RichText("a/").append(k(panelDeflectionDivisor)),
-                      n(a).text("/").append(k(panelDeflectionDivisor)), d.dfLim, Unit::Millimetre});
+                      given(a).text("/").append(k(panelDeflectionDivisor)), d.dfLim,
+                      Unit::Millimetre});
     writeCheck(b, record2021(c, CheckId::panelDeflection), symbol("d", "f"), symbol("d", "f,lim"));
 }
 

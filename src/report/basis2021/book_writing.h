@@ -57,7 +57,8 @@ struct Quantity {
 // "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700", and after
 // the value what it is compared with, such as the table's value beside a formula's.
 void writeQuantity(Book& book, const Quantity& q, const RichText& after = {});
-// An input of the engineer's, written as given: "选用玻璃肋截面高度 (…):" then "hr = 250mm".
+// A value given by the engineer or taken whole from what was given, written as given:
+// "选用玻璃肋截面高度 (…):" then "hr = 250mm".
 void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
                 double value, Unit unit);
 
