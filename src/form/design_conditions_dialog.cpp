@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,26 +98,42 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     : QDialog(parent), texts_(texts), startAt_(startAt) {
     setObjectName("DesignConditionsDialog");
     setWindowTitle("设计条件");
-    setLayout(new QVBoxLayout);
-    addGroup("设计前提", {Field::designOrg, Field::projectNumber, Field::safetyGrade,
-                          Field::workingLife, Field::topography, Field::hillHeight,
-                          Field::hillSlope, Field::topoFactor, Field::windDirFactor});
-    addGroup("吊挂与自重", {Field::clampsPerPanel, Field::clampsPerFin, Field::clampRatedLoad,
-                            Field::selfWeightPath});
-    addGroup("结构胶缝", {Field::sealantType, Field::coatedGlass, Field::jointWidth,
-                          Field::jointThickness, Field::sealantDelta});
-    addGroup("变形与空隙", {Field::driftLimit, Field::movementEdge, Field::faceGap,
-                            Field::channelGap, Field::bottomGap});
-    addGroup("使用部位", {Field::impactZone});
+    auto* page = new QVBoxLayout;
+    setLayout(page);
+    // Two columns of about a dozen inputs each: the dialog fits a laptop's screen, whose
+    // height would hold 24 inputs one under another only in part.
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    page->addLayout(columns);
+    addGroup(left, "设计前提",
+             {Field::designOrg, Field::projectNumber, Field::safetyGrade, Field::workingLife,
+              Field::topography, Field::hillHeight, Field::hillSlope, Field::topoFactor,
+              Field::windDirFactor});
+    addGroup(
+        left, "吊挂与自重",
+        {Field::clampsPerPanel, Field::clampsPerFin, Field::clampRatedLoad, Field::selfWeightPath});
+    addGroup(right, "结构胶缝",
+             {Field::sealantType, Field::coatedGlass, Field::jointWidth, Field::jointThickness,
+              Field::sealantDelta});
+    addGroup(right, "变形与空隙",
+             {Field::driftLimit, Field::movementEdge, Field::faceGap, Field::channelGap,
+              Field::bottomGap});
+    addGroup(right, "使用部位", {Field::impactZone});
+    left->addStretch();
+    right->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout()->addWidget(buttons);
+    page->addWidget(buttons);
 }
 
-void DesignConditionsDialog::addGroup(const char* title, std::initializer_list<Field> fields) {
+void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
+                                      std::initializer_list<Field> fields) {
     auto* group = new QGroupBox(title, this);
     auto* grid = new QGridLayout(group);
     int row = 0;
@@ -160,7 +177,7 @@ void DesignConditionsDialog::addGroup(const char* title, std::initializer_list<F
         grid->addWidget(new QLabel(fromUtf8(h.unit), group), row, 2);
         ++row;
     }
-    layout()->addWidget(group);
+    column->addWidget(group);
 }
 
 void DesignConditionsDialog::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
 class QShowEvent;
@@ -33,7 +34,7 @@ class DesignConditionsDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void addGroup(const char* title, std::initializer_list<Field> fields);
+    void addGroup(QBoxLayout* column, const char* title, std::initializer_list<Field> fields);
     ConditionTexts texts_;
     std::array<QComboBox*, fieldCount> lists_{};
     std::array<QLineEdit*, fieldCount> boxes_{};

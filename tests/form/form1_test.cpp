@@ -896,7 +896,8 @@ class Form1Test : public QObject {
         QVERIFY(form->findChild<QAction*>("DesignConditions")->isVisible());
         QVERIFY(form->findChild<QPushButton*>("ButtonConditions")->isVisible());
         bool seen = false;
-        QTimer::singleShot(0, [&seen] {
+        int height = 0;
+        QTimer::singleShot(0, [&seen, &height] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), "设计条件");
@@ -906,6 +907,7 @@ class Form1Test : public QObject {
             }
             QCOMPARE(groups,
                      (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位"}));
+            height = dialog->sizeHint().height();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);
             QCOMPARE(gap->placeholderText(), "未给出");
@@ -919,6 +921,8 @@ class Form1Test : public QObject {
         });
         trigger("DesignConditions");
         QVERIFY(seen);
+        // Its 确定 stays on a laptop's screen of 768 pixels, less a panel and a title bar.
+        QVERIFY2(height <= 680, qPrintable(QString::number(height)));
         QVERIFY(form->isModified());
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
