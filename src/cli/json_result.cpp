@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <vector>
-
 namespace glassfin::cli {
 namespace {
 
@@ -21,16 +19,6 @@ Json valuesOf(const CalculateOutcome* o) {
         });
     }
     return values;
-}
-
-std::vector<std::string_view> combinationsOf(const CalculateOutcome* o) {
-    std::vector<std::string_view> combinations;
-    if (o && o->steps) {
-        for (const CheckRecord& c : o->checks()) {
-            combinations.push_back(o->steps->combinationOf(c.id));
-        }
-    }
-    return combinations;
 }
 
 } // namespace
@@ -68,7 +56,8 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["stopped"] = r.stopped;
     line["values"] = valuesOf(r.outcome);
     line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
-                                combinationsOf(r.outcome));
+                                r.outcome && r.outcome->steps ? r.outcome->steps->combinations()
+                                                              : std::vector<std::string_view>{});
     line["passes"] = r.outcome && r.outcome->passes();
     // The case's conclusion, naming what was not computed; none for a case that did not end.
     line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed

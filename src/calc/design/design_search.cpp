@@ -161,9 +161,7 @@ DesignOption optionOf(std::size_t p, std::size_t f, const Outcome& outcome) {
                         allPass(outcome.checks),
                         std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end()),
                         {}};
-    for (const CheckRecord& record : option.checks) {
-        option.combinations.push_back(outcome.steps->combinationOf(record.id));
-    }
+    option.combinations = outcome.steps->combinations();
     const CheckRecord* governs = governing(option.checks);
     option.governing = governs ? static_cast<std::size_t>(governs - option.checks.data()) : 0;
     return option;

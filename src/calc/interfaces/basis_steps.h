@@ -46,6 +46,14 @@ class BasisSteps {
     // The load combination a strength record's demand comes from; empty for a record of one
     // load only, or a basis of one combination.
     virtual std::string_view combinationOf(CheckId) const { return {}; }
+    // Beside each of checks(), its combination (empty where it has none).
+    std::vector<std::string_view> combinations() const {
+        std::vector<std::string_view> list;
+        for (const CheckRecord& record : checks()) {
+            list.push_back(combinationOf(record.id));
+        }
+        return list;
+    }
 
     // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
     // `lt` once the fin part is read.

@@ -41,6 +41,18 @@ std::string_view wordOf(const VerdictWords<BookWord>& words, const CheckRecord& 
     return checkKind(record.id).computed ? word.computed : word.notComputedHere;
 }
 
+// A check of a dimension the engineer gave against a value of the code: a least thickness,
+// depth, width or gap, or a height (the fin's, the wall's) against a limit.
+bool comparesGivenValues(CheckId id) {
+    return isMinimumCheck(id) || id == CheckId::finStability || id == CheckId::windTunnel ||
+           id == CheckId::supportHeight;
+}
+
+// "what (clause):", the line every quantity starts with.
+void writeWhat(Book& book, const RichText& what, const std::string& clause) {
+    book.paragraph(RichText(what).text(" (" + clause + "):"));
+}
+
 RichText side(const RichText& symbolText, const RichText& value) {
     RichText t;
     if (!symbolText.empty()) {
@@ -78,7 +90,7 @@ void Chapters::section(std::string_view title) {
 }
 
 void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
-    book.paragraph(RichText(q.what).text(" (" + q.clause + "):"));
+    writeWhat(book, q.what, q.clause);
     RichText line = RichText("    ").append(q.symbol).text(" = ");
     if (!q.formula.empty()) {
         line.append(q.formula);
@@ -93,13 +105,13 @@ void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
 
 void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
                 double value, Unit unit) {
-    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    writeWhat(book, what, clause);
     book.paragraph(RichText("    ").append(symbol).text(" = ").append(given(value).unit(unit)));
 }
 
 void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
                       const RichText& symbol, double value) {
-    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    writeWhat(book, what, clause);
     book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
 }
 
@@ -117,17 +129,6 @@ std::optional<Unit> recordUnit(CheckId id) {
     }
     return std::nullopt;
 }
-
-namespace {
-
-// A check of a dimension the engineer gave against a value of the code: a least thickness,
-// depth, width or gap, or a height (the fin's, the wall's) against a limit.
-bool comparesGivenValues(CheckId id) {
-    return isMinimumCheck(id) || id == CheckId::finStability || id == CheckId::windTunnel ||
-           id == CheckId::supportHeight;
-}
-
-} // namespace
 
 RichText recordValue(const CheckRecord& record, double value) {
     RichText t = comparesGivenValues(record.id) ? given(value) : n(value);

@@ -110,32 +110,37 @@ std::vector<int> columnWidths(const Table& table) {
     return widths;
 }
 
+// One cell `width` twips wide, running across `span` columns of the grid.
+void appendCell(std::string& xml, const RichText* text, int width, std::size_t span, bool isHeader,
+                bool red) {
+    xml += R"(<w:tc><w:tcPr><w:tcW w:w=")" + std::to_string(width) + R"(" w:type="dxa"/>)";
+    if (span > 1) {
+        xml += R"(<w:gridSpan w:val=")" + std::to_string(span) + R"("/>)";
+    }
+    xml += R"(<w:vAlign w:val="center"/></w:tcPr><w:p>)";
+    if (isHeader) {
+        xml += R"(<w:pPr><w:jc w:val="center"/></w:pPr>)";
+    }
+    if (text) {
+        appendRuns(xml, *text, RunOverride{isHeader, red});
+    }
+    xml += "</w:p></w:tc>";
+}
+
 void appendTableRow(std::string& xml, const TableRow& row, const std::vector<int>& widths,
                     bool isHeader) {
     xml += "<w:tr>";
     xml += isHeader ? "<w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
                     : "<w:trPr><w:cantSplit/></w:trPr>";
     if (row.spansTable) {
-        xml += R"(<w:tc><w:tcPr><w:tcW w:w=")" +
-               std::to_string(std::accumulate(widths.begin(), widths.end(), 0)) +
-               R"(" w:type="dxa"/><w:gridSpan w:val=")" + std::to_string(widths.size()) +
-               R"("/><w:vAlign w:val="center"/></w:tcPr><w:p>)";
-        if (!row.cells.empty()) {
-            appendRuns(xml, row.cells.front(), RunOverride{isHeader, row.red});
+        appendCell(xml, row.cells.empty() ? nullptr : &row.cells.front(),
+                   std::accumulate(widths.begin(), widths.end(), 0), widths.size(), isHeader,
+                   row.red);
+    } else {
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            appendCell(xml, i < row.cells.size() ? &row.cells[i] : nullptr, widths[i], 1, isHeader,
+                       row.red);
         }
-        xml += "</w:p></w:tc></w:tr>";
-        return;
-    }
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        xml += R"(<w:tc><w:tcPr><w:tcW w:w=")" + std::to_string(widths[i]) +
-               R"(" w:type="dxa"/><w:vAlign w:val="center"/></w:tcPr><w:p>)";
-        if (isHeader) {
-            xml += R"(<w:pPr><w:jc w:val="center"/></w:pPr>)";
-        }
-        if (i < row.cells.size()) {
-            appendRuns(xml, row.cells[i], RunOverride{isHeader, row.red});
-        }
-        xml += "</w:p></w:tc>";
     }
     xml += "</w:tr>";
 }
