@@ -72,6 +72,7 @@ struct Heading {
 struct Paragraph {
     RichText text;
     Alignment alignment = Alignment::Left;
+    bool keepWithNext = false; // stays on the page of the paragraph after it
 };
 
 struct TableRow {
@@ -113,17 +114,24 @@ class Book {
   public:
     Cover cover;
 
-    void heading1(RichText text) { blocks_.push_back(Heading{HeadingLevel::One, std::move(text)}); }
-    void heading2(RichText text) { blocks_.push_back(Heading{HeadingLevel::Two, std::move(text)}); }
+    // Each block is made in its place: a block moved into the list would have GCC 12 warn of
+    // an alternative it does not hold as "maybe uninitialized".
+    void heading1(RichText text) { add<Heading>(HeadingLevel::One, std::move(text)); }
+    void heading2(RichText text) { add<Heading>(HeadingLevel::Two, std::move(text)); }
     void paragraph(RichText text, Alignment alignment = Alignment::Left) {
-        blocks_.push_back(Paragraph{std::move(text), alignment});
+        add<Paragraph>(std::move(text), alignment);
     }
-    void table(Table t) { blocks_.push_back(std::move(t)); }
-    void pageBreak() { blocks_.push_back(PageBreak{}); }
+    // A line that opens what follows (a quantity's name, its formula): never the last of a page.
+    void openingParagraph(RichText text) { add<Paragraph>(std::move(text), Alignment::Left, true); }
+    void table(Table t) { add<Table>(std::move(t)); }
+    void pageBreak() { add<PageBreak>(); }
 
     const std::vector<Block>& blocks() const { return blocks_; }
 
   private:
+    template <typename Kind, typename... Parts> void add(Parts&&... parts) {
+        blocks_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Parts>(parts)...});
+    }
     std::vector<Block> blocks_;
 };
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 
 namespace glassfin::book {
@@ -460,6 +462,26 @@ TEST(Book2021, WindFormulasStandBesideTheirTables) {
         EXPECT_TRUE(hasParagraph(b, c.muZ));
         EXPECT_TRUE(hasParagraph(b, c.betaGz));
     }
+}
+
+// A quantity's name and formula never end a page: they keep with the line of its value.
+TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
+    Book b = book2021(bookCase(*shanghaiWall()));
+    std::vector<const Paragraph*> list;
+    for (const Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<Paragraph>(&block)) {
+            list.push_back(p);
+        }
+    }
+    auto at = std::find_if(list.begin(), list.end(), [](const Paragraph* p) {
+        return p->text.plain().starts_with("风压高度变化系数, C类地面粗糙度");
+    });
+    ASSERT_GE(std::distance(at, list.end()), std::ptrdiff_t(3));
+    EXPECT_TRUE(at[0]->keepWithNext); // what and clause
+    EXPECT_TRUE(at[1]->keepWithNext); // the formula
+    // The values and the result end the quantity.
+    EXPECT_TRUE(at[2]->text.plain().starts_with("       = "));
+    EXPECT_FALSE(at[2]->keepWithNext);
 }
 
 // The chosen depth is the clause's hr, printed as the engineer chose it; 7.3.2's result is

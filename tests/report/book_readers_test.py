@@ -137,6 +137,14 @@ class Books2021(Written):
                 self.assertIn("1. 风压高度变化系数", level2)
                 self.assertIn("4. 玻璃肋挠度", level2)
 
+    def test_a_quantity_keeps_with_its_value(self):
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                texts = [p for p in document.paragraphs]
+                at = next(i for i, p in enumerate(texts) if p.text.startswith("风压高度变化系数, "))
+                self.assertEqual([p.paragraph_format.keep_with_next for p in texts[at:at + 3]],
+                                 [True, True, None])
+
     def test_parameter_table_cell_by_cell(self):
         for name, document, expected in self.books():
             with self.subTest(name):

@@ -48,9 +48,9 @@ bool comparesGivenValues(CheckId id) {
            id == CheckId::supportHeight;
 }
 
-// "what (clause):", the line every quantity starts with.
+// "what (clause):", the line every quantity starts with, on the page of its value.
 void writeWhat(Book& book, const RichText& what, const std::string& clause) {
-    book.paragraph(RichText(what).text(" (" + clause + "):"));
+    book.openingParagraph(RichText(what).text(" (" + clause + "):"));
 }
 
 RichText side(const RichText& symbolText, const RichText& value) {
@@ -95,7 +95,7 @@ void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
     if (!q.formula.empty()) {
         line.append(q.formula);
         if (!q.withValues.empty()) {
-            book.paragraph(line);
+            book.openingParagraph(line);
             line = RichText("       = ").append(q.withValues);
         }
         line.text(" = ");

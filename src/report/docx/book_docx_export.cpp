@@ -69,10 +69,18 @@ std::string_view justification(Alignment alignment) {
 
 void appendParagraph(std::string& xml, const Paragraph& paragraph) {
     xml += "<w:p>";
-    if (paragraph.alignment != Alignment::Left) {
-        xml += R"(<w:pPr><w:jc w:val=")";
-        xml += justification(paragraph.alignment);
-        xml += R"("/></w:pPr>)";
+    bool aligned = paragraph.alignment != Alignment::Left;
+    if (paragraph.keepWithNext || aligned) {
+        xml += "<w:pPr>";
+        if (paragraph.keepWithNext) {
+            xml += "<w:keepNext/>";
+        }
+        if (aligned) {
+            xml += R"(<w:jc w:val=")";
+            xml += justification(paragraph.alignment);
+            xml += R"("/>)";
+        }
+        xml += "</w:pPr>";
     }
     appendRuns(xml, paragraph.text);
     xml += "</w:p>";

@@ -44,9 +44,9 @@ class BookLayout {
         : typesetter_(typesetter), flow_(flow), width_(width) {}
 
     void paragraph(const RichText& text, const TextStyle& style, double indent = 0,
-                   double before = 0, double after = 0) {
-        flow_.add(
-            FlowParagraph{typesetter_.layout(text, style, width_ - indent), indent, before, after});
+                   double before = 0, double after = 0, bool keepWithNext = false) {
+        flow_.add(FlowParagraph{typesetter_.layout(text, style, width_ - indent), indent, before,
+                                after, keepWithNext});
     }
 
     void emptyLine() { paragraph(RichText(), body); }
@@ -163,7 +163,7 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
         } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
             TextStyle style = body;
             style.alignment = paragraph->alignment;
-            layout.paragraph(paragraph->text, style);
+            layout.paragraph(paragraph->text, style, 0, 0, 0, paragraph->keepWithNext);
         } else if (const auto* table = std::get_if<Table>(&block)) {
             layout.table(*table);
         } else {
