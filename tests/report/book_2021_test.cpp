@@ -334,20 +334,33 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
 }
 
 TEST(Book2021, NumbersAreNeverLongerThanAReviewerCanCheck) {
-    // Three decimals, or three significant digits below 0.1; nothing like 1.2345678.
+    // A result has three decimals, or three significant digits below 0.1; nothing like
+    // 1.2345678. The values put into a working line carry the few more figures that give the
+    // printed result again, never a double's seventeen.
     std::regex tooLong(R"((^|[^0-9.])([1-9][0-9]*|0)\.[0-9]{4,})");
     std::regex smallTooLong(R"(0\.0*[1-9][0-9]{3,})");
+    std::regex manyFigures(R"([1-9][0-9]*\.?[0-9]*|0\.0*[1-9][0-9]*)");
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
         for (const std::string& p : paragraphs(bookOf(named))) {
+            std::string result = p;
+            if (p.starts_with("       = ")) {
+                std::string values = p.substr(0, p.rfind(" = "));
+                for (std::sregex_iterator i(values.begin(), values.end(), manyFigures), end;
+                     i != end; ++i) {
+                    std::string digits = std::regex_replace(i->str(), std::regex(R"([.]|^0*)"), "");
+                    EXPECT_LE(digits.size(), 7u) << p;
+                }
+                result = p.substr(p.rfind(" = "));
+            }
             std::smatch m;
-            if (std::regex_search(p, m, tooLong) && !m.str(0).ends_with("0.15625") &&
+            if (std::regex_search(result, m, tooLong) && !m.str(0).ends_with("0.15625") &&
                 !m.str(0).ends_with("0.3125")) {
                 std::string number = m.str(0);
                 EXPECT_TRUE(number.find("0.0") != std::string::npos) << p;
             }
             // The fin's deflection coefficients 5/32 and 5/16 are the code's, written whole.
-            std::string rest = std::regex_replace(p, std::regex(R"(0\.15625|0\.3125)"), "c");
+            std::string rest = std::regex_replace(result, std::regex(R"(0\.15625|0\.3125)"), "c");
             EXPECT_FALSE(std::regex_search(rest, smallTooLong)) << p;
             EXPECT_EQ(p.find("nan"), std::string::npos) << p;
             EXPECT_EQ(p.find("inf"), std::string::npos) << p;

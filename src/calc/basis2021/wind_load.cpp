@@ -1,33 +1,90 @@
 #include "calc/basis2021/wind_load.h"
 
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+// Each quantity's formula, evaluated by the engine and rendered by the book.
+
+auto heightFormula(double Z, const TerrainProfile2021& p) {
+    return f::min(f::max(f::given({"Z"}, Z), f::constant({"z", "s"}, p.cutOffHeight)),
+                  f::constant({"z", "G"}, p.gradientHeight));
+}
+
+// Category B's factor is 1 and is not written.
+auto heightVariationFormula(double z, const TerrainProfile2021& p) {
+    return f::unlessOne(f::number(p.muZFactor)) *
+           f::pow(f::given({"z"}, z) / f::number(10), f::number(p.muZExponent));
+}
+
+auto gustFormula(double z, const TerrainProfile2021& p) {
+    return f::number(1) +
+           f::number(2) * f::constant({"g"}, peakFactor2021) * f::constant({"I", "10"}, p.I10) *
+               f::pow(f::given({"z"}, z) / f::number(10), -f::constant({"α"}, p.alpha));
+}
+
+// ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.
+auto correctedHeightVariation(const WindLoad2021& w) {
+    return f::unlessOne(f::worked({"η", "h"}, w.etaH)) * f::worked({"μ", "z"}, w.muZ);
+}
+
+auto gustFloorFormula(const WindLoad2021& w) {
+    return f::number(1) +
+           f::constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(w));
+}
+
+auto gustChoiceFormula(const WindLoad2021& w) {
+    return f::max(f::worked({"β", "gz1"}, w.betaGzTable),
+                  f::worked({"β", "gz,min"}, w.betaGzFloor));
+}
+
+auto basicPressureFormula(double W0) {
+    return f::max(f::given({"W", "0"}, W0), f::constant({}, minimumW0_2021));
+}
+
+auto windFormula(const WindLoad2021& w) {
+    return f::worked({"β", "gz"}, w.betaGz) * f::constant({"μ", "sl"}, w.muSl) *
+           correctedHeightVariation(w) * f::unlessOne(f::given({"η", "d"}, w.etaD)) *
+           f::given({"w", "0"}, w.w0);
+}
+
+auto flooredWindFormula(const WindLoad2021& w) {
+    return f::max(f::worked({"w", "k0"}, w.WkBeforeFloor), f::constant({}, minimumWk));
+}
+
+auto designWindFormula(const WindLoad2021& w) {
+    return f::constant({"γ", "w"}, windPartialFactor2021) * f::worked({"w", "k"}, w.Wk);
+}
+
+} // namespace
 
 const TerrainProfile2021& terrainProfile2021(TerrainCategory category) {
     return terrainProfiles2021[static_cast<std::size_t>(category)];
 }
 
 double windHeight2021(double Z, TerrainCategory category) {
-    const TerrainProfile2021& p = terrainProfile2021(category);
-    return std::clamp(Z, p.cutOffHeight, p.gradientHeight);
+    return heightFormula(Z, terrainProfile2021(category)).value();
 }
 
 double heightVariation2021(double z, TerrainCategory category) {
-    const TerrainProfile2021& p = terrainProfile2021(category);
-    return p.muZFactor * std::pow(z / 10, p.muZExponent);
+    return heightVariationFormula(z, terrainProfile2021(category)).value();
 }
 
 double gustFactor2021(double z, TerrainCategory category) {
-    const TerrainProfile2021& p = terrainProfile2021(category);
-    return 1 + 2 * peakFactor2021 * p.I10 * std::pow(z / 10, -p.alpha);
+    return gustFormula(z, terrainProfile2021(category)).value();
 }
 
 double gustFactorFloor2021(double muZ) {
-    return 1 + gustFloorFactor2021 / std::sqrt(muZ);
+    WindLoad2021 w;
+    w.muZ = muZ;
+    return gustFloorFormula(w).value();
 }
 
 double localShapeFactor2021(WindZone zone) {
@@ -35,26 +92,45 @@ double localShapeFactor2021(WindZone zone) {
 }
 
 double basicWindPressure2021(double W0) {
-    return std::max(W0, minimumW0_2021);
+    return basicPressureFormula(W0).value();
 }
 
 WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
                           double etaD) {
     WindLoad2021 w;
+    w.category = category;
+    w.Z = Z;
+    w.W0 = W0;
     w.z = windHeight2021(Z, category);
     w.muZ = heightVariation2021(w.z, category);
     w.betaGzTable = gustFactor2021(w.z, category);
     w.etaH = etaH;
-    w.muZh = etaH * w.muZ;
+    w.muZh = correctedHeightVariation(w).value();
     w.etaD = etaD;
-    w.betaGzFloor = gustFactorFloor2021(w.muZh);
-    w.betaGz = std::max(w.betaGzTable, w.betaGzFloor);
+    w.betaGzFloor = gustFloorFormula(w).value();
+    w.betaGz = gustChoiceFormula(w).value();
     w.muSl = localShapeFactor2021(zone);
     w.w0 = basicWindPressure2021(W0);
-    w.WkBeforeFloor = w.betaGz * w.muSl * w.muZh * w.etaD * w.w0;
-    w.Wk = std::max(w.WkBeforeFloor, minimumWk);
-    w.W = windPartialFactor2021 * w.Wk;
+    w.WkBeforeFloor = windFormula(w).value();
+    w.Wk = flooredWindFormula(w).value();
+    w.W = designWindFormula(w).value();
     return w;
+}
+
+WindWorking2021 windWorking2021(const WindLoad2021& w) {
+    const TerrainProfile2021& p = terrainProfile2021(w.category);
+    using f::working;
+    return {
+        working({"z"}, "GB50009-2012 8.2.1", heightFormula(w.Z, p)),
+        working({"μ", "z"}, "GB50009-2012 第8.2.1条条文说明公式", heightVariationFormula(w.z, p)),
+        working({"β", "gz1"}, "GB50009-2012 第8.6.1条条文说明公式", gustFormula(w.z, p)),
+        working({"β", "gz,min"}, "GB55001-2021 4.6.5", gustFloorFormula(w)),
+        working({"β", "gz"}, "GB55001-2021 4.6.5", gustChoiceFormula(w)),
+        working({"w", "0"}, "GB50009-2012 8.1.2, GB55001-2021 4.6.2", basicPressureFormula(w.W0)),
+        working({"w", "k0"}, "GB50009-2012 8.1.1-2", windFormula(w)),
+        working({"w", "k"}, "JGJ102-2003 5.3.2", flooredWindFormula(w)),
+        working({"w"}, "GB55001-2021 3.1.13", designWindFormula(w)),
+    };
 }
 
 std::optional<std::string_view> WindLoad2021::outOfRange() const {

@@ -5,6 +5,7 @@
 #include "calc/codes/jgj102.h"
 #include "calc/codes/terrain_category.h"
 #include "calc/input/inputs_2021.h"
+#include "calc/text/working.h"
 
 #include <array>
 #include <optional>
@@ -40,6 +41,9 @@ inline constexpr double windPartialFactor2021 = 1.5; // γw, GB55001-2021 3.1.13
 // The floor of Wk (minimumWk, JGJ102-2003 5.3.2) is the same in both bases.
 
 struct WindLoad2021 {
+    TerrainCategory category = TerrainCategory::B;
+    double Z = 0;             // m, as given
+    double W0 = 0;            // kN/m², as given
     double z = 0;             // m, height held between cut-off and gradient height
     double muZ = 0;           // μz of flat ground
     double etaH = 1;          // ηh, GB50009-2012 8.2.2
@@ -65,6 +69,12 @@ double gustFactor2021(double z, TerrainCategory category);
 double gustFactorFloor2021(double muZ);
 double localShapeFactor2021(WindZone zone);
 double basicWindPressure2021(double W0);
+
+// The working of each quantity, as the book prints it.
+struct WindWorking2021 {
+    Working z, muZ, betaGz1, betaGzMin, betaGz, w0, WkBeforeFloor, Wk, W;
+};
+WindWorking2021 windWorking2021(const WindLoad2021& w);
 
 // ηh corrects μz itself (GB50009-2012 8.2.2), so the gust floor of 4.6.5 takes ηh μz; ηd
 // multiplies the wind (GB55001-2021 4.6.1).

@@ -38,59 +38,23 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const WindLoad2021& w = c.panel.wind;
     TerrainCategory category = *terrainCategory(c.input.terrain);
-    const TerrainProfile2021& profile = terrainProfile2021(category);
     chapters.chapter("风荷载");
     b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。");
 
+    const WindWorking2021 working = windWorking2021(w);
     chapters.section("风压高度变化系数");
-    writeQuantity(b,
-                  {"计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", "GB50009-2012 8.2.1",
-                   RichText("z"), RichText("min(max(Z, z").sub("s").text("), z").sub("G").text(")"),
-                   RichText("min(max(")
-                       .append(given(c.input.Z))
-                       .text(", ")
-                       .append(k(profile.cutOffHeight))
-                       .text("), ")
-                       .append(k(profile.gradientHeight))
-                       .text(")"),
-                   w.z, Unit::Metre});
-    writeQuantity(b,
-                  {"风压高度变化系数, " + c.input.terrain + "类地面粗糙度",
-                   "GB50009-2012 第8.2.1条条文说明公式", symbol("μ", "z"),
-                   // Category B's factor is 1 and is not written.
-                   (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor))
-                       .text("(z/10)")
-                       .sup(constantText(profile.muZExponent)),
-                   (profile.muZFactor == 1 ? RichText() : k(profile.muZFactor).text("×"))
-                       .text("(")
-                       .append(given(w.z))
-                       .text("/10)")
-                       .sup(constantText(profile.muZExponent)),
-                   w.muZ, std::nullopt},
-                  tableValue("8.2.1", heightVariationTable2012(c.input.Z, category)));
+    writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z, Unit::Metre);
+    writeWorking(b, "风压高度变化系数, " + c.input.terrain + "类地面粗糙度", working.muZ,
+                 std::nullopt, tableValue("8.2.1", heightVariationTable2012(c.input.Z, category)));
 
     chapters.section("阵风系数");
-    writeQuantity(b,
-                  {"阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α",
-                   "GB50009-2012 第8.6.1条条文说明公式", symbol("β", "gz1"),
-                   RichText("1+2gI").sub("10").text("(z/10)").sup("-α"),
-                   RichText("1+")
-                       .append(product({"2", k(peakFactor2021), k(profile.I10)}))
-                       .text("×(")
-                       .append(given(w.z))
-                       .text("/10)")
-                       .sup("-" + constantText(profile.alpha)),
-                   w.betaGzTable, std::nullopt},
-                  tableValue("8.6.1", gustFactorTable2012(c.input.Z, category)));
-    writeQuantity(b, {"围护结构阵风系数的下限", "GB55001-2021 4.6.5", symbol("β", "gz,min"),
-                      RichText("1+").append(k(gustFloorFactor2021)).text("/√μ").sub("z"),
-                      RichText("1+").append(k(gustFloorFactor2021)).text("/√").append(n(w.muZ)),
-                      w.betaGzFloor, std::nullopt});
-    writeQuantity(
-        b, {"阵风系数, 取两者的较大值", "GB55001-2021 4.6.5", symbol("β", "gz"),
-            RichText("max(β").sub("gz1").text(", β").sub("gz,min").text(")"),
-            RichText("max(").append(n(w.betaGzTable)).text(", ").append(n(w.betaGzFloor)).text(")"),
-            w.betaGz, std::nullopt});
+    writeWorking(b, "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", working.betaGz1,
+                 std::nullopt, tableValue("8.6.1", gustFactorTable2012(c.input.Z, category)));
+    writeWorking(b,
+                 w.etaH == 1 ? RichText("围护结构阵风系数的下限")
+                             : RichText("围护结构阵风系数的下限, μz计入地形修正系数ηh"),
+                 working.betaGzMin, std::nullopt);
+    writeWorking(b, "阵风系数, 取两者的较大值", working.betaGz, std::nullopt);
 
     chapters.section("局部体型系数");
     bool corner = c.input.inputs2021.windZone == WindZone::corner;
@@ -106,35 +70,27 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     chapters.section("基本风压");
     b.paragraph("基本风压W0 = " + c.input.W0Text + " kN/m²" +
                 (c.origins.W0.empty() ? "" : "(" + c.origins.W0 + ")"));
-    writeQuantity(b, {RichText("基本风压, 不小于")
-                          .append(k(minimumW0_2021))
-                          .unit(Unit::KiloNewtonPerSquareMetre),
-                      "GB50009-2012 8.1.2, GB55001-2021 4.6.2", symbol("w", "0"),
-                      RichText("max(W").sub("0").text(", ").append(k(minimumW0_2021)).text(")"),
-                      RichText("max(")
-                          .append(RichText(c.input.W0Text))
-                          .text(", ")
-                          .append(k(minimumW0_2021))
-                          .text(")"),
-                      w.w0, Unit::KiloNewtonPerSquareMetre});
+    writeWorking(
+        b,
+        RichText("基本风压, 不小于").append(k(minimumW0_2021)).unit(Unit::KiloNewtonPerSquareMetre),
+        working.w0, Unit::KiloNewtonPerSquareMetre);
 
     chapters.section("风荷载标准值与设计值");
-    writeQuantity(
-        b, {"风荷载标准值", "GB50009-2012 8.1.1-2", symbol("w", "k0"),
-            RichText("β").sub("gz").text("μ").sub("sl").text("μ").sub("z").text("w").sub("0"),
-            product({n(w.betaGz), n(w.muSl), n(w.muZ), n(w.w0)}), w.WkBeforeFloor,
-            Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(
+    RichText factors;
+    if (w.etaH != 1) {
+        factors.text(", 地形修正系数ηh");
+    }
+    if (w.etaD != 1) {
+        factors.text(", 风向影响系数ηd");
+    }
+    writeWorking(b, RichText("风荷载标准值").append(factors), working.WkBeforeFloor,
+                 Unit::KiloNewtonPerSquareMetre);
+    writeWorking(
         b,
-        {RichText("风荷载标准值, 不小于").append(k(minimumWk)).unit(Unit::KiloNewtonPerSquareMetre),
-         "JGJ102-2003 5.3.2", symbol("w", "k"),
-         RichText("max(w").sub("k0").text(", ").append(k(minimumWk)).text(")"),
-         RichText("max(").append(n(w.WkBeforeFloor)).text(", ").append(k(minimumWk)).text(")"),
-         w.Wk, Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"风荷载设计值, 分项系数γw=" + constantText(windPartialFactor2021),
-                      "GB55001-2021 3.1.13", symbol("w"), RichText("γ").sub("w").text("w").sub("k"),
-                      product({k(windPartialFactor2021), n(w.Wk)}), w.W,
-                      Unit::KiloNewtonPerSquareMetre});
+        RichText("风荷载标准值, 不小于").append(k(minimumWk)).unit(Unit::KiloNewtonPerSquareMetre),
+        working.Wk, Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, "风荷载设计值, 分项系数γw=" + constantText(windPartialFactor2021), working.W,
+                 Unit::KiloNewtonPerSquareMetre);
 }
 
 void writeSeismic2021(Chapters& chapters, const Case2021& c) {

@@ -103,6 +103,36 @@ void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
     book.paragraph(line.append(valueWithUnit(q.value, q.unit)).append(after));
 }
 
+RichText richText(const WorkingText& runs) {
+    RichText t;
+    for (const WorkingRun& run : runs) {
+        switch (run.script) {
+        case Script::normal:
+            t.text(run.text);
+            break;
+        case Script::sub:
+            t.sub(run.text);
+            break;
+        case Script::sup:
+            t.sup(run.text);
+            break;
+        }
+    }
+    return t;
+}
+
+void writeWorking(Book& book, const RichText& what, const Working& w, std::optional<Unit> unit,
+                  const RichText& after) {
+    RichText symbolText = symbol(w.symbol.base, w.symbol.sub);
+    RichText formula = richText(w.formula);
+    // A value looked up or taken as it stands has no formula to show.
+    bool bare = formula == symbolText || formula == richText(resultText(w.value));
+    writeQuantity(book,
+                  {what, std::string(w.clause), symbolText, bare ? RichText() : formula,
+                   bare ? RichText() : richText(w.withValues), w.value, unit},
+                  after);
+}
+
 void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
                 double value, Unit unit) {
     writeWhat(book, what, clause);

@@ -4,6 +4,7 @@
 // and a check (demand against capacity, ratio, verdict).
 
 #include "calc/checks/check_record.h"
+#include "calc/text/working.h"
 #include "report/book_document.h"
 
 #include <initializer_list>
@@ -57,6 +58,13 @@ struct Quantity {
 // "阵风系数 (GB50009-2012 8.6.1):" then "βgz = formula" then "= values = 1.700", and after
 // the value what it is compared with, such as the table's value beside a formula's.
 void writeQuantity(Book& book, const Quantity& q, const RichText& after = {});
+// The engine's working of a quantity, as writeQuantity writes it: "what (clause):", then
+// "symbol = formula", "= values = result".
+void writeWorking(Book& book, const RichText& what, const Working& w, std::optional<Unit> unit,
+                  const RichText& after = {});
+// Runs of a working as the book's rich text.
+RichText richText(const WorkingText& runs);
+
 // A value given by the engineer or taken whole from what was given, written as given:
 // "选用玻璃肋截面高度 (…):" then "hr = 250mm".
 void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
