@@ -1,5 +1,6 @@
 #include "calc/basis2021/premises.h"
 
+#include "calc/text/formula.h"
 #include "calc/text/numbers.h"
 
 #include <algorithm>
@@ -13,12 +14,29 @@ double importanceFactor2021(SafetyGrade grade) {
     return std::max(table, lowestImportanceFactor2021);
 }
 
+namespace {
+
+namespace f = formula;
+
+// `tanAlpha` and `z` already held to their caps.
+auto crestFormula(double kappa, double tanAlpha, double z, double H) {
+    return f::power<2>(
+        f::number(1) +
+        f::constant({"κ"}, kappa) * f::given({"tanα"}, tanAlpha) *
+            (f::number(1) - f::given({"z"}, z) / (f::number(hillReach2021) * f::given({"H"}, H))));
+}
+
+} // namespace
+
 double crestFactor2021(double kappa, double tanAlpha, double z, double H) {
     double slope = std::min(tanAlpha, steepestSlope2021);
-    double reach = hillReach2021 * H;
-    double held = std::min(z, reach);
-    double root = 1 + kappa * slope * (1 - held / reach);
-    return root * root;
+    double held = std::min(z, hillReach2021 * H);
+    return crestFormula(kappa, slope, held, H).value();
+}
+
+Working crestWorking2021(const Premises2021& p) {
+    return f::working({"η", "B"}, "GB50009-2012 8.2.2",
+                      crestFormula(p.kappa, p.tanAlpha, p.z, p.H));
 }
 
 Premises2021 premises2021(const DesignConditions2021& c, double Z) {

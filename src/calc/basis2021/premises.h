@@ -4,6 +4,7 @@
 // 3.1.12, 4.6.6, 4.6.7; JGJ102-2003 5.1.6; GB50009-2012 8.2.2).
 
 #include "calc/input/design_conditions_2021.h"
+#include "calc/text/working.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct Premises2021 {
 double importanceFactor2021(SafetyGrade grade);
 // ηB = [1 + κ tanα (1 − z/(2.5H))]², tanα held to 0.3 and z to 2.5H.
 double crestFactor2021(double kappa, double tanAlpha, double z, double H);
+
+// ηB's working, for the book; a crest that was not worked has none.
+Working crestWorking2021(const Premises2021& premises);
 
 Premises2021 premises2021(const DesignConditions2021& conditions, double Z);
 

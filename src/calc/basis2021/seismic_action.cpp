@@ -4,10 +4,39 @@
 #include "calc/codes/jgj102.h"
 #include "calc/input/inputs_2021.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 #include "calc/text/numbers.h"
 #include "calc/text/text_join.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+auto glassWeightFormula(double t) {
+    return f::constant({}, glassUnitWeight) * f::given({"t"}, t);
+}
+
+auto seismicFormula(double alphaMax, double GAK) {
+    return f::constant({"β", "E"}, betaE) * f::worked({"α", "max"}, alphaMax) *
+           f::worked({"G", "k", "/A"}, GAK) / f::number(1000);
+}
+
+auto seismicDesignFormula(double qEAk) {
+    return f::constant({"γ", "Eh"}, seismicPartialFactor2021) * f::worked({"q", "Ek"}, qEAk);
+}
+
+auto standardCombinationFormula(double wk, double qEk) {
+    return f::constant({"ψ", "w"}, windCombinationFactor2021) * f::worked({"w", "k"}, wk) +
+           f::constant({"ψ", "E"}, seismicCombinationFactor) * f::worked({"q", "Ek"}, qEk);
+}
+
+auto designCombinationFormula(double W, double qEA) {
+    return f::constant({"ψ", "w"}, windCombinationFactor2021) * f::worked({"w"}, W) +
+           f::constant({"ψ", "E"}, seismicCombinationFactor) * f::worked({"q", "E"}, qEA);
+}
+
+} // namespace
 
 std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double acceleration) {
     const auto& table = entries2021::accelerations;
@@ -41,12 +70,23 @@ SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, doubl
     SeismicLoad2021 s;
     s.alphaMax = level.alphaMax;
     s.outsideScope = level.outsideScope;
-    s.GAK = glassUnitWeight * t;
-    s.qEAk = glassSeismicLoad2021(s.alphaMax, t);
-    s.qEA = seismicPartialFactor2021 * s.qEAk;
-    s.qk = standardCombination2021(Wk, s.qEAk);
-    s.q = windCombinationFactor2021 * W + seismicCombinationFactor * s.qEA;
+    s.GAK = glassWeightFormula(t).value();
+    s.qEAk = seismicFormula(s.alphaMax, s.GAK).value();
+    s.qEA = seismicDesignFormula(s.qEAk).value();
+    s.qk = standardCombinationFormula(Wk, s.qEAk).value();
+    s.q = designCombinationFormula(W, s.qEA).value();
     return s;
+}
+
+SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& s, double t, double Wk, double W) {
+    using f::working;
+    return {
+        working({"G", "k", "/A"}, "JGJ102-2003 5.3.1, 5.3.4", glassWeightFormula(t)),
+        working({"q", "Ek"}, "JGJ102-2003 5.3.4", seismicFormula(s.alphaMax, s.GAK)),
+        working({"q", "E"}, "GB55002-2021 4.3.2", seismicDesignFormula(s.qEAk)),
+        working({"q", "k"}, "JGJ102-2003 5.4.1, 5.4.3", standardCombinationFormula(Wk, s.qEAk)),
+        working({"q"}, "JGJ102-2003 5.4.1, 5.4.3", designCombinationFormula(W, s.qEA)),
+    };
 }
 
 std::optional<std::string_view> SeismicLoad2021::outOfRange() const {

@@ -2,6 +2,8 @@
 // Horizontal seismic action on the glass and its combination with the wind (JGJ102-2003
 // 5.3.4, 5.4.1-5.4.3; GB55002-2021 4.2.2, 4.3.2).
 
+#include "calc/text/working.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,13 @@ struct SeismicLoad2021 {
 
 // `t` is the total glass thickness, mm.
 SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, double Wk, double W);
+
+// The working of each quantity, as the book prints it.
+struct SeismicWorking2021 {
+    Working GAK, qEAk, qEA, qk, q;
+};
+// `t` is the total glass thickness, mm; Wk and W the wind's.
+SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& load, double t, double Wk, double W);
 
 // The combination of one standard wind and one standard seismic share, kN/m².
 double standardCombination2021(double wk, double qEk);

@@ -5,9 +5,10 @@
 // working() renders the same tree as symbols and as values, so that a printed working can
 // never disagree with the result it prints.
 //
-//   auto f = named(S{"β", "gz"}, betaGz) * named(S{"μ", "sl"}, muSl) * named(S{"w", "0"}, w0);
-//   double wk = f.value();            // the engine
-//   Working w = working(f);           // the book: βgzμslw0, 1.572×1.200×0.450, 0.849
+//   auto wk = worked({"β", "gz"}, betaGz) * constant({"μ", "sl"}, muSl) * given({"w", "0"}, w0);
+//   double value = wk.value();                         // the engine
+//   Working w = working({"w", "k"}, "GB50009-2012 8.1.1-2", wk);
+//                               // the book: βgzμslw0 = 1.572×1.2×0.45 = 0.849
 
 #include "calc/text/working.h"
 
@@ -87,6 +88,7 @@ template <Expression E> struct Named : Node {
         } else {
             detail::put(out, symbol.base);
             detail::put(out, symbol.sub, Script::sub);
+            detail::put(out, symbol.after);
         }
     }
 };

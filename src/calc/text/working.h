@@ -30,10 +30,11 @@ using WorkingText = std::vector<WorkingRun>;
 // Appends `text` to `runs`, joined to the last run when it is of the same script.
 void addRun(WorkingText& runs, std::string_view text, Script script = Script::normal);
 
-// A symbol with its subscript: {"β", "gz"}.
+// A symbol with its subscript and what follows it: {"G", "k", "/A"}.
 struct Symbol {
     std::string_view base;
     std::string_view sub = {};
+    std::string_view after = {};
 };
 
 struct Working {

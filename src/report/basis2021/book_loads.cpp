@@ -115,41 +115,23 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
         b.paragraph(RichText(*warning).red());
     }
 
+    const SeismicWorking2021 working =
+        seismicWorking2021(s, c.input.t, c.panel.wind.Wk, c.panel.wind.W);
     chapters.section("垂直于玻璃平面的水平地震作用");
-    writeQuantity(b, {"玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", "JGJ102-2003 5.3.1, 5.3.4",
-                      RichText("G").sub("k").text("/A"), k(glassUnitWeight).text("t"),
-                      product({k(glassUnitWeight), given(c.input.t)}), s.GAK,
-                      Unit::NewtonPerSquareMetre});
-    writeQuantity(b,
-                  {"水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), "JGJ102-2003 5.3.4",
-                   symbol("q", "Ek"),
-                   RichText("β").sub("E").text("α").sub("max").text("G").sub("k").text("/A/1000"),
-                   product({k(betaE), n(s.alphaMax), n(s.GAK)}).text("/1000"), s.qEAk,
-                   Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"水平地震作用设计值, 分项系数γEh=" + constantText(seismicPartialFactor2021),
-                      "GB55002-2021 4.3.2", symbol("q", "E"),
-                      RichText("γ").sub("Eh").text("q").sub("Ek"),
-                      product({k(seismicPartialFactor2021), n(s.qEAk)}), s.qEA,
-                      Unit::KiloNewtonPerSquareMetre});
+    writeWorking(b, "玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", working.GAK,
+                 Unit::NewtonPerSquareMetre);
+    writeWorking(b, "水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), working.qEAk,
+                 Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, "水平地震作用设计值, 分项系数γEh=" + constantText(seismicPartialFactor2021),
+                 working.qEA, Unit::KiloNewtonPerSquareMetre);
 
     chapters.section("荷载组合");
     b.paragraph("JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
                 constantText(windCombinationFactor2021) +
                 ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) + "。");
     writeCombinationNote2021(b, c);
-    writeQuantity(
-        b, {"荷载组合标准值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q", "k"),
-            RichText("ψ").sub("w").text("w").sub("k").text("+ψ").sub("E").text("q").sub("Ek"),
-            product({k(windCombinationFactor2021), n(c.panel.wind.Wk)})
-                .text("+")
-                .append(product({k(seismicCombinationFactor), n(s.qEAk)})),
-            s.qk, Unit::KiloNewtonPerSquareMetre});
-    writeQuantity(b, {"荷载组合设计值", "JGJ102-2003 5.4.1, 5.4.3", symbol("q"),
-                      RichText("ψ").sub("w").text("w+ψ").sub("E").text("q").sub("E"),
-                      product({k(windCombinationFactor2021), n(c.panel.wind.W)})
-                          .text("+")
-                          .append(product({k(seismicCombinationFactor), n(s.qEA)})),
-                      s.q, Unit::KiloNewtonPerSquareMetre});
+    writeWorking(b, "荷载组合标准值", working.qk, Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, "荷载组合设计值", working.q, Unit::KiloNewtonPerSquareMetre);
 }
 
 } // namespace glassfin::book

@@ -27,7 +27,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                 (p.workingLife == 100 ? std::string("100 年重现期（GB55001-2021 第3.1.16条）")
                                       : std::string("50 年重现期")) +
                 "（GB50009-2012 第8.1.2条；GB55001-2021 第4.6.2条）。");
-    std::string topography;
+    RichText topography;
     switch (p.topography) {
     case Topography::flat:
         topography = "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）";
@@ -40,12 +40,16 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                 std::string(topographyText(p.topography)) +
                 "，设计人给定，GB50009-2012 第8.2.2条，不小于1.0，GB55001-2021 第4.6.6条）";
         } else {
-            topography = "地形修正系数 ηh = ηB = [1 + κ tanα (1 − z/(2.5H))]² = [1 + " +
-                         constantText(p.kappa) + "×" + constantText(p.tanAlpha) + "×(1 − " +
-                         bookNumber(p.z).plain() + "/(2.5×" + givenText(p.H) +
-                         "))]² = " + bookNumber(p.etaH).plain() + "（" +
-                         std::string(topographyText(p.topography)) +
-                         "顶部，GB50009-2012 第8.2.2条；tanα大于0.3时取0.3，z大于2.5H时取2.5H）";
+            Working crest = crestWorking2021(p);
+            topography =
+                RichText("地形修正系数 ηh = ηB = ")
+                    .append(richText(crest.formula))
+                    .text(" = ")
+                    .append(richText(crest.withValues))
+                    .text(" = ")
+                    .append(bookNumber(p.etaH))
+                    .text("（" + std::string(topographyText(p.topography)) +
+                          "顶部，GB50009-2012 第8.2.2条；tanα大于0.3时取0.3，z大于2.5H时取2.5H）");
         }
         break;
     case Topography::basin:
@@ -63,7 +67,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
         p.etaD == 1.0 ? "风向影响系数 ηd = 1.0（第4.6.7条第2款）"
                       : "风向影响系数 ηd = " + factorText(p.etaD) +
                             "（按15年以上风气象资料统计确定，GB55001-2021 第4.6.7条第1款）";
-    b.paragraph(topography + "；" + direction + "。");
+    b.paragraph(topography.text("；" + direction + "。"));
     // What the window told the engineer stands in the book too.
     bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
     for (const std::string& warning :

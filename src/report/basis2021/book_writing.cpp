@@ -123,7 +123,7 @@ RichText richText(const WorkingText& runs) {
 
 void writeWorking(Book& book, const RichText& what, const Working& w, std::optional<Unit> unit,
                   const RichText& after) {
-    RichText symbolText = symbol(w.symbol.base, w.symbol.sub);
+    RichText symbolText = symbol(w.symbol.base, w.symbol.sub).text(w.symbol.after);
     RichText formula = richText(w.formula);
     // A value looked up or taken as it stands has no formula to show.
     bool bare = formula == symbolText || formula == richText(resultText(w.value));
