@@ -1,4 +1,5 @@
 #include "calc/basis2003/allowable_span.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
@@ -37,7 +38,7 @@ std::optional<std::string_view> AllowableSpan::outOfRange() const {
 }
 
 CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality) {
-    return checkRecord(CheckId::panelSpan, "JGJ113-2003 4.2.2", a, span.L, atEquality);
+    return checkRecord(CheckId::panelSpan, clause(ClauseId::jgj113_4_2_2), a, span.L, atEquality);
 }
 
 std::string spanLine(const CheckRecord& check) {

@@ -1,4 +1,5 @@
 #include "calc/basis2003/glass_fin.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
@@ -64,8 +65,8 @@ Prompt finWidthPrompt(double Lb) {
 
 CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
     double share = std::pow(sizing.Lb / Lbxz, 2);
-    CheckRecord r =
-        checkRecord(CheckId::finStrength, "JGJ102-2003 7.3.2", sizing.Sc0 * share, sizing.Sc0);
+    CheckRecord r = checkRecord(CheckId::finStrength, clause(ClauseId::jgj102_7_3_2),
+                                sizing.Sc0 * share, sizing.Sc0);
     // Decided on the widths themselves, not on the rounded square of their ratio.
     r.ratio = share;
     r.passes = Lbxz >= sizing.Lb;
@@ -74,7 +75,7 @@ CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
 }
 
 CheckRecord finDeflectionCheck(const FinDeflection& d) {
-    return checkRecord(CheckId::finDeflection, "JGJ102-2003 7.3.4", d.df1, d.dfLim1);
+    return checkRecord(CheckId::finDeflection, clause(ClauseId::jgj102_7_3_4), d.df1, d.dfLim1);
 }
 
 std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,

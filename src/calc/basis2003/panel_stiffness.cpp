@@ -1,4 +1,5 @@
 #include "calc/basis2003/panel_stiffness.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
@@ -24,7 +25,7 @@ std::optional<std::string_view> PanelStiffness::outOfRange() const {
 }
 
 CheckRecord deflectionCheck(const PanelStiffness& s) {
-    return checkRecord(CheckId::panelDeflection, "JGJ102-2003 6.1.3", s.df, s.dfLim);
+    return checkRecord(CheckId::panelDeflection, clause(ClauseId::jgj102_6_1_3), s.df, s.dfLim);
 }
 
 std::string stiffnessLine(const CheckRecord& check) {

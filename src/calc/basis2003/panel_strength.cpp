@@ -1,4 +1,5 @@
 #include "calc/basis2003/panel_strength.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
@@ -54,12 +55,12 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
 }
 
 std::vector<CheckRecord> strengthChecks(const PanelStrength& s) {
-    constexpr std::string_view clause = "JGJ102-2003 6.1.2";
+    constexpr std::string_view cited = clause(ClauseId::jgj102_6_1_2);
     if (s.sigma) {
-        return {checkRecord(CheckId::panelStrength, clause, *s.sigma, s.fg)};
+        return {checkRecord(CheckId::panelStrength, cited, *s.sigma, s.fg)};
     }
-    return {checkRecord(CheckId::panelStrengthOuter, clause, s.sigmaT1.value_or(0), s.fg),
-            checkRecord(CheckId::panelStrengthInner, clause, s.sigmaT2.value_or(0), s.fg)};
+    return {checkRecord(CheckId::panelStrengthOuter, cited, s.sigmaT1.value_or(0), s.fg),
+            checkRecord(CheckId::panelStrengthInner, cited, s.sigmaT2.value_or(0), s.fg)};
 }
 
 std::string_view stressSymbol(const CheckRecord& check) {

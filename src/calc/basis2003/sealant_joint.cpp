@@ -1,4 +1,5 @@
 #include "calc/basis2003/sealant_joint.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/line_words.h"
 #include "calc/input/design_input.h"
@@ -18,7 +19,7 @@ std::optional<std::string_view> SealantResult::outOfRange() const {
 }
 
 CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
-    return checkRecord(CheckId::sealant, "JGJ102-2003 7.4.2", s.f, s.f1, atEquality);
+    return checkRecord(CheckId::sealant, clause(ClauseId::jgj102_7_4_2), s.f, s.f1, atEquality);
 }
 
 std::string sealantLine(const CheckRecord& check) {

@@ -1,5 +1,6 @@
 #include "calc/basis2021/premises.h"
 
+#include "calc/codes/clauses.h"
 #include "calc/text/formula.h"
 #include "calc/text/numbers.h"
 
@@ -35,7 +36,7 @@ double crestFactor2021(double kappa, double tanAlpha, double z, double H) {
 }
 
 Working crestWorking2021(const Premises2021& p) {
-    return f::working({"η", "B"}, "GB50009-2012 8.2.2",
+    return f::working({"η", "B"}, citation({ClauseId::gb50009_8_2_2}),
                       crestFormula(p.kappa, p.tanAlpha, p.z, p.H));
 }
 
@@ -68,28 +69,31 @@ std::vector<std::string> conditionWarnings2021(const DesignConditions2021& c, co
     std::vector<std::string> warnings;
     if (p.etaHByHand) {
         if (c.topography == Topography::basin && p.etaH > highestBasinFactor2021) {
-            warnings.emplace_back(
-                "地形修正系数" + general(p.etaH) +
-                "超出GB50009-2012 8.2.2山间盆地的取值范围0.75~0.85,按所填值计算(偏于安全)。");
+            warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
+                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                  "山间盆地的取值范围0.75~0.85,按所填值计算(偏于安全)。");
         } else if (c.topography == Topography::valley && p.etaH > highestValleyFactor2021) {
-            warnings.emplace_back(
-                "地形修正系数" + general(p.etaH) +
-                "超出GB50009-2012 8.2.2谷口、山口的取值范围1.20~1.50,按所填值计算(偏于安全)。");
+            warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
+                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                  "谷口、山口的取值范围1.20~1.50,按所填值计算(偏于安全)。");
         } else if (p.crestComputed && p.etaH < p.etaB) {
-            warnings.emplace_back("地形修正系数" + general(p.etaH) +
-                                  "小于按GB50009-2012式(8.2.2)计算的山顶值" + resultNumber(p.etaB) +
-                                  ",请确认。");
+            warnings.emplace_back("地形修正系数" + general(p.etaH) + "小于按GB50009-2012式(" +
+                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                  ")计算的山顶值" + resultNumber(p.etaB) + ",请确认。");
         }
     }
     if (c.sealantType == SealantType::acid && laminatedGlass) {
-        warnings.emplace_back("夹层玻璃宜采用中性硅酮结构密封胶(JGJ102-2003 7.4.1条文说明)。");
+        warnings.emplace_back("夹层玻璃宜采用中性硅酮结构密封胶(JGJ102-2003 " +
+                              std::string(clauseNumber(ClauseId::jgj102_7_4_1)) + "条文说明)。");
     }
     if (c.selfWeightPath == SelfWeightPath::joint) {
-        warnings.emplace_back("玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 7.1.5)。");
+        warnings.emplace_back("玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 " +
+                              std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ")。");
     }
     if (c.workingLife == 100) {
-        warnings.emplace_back("设计工作年限100年:基本风压应取100年重现期的值(GB55001-2021 "
-                              "3.1.16),请确认所填基本风压不是城市气候表的50年重现期值。");
+        warnings.emplace_back("设计工作年限100年:基本风压应取100年重现期的值(GB55001-2021 " +
+                              std::string(clauseNumber(ClauseId::gb55001_3_1_16)) +
+                              "),请确认所填基本风压不是城市气候表的50年重现期值。");
     }
     return warnings;
 }

@@ -1,6 +1,7 @@
 #include "calc/basis2021/seismic_action.h"
 
 #include "calc/basis2021/wind_load.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/inputs_2021.h"
 #include "calc/input/range_check.h"
@@ -81,11 +82,14 @@ SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, doubl
 SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& s, double t, double Wk, double W) {
     using f::working;
     return {
-        working({"G", "k", "/A"}, "JGJ102-2003 5.3.1, 5.3.4", glassWeightFormula(t)),
-        working({"q", "Ek"}, "JGJ102-2003 5.3.4", seismicFormula(s.alphaMax, s.GAK)),
-        working({"q", "E"}, "GB55002-2021 4.3.2", seismicDesignFormula(s.qEAk)),
-        working({"q", "k"}, "JGJ102-2003 5.4.1, 5.4.3", standardCombinationFormula(Wk, s.qEAk)),
-        working({"q"}, "JGJ102-2003 5.4.1, 5.4.3", designCombinationFormula(W, s.qEA)),
+        working({"G", "k", "/A"}, citation({ClauseId::jgj102_5_3_1, ClauseId::jgj102_5_3_4}),
+                glassWeightFormula(t)),
+        working({"q", "Ek"}, citation({ClauseId::jgj102_5_3_4}), seismicFormula(s.alphaMax, s.GAK)),
+        working({"q", "E"}, citation({ClauseId::gb55002_4_3_2}), seismicDesignFormula(s.qEAk)),
+        working({"q", "k"}, citation({ClauseId::jgj102_5_4_1, ClauseId::jgj102_5_4_3}),
+                standardCombinationFormula(Wk, s.qEAk)),
+        working({"q"}, citation({ClauseId::jgj102_5_4_1, ClauseId::jgj102_5_4_3}),
+                designCombinationFormula(W, s.qEA)),
     };
 }
 
@@ -97,7 +101,9 @@ std::optional<std::string> scopeWarning2021(const SeismicLoad2021& load) {
     if (!load.outsideScope) {
         return std::nullopt;
     }
-    return join({"抗震设防烈度9度超出JGJ102-2003的适用范围(1.0.2),本计算按αmax=",
+    return join({"抗震设防烈度9度超出" + std::string(clauseCode(ClauseId::jgj102_1_0_2)) +
+                     "的适用范围(" + std::string(clauseNumber(ClauseId::jgj102_1_0_2)) +
+                     "),本计算按αmax=",
                  resultNumber(load.alphaMax), "计算,结果仅供参考!"});
 }
 

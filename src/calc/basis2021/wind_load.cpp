@@ -1,5 +1,6 @@
 #include "calc/basis2021/wind_load.h"
 
+#include "calc/codes/clauses.h"
 #include "calc/input/range_check.h"
 #include "calc/text/formula.h"
 
@@ -121,15 +122,18 @@ WindWorking2021 windWorking2021(const WindLoad2021& w) {
     const TerrainProfile2021& p = terrainProfile2021(w.category);
     using f::working;
     return {
-        working({"z"}, "GB50009-2012 8.2.1", heightFormula(w.Z, p)),
-        working({"μ", "z"}, "GB50009-2012 第8.2.1条条文说明公式", heightVariationFormula(w.z, p)),
-        working({"β", "gz1"}, "GB50009-2012 第8.6.1条条文说明公式", gustFormula(w.z, p)),
-        working({"β", "gz,min"}, "GB55001-2021 4.6.5", gustFloorFormula(w)),
-        working({"β", "gz"}, "GB55001-2021 4.6.5", gustChoiceFormula(w)),
-        working({"w", "0"}, "GB50009-2012 8.1.2, GB55001-2021 4.6.2", basicPressureFormula(w.W0)),
-        working({"w", "k0"}, "GB50009-2012 8.1.1-2", windFormula(w)),
-        working({"w", "k"}, "JGJ102-2003 5.3.2", flooredWindFormula(w)),
-        working({"w"}, "GB55001-2021 3.1.13", designWindFormula(w)),
+        working({"z"}, std::string(clause(ClauseId::gb50009_8_2_1)), heightFormula(w.Z, p)),
+        working({"μ", "z"}, article(ClauseId::gb50009_8_2_1) + "条文说明公式",
+                heightVariationFormula(w.z, p)),
+        working({"β", "gz1"}, article(ClauseId::gb50009_8_6_1) + "条文说明公式",
+                gustFormula(w.z, p)),
+        working({"β", "gz,min"}, std::string(clause(ClauseId::gb55001_4_6_5)), gustFloorFormula(w)),
+        working({"β", "gz"}, std::string(clause(ClauseId::gb55001_4_6_5)), gustChoiceFormula(w)),
+        working({"w", "0"}, citation({ClauseId::gb50009_8_1_2, ClauseId::gb55001_4_6_2}),
+                basicPressureFormula(w.W0)),
+        working({"w", "k0"}, std::string(clause(ClauseId::gb50009_8_1_1_2)), windFormula(w)),
+        working({"w", "k"}, std::string(clause(ClauseId::jgj102_5_3_2)), flooredWindFormula(w)),
+        working({"w"}, std::string(clause(ClauseId::gb55001_3_1_13)), designWindFormula(w)),
     };
 }
 

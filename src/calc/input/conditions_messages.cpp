@@ -1,4 +1,5 @@
 #include "calc/input/conditions_messages.h"
+#include "calc/codes/clauses.h"
 
 #include <string>
 
@@ -39,19 +40,22 @@ InputStop requiredByStop(Field field, std::string_view by) {
 }
 
 InputStop gapStop(Field field) {
-    return stop("输入错误！7.1.6（强制）：板面不得与其他刚性材料直接接触," + caption(field) +
+    return stop("输入错误！" + std::string(clauseNumber(ClauseId::jgj102_7_1_6)) +
+                    "（强制）：板面不得与其他刚性材料直接接触," + caption(field) +
                     "必须大于0,请重新输入!",
                 StopKind::Rule, field);
 }
 
 InputStop acidSealantOnCoatedGlassStop() {
-    return stop("3.1.4（强制）：镀膜玻璃不应采用酸性硅酮结构密封胶,请重新选择结构胶类型!",
+    return stop(std::string(clauseNumber(ClauseId::jgj102_3_1_4)) +
+                    "（强制）：镀膜玻璃不应采用酸性硅酮结构密封胶,请重新选择结构胶类型!",
                 StopKind::Rule, Field::sealantType);
 }
 
 InputStop safetyGlassStop(Field field) {
     return stop(
-        "4.4.4（强制）：人员流动密度大或使用中容易受到撞击部位的玻璃幕墙应采用安全玻璃,请重新选择" +
+        std::string(clauseNumber(ClauseId::jgj102_4_4_4)) +
+            "（强制）：人员流动密度大或使用中容易受到撞击部位的玻璃幕墙应采用安全玻璃,请重新选择" +
             caption(field) + "!",
         StopKind::Rule, field);
 }

@@ -1,4 +1,5 @@
 #include "calc/input/design_conditions_2021.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/input/conditions_messages.h"
 #include "calc/text/numbers.h"
@@ -117,7 +118,8 @@ void readTopography(ConditionReader& read, DesignConditions2021& c) {
     case Topography::slope:
         if (c.topoFactor) {
             if (*c.topoFactor < lowestHillFactor) {
-                read.stop = belowFloorStop(Field::topoFactor, "1.0", "GB55001-2021 4.6.6");
+                read.stop =
+                    belowFloorStop(Field::topoFactor, "1.0", clause(ClauseId::gb55001_4_6_6));
             }
             return;
         }
@@ -133,8 +135,8 @@ void readTopography(ConditionReader& read, DesignConditions2021& c) {
         if (!c.topoFactor) {
             read.stop = requiredByStop(Field::topoFactor, by);
         } else if (*c.topoFactor < (basin ? lowestBasinFactor : lowestValleyFactor)) {
-            read.stop =
-                belowFloorStop(Field::topoFactor, basin ? "0.75" : "1.20", "GB55001-2021 4.6.6");
+            read.stop = belowFloorStop(Field::topoFactor, basin ? "0.75" : "1.20",
+                                       clause(ClauseId::gb55001_4_6_6));
         }
         return;
     }

@@ -7,7 +7,7 @@
 //
 //   auto wk = worked({"β", "gz"}, betaGz) * constant({"μ", "sl"}, muSl) * given({"w", "0"}, w0);
 //   double value = wk.value();                         // the engine
-//   Working w = working({"w", "k"}, "GB50009-2012 8.1.1-2", wk);
+//   Working w = working({"w", "k"}, citation({ClauseId::gb50009_8_1_1_2}), wk);
 //                               // the book: βgzμslw0 = 1.572×1.2×0.45 = 0.849
 
 #include "calc/text/working.h"
@@ -346,10 +346,10 @@ Extreme<Pick::smallest, First, Rest...> min(First first, Rest... rest) {
 
 // The working of `e`: its formula, and its values with as many figures as the printed
 // result needs to be reproduced from them (at least four significant figures).
-template <Expression E> Working working(Symbol symbol, std::string_view clause, const E& e) {
+template <Expression E> Working working(Symbol symbol, std::string clause, const E& e) {
     Working w;
     w.symbol = symbol;
-    w.clause = clause;
+    w.clause = std::move(clause);
     w.value = e.value();
     e.render(w.formula, Side::symbols, 4);
     std::string result = plainText(resultText(w.value));

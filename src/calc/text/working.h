@@ -39,9 +39,9 @@ struct Symbol {
 
 struct Working {
     Symbol symbol;
-    std::string_view clause; // where the formula comes from, "GB50009-2012 8.1.1-2"
-    WorkingText formula;     // "β", "gz", "μ", "sl", … in their scripts
-    WorkingText withValues;  // "1.572×1.200×…"; empty when it would only repeat the value
+    std::string clause;     // where the formula comes from
+    WorkingText formula;    // "β", "gz", "μ", "sl", … in their scripts
+    WorkingText withValues; // "1.572×1.200×…"; empty when it would only repeat the value
     double value = 0;
 };
 

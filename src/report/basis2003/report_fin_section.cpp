@@ -1,4 +1,5 @@
 #include "report/basis2003/report_fin_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
@@ -45,7 +46,8 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
         w.appendText("    " + *verdict + "\r");
     }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
-    w.appendText("    校核依据: df≤df.lim=Hsjcg/" + divisor + "      JGJ102-2003  7.3.4\r");
+    w.appendText("    校核依据: df≤df.lim=Hsjcg/" + divisor + "      JGJ102-2003  " +
+                 std::string(clauseNumber(ClauseId::jgj102_7_3_4)) + "\r");
     w.appendText("    df: 玻璃肋最大挠度\r");
     w.appendText("    Wk: 玻璃幕墙所受组合荷载标准值:" + F3(Wk) + "kN/m^2\r");
     w.appendText(single ? "    df=5/32×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r"

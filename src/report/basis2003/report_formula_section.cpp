@@ -1,4 +1,5 @@
 #include "report/basis2003/report_formula_section.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2003/seismic_action.h"
 #include "calc/basis2003/wind_load.h"
@@ -10,7 +11,8 @@ namespace glassfin::report {
 void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
                               std::optional<double> alphaMax) {
     w.appendText("(2).风荷载计算:\r");
-    w.appendText("    风荷载计算公式: Wk=βgz×μz×μs×W0      5.3.2\r");
+    w.appendText("    风荷载计算公式: Wk=βgz×μz×μs×W0      " +
+                 std::string(clauseNumber(ClauseId::jgj102_5_3_2)) + "\r");
     w.appendText("    其中: \r");
     w.appendText("    Wk---作用在幕墙上的风荷载标准值(kN/m^2)\r");
     w.appendText("    βgz---阵风系数,按《建筑结构荷载规范》GB50009-2001取定 \r");
@@ -45,7 +47,8 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    W0---基本风压,按全国基本风压图,");
     w.appendText(in.city + "地区,取为" + F3(in.W0) + "N/m^2\r");
     w.appendText("(3).地震作用计算:\r");
-    w.appendText("    qEAk=βE×αmax×GAK     (5.3.4)\r");
+    w.appendText("    qEAk=βE×αmax×GAK     (" + std::string(clauseNumber(ClauseId::jgj102_5_3_4)) +
+                 ")\r");
     w.appendText("    βE---动力放大系数,按 5.0 取定\r");
     w.appendText("    αmax---水平地震影响系数最大值,按相应设防烈度取定:\r");
     for (double intensity : {6.0, 7.0, 8.0}) {
@@ -63,7 +66,8 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    GAK---幕墙构件的自重(N/m^2)\r");
     w.appendText("(4).荷载组合:\r");
     w.appendText("    幕墙构件承载力极限状态设计时,其作用效应的组合应按下式计算:\r");
-    w.appendText("    γGSGk+ψwγwWwk+ψEγESEk              (5.4.1-2)\r");
+    w.appendText("    γGSGk+ψwγwWwk+ψEγESEk              (" +
+                 std::string(clauseNumber(ClauseId::jgj102_5_4_1_2)) + ")\r");
     w.appendText("    各项分别为永久荷载:重力;可变荷载:风荷载;偶然荷载:地震\r");
     std::string psiE = plain(seismicCombinationFactor);
     w.appendText("    水平荷载标准值: qk=Wk+" + psiE + "×qEAk\r");

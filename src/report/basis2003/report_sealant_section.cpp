@@ -1,4 +1,5 @@
 #include "report/basis2003/report_sealant_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
@@ -12,7 +13,8 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     std::string f1 = plain(s.f1);
 
     w.appendText("四、胶缝强度校核:\r");
-    w.appendText("  校核依据: q*a/t≤f1=" + f1 + "N/mm^2                 (JGJ102-2003  7.4.2-2)\r");
+    w.appendText("  校核依据: q*a/t≤f1=" + f1 + "N/mm^2                 (JGJ102-2003  " +
+                 std::string(clauseNumber(ClauseId::jgj102_7_4_2_2)) + ")\r");
     w.appendText("  肋样式:" + in.finStyle + "\r");
     w.appendText("  t：胶缝宽" + t + "mm(面玻宽度)\r");
     w.appendText("  a: 两玻璃肋间距(板跨度):" + B + "m\r");

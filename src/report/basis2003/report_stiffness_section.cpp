@@ -1,4 +1,5 @@
 #include "report/basis2003/report_stiffness_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
@@ -26,7 +27,8 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     }
     w.appendText("     =" + F3(s.D) + "mm\r");
     w.appendText("    df:在风荷载标准值下挠度最大值\r");
-    w.appendText("    μ:挠度系数,取为" + plain(s.mu) + "                 (6.1.2)\r");
+    w.appendText("    μ:挠度系数,取为" + plain(s.mu) + "                 (" +
+                 std::string(clauseNumber(ClauseId::jgj102_6_1_2)) + ")\r");
     w.appendText("    df =μ×Wk×a^4/D×η\r");
     w.appendText("       =" + plain(s.mu) + "×" + plain(wind.Wk) + "×" + a + "^4/" + plain(s.D) +
                  "×" + plain(strength.eta) + "\r");
@@ -51,7 +53,8 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("    t:玻璃的厚度:");
     w.appendText(thickness);
     w.appendText("mm\r");
-    w.appendText("    α:抗风压调整系数,按JGJ113-2003表4.2.2的规定采用,取值为:");
+    w.appendText("    α:抗风压调整系数,按JGJ113-2003表" +
+                 std::string(clauseNumber(ClauseId::jgj113_4_2_2)) + "的规定采用,取值为:");
     w.appendText(F3(span.alpha) + "\r");
     std::string coefficient = plain(allowableSpanCoefficient);
     w.appendText("    L=" + coefficient + "×α^0.5×t/Wk^0.5\r");

@@ -1,4 +1,5 @@
 #include "report/basis2003/report_strength_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
@@ -48,8 +49,10 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
         w.appendText("    t2:大片玻璃内侧选取厚度:" + in.t2Text + "mm\r");
     }
     w.appendText("    σ:最大应力值:(N/mm^2)\r");
-    w.appendText("    m:弯矩系数,取为" + m + "               (6.1.2)\r");
-    w.appendText("    η:折减参数,由参数θ按表6.1.2-2采用\r");
+    w.appendText("    m:弯矩系数,取为" + m + "               (" +
+                 std::string(clauseNumber(ClauseId::jgj102_6_1_2)) + ")\r");
+    w.appendText("    η:折减参数,由参数θ按" + std::string(clauseNumber(ClauseId::jgj102_6_1_2_2)) +
+                 "采用\r");
     w.appendText("      θ=qk/1000×(a×1000)^4/(E×t^4)\r");
     if (single) {
         w.appendText("        =" + F3(load.q) + "/1000×(" + a + "×1000)^4/(" + E + "×" + in.t1Text +

@@ -1,4 +1,5 @@
 #include "report/basis2003/report_wind_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 
@@ -53,13 +54,15 @@ void writeWindSection(ReportWriter& w, const DesignInput& in, const WindLoad& wi
         w.appendText("          =" + F3(wind.betaGz.value_or(0)) + "\r");
     }
     w.appendText("       μz: " + in.ZText + "m高处风压高度变化系数(按" + in.terrain +
-                 "类区计算):   (GB50009-2001  7.2.1)\r");
+                 "类区计算):   (GB50009-2001  " +
+                 std::string(clauseNumber(ClauseId::gb50009_2001_7_2_1)) + ")\r");
     if (block) {
         w.appendText(std::string(block->muZFormula) + "\r");
         w.appendText(block->muZSubstituted + in.ZText + block->muZExponent + "\r");
         w.appendText("         =" + F3(wind.muZ.value_or(0)) + "\r");
     }
-    w.appendText("      Wk=βgz×μz×μs×W0            (JGJ102-2003  5.3.2)\r");
+    w.appendText("      Wk=βgz×μz×μs×W0            (JGJ102-2003  " +
+                 std::string(clauseNumber(ClauseId::jgj102_5_3_2)) + ")\r");
     w.appendText("        =" + F3(wind.betaGz.value_or(0)) + "×" + F3(wind.muZ.value_or(0)) + "×" +
                  F3(wind.muS) + "×" + F3(in.W0) + "\r");
     w.appendText("        =" + F3(wind.WkBeforeFloor) + "kN/m^2\r");

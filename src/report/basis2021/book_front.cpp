@@ -1,5 +1,6 @@
 // 设计依据 and 基本参数 of the 2021 book.
 
+#include "calc/codes/clauses.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -53,7 +54,8 @@ void writeBasis2021(Chapters& chapters) {
     }
     chapters.book().paragraph(
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
-        "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。");
+        "JGJ113-2015第" +
+        std::string(clauseNumber(ClauseId::jgj113_5_2_1)) + "条规定幕墙玻璃按现行幕墙规范执行。");
 }
 
 void writeParameters2021(Chapters& chapters, const Case2021& c) {

@@ -1,6 +1,7 @@
 // Wind load, seismic action and their combination in the 2021 book.
 
 #include "calc/basis2021/wind_tables.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
@@ -39,17 +40,22 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     const WindLoad2021& w = c.panel.wind;
     TerrainCategory category = *terrainCategory(c.input.terrain);
     chapters.chapter("风荷载");
-    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。");
+    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（" +
+                std::string(clauseNumber(ClauseId::gb50009_8_3_4)) + " 不适用）。");
 
     const WindWorking2021 working = windWorking2021(w);
     chapters.section("风压高度变化系数");
     writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z, Unit::Metre);
     writeWorking(b, "风压高度变化系数, " + c.input.terrain + "类地面粗糙度", working.muZ,
-                 std::nullopt, tableValue("8.2.1", heightVariationTable2012(c.input.Z, category)));
+                 std::nullopt,
+                 tableValue(clauseNumber(ClauseId::gb50009_8_2_1),
+                            heightVariationTable2012(c.input.Z, category)));
 
     chapters.section("阵风系数");
     writeWorking(b, "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", working.betaGz1,
-                 std::nullopt, tableValue("8.6.1", gustFactorTable2012(c.input.Z, category)));
+                 std::nullopt,
+                 tableValue(clauseNumber(ClauseId::gb50009_8_6_1),
+                            gustFactorTable2012(c.input.Z, category)));
     writeWorking(b,
                  w.etaH == 1 ? RichText("围护结构阵风系数的下限")
                              : RichText("围护结构阵风系数的下限, μz计入地形修正系数ηh"),
@@ -60,7 +66,8 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     bool corner = c.input.inputs2021.windZone == WindZone::corner;
     writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧墙边缘Sa区, 计入内压)"
                              : "局部体型系数, 墙面区(计入内压)",
-                      "GB50009-2012 8.3.3, 8.3.5",
+                      "GB50009-2012 " + std::string(clauseNumber(ClauseId::gb50009_8_3_3)) + ", " +
+                          std::string(clauseNumber(ClauseId::gb50009_8_3_5)),
                       symbol("μ", "sl"),
                       {},
                       {},
@@ -104,8 +111,9 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
         b, {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
                 (noEarthquake ? ", 不计地震作用"
                               : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
-            "GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
-            "区划一致）",
+            "GB55002-2021 " + std::string(clauseNumber(ClauseId::gb55002_4_2_2)) +
+                "; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
+                "区划一致）",
             symbol("α", "max"),
             {},
             {},
@@ -126,8 +134,9 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
                  working.qEA, Unit::KiloNewtonPerSquareMetre);
 
     chapters.section("荷载组合");
-    b.paragraph("JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=" +
-                constantText(windCombinationFactor2021) +
+    b.paragraph("JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + "、" +
+                std::string(clauseNumber(ClauseId::jgj102_5_4_3)) +
+                "组合: 风荷载组合值系数ψw=" + constantText(windCombinationFactor2021) +
                 ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) + "。");
     writeCombinationNote2021(b, c);
     writeWorking(b, "荷载组合标准值", working.qk, Unit::KiloNewtonPerSquareMetre);

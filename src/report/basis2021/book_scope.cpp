@@ -2,6 +2,7 @@
 
 #include "calc/basis2021/clause_checks.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
@@ -15,20 +16,27 @@ void writeScope2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("适用范围与安全");
     b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-"
-                "2003 5.3.3):");
+                "2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "):");
     writeCheck(b, record2021(c, CheckId::windTunnel), RichText("Z"), RichText());
-    b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。");
+    b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 " +
+                std::string(clauseNumber(ClauseId::jgj102_7_3_5)) + " 另行计算。");
     b.paragraph("本程序不计算玻璃肋平面外稳定：b ≤ 8 m 不要求；8 m < b ≤ 12 m 宜验算（提示）；b > "
                 "12 m 应验算，"
                 "本程序未算，判为不满足。");
-    b.paragraph("点支承玻璃及开孔玻璃肋、防火设计(4.4.6~4.4.12)不在本程序范围内; "
+    b.paragraph("点支承玻璃及开孔玻璃肋、防火设计(" +
+                std::string(clauseNumber(ClauseId::jgj102_4_4_6)) + "~" +
+                std::string(clauseNumber(ClauseId::jgj102_4_4_12)) +
+                ")不在本程序范围内; "
                 "面板与玻璃肋不应跨越主体结构的变形缝"
-                "(4.3.13)。");
-    b.paragraph("玻璃肋侧面强度按玻璃边缘倒棱并细磨取用(JGJ102-2003 9.4.3)。");
+                "(" +
+                std::string(clauseNumber(ClauseId::jgj102_4_3_13)) + ")。");
+    b.paragraph("玻璃肋侧面强度按玻璃边缘倒棱并细磨取用(JGJ102-2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_9_4_3)) + ")。");
     if (c.input.finStyle == kinds::fixedStyle) {
         b.paragraph(
-            "骑缝式面板间的拼接胶缝宽度应能满足玻璃和胶的变形要求，并不宜小于10mm(JGJ102-2003 "
-            "4.3.9), 本程序不计算。");
+            "骑缝式面板间的拼接胶缝宽度应能满足玻璃和胶的变形要求，并不宜小于10mm(JGJ102-2003 " +
+            std::string(clauseNumber(ClauseId::jgj102_4_3_9)) + "), 本程序不计算。");
     }
     if (c.input.panelKind == kinds::insulating) {
         b.paragraph(
@@ -36,20 +44,28 @@ void writeScope2021(Chapters& chapters, const Case2021& c) {
             "3.4.3-2)。");
     }
     if (panelStrengthKind(c.input) == kinds::floatGlass) {
-        b.paragraph("浮法玻璃面板边部嵌入槽口且位于向阳面时, 应进行热应力计算(JGJ113-2015 6.1.1), "
+        b.paragraph("浮法玻璃面板边部嵌入槽口且位于向阳面时, 应进行热应力计算(JGJ113-2015 " +
+                    std::string(clauseNumber(ClauseId::jgj113_6_1_1)) +
+                    "), "
                     "本程序不计算。");
     }
     if (!c.input.isLaminatedFin) {
-        b.paragraph("玻璃肋宜采用钢化夹层玻璃(JGJ102-2003 4.4.3、7.1.8条文说明), "
+        b.paragraph("玻璃肋宜采用钢化夹层玻璃(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_4_4_3)) + "、" +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_8)) +
+                    "条文说明), "
                     "以防止幕墙整片塌落(建议, 不计入结论)。");
     }
     if (c.input.inputs2021.conditions.impactZone) {
         b.paragraph("人员流动密度大或使用中容易受到撞击的部位，玻璃幕墙应采用安全玻璃，并应设置明显"
-                    "的警示标志(JGJ102-2003 "
-                    "4.4.4, 强制性条文); 落地无框玻璃应使用公称厚度不小于12mm "
-                    "的钢化玻璃(JGJ113-2015 7.2.1)。");
+                    "的警示标志(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_4_4_4)) +
+                    ", 强制性条文); 落地无框玻璃应使用公称厚度不小于12mm "
+                    "的钢化玻璃(JGJ113-2015 " +
+                    std::string(clauseNumber(ClauseId::jgj113_7_2_1)) + ")。");
     } else {
-        b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 4.4.4)。");
+        b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ")。");
     }
 }
 
