@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-liberation
   libreoffice-writer poppler-utils qpdf hyperfine python3 python3-docx python3-openpyxl xdg-utils
-  x11-utils xdotool
+  x11-utils xdotool jq
   clang libxml2-dev
   dpkg-dev file desktop-file-utils appstream shared-mime-info
   locales

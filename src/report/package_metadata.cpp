@@ -1,6 +1,8 @@
 #include "report/package_metadata.h"
 
+#include "calc/input/basis.h"
 #include "calc/program_info.h"
+#include "report/book_title.h"
 
 #include <cstdint>
 
@@ -19,6 +21,11 @@ std::string caseHash(std::string_view caseJson) {
         hash >>= 4;
     }
     return text;
+}
+
+PackageMetadata reportMetadata(std::optional<std::string> caseJson) {
+    return PackageMetadata{std::string(calculationBookTitle), std::string(basis2003Text),
+                           "JGJ102-2003, JGJ113-2003, GB50009-2001", std::move(caseJson)};
 }
 
 std::string documentKeywords(const PackageMetadata& metadata) {

@@ -18,6 +18,11 @@ struct PackageMetadata {
 // gives the same hash.
 std::string caseHash(std::string_view caseJson);
 
+// The package metadata of the 2003 report: its title, the basis and the case, if the caller
+// has one. Here, not beside a writer, so that the report names its metadata without knowing
+// the format it is written in.
+PackageMetadata reportMetadata(std::optional<std::string> caseJson = std::nullopt);
+
 // What every glassfin document lists as its keywords: "glassfin; basis 2021; case <hash>",
 // the case part left out for a document without a case.
 std::string documentKeywords(const PackageMetadata& metadata);

@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace glassfin::cli {
 namespace {
@@ -265,28 +270,58 @@ TEST(CaseReader, OneCaseOfAFile) {
     EXPECT_EQ(three.problem.count, 3u);
 }
 
-// Telling one object over many lines from JSON Lines looks at each line once: these would
-// take hours if every line parsed the text before it again.
+// What reading a text through the stream took: the bytes the source handed over, and the bytes
+// of the texts the parser was given.
+struct CountedRead {
+    std::vector<CaseEntry> cases;
+    std::size_t read = 0;
+    std::size_t parsed = 0;
+};
+
+CountedRead readCounting(std::string_view text) {
+    CountedRead counted;
+    CaseStream stream([&counted, rest = text](
+                          char* buffer, std::size_t size) mutable -> std::optional<std::size_t> {
+        std::size_t n = std::min(size, rest.size());
+        std::memcpy(buffer, rest.data(), n);
+        rest.remove_prefix(n);
+        counted.read += n;
+        return n;
+    });
+    while (auto c = stream.next()) {
+        counted.parsed += c->text.size();
+        counted.cases.push_back(readCase(*c));
+    }
+    return counted;
+}
+
+// Telling one object over many lines from JSON Lines is one pass: the text is read once and
+// the parser is given each of its lines once, as one case, not the lines before it again with
+// every line (which would take hours here).
 TEST(CaseStream, AnObjectOverManyLinesIsReadInOnePass) {
     std::string pretty = "{\n";
     for (int i = 0; i < 300000; ++i) {
         pretty += "  \"projectName\": \"滨江大厦 \\\"东塔\\\" {[\",\n";
     }
     pretty += "  \"Z\": \"20\"\n}\n";
-    auto cases = readCases(pretty);
-    ASSERT_EQ(cases.size(), 1u);
-    EXPECT_EQ(cases[0].problem.fault, CaseFault::GivenTwice);
+    CountedRead counted = readCounting(pretty);
+    ASSERT_EQ(counted.cases.size(), 1u);
+    EXPECT_EQ(counted.cases[0].problem.fault, CaseFault::GivenTwice);
+    EXPECT_EQ(counted.read, pretty.size());
+    EXPECT_EQ(counted.parsed, pretty.size() - 1); // all but the newline that ends the file
 
     std::string open = "{" + std::string(4000000, '\n');
-    cases = readCases(open);
-    ASSERT_EQ(cases.size(), 1u);
-    EXPECT_EQ(cases[0].problem.fault, CaseFault::NotJson);
-    EXPECT_EQ(cases[0].problem.json, JsonFault::EndOfInput);
-    EXPECT_EQ(cases[0].problem.line, 4000000);
+    counted = readCounting(open);
+    ASSERT_EQ(counted.cases.size(), 1u);
+    EXPECT_EQ(counted.cases[0].problem.fault, CaseFault::NotJson);
+    EXPECT_EQ(counted.cases[0].problem.json, JsonFault::EndOfInput);
+    EXPECT_EQ(counted.cases[0].problem.line, 4000000);
+    EXPECT_EQ(counted.read, open.size());
+    EXPECT_EQ(counted.parsed, open.size() - 1);
 
     // Over the limit of a case: refused by its first line, nothing after it read.
     std::string endless = "{" + std::string(caseLineLimit, '\n') + "}\n{}\n";
-    cases = readCases(endless);
+    auto cases = readCases(endless);
     ASSERT_EQ(cases.size(), 1u);
     EXPECT_EQ(describe(cases[0].problem),
               "the case from line 1 on is longer than 16 MB; the rest of the file is not read");

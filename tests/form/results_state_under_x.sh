@@ -24,12 +24,40 @@ xvfb-run -a -s "-screen 0 666x609x24 -dpi 96" env HOME="$work/home" PATH="$work/
     }
     gone() { for _ in $(seq 100); do xdotool search --name "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
     books() { find "$work/books" -name "*.docx" | wc -l; }
+    settled() { # the window titled $1 mapped, at the same place and size at two looks in a row
+      local last="" now
+      for _ in $(seq 100); do
+        now=$(xwininfo -id "$(xdotool search --name "$1" | head -1)" 2>/dev/null |
+          grep -E "Map State|Absolute upper-left|Width|Height" || true)
+        if grep -q IsViewable <<<"$now" && [ "$now" = "$last" ]; then return 0; fi
+        last=$now
+        sleep 0.1
+      done
+      return 1
+    }
     appears "全玻璃幕墙计算" || { echo "no window" >&2; exit 1; }
-    sleep 1
+    settled "全玻璃幕墙计算" || { echo "the window never settles" >&2; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name "全玻璃幕墙计算" | head -1)")"
     # Controls by their twips, below the menu bar (the window opens at 0,0 on a screen its size).
     calculate() { xdotool mousemove $((X + 436)) $((Y + 325)) click 1; }
     output() { xdotool mousemove $((X + 500)) $((Y + 325)) click 1; }
+    # The window takes its clicks in turn, and a message of 输 出 holds back any click on the
+    # window: once the 关 于 box that a click after 输 出 opens is up, 输 出 has done all it
+    # does. The about box is "系统提示.", the message of 输 出 "系统提示".
+    no_message_of_output() { # $1: what such a message would mean
+      xdotool mousemove $((X + 564)) $((Y + 325)) click 1
+      for _ in $(seq 100); do
+        if xdotool search --name "^系统提示$" >/dev/null 2>&1; then echo "$1" >&2; exit 1; fi
+        if about=$(xdotool search --name "^系统提示[.]$" 2>/dev/null | head -1) && [ -n "$about" ]; then
+          settled "^系统提示[.]$" || { echo "the 关 于 box never settles" >&2; exit 1; }
+          xdotool windowfocus --sync "$about" key Return
+          gone "^系统提示[.]$" || { echo "the 关 于 box stays" >&2; exit 1; }
+          return 0
+        fi
+        sleep 0.1
+      done
+      echo "no 关 于 box after 输 出" >&2; exit 1
+    }
     answer() { # the prompt or message titled $1, answered with key $2
       appears "$1" || { echo "no dialog $1" >&2; exit 1; }
       sleep 0.3; xdotool key "$2"; gone "$1" || { echo "dialog $1 stays" >&2; exit 1; }
@@ -40,13 +68,11 @@ xvfb-run -a -s "-screen 0 666x609x24 -dpi 96" env HOME="$work/home" PATH="$work/
     # An edit: 地面标高 15 becomes 155.
     xdotool mousemove $((X + 136)) $((Y + 267)) click 1; sleep 0.2; xdotool key End type 5
     sleep 0.3
-    output; sleep 1
-    if xdotool search --name "系统提示" >/dev/null 2>&1; then echo "输 出 after an edit" >&2; exit 1; fi
+    output; no_message_of_output "输 出 after an edit"
     [ "$(books)" = 1 ] || { echo "a book of the edited case before 计 算" >&2; exit 1; }
     # 计 算 with the prompt cancelled: still nothing to write.
     calculate; answer "玻璃肋截面高度选择" Escape
-    output; sleep 1
-    if xdotool search --name "系统提示" >/dev/null 2>&1; then echo "输 出 after a cancelled prompt" >&2; exit 1; fi
+    output; no_message_of_output "输 出 after a cancelled prompt"
     [ "$(books)" = 1 ] || { echo "a book after a cancelled prompt" >&2; exit 1; }
     # A complete 计 算 again: the book of the case as it stands.
     calculate; answer "玻璃肋截面高度选择" Return

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glassfin {
@@ -34,6 +35,14 @@ std::string goldenText(const std::string& name) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// Only a developer's explicit request rewrites an expectation: never a value left set by
+// accident, and never in CI, whatever its environment holds.
+bool updateRequested() {
+    const char* update = std::getenv("GLASSFIN_UPDATE_GOLDEN");
+    const char* ci = std::getenv("CI");
+    return update && std::string_view(update) == "1" && !(ci && *ci);
 }
 
 // The book as 输 出 writes it, the program's version on its cover (which every release
@@ -76,11 +85,15 @@ TEST(Book2021Golden, InsulatingPanelOnALaminatedFinStandingOnTheFloor) {
                        {Field::finT1, "10"},
                        {Field::finT2, "10"}});
     std::string text = bookText(fields, WindowState{350, true});
-    // After a deliberate change of the book: write it over the reviewed text, then read the
-    // difference line by line before committing it.
-    if (std::getenv("GLASSFIN_REWRITE_GOLDEN")) {
+    // After a deliberate change of the book a developer asks, with GLASSFIN_UPDATE_GOLDEN=1,
+    // for the book to be written over the reviewed text, and reads the difference before
+    // committing it. That run fails, so that a rewritten expectation never passes as a test.
+    if (updateRequested()) {
         std::ofstream(std::string(GLASSFIN_GOLDEN_DIR) + "/book_2021_insulating_standing.txt")
             << text;
+        FAIL() << "wrote " << GLASSFIN_GOLDEN_DIR
+               << "/book_2021_insulating_standing.txt: review its difference, then run again "
+                  "without GLASSFIN_UPDATE_GOLDEN";
     }
     auto actual = linesOf(text);
     auto expected = linesOf(goldenText("book_2021_insulating_standing.txt"));

@@ -10,7 +10,7 @@
 #include "report/basis2003/report_stiffness_section.h"
 #include "report/basis2003/report_strength_section.h"
 #include "report/basis2003/report_wind_section.h"
-#include "report/docx/docx_export.h"
+#include "report/package_metadata.h"
 
 namespace glassfin {
 namespace {

@@ -1,7 +1,5 @@
 #include "report/docx/docx_export.h"
 
-#include "calc/input/basis.h"
-#include "report/book_title.h"
 #include "report/docx/word_xml.h"
 #include "report/docx/xml_text.h"
 
@@ -43,11 +41,6 @@ std::string documentXml(const ReportDocument& document) {
     appendA4PageSetup(xml, 1800);
     xml += "</w:sectPr></w:body></w:document>";
     return xml;
-}
-
-PackageMetadata reportMetadata(std::optional<std::string> caseJson) {
-    return PackageMetadata{std::string(calculationBookTitle), std::string(basis2003Text),
-                           "JGJ102-2003, JGJ113-2003, GB50009-2001", std::move(caseJson)};
 }
 
 std::string docxBytes(const ReportDocument& document, const PackageMetadata& metadata) {

@@ -9,10 +9,6 @@
 
 namespace glassfin {
 
-// The package metadata of the report: its title, the 2003 basis and the case, if the caller
-// has one.
-PackageMetadata reportMetadata(std::optional<std::string> caseJson = std::nullopt);
-
 // The bytes of the .docx file. Every text is XML-escaped and keeps its blanks.
 std::string docxBytes(const ReportDocument& document,
                       const PackageMetadata& metadata = reportMetadata());
