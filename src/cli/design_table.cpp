@@ -121,9 +121,7 @@ OutputTable designTable(std::span<const CaseDesign> designs, const Catalogue& ca
             const CheckRecord& governs = option.option->governingCheck();
             bool failing = !option.option->passes;
             cells.push_back(textCell(std::string(checkKey(governs.id)), failing));
-            TableCell governingRatio = ratioCell(governs, true);
-            governingRatio.failing = failing;
-            cells.push_back(std::move(governingRatio));
+            cells.push_back(ratioCell(governs, true));
             for (CheckId id : ids) {
                 const CheckRecord* record = findRecord(option.option->checks, id);
                 if (!record) {
