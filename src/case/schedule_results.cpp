@@ -3,7 +3,6 @@
 #include "calc/text/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace glassfin {
 namespace {
@@ -12,13 +11,10 @@ TableCell textCell(std::string text, bool failing = false) {
     return TableCell{std::move(text), std::nullopt, failing, false, false};
 }
 
-TableCell ratioCell(double ratio, bool failing, bool governing) {
-    // Records hold finite ratios; should one not be, it is no number of the workbook.
-    std::optional<double> number;
-    if (std::isfinite(ratio)) {
-        number = ratio;
-    }
-    return TableCell{format(ratio), number, failing, governing, false};
+// A check without a ratio (left undone, or beyond any number) has an empty cell: no 0 that
+// reads as a result.
+TableCell ratioCell(std::optional<double> ratio, bool failing, bool governing) {
+    return TableCell{ratio ? format(*ratio) : std::string(), ratio, failing, governing, false};
 }
 
 } // namespace
@@ -60,18 +56,21 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs) 
         for (const ScheduleColumn& column : inputs) {
             cells.push_back(textCell(cellText(row, column)));
         }
-        const CheckRecord* governing = governingCheck(run);
+        std::optional<CaseVerdict> verdict = rowVerdict(run);
+        auto records = run.outcome.checks();
         for (CheckId id : ids) {
-            const CheckRecord* record = findRecord(run.outcome.checks(), id);
+            const CheckRecord* record = findRecord(records, id);
             if (!record) {
                 cells.push_back(textCell({}));
                 continue;
             }
-            cells.push_back(ratioCell(record->ratio, failsCase(*record), record == governing));
+            cells.push_back(ratioCell(shownRatio(*record), failsCase(*record),
+                                      verdict && verdict->governs(records, *record)));
         }
-        if (governing) {
-            cells.push_back(textCell(std::string(checkKey(governing->id)), failsCase(*governing)));
-            cells.push_back(ratioCell(governing->ratio, failsCase(*governing), true));
+        if (verdict && verdict->governing) {
+            const CheckRecord& governing = *verdict->governing;
+            cells.push_back(textCell(std::string(checkKey(governing.id)), failsCase(governing)));
+            cells.push_back(ratioCell(verdict->governingRatio(), failsCase(governing), true));
         } else {
             cells.push_back(textCell({}));
             cells.push_back(textCell({}));

@@ -4,8 +4,6 @@
 #include "case/case_field_source.h"
 #include "case/text_excerpt.h"
 
-#include <cmath>
-
 namespace glassfin {
 namespace {
 
@@ -71,27 +69,23 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields) {
     return run;
 }
 
+std::optional<CaseVerdict> rowVerdict(const RowRun& run) {
+    if (run.end != RowEnd::completed) {
+        return std::nullopt;
+    }
+    return caseVerdict(run.outcome.checks());
+}
+
 std::string verdictText(const RowRun& run) {
     switch (run.end) {
     case RowEnd::completed:
-        return run.outcome.passes() ? "满足" : "不满足";
+        return rowVerdict(run)->conclusion();
     case RowEnd::ruleStopped:
         return run.message.value_or("");
     case RowEnd::unusable:
         break;
     }
     return run.reason;
-}
-
-const CheckRecord* governingCheck(const RowRun& run) {
-    const CheckRecord* found = nullptr;
-    for (const CheckRecord& record : run.outcome.checks()) {
-        if (!record.advisory && std::isfinite(record.ratio) &&
-            (!found || record.ratio > found->ratio)) {
-            found = &record;
-        }
-    }
-    return found;
 }
 
 } // namespace glassfin

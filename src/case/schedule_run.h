@@ -3,6 +3,7 @@
 // the fin-width prompt but the row's (or the base case's) Lbxz.
 
 #include "calc/calculate_command.h"
+#include "calc/checks/case_verdict.h"
 #include "case/schedule.h"
 
 #include <optional>
@@ -38,10 +39,12 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields);
 // A row that can't be run at all (its own problem, or its city's).
 RowRun unusableRow(const ScheduleRow& row, std::string reason);
 
-// "满足", "不满足", or what stopped the row.
-std::string verdictText(const RowRun& run);
+// The verdict of a row that ran to its end; none for one a rule stopped or that could not run,
+// which has no governing check and no ratio.
+std::optional<CaseVerdict> rowVerdict(const RowRun& run);
 
-// The non-advisory check of the largest ratio; none when the row reached none.
-const CheckRecord* governingCheck(const RowRun& run);
+// A completed row's conclusion, as glassfin-cli states the case's ("满足(7项未验算:…)"), or
+// what stopped the row.
+std::string verdictText(const RowRun& run);
 
 } // namespace glassfin

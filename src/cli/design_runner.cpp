@@ -35,7 +35,9 @@ void appendOption(std::string& out, Json line, const Catalogue& catalogue,
     line["Lbxz"] = general(option.Lbxz);
     line["weight"] = option.weight;
     const CheckRecord& governs = option.governingCheck();
-    line["governing"] = Json{{"id", checkKey(governs.id)}, {"ratio", governs.ratio}};
+    std::optional<double> ratio = shownRatio(governs);
+    line["governing"] =
+        Json{{"id", checkKey(governs.id)}, {"ratio", ratio ? Json(*ratio) : Json(nullptr)}};
     line["checks"] = checksJson(option.checks, option.combinations);
     line["passes"] = option.passes;
     appendLine(out, line);

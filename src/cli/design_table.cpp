@@ -22,6 +22,13 @@ TableCell numberCell(std::string text, double value, bool failing, bool governin
     return TableCell{std::move(text), number, failing, governing, false};
 }
 
+// A check without a ratio (left undone) has an empty cell, not a 0 that reads as a result.
+TableCell ratioCell(const CheckRecord& record, bool governing) {
+    std::optional<double> ratio = shownRatio(record);
+    return TableCell{ratio ? format(*ratio) : std::string(), ratio, failsCase(record), governing,
+                     false};
+}
+
 TableCell wholeCell(std::size_t value) {
     return TableCell{std::to_string(value), static_cast<double>(value), false, false, true};
 }
@@ -114,15 +121,14 @@ OutputTable designTable(std::span<const CaseDesign> designs, const Catalogue& ca
             const CheckRecord& governs = option.option->governingCheck();
             bool failing = !option.option->passes;
             cells.push_back(textCell(std::string(checkKey(governs.id)), failing));
-            cells.push_back(numberCell(format(governs.ratio), governs.ratio, failing, true));
+            cells.push_back(ratioCell(governs, true));
             for (CheckId id : ids) {
                 const CheckRecord* record = findRecord(option.option->checks, id);
                 if (!record) {
                     cells.push_back(textCell({}));
                     continue;
                 }
-                cells.push_back(numberCell(format(record->ratio), record->ratio, failsCase(*record),
-                                           record == &governs));
+                cells.push_back(ratioCell(*record, record == &governs));
             }
         }
     }

@@ -28,10 +28,16 @@ Json checksJson(std::span<const CheckRecord> checks,
     Json list = Json::array();
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const CheckRecord& c = checks[i];
-        Json record{{"id", checkKey(c.id)},   {"clause", c.clause},
-                    {"demand", c.demand},     {"capacity", c.capacity},
-                    {"ratio", c.ratio},       {"passes", c.passes},
-                    {"advisory", c.advisory}, {"verdict", verdictKeys[c.verdict]}};
+        // A check left undone has no ratio: null, not the 0 its record holds.
+        std::optional<double> ratio = shownRatio(c);
+        Json record{{"id", checkKey(c.id)},
+                    {"clause", c.clause},
+                    {"demand", c.demand},
+                    {"capacity", c.capacity},
+                    {"ratio", ratio ? Json(*ratio) : Json(nullptr)},
+                    {"passes", c.passes()},
+                    {"advisory", c.advisory()},
+                    {"verdict", verdictKeys[c.verdict]}};
         // The combination a strength record's design load is the largest of.
         if (i < combinations.size() && !combinations[i].empty()) {
             record["combination"] = combinations[i];
@@ -61,7 +67,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["passes"] = r.outcome && r.outcome->passes();
     // The case's conclusion, naming what was not computed; none for a case that did not end.
     line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed
-                             ? Json(caseConclusion(r.outcome->checks()))
+                             ? Json(caseVerdict(r.outcome->checks()).conclusion())
                              : Json(nullptr);
     // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
     // readable part.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace glassfin::form {
 namespace {
@@ -43,6 +44,13 @@ class NumberItem : public QTableWidgetItem {
 
 QString fixed(double value, int decimals) {
     return QString::number(value, 'f', decimals);
+}
+
+// A check without a ratio (left undone) reads "—" and sorts below every ratio.
+std::unique_ptr<NumberItem> ratioItem(const CheckRecord& record) {
+    std::optional<double> ratio = shownRatio(record);
+    return std::make_unique<NumberItem>(ratio.value_or(-1),
+                                        ratio ? fixed(*ratio, 3) : QString("—"));
 }
 
 // The check ids of the options, in the order the calculation reaches them.
@@ -205,13 +213,13 @@ void DesignDialog::fillTable() {
         table_->setItem(row, 4, new NumberItem(option.weight, fixed(option.weight, 3)));
         const CheckRecord& governs = option.governingCheck();
         table_->setItem(row, 5, new QTableWidgetItem(fromUtf8(governs.what)));
-        table_->setItem(row, 6, new NumberItem(governs.ratio, fixed(governs.ratio, 3)));
+        table_->setItem(row, 6, ratioItem(governs).release());
         for (std::size_t c = 0; c < ids.size(); ++c) {
             const CheckRecord* check = findRecord(option.checks, ids[c]);
             if (!check) {
                 continue;
             }
-            auto* cell = new NumberItem(check->ratio, fixed(check->ratio, 3));
+            auto* cell = ratioItem(*check).release();
             cell->setToolTip(QString::fromStdString(checkSummary(*check)));
             if (failsCase(*check)) {
                 cell->setForeground(Qt::red);

@@ -49,6 +49,7 @@ QStringList rowOf(const CheckRecord& r) {
     }
     bool minimum = isMinimumCheck(r.id);
     bool noLimit = r.verdict == Verdict::notCovered;
+    std::optional<double> ratio = shownRatio(r);
     QString value = withUnit(minimum ? r.capacity : r.demand, r);
     QString limit = noLimit   ? QString("—")
                     : minimum ? "≥" + withUnit(r.demand, r)
@@ -57,24 +58,27 @@ QStringList rowOf(const CheckRecord& r) {
             fromUtf8(r.clause),
             value,
             limit,
-            noLimit ? QString("—") : fromUtf8(resultNumber(r.ratio)),
+            ratio && !noLimit ? fromUtf8(resultNumber(*ratio)) : QString("—"),
             fromUtf8(book::verdictText(r))};
 }
 
 // The governing check first, the others by falling ratio.
-std::vector<const CheckRecord*> tableOrder(std::span<const CheckRecord> records) {
+std::vector<const CheckRecord*> tableOrder(std::span<const CheckRecord> records,
+                                           const glassfin::CaseVerdict& verdict) {
     std::vector<const CheckRecord*> order;
     for (const CheckRecord& r : records) {
         order.push_back(&r);
     }
-    const CheckRecord* first = governing(records);
-    std::stable_sort(order.begin(), order.end(),
-                     [first](const CheckRecord* a, const CheckRecord* b) {
-                         if ((a == first) != (b == first)) {
-                             return a == first;
-                         }
-                         return a->ratio > b->ratio;
-                     });
+    // A check without a ratio shown goes below every one with.
+    auto ratioOf = [](const CheckRecord* r) { return shownRatio(*r).value_or(-1); };
+    std::stable_sort(order.begin(), order.end(), [&](const CheckRecord* a, const CheckRecord* b) {
+        bool aFirst = verdict.governs(records, *a);
+        bool bFirst = verdict.governs(records, *b);
+        if (aFirst != bFirst) {
+            return aFirst;
+        }
+        return ratioOf(a) > ratioOf(b);
+    });
     return order;
 }
 
@@ -129,17 +133,18 @@ void Form1::showResultsTable() {
     };
     // A verdict naming many checks left undone is cut to the line with "…"; the whole of it
     // stands in the tooltip, and every check has its row below.
-    QString verdict = records.empty() ? QString() : fromUtf8(caseVerdictLine(records));
+    glassfin::CaseVerdict caseResult = caseVerdict(records);
+    QString verdict = records.empty() ? QString() : fromUtf8(caseResult.line());
     QString shown = CaseVerdict->fontMetrics().elidedText(verdict, Qt::ElideRight,
                                                           CaseVerdict->contentsRect().width());
     CaseVerdict->setText(shown);
     QPalette palette = CaseVerdict->palette();
-    palette.setColor(QPalette::WindowText, colourOf(!allPass(records)));
+    palette.setColor(QPalette::WindowText, colourOf(!caseResult.passes()));
     CaseVerdict->setPalette(palette);
     QString whole = shown == verdict ? QString() : verdict;
     CaseVerdict->setToolTip(stale ? staleReason_ + (whole.isEmpty() ? "" : "\n" + whole) : whole);
     ResultsTable->setRowCount(0);
-    for (const CheckRecord* r : tableOrder(records)) {
+    for (const CheckRecord* r : tableOrder(records, caseResult)) {
         int row = ResultsTable->rowCount();
         ResultsTable->insertRow(row);
         QStringList cells = rowOf(*r);

@@ -327,9 +327,11 @@ void ScheduleWindow::showRow(int row) {
 void ScheduleWindow::showResults(int row) {
     showing_ = true;
     const RowRun& run = runs_.at(static_cast<std::size_t>(row));
-    const CheckRecord* governing = governingCheck(run);
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
+    std::optional<double> ratio = verdict ? verdict->governingRatio() : std::nullopt;
     QString texts[3] = {governing ? fromUtf8(governing->what) : QString(),
-                        governing ? QString::number(governing->ratio, 'f', 3) : QString(),
+                        ratio ? QString::number(*ratio, 'f', 3) : QString(),
                         fromUtf8(verdictText(run))};
     for (int i = 0; i < 3; ++i) {
         auto* item = table_->item(row, governingColumn + i);

@@ -269,8 +269,8 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
             const CheckRecord& r = outcome.checks()[i];
             EXPECT_EQ(checkKey(r.id), c.ratios[i].first);
             EXPECT_NEAR(r.ratio, c.ratios[i].second, 1e-12 * c.ratios[i].second) << checkKey(r.id);
-            EXPECT_EQ(r.passes, r.ratio < 1) << checkKey(r.id);
-            EXPECT_FALSE(r.advisory);
+            EXPECT_EQ(r.passes(), r.ratio < 1) << checkKey(r.id);
+            EXPECT_FALSE(r.advisory());
             EXPECT_FALSE(r.clause.empty());
         }
         EXPECT_EQ(outcome.passes(), c.passes);
@@ -295,7 +295,7 @@ TEST(CalculateCommand, AChosenWidthBelowTheMinimumFailsBeforeTheDeflectionLine) 
     ScriptedDialogs ok({"195"});
     auto outcome = offered.press(fields, ok);
     EXPECT_EQ(offered.labels.finLines.rfind("玻璃肋挠度df1=", 0), 0u);
-    EXPECT_TRUE(findRecord(outcome.checks(), CheckId::finStrength)->passes);
+    EXPECT_TRUE(findRecord(outcome.checks(), CheckId::finStrength)->passes());
 }
 
 TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithoutEarthquake) {

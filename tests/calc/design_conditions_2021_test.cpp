@@ -135,7 +135,7 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(c.sealantGeometry.tsRequired, 14.419120, 5e-7);
     const CheckRecord& movement = recordOf(*r, CheckId::sealantMovement);
     EXPECT_NEAR(movement.ratio, 1.802390, 5e-7);
-    EXPECT_FALSE(movement.passes);
+    EXPECT_FALSE(movement.passes());
     EXPECT_NEAR(c.movement.gamma, 3.0 / 550, 1e-15);
     EXPECT_NEAR(c.movement.inPlane, 21.818182, 5e-7);
     EXPECT_NEAR(c.movement.deltaT, 3.2, 1e-12);
@@ -284,19 +284,19 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         more[c.field] = c.atEquality;
         const CheckRecord equal = recordOf(*runShanghai(more), c.id);
         EXPECT_NEAR(equal.ratio, 1, 1e-12);
-        EXPECT_TRUE(equal.passes);
+        EXPECT_TRUE(equal.passes());
         more[c.field] = c.beyond;
         const CheckRecord beyond = recordOf(*runShanghai(more), c.id);
         EXPECT_GT(beyond.ratio, 1);
-        EXPECT_FALSE(beyond.passes);
-        EXPECT_EQ(beyond.advisory, c.id == CheckId::channelGap);
+        EXPECT_FALSE(beyond.passes());
+        EXPECT_EQ(beyond.advisory(), c.id == CheckId::channelGap);
     }
     // The joint carrying the weight: τG = 3317.76 / (19 × 4000) = 0.043655 against 0.01.
     auto onJoint = runShanghai({{Field::selfWeightPath, "胶缝"}});
     const CheckRecord& permanent = recordOf(*onJoint, CheckId::sealantPermanent);
     EXPECT_NEAR(permanent.demand, 0.043655, 5e-7);
     EXPECT_NEAR(permanent.ratio, 4.365474, 5e-7);
-    EXPECT_FALSE(permanent.passes);
+    EXPECT_FALSE(permanent.passes());
     EXPECT_FALSE(findRecord(runShanghai()->checks.records, CheckId::sealantPermanent));
     // A wider joint by 7.4.3's strips carries the sealant stress on its own width.
     auto wide = runShanghai({{Field::jointWidth, "38"}});
@@ -412,7 +412,7 @@ TEST(DesignConditions2021, OfferedDepthCarriesTheFinsOwnWeight) {
         auto r = runShanghai({{Field::b, b}}, std::nullopt);
         double h = r->sizing.offeredWidth;
         EXPECT_LE(r->checks.load.hr, h);
-        EXPECT_TRUE(recordOf(*r, CheckId::finStrength).passes);
+        EXPECT_TRUE(recordOf(*r, CheckId::finStrength).passes());
         auto less = runShanghai({{Field::b, b}}, h - 1);
         EXPECT_TRUE(h == 100 || less->checks.load.hr > h - 1);
     }

@@ -93,21 +93,21 @@ TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {
     // The chosen depth equal to hr passes: σ = fg exactly.
     FinStrength2021 equal = finStrength2021(sizing, sizing.hr);
     EXPECT_EQ(equal.sigma, 50.4);
-    EXPECT_TRUE(equal.record().passes);
+    EXPECT_TRUE(equal.record().passes());
     EXPECT_EQ(equal.record().ratio, 1);
     FinStrength2021 below = finStrength2021(sizing, 145);
-    EXPECT_FALSE(below.record().passes);
+    EXPECT_FALSE(below.record().passes());
     EXPECT_NEAR(below.record().ratio, std::pow(sizing.hr / 145, 2), 1e-12);
     FinStrength2021 chosen = finStrength2021(sizing, 200);
     EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hr / 200, 2), 1e-12);
     EXPECT_EQ(checkKey(chosen.record().id), "fin_strength");
     EXPECT_EQ(chosen.record().clause, "JGJ102-2003 7.3.2");
 
-    EXPECT_TRUE(finMinDepthRecord2021(100).passes);
+    EXPECT_TRUE(finMinDepthRecord2021(100).passes());
     EXPECT_EQ(finMinDepthRecord2021(100).ratio, 1);
-    EXPECT_FALSE(finMinDepthRecord2021(99.99).passes);
+    EXPECT_FALSE(finMinDepthRecord2021(99.99).passes());
     EXPECT_EQ(finMinDepthRecord2021(80).ratio, 1.25);
-    EXPECT_FALSE(finMinDepthRecord2021(80).advisory);
+    EXPECT_FALSE(finMinDepthRecord2021(80).advisory());
 }
 
 TEST(GlassFin2021, DeflectionOfSingleAndDoubleFins) {
@@ -127,9 +127,9 @@ TEST(GlassFin2021, DeflectionOfSingleAndDoubleFins) {
     FinDeflection2021 atLimit;
     atLimit.df1 = 15;
     atLimit.dfLim1 = 15;
-    EXPECT_TRUE(atLimit.record().passes);
+    EXPECT_TRUE(atLimit.record().passes());
     atLimit.df1 = std::nextafter(15.0, 16.0);
-    EXPECT_FALSE(atLimit.record().passes);
+    EXPECT_FALSE(atLimit.record().passes());
 }
 
 TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
@@ -148,8 +148,8 @@ TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
         FinStability2021 s = finStability2021(c.b);
         CheckRecord r = s.record();
         EXPECT_EQ(s.need, c.need) << c.b;
-        EXPECT_EQ(r.advisory, c.advisory) << c.b;
-        EXPECT_EQ(r.passes, c.passes) << c.b;
+        EXPECT_EQ(r.advisory(), c.advisory) << c.b;
+        EXPECT_EQ(r.passes(), c.passes) << c.b;
         EXPECT_DOUBLE_EQ(r.ratio, c.b / 12) << c.b;
     }
 }
@@ -221,7 +221,7 @@ TEST(SupportHeight2021, VerdictAndRatio) {
         SupportHeight2021 s{c.thickness, allowedStandingHeight2021(c.thickness), c.b};
         CheckRecord r = s.record();
         EXPECT_EQ(checkKey(r.id), "support_height");
-        EXPECT_EQ(r.passes, c.passes) << c.thickness << " mm, " << c.b << " m";
+        EXPECT_EQ(r.passes(), c.passes) << c.thickness << " mm, " << c.b << " m";
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio) << c.thickness << " mm, " << c.b << " m";
     }
 }
@@ -267,10 +267,10 @@ TEST(Sealant2021, JointWidthByFinStyleAndPanelKind) {
 TEST(Sealant2021, StressEqualToF1Passes) {
     SealantJoint2021 s;
     s.f = 0.2;
-    EXPECT_TRUE(s.record().passes);
+    EXPECT_TRUE(s.record().passes());
     EXPECT_EQ(s.record().capacity, 0.2);
     s.f = std::nextafter(0.2, 1.0);
-    EXPECT_FALSE(s.record().passes);
+    EXPECT_FALSE(s.record().passes());
 }
 
 } // namespace

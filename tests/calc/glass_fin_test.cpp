@@ -97,7 +97,7 @@ TEST(GlassFin, ChosenWidthBelowTheMinimumFailsTheStrength) {
         SCOPED_TRACE(c.Lbxz);
         CheckRecord r = finStrengthCheck(sizing, c.Lbxz);
         EXPECT_EQ(checkKey(r.id), "fin_strength");
-        EXPECT_EQ(r.passes, c.passes);
+        EXPECT_EQ(r.passes(), c.passes);
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio);
         EXPECT_DOUBLE_EQ(r.demand / r.capacity, c.ratio);
         auto line = finStrengthLine(r, sizing, c.Lbxz);
@@ -121,7 +121,7 @@ TEST(SealantJoint, StyleDecidesTheDivisorAndEqualityFails) {
     EXPECT_EQ(equal.f, 0.2);
     EXPECT_EQ(line(equal), "胶缝强度不能满足要求!");
     // The report passes a stress equal to f1; both records carry the same ratio.
-    EXPECT_TRUE(sealantCheck(equal, AtEquality::Passes).passes);
+    EXPECT_TRUE(sealantCheck(equal, AtEquality::Passes).passes());
     EXPECT_EQ(sealantCheck(equal, AtEquality::Fails).ratio, 1.0);
 }
 

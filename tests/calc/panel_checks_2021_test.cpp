@@ -182,7 +182,7 @@ TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
     std::vector<CheckRecord> records;
     strength.appendRecords(records);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(records[0].passes);
+    EXPECT_TRUE(records[0].passes());
     EXPECT_EQ(records[0].ratio, 1);
     EXPECT_EQ(records[0].clause, "JGJ102-2003 6.1.2");
     EXPECT_EQ(records[0].what, "大片玻璃强度");
@@ -190,14 +190,14 @@ TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
     strength.panes[0].sigma = std::nextafter(84.0, 100.0);
     records.clear();
     strength.appendRecords(records);
-    EXPECT_FALSE(records[0].passes);
+    EXPECT_FALSE(records[0].passes());
 
     PanelDeflection2021 deflection;
     deflection.df = 20;
     deflection.dfLim = 20;
-    EXPECT_TRUE(deflection.record().passes);
+    EXPECT_TRUE(deflection.record().passes());
     deflection.df = std::nextafter(20.0, 21.0);
-    EXPECT_FALSE(deflection.record().passes);
+    EXPECT_FALSE(deflection.record().passes());
 }
 
 TEST(PanelChecks2021, MinimumThicknesses) {
@@ -227,15 +227,15 @@ TEST(PanelChecks2021, MinimumThicknesses) {
         appendPanelMinimums2021(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
         EXPECT_EQ(checkKey(records[0].id), "panel_thickness");
-        EXPECT_TRUE(records[0].advisory);
-        EXPECT_EQ(records[0].passes, c.thicknessPasses);
+        EXPECT_TRUE(records[0].advisory());
+        EXPECT_EQ(records[0].passes(), c.thicknessPasses);
         EXPECT_DOUBLE_EQ(records[0].ratio, 10 / c.thinnest);
         // An advisory record never fails the case.
         EXPECT_EQ(allPass(std::span(records).first(1)), true);
         if (c.plyPasses) {
             EXPECT_EQ(checkKey(records[1].id), "laminated_ply");
-            EXPECT_FALSE(records[1].advisory);
-            EXPECT_EQ(records[1].passes, *c.plyPasses);
+            EXPECT_FALSE(records[1].advisory());
+            EXPECT_EQ(records[1].passes(), *c.plyPasses);
             EXPECT_DOUBLE_EQ(records[1].ratio, 8 / c.thinnest);
         }
     }

@@ -2,6 +2,7 @@
 #include "calc/basis2003/panel_stiffness.h"
 #include "calc/basis2003/panel_strength.h"
 #include "calc/basis2003/seismic_action.h"
+#include "calc/checks/case_verdict.h"
 #include "calc/input/design_input_reader.h"
 #include "test_support.h"
 
@@ -98,15 +99,15 @@ TEST(PanelStrength, RecordsOfEachPaneAgainstTheOuterPanesStrength) {
     EXPECT_EQ(checkKey(panes[1].id), "panel_strength_inner");
     EXPECT_DOUBLE_EQ(panes[0].ratio, 0.36);
     EXPECT_DOUBLE_EQ(panes[1].ratio, 1.2);
-    EXPECT_TRUE(panes[0].passes);
-    EXPECT_FALSE(panes[1].passes);
+    EXPECT_TRUE(panes[0].passes());
+    EXPECT_FALSE(panes[1].passes());
     EXPECT_FALSE(allPass(panes));
-    EXPECT_EQ(governing(panes), &panes[1]);
+    EXPECT_EQ(caseVerdict(panes).governingAt, 1u);
     auto single = strengthChecks(stresses(84, {}, {}, 84)).front();
     EXPECT_EQ(checkKey(single.id), "panel_strength");
     EXPECT_EQ(single.clause, "JGJ102-2003 6.1.2");
     EXPECT_EQ(single.ratio, 1.0);
-    EXPECT_TRUE(single.passes);
+    EXPECT_TRUE(single.passes());
 }
 
 TEST(PanelStiffness, UsesTheEquivalentThicknessOfTwoPanes) {
@@ -171,7 +172,7 @@ TEST(AllowableSpan, ResultPanelFailsAtEquality) {
     EXPECT_EQ(line(1.7), "两对边支承玻璃的许用跨度可以满足!");
     EXPECT_EQ(line(span.L), "两对边支承玻璃的许用跨度不满足!");
     // The report's record passes a span equal to L.
-    EXPECT_TRUE(spanCheck(span, span.L, AtEquality::Passes).passes);
+    EXPECT_TRUE(spanCheck(span, span.L, AtEquality::Passes).passes());
     EXPECT_EQ(spanCheck(span, span.L, AtEquality::Passes).ratio, 1.0);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/basis2021/calculation.h"
 #include "calc/basis2021/glass_fin.h"
 #include "calc/basis2021/support_height.h"
+#include "calc/checks/case_verdict.h"
 
 #include "test_support_2021.h"
 
@@ -120,7 +121,7 @@ TEST(ResultLines2021, TwoGroupsOfACase) {
                   "sealant_thickness_min", "sealant_movement", "face_gap", "channel_gap"}));
     EXPECT_TRUE(lines.finAndSealant[0].fails);
     EXPECT_FALSE(lines.finAndSealant[1].fails);
-    EXPECT_EQ(lines.panel[0].id, governing(checks.panelRecords())->id);
+    EXPECT_EQ(lines.panel[0].id, caseVerdict(checks.panelRecords()).governing->id);
 }
 
 } // namespace

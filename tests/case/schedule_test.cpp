@@ -339,21 +339,35 @@ TEST(ScheduleResults, OneColumnPerCheckAndTheGoverningRatio) {
     };
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const auto& cells = table.rows[r];
-        const CheckRecord* governing = governingCheck(runs[r]);
+        std::optional<CaseVerdict> verdict = rowVerdict(runs[r]);
         EXPECT_EQ(cells[column("verdict")].text, verdictText(runs[r]));
         EXPECT_EQ(cells[column("verdict")].failing, !runs[r].passes());
-        if (!governing) {
+        // A row that did not run to its end has no governing check and no ratio.
+        EXPECT_EQ(verdict.has_value(), runs[r].end == RowEnd::completed);
+        if (!verdict || !verdict->governing) {
             EXPECT_EQ(cells[column("governing")].text, "");
+            EXPECT_EQ(cells[column("governing_ratio")].text, "");
             continue;
         }
-        EXPECT_EQ(cells[column("governing")].text, checkKey(governing->id));
-        EXPECT_EQ(cells[column("governing_ratio")].number, governing->ratio);
-        for (const CheckRecord& record : runs[r].outcome.checks()) {
+        EXPECT_EQ(cells[column("verdict")].text, verdict->conclusion());
+        const CheckRecord& governing = *verdict->governing;
+        EXPECT_EQ(cells[column("governing")].text, checkKey(governing.id));
+        EXPECT_EQ(cells[column("governing_ratio")].number, governing.ratio);
+        auto records = runs[r].outcome.checks();
+        for (const CheckRecord& record : records) {
             const TableCell& cell = cells[column(checkKey(record.id))];
-            EXPECT_EQ(cell.number, record.ratio);
-            EXPECT_EQ(cell.governing, &record == governing);
+            // A check left undone has an empty cell, never a 0.
+            EXPECT_EQ(cell.number, shownRatio(record)) << checkKey(record.id);
+            EXPECT_EQ(cell.text.empty(), record.verdict == Verdict::notComputed);
+            EXPECT_EQ(cell.governing, verdict->governs(records, record));
             EXPECT_EQ(cell.failing, failsCase(record));
-            EXPECT_LE(record.advisory ? 0.0 : record.ratio, governing->ratio);
+            // No deciding check governs before it: a failing one, or one of higher ratio.
+            if (!record.advisory()) {
+                EXPECT_FALSE(failsCase(record) && !failsCase(governing)) << checkKey(record.id);
+                if (failsCase(record) == failsCase(governing)) {
+                    EXPECT_LE(record.ratio, governing.ratio) << checkKey(record.id);
+                }
+            }
         }
     }
 }

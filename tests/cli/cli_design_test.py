@@ -175,6 +175,12 @@ class ScheduleDesign(unittest.TestCase):
             self.assertEqual(text["governing"], line["governing"]["id"])
             self.assertAlmostEqual(cell["governing_ratio"], line["governing"]["ratio"], places=12)
             for check in line["checks"]:
+                # A check left undone has no ratio: null in JSON, an empty cell in the tables.
+                if check["ratio"] is None:
+                    self.assertTrue(check["not_computed"], check["id"])
+                    self.assertIsNone(cell[check["id"]])
+                    self.assertEqual(text[check["id"]], "")
+                    continue
                 self.assertAlmostEqual(cell[check["id"]], check["ratio"], places=12)
                 self.assertAlmostEqual(float(text[check["id"]]), check["ratio"], delta=0.0005 + 1e-12)
 

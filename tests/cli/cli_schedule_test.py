@@ -50,6 +50,61 @@ class Schedules(unittest.TestCase):
         status, out, err = self.calc(schedule)
         return status, [json.loads(line) for line in out.decode().splitlines()], err
 
+    def single_case(self, fields):
+        """The JSON line glassfin-cli calc writes for one case, given as its fields."""
+        done = subprocess.run([CLI, "calc", "-"], input=json.dumps(fields, ensure_ascii=False).encode(),
+                              capture_output=True)
+        lines = done.stdout.decode().splitlines()
+        self.assertEqual(len(lines), 1, done.stderr.decode())
+        return json.loads(lines[0])
+
+    def expect_rows_state_their_single_cases(self, base, schedule_text):
+        """Every row of the results states what glassfin-cli calc states of the row's case alone:
+        the governing check (a failing one before any passing one, advisory ones apart), its
+        ratio, and the conclusion with the checks left undone."""
+        schedule = self.write("s.csv", schedule_text.encode())
+        done = subprocess.run([CLI, "calc", schedule, "--base", base, "--format", "csv"], capture_output=True)
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8-sig"), newline="")))
+        given = list(csv.DictReader(io.StringIO(schedule_text)))
+        self.assertEqual(len(rows), len(given))
+        with open(base, encoding="utf-8") as f:
+            base_fields = {k: v for k, v in json.load(f).items() if k not in ("format", "version")}
+        for row, own in zip(rows, given):
+            fields = dict(base_fields)
+            fields.update({KEYS.get(k, k): v for k, v in own.items() if v and k != "label"})
+            alone = self.single_case(fields)
+            checks = alone["checks"]
+            deciding = [c for c in checks if not c["advisory"]]
+            governing = max(deciding, key=lambda c: (c["verdict"] in ("fails", "not_covered"), c["ratio"]))
+            self.assertEqual((row["governing"], row["governing_ratio"], row["verdict"]),
+                             (governing["id"], f"{governing['ratio']:.3f}", alone["conclusion"]), row["label"])
+            for c in checks:
+                # A check left undone has no ratio: an empty cell, never 0.000.
+                if c["ratio"] is None:
+                    self.assertTrue(c["not_computed"], c["id"])
+                    self.assertEqual(row[c["id"]], "", c["id"])
+                else:
+                    self.assertEqual(row[c["id"]], f"{c['ratio']:.3f}", c["id"])
+        return rows
+
+    def test_each_row_states_what_the_single_case_states(self):
+        rows = self.expect_rows_state_their_single_cases(self.base, SCHEDULE)
+        # A passing row names the checks the base case gives no input for, as the JSON does.
+        self.assertEqual(rows[0]["verdict"], "满足(7项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、"
+                                             "玻璃肋吊夹承载力、板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)")
+
+    def test_a_failing_check_governs_before_a_passing_one_of_higher_ratio(self):
+        base = self.path("beijing.gfcase")
+        with open(base, "w", encoding="utf-8") as f:
+            json.dump({"format": "glassfin-case", "version": 1, "basis": "2021", "city": "北京", "W0": "0.45",
+                       "intensity": "8", "acceleration": "0.20g"}, f, ensure_ascii=False)
+        rows = self.expect_rows_state_their_single_cases(
+            base, "label,basis,support,t1,a,b,Lbxz\nS1,2021,落地式,8,1.2,3,150\nH1,2021,吊挂式,12,1.2,3,150\n")
+        # Standing glass of 8 mm fails at 0.750, though the fin's least thickness reaches 1.000.
+        self.assertEqual((rows[0]["governing"], rows[0]["governing_ratio"], rows[0]["verdict"]),
+                         ("support_height", "0.750", "不满足"))
+        self.assertEqual(rows[0]["fin_min_thickness"], "1.000")
+
     def test_results_csv_holds_the_ratios_of_the_json_lines(self):
         schedule = self.write("s.csv", SCHEDULE.encode())
         status, lines, err = self.json_results(schedule)
@@ -65,13 +120,12 @@ class Schedules(unittest.TestCase):
             self.assertEqual(row["label"], result["label"])
             self.assertEqual(row["a"], SCHEDULE.splitlines()[int(row["line"])].split(",")[1]
                              if row["line"] != "4" else "1.2")
-            checks = [c for c in result["checks"] if not c["advisory"]]
-            governing = max(checks, key=lambda c: c["ratio"])
-            self.assertEqual(row["governing"], governing["id"])
-            self.assertEqual(row["governing_ratio"], f"{governing['ratio']:.3f}")
             for c in result["checks"]:
-                self.assertAlmostEqual(float(row[c["id"]]), c["ratio"], places=3)
-            self.assertEqual(row["verdict"], "满足" if result["passes"] else "不满足")
+                if c["ratio"] is None:
+                    self.assertEqual(row[c["id"]], "")
+                else:
+                    self.assertAlmostEqual(float(row[c["id"]]), c["ratio"], places=3)
+            self.assertEqual(row["verdict"], result["conclusion"])
 
     def test_gbk_semicolons_and_crlf_give_the_same_results(self):
         utf8 = self.write("u.csv", SCHEDULE.encode())
@@ -133,7 +187,7 @@ class Schedules(unittest.TestCase):
             self.assertTrue(governing.font.b)
             self.assertEqual(governing.number_format, "0.000")
             self.assertAlmostEqual(governing.value, cells["governing_ratio"].value)
-            failing = cells["verdict"].value != "满足"
+            failing = not cells["verdict"].value.startswith("满足")
             self.assertEqual(cells["verdict"].font.color is not None and cells["verdict"].font.color.rgb == "FFFF0000",
                              failing)
         # The results read back as the schedule they came from.
@@ -177,7 +231,7 @@ class Schedules(unittest.TestCase):
                     self.assertEqual(texts[7], row["verdict"])
                     red = any(r.font.color is not None and r.font.color.rgb is not None and str(r.font.color.rgb) == "FF0000"
                               for p in cells.cells[7].paragraphs for r in p.runs)
-                    self.assertEqual(red, row["verdict"] != "满足", texts)
+                    self.assertEqual(red, not row["verdict"].startswith("满足"), texts)
             footer = book.sections[0].footer._element.xml
             self.assertIn("PAGE", footer)
         # The book carries the base case with its schedule: glassfin-cli case gives it back.

@@ -3,6 +3,7 @@
 // everywhere; the 2003 basis knows passing and failing only.
 
 #include "calc/calculate_command.h"
+#include "calc/checks/case_verdict.h"
 #include "cli/json_result.h"
 
 #include "../report/report_test_support.h"
@@ -221,13 +222,69 @@ TEST(VerdictOutputs, OnlyAFailingStateFailsTheCaseAnywhere) {
             EXPECT_EQ(checks[i]["verdict"], std::string(verdictKeys[r.verdict]));
             EXPECT_EQ(checkSummary(r).find("不满足") != std::string::npos, failing)
                 << checkSummary(r);
+            // A check left undone has no ratio: null, never the 0 its record holds.
+            EXPECT_EQ(checks[i]["ratio"].is_null(), r.verdict == Verdict::notComputed)
+                << checkKey(r.id);
+            EXPECT_EQ(checks[i]["passes"], r.passes()) << checkKey(r.id);
+            EXPECT_EQ(checks[i]["advisory"], r.advisory()) << checkKey(r.id);
             if (!o.conclusion.empty()) {
                 auto row = conclusionRowOf(o, r);
                 ASSERT_TRUE(row) << checkKey(r.id);
                 EXPECT_EQ(o.conclusionRed[*row], failing) << checkKey(r.id);
+                if (r.verdict == Verdict::notComputed) {
+                    EXPECT_EQ(o.conclusion[*row][4], "—") << checkKey(r.id);
+                }
             }
         }
         EXPECT_EQ(o.json["passes"], o.outcome.passes());
+    }
+}
+
+// The case's verdict is one: the JSON's conclusion, the window's line and the 2021 book's
+// 结论 say what the records' verdict says, a failing check governing before a passing one of
+// higher ratio.
+TEST(VerdictOutputs, OneCaseVerdictInEveryOutput) {
+    struct Case {
+        const char* name;
+        std::map<Field, std::string> fields;
+        std::string Lbxz;
+        std::string line;
+        std::string conclusion;
+        std::string book; // part of the book's closing sentence
+    } verdictCases[] = {
+        // Standing glass of 8 mm: its height fails at 0.75 though the fin's least thickness
+        // stands at 1.000.
+        {"standing glass of 8 mm",
+         with2021({{Field::city, "北京"},
+                   {Field::W0, "0.45"},
+                   {Field::intensity, "8"},
+                   {Field::acceleration, "0.20g"},
+                   {Field::support, "落地式"},
+                   {Field::t1, "8"},
+                   {Field::a, "1.2"},
+                   {Field::b, "3"}}),
+         "150",
+         "不满足:1项,控制项 落地式玻璃高度 "
+         "0.75;另有4项未验算:胶缝最小厚度、胶缝变位厚度、板面空隙、槽壁空隙",
+         "不满足", "应修改设计"},
+        {"passing, with checks left undone", basis2021, "300",
+         "满足,但有7项未验算:"
+         "胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、玻璃肋吊夹承载力、板面空隙、"
+         "槽壁空隙、吊挂玻璃下槽底空隙",
+         "满足(7项未验算:"
+         "胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、玻璃肋吊夹承载力、板面空隙、槽壁"
+         "空隙、吊挂玻璃下槽底空隙)",
+         "结论: 满足(7项未验算:"},
+    };
+    for (const Case& c : verdictCases) {
+        SCOPED_TRACE(c.name);
+        Outputs o = outputsOf(c.fields, c.Lbxz);
+        ASSERT_EQ(o.outcome.end, CommandEnd::Completed);
+        CaseVerdict verdict = caseVerdict(o.outcome.checks());
+        EXPECT_EQ(verdict.line(), c.line);
+        EXPECT_EQ(o.json["conclusion"], c.conclusion);
+        EXPECT_EQ(verdict.conclusion(), c.conclusion);
+        EXPECT_TRUE(anyContains(o.paragraphs, c.book)) << c.book;
     }
 }
 

@@ -2,6 +2,7 @@
 // calculate command itself, its fin depth taken from the width the command's sizing asks for.
 
 #include "calc/calculate_command.h"
+#include "calc/checks/case_verdict.h"
 #include "calc/design/design_search.h"
 #include "calc/design/glass_weight.h"
 #include "calc/text/numbers.h"
@@ -73,7 +74,7 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
                       Lbxz,
                       wallGlassWeight(outcome.input, Lbxz),
                       outcome.passes(),
-                      governing(checks)->ratio,
+                      caseVerdict(checks).governing->ratio,
                       {checks.begin(), checks.end()}};
 }
 
@@ -101,9 +102,9 @@ void expectSameCombination(const DesignOption& option, const BruteForce& expecte
         EXPECT_EQ(option.checks[i].id, expected.checks[i].id);
         EXPECT_EQ(option.checks[i].ratio, expected.checks[i].ratio)
             << checkKey(option.checks[i].id);
-        EXPECT_EQ(option.checks[i].passes, expected.checks[i].passes)
+        EXPECT_EQ(option.checks[i].passes(), expected.checks[i].passes())
             << checkKey(option.checks[i].id);
-        EXPECT_EQ(option.checks[i].advisory, expected.checks[i].advisory)
+        EXPECT_EQ(option.checks[i].advisory(), expected.checks[i].advisory())
             << checkKey(option.checks[i].id);
     }
 }
@@ -199,7 +200,7 @@ TEST(DesignSearch, WithoutAPassingOptionTheLeastFailingCombinationGoverns) {
         EXPECT_TRUE(found.options.empty());
         ASSERT_TRUE(found.leastFailing);
         expectSameCombination(*found.leastFailing, *least);
-        EXPECT_FALSE(found.leastFailing->governingCheck().passes);
+        EXPECT_FALSE(found.leastFailing->governingCheck().passes());
     }
 }
 

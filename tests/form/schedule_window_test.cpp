@@ -58,6 +58,11 @@ class ScheduleWindowTest : public QObject {
     QString verdict(int row) {
         return window->table()->item(row, ScheduleWindow::verdictColumn)->text();
     }
+    // What glassfin-cli concludes of a case passing on the base case: the checks it gives no
+    // input for are named.
+    static constexpr const char* passing =
+        "满足(7项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、"
+        "玻璃肋吊夹承载力、板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)";
     // The row's build-ups as the design dialog shows them.
     QString rowBuildUps(int row) {
         glassfin::CaseFields fields = window->rowFields(row);
@@ -127,14 +132,14 @@ class ScheduleWindowTest : public QObject {
     }
 
     void editingACellChangesTheRowsVerdict() {
-        QCOMPARE(verdict(0), "满足");
+        QCOMPARE(verdict(0), passing);
         input(0, glassfin::Field::finT1)->setText("8"); // a fin far too thin for 6 m
         QCOMPARE(window->table()->item(0, ScheduleWindow::verdictColumn)->foreground().color(),
                  QColor(0xC0, 0x00, 0x00));
-        QVERIFY(verdict(0) != "满足");
+        QVERIFY(!verdict(0).startsWith("满足"));
         QCOMPARE(window->runs()[0].passes(), false);
         input(0, glassfin::Field::finT1)->setText("19");
-        QCOMPARE(verdict(0), "满足");
+        QCOMPARE(verdict(0), passing);
         // A cell emptied takes the base case again.
         input(1, glassfin::Field::t1)->setText("");
         QCOMPARE(input(1, glassfin::Field::t1)->text(), formtest::text(form.get(), "ComboBox5"));
@@ -264,7 +269,7 @@ class ScheduleWindowTest : public QObject {
         action->trigger();
         QCOMPARE(rowBuildUps(0), panel + " / " + fin);
         QCOMPARE(window->rowFields(0).Lbxz.value_or(""), depth.toStdString());
-        QCOMPARE(verdict(0), "满足");
+        QCOMPARE(verdict(0), passing);
         QVERIFY(window->runs()[0].passes());
     }
 };

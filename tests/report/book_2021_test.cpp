@@ -289,7 +289,7 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
                            r.id == CheckId::sealantThicknessMin || r.id == CheckId::faceGap ||
                            r.id == CheckId::channelGap || r.id == CheckId::bottomGap;
             EXPECT_EQ(cells[3].starts_with("≥"), minimum) << checkKey(r.id);
-            EXPECT_EQ(t.rows[i].red, !r.passes && !r.advisory);
+            EXPECT_EQ(t.rows[i].red, !r.passes() && !r.advisory());
         }
         EXPECT_EQ(verdicts, named.verdicts);
         // A case that passes names every check left undone, and says they are still to do.
@@ -321,9 +321,9 @@ TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
             }
             std::string tail = ", 比值 " + bookNumber(r.ratio).plain() + ", " +
                                std::string(r.what) +
-                               (r.passes     ? "满足要求。"
-                                : r.advisory ? "不满足建议值(建议性条文, 不计入结论)。"
-                                             : "不满足要求!");
+                               (r.passes() ? "满足要求。"
+                                : r.advisory() ? "不满足建议值(建议性条文, 不计入结论)。"
+                                               : "不满足要求!");
             bool found = false;
             for (const std::string& p : list) {
                 found = found || (p.size() > tail.size() && p.ends_with(tail));

@@ -101,8 +101,8 @@ bool writeBooks2021(const std::filesystem::path& folder) {
             expected["records"].push_back({{"what", r.what},
                                            {"clause", r.clause},
                                            {"ratio", bookNumber(r.ratio).plain()},
-                                           {"passes", r.passes},
-                                           {"advisory", r.advisory}});
+                                           {"passes", r.passes()},
+                                           {"advisory", r.advisory()}});
         }
         if (!writeBook(folder / ("book2021_" + named.name), book,
                        bookMetadata2021(ran->input, caseJson.dump())) ||

@@ -69,8 +69,7 @@ CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
                                 sizing.Sc0 * share, sizing.Sc0);
     // Decided on the widths themselves, not on the rounded square of their ratio.
     r.ratio = share;
-    r.passes = Lbxz >= sizing.Lb;
-    r.verdict = r.passes ? Verdict::passes : Verdict::fails;
+    r.verdict = Lbxz >= sizing.Lb ? Verdict::passes : Verdict::fails;
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/basis2021/result_lines.h"
 
+#include "calc/checks/case_verdict.h"
 #include "calc/text/numbers.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ void writeLine(LineText& line, const CheckRecord& r) {
 ResultLine2021 resultLine2021(const CheckRecord& r) {
     LineText line;
     writeLine(line, r);
-    return ResultLine2021{r.id, std::string(line.text()), failsCase(r), r.advisory};
+    return ResultLine2021{r.id, std::string(line.text()), failsCase(r), r.advisory()};
 }
 
 ResultLines resultLines2021(std::span<const CheckRecord> records) {
@@ -206,16 +207,10 @@ ResultLines resultLines2021(std::span<const CheckRecord> records) {
     auto add = [&lines](const CheckRecord& r) {
         LineText line;
         writeLine(line, r);
-        lines.add(r.id, line.text(), failsCase(r), r.advisory);
+        lines.add(r.id, line.text(), failsCase(r), r.advisory());
     };
-    const CheckRecord* first = governing(records);
-    if (first) {
-        add(*first);
-    }
-    for (const CheckRecord& r : records) {
-        if (&r != first) {
-            add(r);
-        }
+    for (const CheckRecord* r : governingFirst(records)) {
+        add(*r);
     }
     return lines;
 }

@@ -35,7 +35,6 @@ CheckRecord SupportHeight2021::record() const {
     if (!allowedHeight) {
         // Within the table's least limit the table does not say; above it the glass is too
         // tall whatever its thickness.
-        r.passes = false;
         r.verdict = b <= capacity ? Verdict::notCovered : Verdict::fails;
     }
     return r;

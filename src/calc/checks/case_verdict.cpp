@@ -13,54 +13,86 @@ std::string joined(const std::vector<std::string_view>& names) {
     return text;
 }
 
-// The check that decides the case: the governing one, unless only advisory checks are left,
-// which decide nothing.
-const CheckRecord* deciding(std::span<const CheckRecord> records) {
-    const CheckRecord* decides = governing(records);
-    return decides && !decides->advisory ? decides : nullptr;
+// Whether `r` governs before `than`: a failing record before a passing one, then the higher
+// ratio. A ratio that is no number ranks below every other.
+bool governsBefore(const CheckRecord& r, const CheckRecord& than) {
+    if (failsCase(r) != failsCase(than)) {
+        return failsCase(r);
+    }
+    return r.ratio > than.ratio || (std::isnan(than.ratio) && !std::isnan(r.ratio));
+}
+
+std::string unverified(const std::vector<std::string_view>& undone) {
+    return std::to_string(undone.size()) + "项未验算:" + joined(undone);
 }
 
 } // namespace
 
-std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> records) {
-    std::vector<std::string_view> names;
-    for (const CheckRecord& r : records) {
+CaseVerdict caseVerdict(std::span<const CheckRecord> records) {
+    CaseVerdict v;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CheckRecord& r = records[i];
+        if (failsCase(r)) {
+            v.failing.push_back(r);
+        }
         if (notComputed(r)) {
-            names.push_back(r.what);
+            v.undone.push_back(r.what);
+        }
+        if (!r.advisory() && (!v.governing || governsBefore(r, *v.governing))) {
+            v.governing = r;
+            v.governingAt = i;
         }
     }
-    return names;
+    return v;
+}
+
+std::string CaseVerdict::conclusion() const {
+    if (!passes()) {
+        return "不满足";
+    }
+    return undone.empty() ? "满足" : "满足(" + unverified(undone) + ")";
+}
+
+std::string CaseVerdict::line() const {
+    std::string governs;
+    if (governing) {
+        governs = "控制项 " + std::string(governing->what) + " " + resultNumber(governing->ratio);
+    }
+    if (!passes()) {
+        return "不满足:" + std::to_string(failing.size()) + "项," + governs +
+               (undone.empty() ? "" : ";另有" + unverified(undone));
+    }
+    if (!undone.empty()) {
+        return "满足,但有" + unverified(undone);
+    }
+    return "满足," + governs;
+}
+
+std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> records) {
+    return caseVerdict(records).undone;
 }
 
 std::string caseConclusion(std::span<const CheckRecord> records) {
-    if (!allPass(records)) {
-        return "不满足";
-    }
-    auto missing = notComputedChecks(records);
-    return missing.empty()
-               ? "满足"
-               : "满足(" + std::to_string(missing.size()) + "项未验算:" + joined(missing) + ")";
+    return caseVerdict(records).conclusion();
 }
 
 std::string caseVerdictLine(std::span<const CheckRecord> records) {
-    auto missing = notComputedChecks(records);
-    std::string unverified =
-        missing.empty() ? "" : std::to_string(missing.size()) + "项未验算:" + joined(missing);
-    const CheckRecord* decides = deciding(records);
-    std::string governs =
-        decides ? "控制项 " + std::string(decides->what) + " " + resultNumber(decides->ratio) : "";
-    if (!allPass(records)) {
-        std::size_t failing = 0;
-        for (const CheckRecord& r : records) {
-            failing += failsCase(r) ? 1 : 0;
+    return caseVerdict(records).line();
+}
+
+std::vector<const CheckRecord*> governingFirst(std::span<const CheckRecord> records) {
+    CaseVerdict verdict = caseVerdict(records);
+    std::vector<const CheckRecord*> order;
+    order.reserve(records.size());
+    if (verdict.governing) {
+        order.push_back(&records[verdict.governingAt]);
+    }
+    for (const CheckRecord& r : records) {
+        if (!verdict.governs(records, r)) {
+            order.push_back(&r);
         }
-        return "不满足:" + std::to_string(failing) + "项," + governs +
-               (unverified.empty() ? "" : ";另有" + unverified);
     }
-    if (!unverified.empty()) {
-        return "满足,但有" + unverified;
-    }
-    return "满足," + governs;
+    return order;
 }
 
 } // namespace glassfin

@@ -1,10 +1,13 @@
 #pragma once
-// The verdict of a whole case from its records, in one line, as the window, the book and
-// glassfin-cli state it; a check the code asks for but the program does not compute is
-// named, never passed over.
+// The verdict of a whole case from its records, one for every output: the window's line and
+// table, the books, glassfin-cli's conclusion, a schedule's columns and design mode's ranking
+// all read it, so none of them can name another governing check or another conclusion. A
+// check the code asks for but the program does not compute is named, never passed over.
 
 #include "calc/checks/check_record.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,14 +23,41 @@ constexpr bool notComputed(const CheckRecord& record) {
            record.verdict == Verdict::notComputed;
 }
 
+struct CaseVerdict {
+    // The check that decides the case: of the failing records the one of highest ratio, else
+    // of the passing ones. Advisory records decide nothing, so only they leave it empty.
+    std::optional<CheckRecord> governing;
+    std::size_t governingAt = 0;          // its place among the records
+    std::vector<CheckRecord> failing;     // in their order
+    std::vector<std::string_view> undone; // the names of the checks not computed, in order
+
+    bool passes() const { return failing.empty(); }
+    std::optional<double> governingRatio() const {
+        return governing ? shownRatio(*governing) : std::nullopt;
+    }
+    // Whether `record`, one of the records the verdict was made from, is the governing one.
+    bool governs(std::span<const CheckRecord> records, const CheckRecord& record) const {
+        return governing && &record == records.data() + governingAt;
+    }
+
+    // glassfin-cli's conclusion and a schedule's verdict: "满足", "不满足", or
+    // "满足(1项未验算:玻璃肋平面外稳定)": counted and named.
+    std::string conclusion() const;
+    // The window's line: "不满足:3项,控制项 玻璃肋挠度 1.372", "满足,控制项 大片玻璃挠度
+    // 0.871" or "满足,但有1项未验算:玻璃肋平面外稳定".
+    std::string line() const;
+};
+
+CaseVerdict caseVerdict(std::span<const CheckRecord> records);
+
 // The names of the checks not computed, in their order.
 std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> records);
 
-// "满足", "不满足", or "满足(1项未验算:玻璃肋平面外稳定)": counted and named.
 std::string caseConclusion(std::span<const CheckRecord> records);
-
-// "不满足:3项,控制项 玻璃肋挠度 1.372", "满足,控制项 大片玻璃挠度 0.871" or
-// "满足,但有1项未验算:玻璃肋平面外稳定".
 std::string caseVerdictLine(std::span<const CheckRecord> records);
+
+// The records in the order a reader meets them: the governing check first, the others as
+// they ran.
+std::vector<const CheckRecord*> governingFirst(std::span<const CheckRecord> records);
 
 } // namespace glassfin

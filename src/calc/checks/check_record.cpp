@@ -29,18 +29,6 @@ bool allPass(std::span<const CheckRecord> records) {
     return true;
 }
 
-const CheckRecord* governing(std::span<const CheckRecord> records) {
-    const CheckRecord* worst = nullptr;
-    auto rank = [](const CheckRecord& r) { return r.advisory ? 0 : failsCase(r) ? 2 : 1; };
-    for (const CheckRecord& r : records) {
-        if (!worst || rank(r) > rank(*worst) ||
-            (rank(r) == rank(*worst) && r.ratio > worst->ratio)) {
-            worst = &r;
-        }
-    }
-    return worst;
-}
-
 std::string_view summaryWord(const CheckRecord& r) {
     const SummaryWord& word = summaryWords[r.verdict];
     return checkKind(r.id).computed ? word.computed : word.notComputedHere;

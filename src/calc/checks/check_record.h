@@ -6,6 +6,8 @@
 #include "calc/checks/check_table.h"
 #include "calc/checks/verdict.h"
 
+#include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,21 +17,43 @@ namespace glassfin {
 // Whether a demand equal to its capacity still passes.
 enum class AtEquality { Passes, Fails };
 
+// The record's one state is its verdict: whether it passes and whether it is advisory are
+// read from it (and from its check's clause), so no two fields can disagree.
 struct CheckRecord {
     CheckId id = CheckId::panelStrength;
     std::string_view what;   // what is checked, from the table of checks
     std::string_view clause; // "JGJ102-2003 6.1.2"
     double demand = 0;
     double capacity = 0;
-    double ratio = 0;      // demand / capacity
-    bool passes = true;    // the demand within its capacity
-    bool advisory = false; // an advisory record never fails the case
+    double ratio = 0; // demand / capacity
     Verdict verdict = Verdict::passes;
+
+    // The demand within its capacity. A check glassfin does not compute that the code only
+    // advises is within the height above which it is required.
+    constexpr bool passes() const {
+        return verdict == Verdict::passes ||
+               (verdict == Verdict::advised && !checkKind(id).computed);
+    }
+    // An advisory record never fails the case: a clause the code only advises on, an advice
+    // the case falls short of, or a check left undone.
+    constexpr bool advisory() const {
+        return checkKind(id).advisory || verdict == Verdict::advised ||
+               verdict == Verdict::notComputed;
+    }
 };
 
 // A record that fails fails the whole case; an advisory one never does.
 constexpr bool failsCase(const CheckRecord& record) {
     return verdictFailsCase(record.verdict);
+}
+
+// The ratio the outputs show: none for a check left undone, whose zeros are no result, nor
+// for one beyond any number.
+inline std::optional<double> shownRatio(const CheckRecord& record) {
+    if (record.verdict == Verdict::notComputed || !std::isfinite(record.ratio)) {
+        return std::nullopt;
+    }
+    return record.ratio;
 }
 
 // The record of `demand` against `capacity`. The verdict compares the two values themselves,
@@ -38,27 +62,22 @@ inline CheckRecord checkRecord(CheckId id, std::string_view clause, double deman
                                AtEquality atEquality = AtEquality::Passes) {
     CheckRecord r{id, checkKind(id).what, clause, demand, capacity};
     r.ratio = demand / capacity;
-    r.passes = atEquality == AtEquality::Passes ? demand <= capacity : demand < capacity;
-    r.verdict = r.passes ? Verdict::passes : Verdict::fails;
+    bool within = atEquality == AtEquality::Passes ? demand <= capacity : demand < capacity;
+    r.verdict = within ? Verdict::passes : Verdict::fails;
     return r;
 }
 
-// An advisory record: shown with its ratio, never failing the case; short of its capacity
-// it is advised.
+// A record of an advisory clause: shown with its ratio, never failing the case; short of its
+// capacity it is advised.
 inline CheckRecord advisoryRecord(CheckId id, std::string_view clause, double demand,
                                   double capacity) {
     CheckRecord r = checkRecord(id, clause, demand, capacity);
-    r.advisory = true;
-    r.verdict = r.passes ? Verdict::passes : Verdict::advised;
+    r.verdict = r.passes() ? Verdict::passes : Verdict::advised;
     return r;
 }
 
 // Every record that could fail the case passes.
 bool allPass(std::span<const CheckRecord> records);
-
-// The record that governs: of the failing records the one of highest ratio, else of the
-// passing ones, advisory records last.
-const CheckRecord* governing(std::span<const CheckRecord> records);
 
 const CheckRecord* findRecord(std::span<const CheckRecord> records, CheckId id);
 

@@ -103,6 +103,9 @@ struct CheckKind {
     // best the other way round.
     bool minimum = false;
     bool computed = true; // false: glassfin only says whether the code asks for the check
+    // The code only advises ("不宜"): a record of it never fails the case, even passing it
+    // stays apart from the checks that decide.
+    bool advisory = false;
 };
 
 inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
@@ -120,6 +123,8 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      "大片玻璃厚度",
      CheckUnit::millimetre,
      {advisedPanelThickness, "/t"},
+     true,
+     true,
      true},
     {CheckId::laminatedPly,
      "laminated_ply",
@@ -155,7 +160,10 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      "wind_tunnel",
      "风洞试验高度",
      CheckUnit::metre,
-     {"Z/", windTunnelHeight}},
+     {"Z/", windTunnelHeight},
+     false,
+     true,
+     true},
     {CheckId::sealantPermanent, "sealant_permanent", "胶缝永久荷载应力",
      CheckUnit::newtonPerSquareMillimetre, "τG/f2"},
     {CheckId::sealantWidthMin, "sealant_width_min", "胶缝最小宽度", CheckUnit::millimetre,
@@ -167,7 +175,8 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
     {CheckId::clampPanel, "clamp_panel", "面板吊夹承载力", CheckUnit::kiloNewton, "Nd/Rd"},
     {CheckId::clampFin, "clamp_fin", "玻璃肋吊夹承载力", CheckUnit::kiloNewton, "Nd/Rd"},
     {CheckId::faceGap, "face_gap", "板面空隙", CheckUnit::millimetre, "c,min/c", true},
-    {CheckId::channelGap, "channel_gap", "槽壁空隙", CheckUnit::millimetre, "c,min/c", true},
+    {CheckId::channelGap, "channel_gap", "槽壁空隙", CheckUnit::millimetre, "c,min/c", true, true,
+     true},
     {CheckId::bottomGap, "bottom_gap", "吊挂玻璃下槽底空隙", CheckUnit::millimetre, "ΔT/c", true},
 }};
 

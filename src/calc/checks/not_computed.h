@@ -9,8 +9,6 @@ namespace glassfin {
 
 inline CheckRecord notComputedRecord(CheckId id, std::string_view clause) {
     CheckRecord r = checkRecord(id, clause, 0, 1);
-    r.advisory = true;
-    r.passes = false;
     r.verdict = Verdict::notComputed;
     return r;
 }

@@ -1,6 +1,7 @@
 #include "calc/design/design_search.h"
 
 #include "calc/calculate_command.h"
+#include "calc/checks/case_verdict.h"
 #include "calc/design/glass_weight.h"
 #include "calc/input/design_input_reader.h"
 
@@ -154,22 +155,22 @@ class Search {
 };
 
 DesignOption optionOf(std::size_t p, std::size_t f, const Outcome& outcome) {
+    CaseVerdict verdict = caseVerdict(outcome.checks);
     DesignOption option{p,
                         f,
                         outcome.Lbxz,
                         outcome.weight,
-                        allPass(outcome.checks),
+                        verdict.passes(),
                         std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end()),
                         {}};
     option.combinations = outcome.steps->combinations();
-    const CheckRecord* governs = governing(option.checks);
-    option.governing = governs ? static_cast<std::size_t>(governs - option.checks.data()) : 0;
+    option.governing = verdict.governingAt;
     return option;
 }
 
-double governingRatio(std::span<const CheckRecord> checks) {
-    const CheckRecord* governs = governing(checks);
-    return governs ? governs->ratio : 0;
+// The ratio an option is ranked by: its governing check's, as every output names it.
+double governingRatio(const CaseVerdict& verdict) {
+    return verdict.governing ? verdict.governing->ratio : 0;
 }
 
 } // namespace
@@ -181,8 +182,9 @@ DesignSearch searchDesigns(const FieldSource& caseFields, const Catalogue& catal
     std::vector<Ranked> passing;
     std::optional<Ranked> leastFailing;
     auto consider = [&](std::size_t p, std::size_t f, const Outcome& outcome) {
-        Ranked ranked{outcome.weight, governingRatio(outcome.checks), p, f};
-        if (allPass(outcome.checks)) {
+        CaseVerdict verdict = caseVerdict(outcome.checks);
+        Ranked ranked{outcome.weight, governingRatio(verdict), p, f};
+        if (verdict.passes()) {
             passing.push_back(ranked);
         } else if (!leastFailing ||
                    std::tie(ranked.ratio, ranked.weight, ranked.panel, ranked.fin) <

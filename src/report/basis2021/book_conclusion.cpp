@@ -16,6 +16,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
                 {},
                 {2200, 1800, 1560, 1560, 800, 1106}};
+    CaseVerdict verdict = caseVerdict(c.checks.records);
     bool anyAdvisoryFailing = false;
     std::vector<const CheckRecord*> undone;
     for (const CheckRecord& r : c.checks.records) {
@@ -23,7 +24,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
             undone.push_back(&r);
             continue;
         }
-        anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes && r.advisory);
+        anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes() && r.advisory());
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
@@ -31,10 +32,11 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         RichText limit =
             minimum ? RichText("≥").append(recordValue(r, r.demand)) : recordValue(r, r.capacity);
         bool noLimit = r.verdict == Verdict::notCovered;
-        table.rows.push_back(
-            TableRow{{RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
-                      noLimit ? RichText("—") : bookNumber(r.ratio), RichText(verdictText(r))},
-                     failsCase(r)});
+        std::optional<double> ratio = shownRatio(r);
+        table.rows.push_back(TableRow{
+            {RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
+             ratio && !noLimit ? bookNumber(*ratio) : RichText("—"), RichText(verdictText(r))},
+            failsCase(r)});
     }
     // The checks left undone, under a heading of their own, each with what it waits for.
     if (!undone.empty()) {
@@ -55,12 +57,11 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
     if (anyAdvisoryFailing) {
         b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }
-    if (auto missing = notComputedChecks(c.checks.records);
-        allPass(c.checks.records) && !missing.empty()) {
+    if (verdict.passes() && !verdict.undone.empty()) {
         // What the program did not compute is named: a reviewer signs no unchecked item.
-        b.paragraph(RichText().bold("结论: " + caseConclusion(c.checks.records) + "。"));
+        b.paragraph(RichText().bold("结论: " + verdict.conclusion() + "。"));
         b.paragraph("未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。");
-    } else if (allPass(c.checks.records)) {
+    } else if (verdict.passes()) {
         b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
     } else {
         b.paragraph(RichText()

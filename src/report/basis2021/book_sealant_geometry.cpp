@@ -22,7 +22,7 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
     if (g.widened) {
         b.paragraph("按7.4.3 附加玻璃板条或不锈钢条，胶缝宽度取 " + givenText(g.w) + " mm。");
     }
-    if (!record2021(c, CheckId::sealant).passes) {
+    if (!record2021(c, CheckId::sealant).passes()) {
         b.paragraph("胶缝宽度不满足7.4.2时，可按7.4.3附加玻璃板条或不锈钢条加大胶缝宽度。");
     }
     chapters.section("胶缝尺寸");

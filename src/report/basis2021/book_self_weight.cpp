@@ -90,7 +90,7 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     "弹性垫块长度不宜小于"
                     "100mm, 厚度不宜小于10mm(7.1.2)。");
         const CheckRecord* height = findRecord(c.checks.records, CheckId::supportHeight);
-        if (height && !height->passes) {
+        if (height && !height->passes()) {
             b.paragraph(RichText("玻璃高度大于表7.1.1 限值，应悬挂在主体结构上（7.1.1）。").red());
         }
     }

@@ -62,7 +62,9 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
     if (auto width = finWidth(run)) {
         fin += " × " + general(*width) + "mm";
     }
-    const CheckRecord* governing = governingCheck(run);
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
+    std::optional<double> ratio = verdict ? verdict->governingRatio() : std::nullopt;
     book::TableRow cells;
     cells.cells = {
         rowHeading(row),
@@ -71,7 +73,7 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
         buildUp(source, Field::panelKind, Field::t1, Field::t2, !isSinglePaneKind(panelKind)),
         fin,
         governing ? std::string(governing->what) : std::string(),
-        governing ? book::RichText(format(governing->ratio)) : book::RichText(),
+        governing ? book::RichText(ratio ? format(*ratio) : "—") : book::RichText(),
         verdictText(run)};
     cells.red = !run.passes();
     return cells;
