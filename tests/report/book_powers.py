@@ -22,3 +22,26 @@ def lowered(text):
             out.append(text[i])
             i += 1
     return "".join(out)
+
+
+def _is_number(s):
+    head, _, tail = s.partition(".")
+    return head.isdigit() and (tail.isdigit() or "." not in s) and head.isascii() and tail.isascii()
+
+
+def _is_word(s):
+    return s != "" and all(c.isalpha() or not c.isascii() for c in s)
+
+
+def _is_letter(c):
+    return c.isascii() and c.isalpha() or not c.isascii()
+
+
+def raised(text, after):
+    """A raised run as the plain text writes it: "^" and the run, in parentheses unless it is one
+    optionally signed number or word that the text after it does not run on into."""
+    bare = text[1:] if text[:1] in "-+\u2212" else text
+    next_char = after[:1]
+    plain = (_is_number(bare) and not ((next_char.isascii() and next_char.isdigit()) or next_char == ".")) or \
+            (_is_word(bare) and not (next_char and _is_letter(next_char)))
+    return "^" + text if plain else "^(" + text + ")"
