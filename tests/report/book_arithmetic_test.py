@@ -303,8 +303,40 @@ def write_books(cli, table, folder):
     return written
 
 
+# Each entry of the lists a 2021 book reads differently, in some case; the default where a
+# case leaves the key out.
+ENTRIES = {
+    "terrain": ({"A类地区", "B类地区", "C类地区", "D类地区"}, "B类地区"),
+    "finType": ({"单肋", "双肋"}, "单肋"),
+    "finStyle": ({"骑缝或后置式", "平齐或突出式"}, "骑缝或后置式"),
+    "support": ({"吊挂式", "落地式"}, "吊挂式"),
+    "windZone": ({"墙面区", "墙角区"}, "墙面区"),
+    "panelKind": ({"钢化玻璃", "浮法玻璃", "夹层玻璃", "中空玻璃"}, "钢化玻璃"),
+    "panelPlyKind": ({"钢化玻璃", "浮法玻璃"}, "钢化玻璃"),
+    "finKind": ({"钢化玻璃", "浮法玻璃", "夹层玻璃"}, "钢化玻璃"),
+    "finPlyKind": ({"钢化玻璃", "浮法玻璃"}, "钢化玻璃"),
+    "topography": ({"平坦", "山峰", "山坡", "盆地", "谷口"}, "平坦"),
+}
+# The design conditions, each given in some case and left out in another.
+CONDITIONS = ("safetyGrade", "workingLife", "topography", "hillHeight", "hillSlope", "topoFactor",
+              "windDirFactor", "clampsPerPanel", "clampsPerFin", "clampRatedLoad",
+              "selfWeightPath", "sealantType", "coatedGlass", "jointWidth", "jointThickness",
+              "sealantDelta", "driftLimit", "movementEdge", "faceGap", "channelGap", "bottomGap",
+              "impactZone", "designOrg", "projectNumber")
+
+
 def coverage_faults(cli, table):
     """What the table of cases is there to cover, as the engine computes it."""
+    with open(CASES, encoding="utf-8") as f:
+        cases = [json.loads(raw) for raw in f if raw.strip()]
+    faults = []
+    for key, (entries, default) in ENTRIES.items():
+        missing = entries - {case.get(key, default) for case in cases}
+        if missing:
+            faults.append(f"no case has {key} {sorted(missing)}")
+    for key in CONDITIONS:
+        if all(key in case for case in cases) or not any(key in case for case in cases):
+            faults.append(f"{key} is not both given in a case and left out in another")
     done = subprocess.run([cli, "calc", CASES, "--table", table], capture_output=True, check=True)
     values = [json.loads(line)["values"] for line in done.stdout.decode().splitlines() if line.strip()]
     governing = set()
@@ -313,7 +345,6 @@ def coverage_faults(cli, table):
             if abs(v[key] - v["q_d"]) <= 1e-12 * abs(v["q_d"]) and all(
                     v[key] > v[other] for other in ("q_ns", "q_jgj", "q_gb") if other != key):
                 governing.add(key)
-    faults = []
     if governing != {"q_ns", "q_jgj", "q_gb"}:
         faults.append(f"the cases govern by {sorted(governing)} only, not by each combination")
     if not any(v["eta_h"] != 1 for v in values) or not any(v["eta_d"] != 1 for v in values):
