@@ -11,6 +11,8 @@ import unittest
 
 import docx
 
+from book_powers import lowered
+
 WRITER = sys.argv.pop(1)
 CLI = sys.argv.pop(1)
 
@@ -155,7 +157,10 @@ class EveryPdf(Written):
                     body += words("".join(lines))
                 left = []
                 at = 0
-                for paragraph in self.text[name].splitlines():
+                text = self.text[name]
+                if name.startswith(("book", "sample")):
+                    text = lowered(text)
+                for paragraph in text.splitlines():
                     paragraph = words(paragraph)
                     if not paragraph:
                         continue

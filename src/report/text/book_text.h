@@ -9,8 +9,8 @@
 namespace glassfin::book {
 
 // The cover's lines, then every heading and paragraph on a line of its own, and every table
-// row with its cells separated by tabs. Powers and indices lose their raised or lowered
-// place ("kN/m2").
+// row with its cells separated by tabs. A power is written after "^" ("kN/m^2", "(1200)^4");
+// an index stays on the line ("t1").
 std::string bookPlainText(const Book& book);
 
 } // namespace glassfin::book
