@@ -186,6 +186,32 @@ TEST(WindLoad2021, ZoneMinimumW0FloorAndPartialFactor) {
     EXPECT_EQ(low.W, 1.5);
 }
 
+TEST(WindLoad2021, TopographyAndDirectionActWhereTheCodesPutThem) {
+    // D at 30 m: μz 0.5065, βgz1 1.998. ηh raises μz itself, so the gust floor 1 + 0.7/√(ηh μz)
+    // falls with it; ηd multiplies the wind only.
+    struct Case {
+        double etaH, etaD;
+        double betaGzFloor; // 1 + 0.7/√(ηh μz)
+    };
+    const Case cases[] = {{1, 1, 1 + 0.7 / std::sqrt(0.5065)},
+                          {1.5, 1, 1 + 0.7 / std::sqrt(1.5 * 0.5065)},
+                          {0.75, 0.9, 1 + 0.7 / std::sqrt(0.75 * 0.5065)},
+                          {2.0, 0.85, 1 + 0.7 / std::sqrt(2.0 * 0.5065)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.etaH);
+        WindLoad2021 w = windLoad2021(0.45, 30, TerrainCategory::D, WindZone::wall, c.etaH, c.etaD);
+        WindLoad2021 flat = windLoad2021(0.45, 30, TerrainCategory::D, WindZone::wall);
+        EXPECT_NEAR(w.muZ, 0.5065, 5e-5);
+        EXPECT_NEAR(w.muZh, c.etaH * w.muZ, 1e-15);
+        EXPECT_NEAR(w.betaGzFloor, c.betaGzFloor, 1e-4);
+        if (c.etaH != 1) {
+            EXPECT_NE(w.betaGzFloor, flat.betaGzFloor);
+        }
+        EXPECT_EQ(w.betaGz, std::max(w.betaGzTable, w.betaGzFloor));
+        EXPECT_NEAR(w.WkBeforeFloor, w.betaGz * w.muSl * c.etaH * w.muZ * c.etaD * 0.45, 1e-12);
+    }
+}
+
 TEST(WindLoad2021, ExtremeBasicPressureIsCaughtByTheRangeCheck) {
     EXPECT_FALSE(windLoad2021(0.45, 1e300, TerrainCategory::A, WindZone::wall).outOfRange());
     EXPECT_FALSE(windLoad2021(0.45, 1e-300, TerrainCategory::D, WindZone::wall).outOfRange());
