@@ -20,11 +20,11 @@ namespace {
 namespace f = formula;
 
 // `tanAlpha` and `z` already held to their caps.
-auto crestFormula(double kappa, double tanAlpha, double z, double H) {
+auto crestFormula(auto b, double kappa, double tanAlpha, double z, double H) {
     return f::power<2>(
-        f::number(1) +
-        f::constant({"κ"}, kappa) * f::given({"tanα"}, tanAlpha) *
-            (f::number(1) - f::given({"z"}, z) / (f::number(hillReach2021) * f::given({"H"}, H))));
+        b.number(1) +
+        b.constant({"κ"}, kappa) * b.given({"tanα"}, tanAlpha) *
+            (b.number(1) - b.given({"z"}, z) / (b.number(hillReach2021) * b.given({"H"}, H))));
 }
 
 } // namespace
@@ -32,12 +32,12 @@ auto crestFormula(double kappa, double tanAlpha, double z, double H) {
 double crestFactor2021(double kappa, double tanAlpha, double z, double H) {
     double slope = std::min(tanAlpha, steepestSlope2021);
     double held = std::min(z, hillReach2021 * H);
-    return crestFormula(kappa, slope, held, H).value();
+    return crestFormula(f::numbers, kappa, slope, held, H).value();
 }
 
 Working crestWorking2021(const Premises2021& p) {
     return f::working({"η", "B"}, citation({ClauseId::gb50009_8_2_2}),
-                      crestFormula(p.kappa, p.tanAlpha, p.z, p.H));
+                      crestFormula(f::terms, p.kappa, p.tanAlpha, p.z, p.H));
 }
 
 Premises2021 premises2021(const DesignConditions2021& c, double Z) {

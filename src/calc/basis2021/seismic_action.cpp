@@ -14,27 +14,27 @@ namespace {
 
 namespace f = formula;
 
-auto glassWeightFormula(double t) {
-    return f::constant({}, glassUnitWeight) * f::given({"t"}, t);
+auto glassWeightFormula(auto b, double t) {
+    return b.constant({}, glassUnitWeight) * b.given({"t"}, t);
 }
 
-auto seismicFormula(double alphaMax, double GAK) {
-    return f::constant({"β", "E"}, betaE) * f::worked({"α", "max"}, alphaMax) *
-           f::worked({"G", "k", "/A"}, GAK) / f::number(1000);
+auto seismicFormula(auto b, double alphaMax, double GAK) {
+    return b.constant({"β", "E"}, betaE) * b.worked({"α", "max"}, alphaMax) *
+           b.worked({"G", "k", "/A"}, GAK) / b.number(1000);
 }
 
-auto seismicDesignFormula(double qEAk) {
-    return f::constant({"γ", "Eh"}, seismicPartialFactor2021) * f::worked({"q", "Ek"}, qEAk);
+auto seismicDesignFormula(auto b, double qEAk) {
+    return b.constant({"γ", "Eh"}, seismicPartialFactor2021) * b.worked({"q", "Ek"}, qEAk);
 }
 
-auto standardCombinationFormula(double wk, double qEk) {
-    return f::constant({"ψ", "w"}, windCombinationFactor2021) * f::worked({"w", "k"}, wk) +
-           f::constant({"ψ", "E"}, seismicCombinationFactor) * f::worked({"q", "Ek"}, qEk);
+auto standardCombinationFormula(auto b, double wk, double qEk) {
+    return b.constant({"ψ", "w"}, windCombinationFactor2021) * b.worked({"w", "k"}, wk) +
+           b.constant({"ψ", "E"}, seismicCombinationFactor) * b.worked({"q", "Ek"}, qEk);
 }
 
-auto designCombinationFormula(double W, double qEA) {
-    return f::constant({"ψ", "w"}, windCombinationFactor2021) * f::worked({"w"}, W) +
-           f::constant({"ψ", "E"}, seismicCombinationFactor) * f::worked({"q", "E"}, qEA);
+auto designCombinationFormula(auto b, double W, double qEA) {
+    return b.constant({"ψ", "w"}, windCombinationFactor2021) * b.worked({"w"}, W) +
+           b.constant({"ψ", "E"}, seismicCombinationFactor) * b.worked({"q", "E"}, qEA);
 }
 
 } // namespace
@@ -71,11 +71,11 @@ SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, doubl
     SeismicLoad2021 s;
     s.alphaMax = level.alphaMax;
     s.outsideScope = level.outsideScope;
-    s.GAK = glassWeightFormula(t).value();
-    s.qEAk = seismicFormula(s.alphaMax, s.GAK).value();
-    s.qEA = seismicDesignFormula(s.qEAk).value();
-    s.qk = standardCombinationFormula(Wk, s.qEAk).value();
-    s.q = designCombinationFormula(W, s.qEA).value();
+    s.GAK = glassWeightFormula(f::numbers, t).value();
+    s.qEAk = seismicFormula(f::numbers, s.alphaMax, s.GAK).value();
+    s.qEA = seismicDesignFormula(f::numbers, s.qEAk).value();
+    s.qk = standardCombinationFormula(f::numbers, Wk, s.qEAk).value();
+    s.q = designCombinationFormula(f::numbers, W, s.qEA).value();
     return s;
 }
 
@@ -83,13 +83,15 @@ SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& s, double t, double
     using f::working;
     return {
         working({"G", "k", "/A"}, citation({ClauseId::jgj102_5_3_1, ClauseId::jgj102_5_3_4}),
-                glassWeightFormula(t)),
-        working({"q", "Ek"}, citation({ClauseId::jgj102_5_3_4}), seismicFormula(s.alphaMax, s.GAK)),
-        working({"q", "E"}, citation({ClauseId::gb55002_4_3_2}), seismicDesignFormula(s.qEAk)),
+                glassWeightFormula(f::terms, t)),
+        working({"q", "Ek"}, citation({ClauseId::jgj102_5_3_4}),
+                seismicFormula(f::terms, s.alphaMax, s.GAK)),
+        working({"q", "E"}, citation({ClauseId::gb55002_4_3_2}),
+                seismicDesignFormula(f::terms, s.qEAk)),
         working({"q", "k"}, citation({ClauseId::jgj102_5_4_1, ClauseId::jgj102_5_4_3}),
-                standardCombinationFormula(Wk, s.qEAk)),
+                standardCombinationFormula(f::terms, Wk, s.qEAk)),
         working({"q"}, citation({ClauseId::jgj102_5_4_1, ClauseId::jgj102_5_4_3}),
-                designCombinationFormula(W, s.qEA)),
+                designCombinationFormula(f::terms, W, s.qEA)),
     };
 }
 

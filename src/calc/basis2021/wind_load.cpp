@@ -14,54 +14,53 @@ namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto heightFormula(double Z, const TerrainProfile2021& p) {
-    return f::min(f::max(f::given({"Z"}, Z), f::constant({"z", "s"}, p.cutOffHeight)),
-                  f::constant({"z", "G"}, p.gradientHeight));
+auto heightFormula(auto b, double Z, const TerrainProfile2021& p) {
+    return f::min(f::max(b.given({"Z"}, Z), b.constant({"z", "s"}, p.cutOffHeight)),
+                  b.constant({"z", "G"}, p.gradientHeight));
 }
 
 // Category B's factor is 1 and is not written.
-auto heightVariationFormula(double z, const TerrainProfile2021& p) {
-    return f::unlessOne(f::number(p.muZFactor)) *
-           f::pow(f::given({"z"}, z) / f::number(10), f::number(p.muZExponent));
+auto heightVariationFormula(auto b, double z, const TerrainProfile2021& p) {
+    return f::unlessOne(b.number(p.muZFactor)) *
+           f::pow(b.given({"z"}, z) / b.number(10), b.number(p.muZExponent));
 }
 
-auto gustFormula(double z, const TerrainProfile2021& p) {
-    return f::number(1) +
-           f::number(2) * f::constant({"g"}, peakFactor2021) * f::constant({"I", "10"}, p.I10) *
-               f::pow(f::given({"z"}, z) / f::number(10), -f::constant({"α"}, p.alpha));
+auto gustFormula(auto b, double z, const TerrainProfile2021& p) {
+    return b.number(1) + b.number(2) * b.constant({"g"}, peakFactor2021) *
+                             b.constant({"I", "10"}, p.I10) *
+                             f::pow(b.given({"z"}, z) / b.number(10), -b.constant({"α"}, p.alpha));
 }
 
 // ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.
-auto correctedHeightVariation(const WindLoad2021& w) {
-    return f::unlessOne(f::worked({"η", "h"}, w.etaH)) * f::worked({"μ", "z"}, w.muZ);
+auto correctedHeightVariation(auto b, const WindLoad2021& w) {
+    return f::unlessOne(b.worked({"η", "h"}, w.etaH)) * b.worked({"μ", "z"}, w.muZ);
 }
 
-auto gustFloorFormula(const WindLoad2021& w) {
-    return f::number(1) +
-           f::constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(w));
+auto gustFloorFormula(auto b, const WindLoad2021& w) {
+    return b.number(1) +
+           b.constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(b, w));
 }
 
-auto gustChoiceFormula(const WindLoad2021& w) {
-    return f::max(f::worked({"β", "gz1"}, w.betaGzTable),
-                  f::worked({"β", "gz,min"}, w.betaGzFloor));
+auto gustChoiceFormula(auto b, const WindLoad2021& w) {
+    return f::max(b.worked({"β", "gz1"}, w.betaGzTable), b.worked({"β", "gz,min"}, w.betaGzFloor));
 }
 
-auto basicPressureFormula(double W0) {
-    return f::max(f::given({"W", "0"}, W0), f::constant({}, minimumW0_2021));
+auto basicPressureFormula(auto b, double W0) {
+    return f::max(b.given({"W", "0"}, W0), b.constant({}, minimumW0_2021));
 }
 
-auto windFormula(const WindLoad2021& w) {
-    return f::worked({"β", "gz"}, w.betaGz) * f::constant({"μ", "sl"}, w.muSl) *
-           correctedHeightVariation(w) * f::unlessOne(f::given({"η", "d"}, w.etaD)) *
-           f::given({"w", "0"}, w.w0);
+auto windFormula(auto b, const WindLoad2021& w) {
+    return b.worked({"β", "gz"}, w.betaGz) * b.constant({"μ", "sl"}, w.muSl) *
+           correctedHeightVariation(b, w) * f::unlessOne(b.given({"η", "d"}, w.etaD)) *
+           b.given({"w", "0"}, w.w0);
 }
 
-auto flooredWindFormula(const WindLoad2021& w) {
-    return f::max(f::worked({"w", "k0"}, w.WkBeforeFloor), f::constant({}, minimumWk));
+auto flooredWindFormula(auto b, const WindLoad2021& w) {
+    return f::max(b.worked({"w", "k0"}, w.WkBeforeFloor), b.constant({}, minimumWk));
 }
 
-auto designWindFormula(const WindLoad2021& w) {
-    return f::constant({"γ", "w"}, windPartialFactor2021) * f::worked({"w", "k"}, w.Wk);
+auto designWindFormula(auto b, const WindLoad2021& w) {
+    return b.constant({"γ", "w"}, windPartialFactor2021) * b.worked({"w", "k"}, w.Wk);
 }
 
 } // namespace
@@ -71,21 +70,21 @@ const TerrainProfile2021& terrainProfile2021(TerrainCategory category) {
 }
 
 double windHeight2021(double Z, TerrainCategory category) {
-    return heightFormula(Z, terrainProfile2021(category)).value();
+    return heightFormula(f::numbers, Z, terrainProfile2021(category)).value();
 }
 
 double heightVariation2021(double z, TerrainCategory category) {
-    return heightVariationFormula(z, terrainProfile2021(category)).value();
+    return heightVariationFormula(f::numbers, z, terrainProfile2021(category)).value();
 }
 
 double gustFactor2021(double z, TerrainCategory category) {
-    return gustFormula(z, terrainProfile2021(category)).value();
+    return gustFormula(f::numbers, z, terrainProfile2021(category)).value();
 }
 
 double gustFactorFloor2021(double muZ) {
     WindLoad2021 w;
     w.muZ = muZ;
-    return gustFloorFormula(w).value();
+    return gustFloorFormula(f::numbers, w).value();
 }
 
 double localShapeFactor2021(WindZone zone) {
@@ -93,7 +92,7 @@ double localShapeFactor2021(WindZone zone) {
 }
 
 double basicWindPressure2021(double W0) {
-    return basicPressureFormula(W0).value();
+    return basicPressureFormula(f::numbers, W0).value();
 }
 
 WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
@@ -106,15 +105,15 @@ WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZon
     w.muZ = heightVariation2021(w.z, category);
     w.betaGzTable = gustFactor2021(w.z, category);
     w.etaH = etaH;
-    w.muZh = correctedHeightVariation(w).value();
+    w.muZh = correctedHeightVariation(f::numbers, w).value();
     w.etaD = etaD;
-    w.betaGzFloor = gustFloorFormula(w).value();
-    w.betaGz = gustChoiceFormula(w).value();
+    w.betaGzFloor = gustFloorFormula(f::numbers, w).value();
+    w.betaGz = gustChoiceFormula(f::numbers, w).value();
     w.muSl = localShapeFactor2021(zone);
     w.w0 = basicWindPressure2021(W0);
-    w.WkBeforeFloor = windFormula(w).value();
-    w.Wk = flooredWindFormula(w).value();
-    w.W = designWindFormula(w).value();
+    w.WkBeforeFloor = windFormula(f::numbers, w).value();
+    w.Wk = flooredWindFormula(f::numbers, w).value();
+    w.W = designWindFormula(f::numbers, w).value();
     return w;
 }
 
@@ -122,18 +121,24 @@ WindWorking2021 windWorking2021(const WindLoad2021& w) {
     const TerrainProfile2021& p = terrainProfile2021(w.category);
     using f::working;
     return {
-        working({"z"}, std::string(clause(ClauseId::gb50009_8_2_1)), heightFormula(w.Z, p)),
+        working({"z"}, std::string(clause(ClauseId::gb50009_8_2_1)),
+                heightFormula(f::terms, w.Z, p)),
         working({"μ", "z"}, article(ClauseId::gb50009_8_2_1) + "条文说明公式",
-                heightVariationFormula(w.z, p)),
+                heightVariationFormula(f::terms, w.z, p)),
         working({"β", "gz1"}, article(ClauseId::gb50009_8_6_1) + "条文说明公式",
-                gustFormula(w.z, p)),
-        working({"β", "gz,min"}, std::string(clause(ClauseId::gb55001_4_6_5)), gustFloorFormula(w)),
-        working({"β", "gz"}, std::string(clause(ClauseId::gb55001_4_6_5)), gustChoiceFormula(w)),
+                gustFormula(f::terms, w.z, p)),
+        working({"β", "gz,min"}, std::string(clause(ClauseId::gb55001_4_6_5)),
+                gustFloorFormula(f::terms, w)),
+        working({"β", "gz"}, std::string(clause(ClauseId::gb55001_4_6_5)),
+                gustChoiceFormula(f::terms, w)),
         working({"w", "0"}, citation({ClauseId::gb50009_8_1_2, ClauseId::gb55001_4_6_2}),
-                basicPressureFormula(w.W0)),
-        working({"w", "k0"}, std::string(clause(ClauseId::gb50009_8_1_1_2)), windFormula(w)),
-        working({"w", "k"}, std::string(clause(ClauseId::jgj102_5_3_2)), flooredWindFormula(w)),
-        working({"w"}, std::string(clause(ClauseId::gb55001_3_1_13)), designWindFormula(w)),
+                basicPressureFormula(f::terms, w.W0)),
+        working({"w", "k0"}, std::string(clause(ClauseId::gb50009_8_1_1_2)),
+                windFormula(f::terms, w)),
+        working({"w", "k"}, std::string(clause(ClauseId::jgj102_5_3_2)),
+                flooredWindFormula(f::terms, w)),
+        working({"w"}, std::string(clause(ClauseId::gb55001_3_1_13)),
+                designWindFormula(f::terms, w)),
     };
 }
 

@@ -1,19 +1,15 @@
 #pragma once
-// A formula written once: the engine evaluates it, the book renders it. An expression is a
-// small tree of value types built with the usual operators; value() is plain arithmetic in
-// the order the C++ expression gives (nothing is allocated, nothing is written), and
-// working() renders the same tree as symbols and as values, so that a printed working can
-// never disagree with the result it prints.
-//
-//   auto wk = worked({"β", "gz"}, betaGz) * constant({"μ", "sl"}, muSl) * given({"w", "0"}, w0);
-//   double value = wk.value();                         // the engine
-//   Working w = working({"w", "k"}, citation({ClauseId::gb50009_8_1_1_2}), wk);
-//                               // the book: βgzμslw0 = 1.572×1.2×0.45 = 0.849
+// A formula written once: the engine evaluates it, the book renders it. A formula is a
+// function of a builder (see Numbers and Terms below): built with `numbers` it is the plain
+// arithmetic in the order the C++ expression gives, nothing allocated, nothing written; built
+// with `terms` it is a small tree that working() renders as symbols and as values, so that a
+// printed working can never disagree with the result it prints.
 
 #include "calc/text/working.h"
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -343,6 +339,79 @@ template <Expression First, Expression... Rest>
 Extreme<Pick::smallest, First, Rest...> min(First first, Rest... rest) {
     return {{}, std::move(first), std::tuple<Rest...>(std::move(rest)...)};
 }
+
+// The engine's side of a formula: the same operators on a plain number, so that evaluating a
+// formula is exactly the arithmetic written, with nothing of its symbols built.
+struct Num {
+    double x = 0;
+    constexpr double value() const { return x; }
+};
+constexpr Num operator+(Num a, Num b) {
+    return {a.x + b.x};
+}
+constexpr Num operator-(Num a, Num b) {
+    return {a.x - b.x};
+}
+constexpr Num operator*(Num a, Num b) {
+    return {a.x * b.x};
+}
+constexpr Num operator/(Num a, Num b) {
+    return {a.x / b.x};
+}
+constexpr Num operator-(Num a) {
+    return {-a.x};
+}
+template <int N> Num power(Num base) {
+    return {WholePower<N, Value>::apply(base.x)};
+}
+inline Num pow(Num base, Num exponent) {
+    return {std::pow(base.x, exponent.x)};
+}
+inline Num sqrt(Num a) {
+    return {std::sqrt(a.x)};
+}
+inline Num cbrt(Num a) {
+    return {std::cbrt(a.x)};
+}
+constexpr Num unlessOne(Num a) {
+    return a;
+}
+template <std::same_as<Num>... Rest> constexpr Num max(Num first, Rest... rest) {
+    ((first.x = std::max(first.x, rest.x)), ...);
+    return first;
+}
+template <std::same_as<Num>... Rest> constexpr Num min(Num first, Rest... rest) {
+    ((first.x = std::min(first.x, rest.x)), ...);
+    return first;
+}
+
+// What a formula is built with: `numbers` for the engine, `terms` for the working. A formula
+// is a function of its builder, so it is written once for both:
+//
+//   auto designWind(auto b, double wk) {
+//       return b.constant({"γ", "w"}, 1.5) * b.worked({"w", "k"}, wk);
+//   }
+//   double W = designWind(formula::numbers, wk).value();
+//   Working w = formula::working({"w"}, cited, designWind(formula::terms, wk));
+struct Numbers {
+    constexpr Num given(Symbol, double x) const { return {x}; }
+    constexpr Num constant(Symbol, double x) const { return {x}; }
+    constexpr Num number(double x) const { return {x}; }
+    constexpr Num worked(Symbol, double x) const { return {x}; }
+    constexpr Num named(Symbol, Num e, Digits = Digits::worked) const { return e; }
+};
+struct Terms {
+    Named<Value> given(Symbol symbol, double x) const { return formula::given(symbol, x); }
+    Named<Value> constant(Symbol symbol, double x) const { return formula::constant(symbol, x); }
+    Named<Value> number(double x) const { return formula::number(x); }
+    Named<Value> worked(Symbol symbol, double x) const { return formula::worked(symbol, x); }
+    template <Expression E>
+    Named<E> named(Symbol symbol, E e, Digits digits = Digits::worked) const {
+        return formula::named(symbol, std::move(e), digits);
+    }
+};
+inline constexpr Numbers numbers;
+inline constexpr Terms terms;
 
 // The working of `e`: its formula, and its values with as many figures as the printed
 // result needs to be reproduced from them (at least four significant figures).
