@@ -5,10 +5,10 @@ set(calc_base "calc/text calc/input calc/checks calc/city_table calc/codes calc/
 set(report_all "report report/docx report/pdf report/text report/basis2003 report/basis2021 report/command")
 set(GLASSFIN_LAYERS
   "calc/text="
-  "calc/input=calc/text"
+  "calc/input=calc/text calc/codes"
   "calc/checks=calc/text calc/codes"
   "calc/city_table=calc/text"
-  "calc/codes=calc/text calc/input"
+  "calc/codes=calc/text"
   "calc/interfaces=calc/text calc/input calc/checks"
   "calc/basis2003=calc/text calc/input calc/checks calc/codes calc/interfaces"
   "calc/basis2021=calc/text calc/input calc/checks calc/codes calc/interfaces"

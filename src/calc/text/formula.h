@@ -78,7 +78,12 @@ template <Expression E> struct Named : Node {
     }
     bool hidden() const { return false; }
     Binding binding(Side side) const {
-        return side == Side::values && value() < 0 ? Binding::sum : Binding::atom;
+        if (side == Side::values && value() < 0) {
+            return Binding::sum;
+        }
+        // 1.072×10⁷ is a product: a divisor so written is bracketed.
+        bool scientific = digits == Digits::worked && std::fabs(value()) >= 1e6;
+        return side == Side::values && scientific ? Binding::product : Binding::atom;
     }
     bool isNumber(Side side) const { return side == Side::values || symbol.base.empty(); }
     void render(WorkingText& out, Side side, int significant) const {
