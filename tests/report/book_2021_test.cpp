@@ -386,8 +386,11 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
          {"    r1 = t13/(t13+t23)"}},
         {1, {"    k = 8", "    c = 0.3125"}, {"落地式(下端支承)全玻幕墙的最大高度"}},
         {2,
-         {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk"},
-         {"    wk1 = 1.1r1wk"}},
+         {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk",
+          // Each pane's working takes its own load and thickness, not the other pane's.
+          "    qEk2 = r2qEk", "    θ2 = qk2a4/(Et24)", "    σ2 = 6mq2a2η2/t22",
+          "    θ = wka4/(Ete4)"},
+         {"    wk1 = 1.1r1wk", "    θ2 = qk1a4/(Et14)"}},
         {4,
          {"    wk1 = 1.1r1wk", "    te = 0.95∛(t13+t23)", "    lt = t1+t2",
           "    qEk2 = βEαmax×25.6t2/1000"},
