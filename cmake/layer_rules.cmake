@@ -8,7 +8,7 @@ set(GLASSFIN_LAYERS
   "calc/input=calc/text calc/codes"
   "calc/checks=calc/text calc/codes"
   "calc/city_table=calc/text"
-  "calc/codes="
+  "calc/codes=calc/text"
   "calc/interfaces=calc/input calc/checks"
   "calc/basis2003=calc/text calc/input calc/checks calc/codes calc/interfaces"
   "calc/basis2021=calc/text calc/input calc/checks calc/codes calc/interfaces"

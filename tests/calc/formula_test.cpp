@@ -61,6 +61,8 @@ TEST(Formula, BracketsWhatBindsLooser) {
          "1+0.7/√(ηhμz)", "1+0.7/√(1.998×1.415)"},
         {"a number after a symbol keeps its ×", rendered(f::given({"t"}, 8) * f::number(25.6)),
          "t×25.6", "8×25.6"},
+        {"a divisor written with a power of ten",
+         rendered(f::worked({"q"}, 1.5) / f::worked({"D"}, 1.0723e7)), "q/D", "1.500/(1.072×10^7)"},
         {"the larger of two", rendered(f::max(f::worked({"w", "k0"}, 0.849), f::number(1))),
          "max(wk0, 1)", "max(0.849, 1)"},
     };

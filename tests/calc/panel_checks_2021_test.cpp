@@ -1,4 +1,5 @@
 #include "calc/basis2021/calculation.h"
+#include "calc/codes/panel_rules.h"
 
 #include "test_support_2021.h"
 
@@ -238,6 +239,60 @@ TEST(PanelChecks2021, MinimumThicknesses) {
             EXPECT_EQ(records[1].passes(), *c.plyPasses);
             EXPECT_DOUBLE_EQ(records[1].ratio, 8 / c.thinnest);
         }
+    }
+}
+
+TEST(PanelRules, FormulasEvaluateAsTheEngineAlwaysHas) {
+    // The shared rules must not move the outputs of either basis by a bit.
+    struct Case {
+        double t1, t2;
+        bool laminated;
+    } cases[] = {{8, 8, true}, {6.38, 8, true}, {10, 8, false}, {12.76, 6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t1);
+        double root = std::pow(std::pow(c.t1, 3) + std::pow(c.t2, 3), 1.0 / 3.0);
+        EXPECT_EQ(equivalentThickness(c.t1, c.t2, c.laminated),
+                  c.laminated ? root : insulatingThicknessFactor * root);
+        double te = equivalentThickness(c.t1, c.t2, c.laminated);
+        EXPECT_EQ(flexuralRigidity2021(te),
+                  elasticModulus * (te * te * te) / (12 * (1 - 0.2 * 0.2)));
+    }
+    double q = 1.7481, a = 1.7, eta = 0.7469, t = 6.38;
+    EXPECT_EQ(paneStress2021(q, a, eta, t),
+              6 * momentCoefficient * (q / 1000) * ((1000 * a) * (1000 * a)) * eta / (t * t));
+}
+
+TEST(PanelRules, ReductionFactorAtTheRowsAndBetween) {
+    struct Case {
+        double theta, eta;
+    } cases[] = {
+        {0, 1},      {5, 1},        {7.5, 0.98}, {10, 0.96}, {130, 0.65 - 10 * (0.04 / 30)},
+        {350, 0.51}, {399, 0.5002}, {400, 0.5},  {1e4, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theta);
+        EXPECT_NEAR(reductionFactor(c.theta), c.eta, 1e-12);
+    }
+    EXPECT_EQ(reductionFactor(std::nan("")), 0.5);
+}
+
+TEST(PanelRules, TheWorkingOfEtaGivesItsResult) {
+    // The interpolation printed is between the rows about θ, and gives the η the engine uses.
+    struct Case {
+        double theta;
+        const char* formula;
+        const char* withValues;
+    } cases[] = {
+        {12.532, "0.96-(θ-10)(0.96-0.92)/(20-10)", "0.96-(12.532-10)×(0.96-0.92)/(20-10)"},
+        {150, "0.65-(θ-120)(0.65-0.61)/(150-120)", "0.65-(150.000-120)×(0.65-0.61)/(150-120)"},
+        {3, "1.000", ""},
+        {450, "0.500", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theta);
+        Working w = reductionWorking({"η"}, {"θ"}, c.theta);
+        EXPECT_EQ(plainText(w.formula), c.formula);
+        EXPECT_EQ(plainText(w.withValues), c.withValues);
+        EXPECT_EQ(w.value, reductionFactor(c.theta));
     }
 }
 

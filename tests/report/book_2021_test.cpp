@@ -348,7 +348,10 @@ TEST(Book2021, NumbersAreNeverLongerThanAReviewerCanCheck) {
                 std::string values = p.substr(0, p.rfind(" = "));
                 for (std::sregex_iterator i(values.begin(), values.end(), manyFigures), end;
                      i != end; ++i) {
-                    std::string digits = std::regex_replace(i->str(), std::regex(R"([.]|^0*)"), "");
+                    // Significant figures: the zeros that only place the point are not.
+                    std::string digits =
+                        std::regex_replace(std::regex_replace(i->str(), std::regex(R"([.])"), ""),
+                                           std::regex(R"(^0*)"), "");
                     EXPECT_LE(digits.size(), 7u) << p;
                 }
                 result = p.substr(p.rfind(" = "));
@@ -383,11 +386,14 @@ TEST(Book2021, EachBuildShowsItsOwnSteps) {
          {"    r1 = t13/(t13+t23)"}},
         {1, {"    k = 8", "    c = 0.3125"}, {"落地式(下端支承)全玻幕墙的最大高度"}},
         {2,
-         {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk"},
-         {"    wk1 = 1.1r1wk"}},
+         {"    r1 = t13/(t13+t23)", "    te = ∛(t13+t23)", "    wk1 = r1wk",
+          // Each pane's working takes its own load and thickness, not the other pane's.
+          "    qEk2 = r2qEk", "    θ2 = qk2a4/(Et24)", "    σ2 = 6mq2a2η2/t22",
+          "    θ = wka4/(Ete4)"},
+         {"    wk1 = 1.1r1wk", "    θ2 = qk1a4/(Et14)"}},
         {4,
          {"    wk1 = 1.1r1wk", "    te = 0.95∛(t13+t23)", "    lt = t1+t2",
-          "    qEk2 = βEαmax25.6t2/1000"},
+          "    qEk2 = βEαmax×25.6t2/1000"},
          {"    wk1 = r1wk"}},
     };
     auto named = bookCases2021();
@@ -580,9 +586,11 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
         return false;
     };
     for (std::string_view part :
-         {"qns = γ0γwwk = 1.662kN/m2", "qjgj = γwwk + 0.5γEhqEk = 1.748kN/m2",
-          "qgb = γEhqEk + 0.2γwwk = 0.504kN/m2", "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
-          "Gk,panel = 25.6×Σt/1000×a×b = 2.458kN", "Nd,panel = γ0×1.35Gk,panel/n = 1.659kN",
+         {"    qns = γ0γwwk", "       = 1×1.5×1.108 = 1.662kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
+          "       = 1×1.5×1.108+0.5×1.4×0.1229 = 1.748kN/m2", "    qgb = γEhqEk+0.2γwwk",
+          "       = 1.4×0.1229+0.2×1.5×1.108 = 0.504kN/m2",
+          "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制", "Gk,panel = 25.6×Σt/1000×a×b = 2.458kN",
+          "Nd,panel = γ0×1.35Gk,panel/n = 1.659kN",
           "gk = (Gk,panel + n_f Gk,fin)/a = 1.521kN/m, 1.35gk = 2.053kN/m",
           "R = Wd×b/(2n_f) = 7.074kN", "PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = 1.217kN",
           "1.4PEk = 1.703kN", "σG = γ0×1.35×25.6×b/1000 = 0.138N/mm²",

@@ -14,6 +14,8 @@ namespace glassfin {
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
     PanelStiffness s;
     double thickness = deflectionThickness(input);
+    // D of codes/panel_rules.h in this basis's own order of operations, for byte-identical
+    // outputs.
     s.D = std::pow(thickness, 3) * E / ((1 - std::pow(s.v, 2)) * 12);
     s.df = eta * (std::pow(1000 * input.a, 4) * (s.mu * Wk / 1000) / s.D);
     s.dfLim = panelDeflectionLimit(input.a);

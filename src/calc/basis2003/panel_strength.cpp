@@ -15,6 +15,8 @@
 namespace glassfin {
 namespace {
 
+// σ and θ of codes/panel_rules.h, in the order of operations this basis has always used: its
+// outputs stay byte-identical, so it does not evaluate the shared formulas.
 double stress(double eta, double a, double load, double thickness) {
     return eta *
            (std::pow(1000 * a, 2) * (6 * momentCoefficient * load / 1000) / std::pow(thickness, 2));

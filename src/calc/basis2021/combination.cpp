@@ -5,8 +5,50 @@
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
 #include "calc/codes/jgj102_rules.h"
+#include "calc/text/formula.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+// Each combination's loads from one pane's shares; the whole panel's are those of subscripts
+// "k" and "Ek".
+struct Shares {
+    double wk;
+    double qEk;
+    PaneSymbols2021 s;
+
+    auto w() const { return f::worked({"w", s.k}, wk); }
+    auto qE() const { return f::worked({"q", s.Ek}, qEk); }
+    static auto gammaW() { return f::constant({"γ", "w"}, windPartialFactor2021); }
+    static auto gammaE() { return f::constant({"γ", "Eh"}, seismicPartialFactor2021); }
+    static auto psiW() { return f::constant({"ψ", "w"}, windCombinationFactor2021); }
+    static auto psiE() { return f::constant({"ψ", "E"}, seismicCombinationFactor); }
+    static auto psiWLeading() { return f::number(seismicLeadingWindFactor2021); }
+};
+
+auto nonSeismicStandard(const Shares& x) {
+    return x.w();
+}
+auto nonSeismicDesign(double gamma0, const Shares& x) {
+    return f::constant({"γ", "0"}, gamma0) * (Shares::gammaW() * x.w());
+}
+auto windLeadingStandard(const Shares& x) {
+    return Shares::psiW() * x.w() + Shares::psiE() * x.qE();
+}
+auto windLeadingDesign(const Shares& x) {
+    return Shares::psiW() * (Shares::gammaW() * x.w()) +
+           Shares::psiE() * (Shares::gammaE() * x.qE());
+}
+auto seismicLeadingStandard(const Shares& x) {
+    return x.qE() + Shares::psiWLeading() * x.w();
+}
+auto seismicLeadingDesign(const Shares& x) {
+    return Shares::gammaE() * x.qE() + Shares::psiWLeading() * (Shares::gammaW() * x.w());
+}
+
+} // namespace
 
 std::string_view combinationName2021(Combination2021 combination) {
     constexpr std::string_view names[] = {"无地震组合", "JGJ102 5.4.1-2", "GB55002 4.3.2"};
@@ -15,17 +57,37 @@ std::string_view combinationName2021(Combination2021 combination) {
 
 CombinedLoad2021 combinedLoad2021(Combination2021 combination, double gamma0, double wk,
                                   double qEk) {
+    Shares x{wk, qEk, paneSymbols2021(1, 0)};
     switch (combination) {
     case Combination2021::nonSeismic:
-        return {wk, gamma0 * (windPartialFactor2021 * wk)};
+        return {nonSeismicStandard(x).value(), nonSeismicDesign(gamma0, x).value()};
     case Combination2021::windLeading:
-        return {standardCombination2021(wk, qEk), designCombination2021(wk, qEk)};
+        return {windLeadingStandard(x).value(), windLeadingDesign(x).value()};
     case Combination2021::seismicLeading:
         break;
     }
-    return {qEk + seismicLeadingWindFactor2021 * wk,
-            seismicPartialFactor2021 * qEk +
-                seismicLeadingWindFactor2021 * (windPartialFactor2021 * wk)};
+    return {seismicLeadingStandard(x).value(), seismicLeadingDesign(x).value()};
+}
+
+CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, double gamma0,
+                                                double wk, double qEk,
+                                                const PaneSymbols2021& symbols, Symbol standard,
+                                                Symbol design) {
+    using f::working;
+    Shares x{wk, qEk, symbols};
+    switch (combination) {
+    case Combination2021::nonSeismic:
+        return {
+            working(standard, "JGJ102-2003 5.1.6", nonSeismicStandard(x)),
+            working(design, "JGJ102-2003 5.1.6, GB55001-2021 3.1.12", nonSeismicDesign(gamma0, x))};
+    case Combination2021::windLeading:
+        return {working(standard, "JGJ102-2003 5.4.1, 5.4.3", windLeadingStandard(x)),
+                working(design, "JGJ102-2003 5.4.1, 5.4.3", windLeadingDesign(x))};
+    case Combination2021::seismicLeading:
+        break;
+    }
+    return {working(standard, "GB55002-2021 4.3.2", seismicLeadingStandard(x)),
+            working(design, "GB55002-2021 4.3.2", seismicLeadingDesign(x))};
 }
 
 std::size_t largestOf2021(const double* values, std::size_t count) {
@@ -42,6 +104,8 @@ LoadCombination2021 loadCombination2021(double gamma0, bool seismic, double wk, 
     LoadCombination2021 c;
     c.gamma0 = gamma0;
     c.seismic = seismic;
+    c.wk = wk;
+    c.qEk = qEk;
     std::size_t formed = seismic ? combinationCount2021 : 1;
     for (std::size_t i = 0; i < formed; ++i) {
         c.design[i] = combinedLoad2021(static_cast<Combination2021>(i), gamma0, wk, qEk).design;
@@ -50,6 +114,18 @@ LoadCombination2021 loadCombination2021(double gamma0, bool seismic, double wk, 
     c.governing = static_cast<Combination2021>(largest);
     c.qd = c.design[largest];
     return c;
+}
+
+std::array<Working, combinationCount2021> loadCombinationWorking2021(const LoadCombination2021& c) {
+    constexpr std::array<std::string_view, combinationCount2021> names{"ns", "jgj", "gb"};
+    std::array<Working, combinationCount2021> designs{};
+    std::size_t formed = c.seismic ? combinationCount2021 : 1;
+    for (std::size_t i = 0; i < formed; ++i) {
+        designs[i] = combinedLoadWorking2021(static_cast<Combination2021>(i), c.gamma0, c.wk, c.qEk,
+                                             paneSymbols2021(1, 0), {"q", "k"}, {"q", names[i]})
+                         .design;
+    }
+    return designs;
 }
 
 CombinedPane2021 combinedPane2021(PaneStress2021& pane, double t, Glass glass, double wk,

@@ -5,14 +5,14 @@
 // seismic ones are compared with R/γRE = R and take no γ0.
 
 #include "calc/basis2021/glass_strength.h"
+#include "calc/basis2021/pane_stress.h"
+#include "calc/text/working.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace glassfin {
-
-struct PaneStress2021;
 
 inline constexpr double seismicLeadingWindFactor2021 = 0.2; // ψw, GB55002-2021 Table 4.3.2-1
 
@@ -38,10 +38,25 @@ struct LoadCombination2021 {
     std::array<double, combinationCount2021> design{}; // q_ns, q_jgj, q_gb
     double qd = 0;
     Combination2021 governing = Combination2021::nonSeismic;
+    double wk = 0; // the loads combined, kN/m²
+    double qEk = 0;
 };
+
+// The same loads as the book prints them: the standard and design loads of a pane (or of the
+// whole panel, its symbols "k" and "Ek"), written as `standard` and `design`.
+struct CombinedLoadWorking2021 {
+    Working standard, design;
+};
+CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, double gamma0,
+                                                double wk, double qEk,
+                                                const PaneSymbols2021& symbols, Symbol standard,
+                                                Symbol design);
 
 // The whole panel's loads; without earthquake only the first combination.
 LoadCombination2021 loadCombination2021(double gamma0, bool seismic, double wk, double qEk);
+
+// The working of each design load formed, q_ns, q_jgj and q_gb, as the book prints them.
+std::array<Working, combinationCount2021> loadCombinationWorking2021(const LoadCombination2021& c);
 
 // The index of the largest of the formed values; the first at a tie.
 std::size_t largestOf2021(const double* values, std::size_t count);

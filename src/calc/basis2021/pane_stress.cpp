@@ -1,12 +1,42 @@
 #include "calc/basis2021/pane_stress.h"
 
-#include "calc/basis2021/powers.h"
-#include "calc/codes/jgj102.h"
+#include "calc/basis2021/panel_theta.h"
+#include "calc/codes/panel_rules.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+namespace rules = panel_rules;
+
+auto stressFormula(double q, double a, double eta, double t, const PaneSymbols2021& s) {
+    return rules::bendingStressFormula(rules::perSquareMillimetre({"q", s.pane}, q),
+                                       rules::spanFormula(a), f::worked({"η", s.pane}, eta),
+                                       f::given({"t", s.pane}, t));
+}
+
+} // namespace
+
+PaneSymbols2021 paneSymbols2021(std::size_t paneCount, std::size_t pane) {
+    if (paneCount == 1) {
+        return {"", "k", "Ek"};
+    }
+    return pane == 0 ? PaneSymbols2021{"1", "k1", "Ek1"} : PaneSymbols2021{"2", "k2", "Ek2"};
+}
 
 double paneStress2021(double q, double a, double eta, double thickness) {
-    return 6 * momentCoefficient * (q / 1000) * square(1000 * a) * eta / square(thickness);
+    return stressFormula(q, a, eta, thickness, {}).value();
+}
+
+PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
+                                            const PaneSymbols2021& s) {
+    return {
+        panelThetaWorking2021({"θ", s.pane}, {"q", s.k}, p.qk, a, {"t", s.pane}, p.t,
+                              Digits::given),
+        reductionWorking({"η", s.pane}, {"θ", s.pane}, p.theta),
+        f::working({"σ", s.pane}, "JGJ102-2003 6.1.2-1, 7.2.2",
+                   stressFormula(p.q, a, p.eta, p.t, s)),
+    };
 }
 
 } // namespace glassfin

@@ -1,6 +1,11 @@
 #pragma once
 // The stress of one pane of the panel under its share of the load (JGJ102-2003 6.1.2).
 
+#include "calc/text/working.h"
+
+#include <cstddef>
+#include <string_view>
+
 namespace glassfin {
 
 struct PaneStress2021 {
@@ -16,7 +21,23 @@ struct PaneStress2021 {
     double sigma = 0; // N/mm²
 };
 
-// σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1.
+// The subscripts of one pane's symbols: the pane's own ("", "1" or "2"), that of its standard
+// load ("k", "k1") and of its seismic share ("Ek", "Ek1").
+struct PaneSymbols2021 {
+    std::string_view pane;
+    std::string_view k;
+    std::string_view Ek;
+};
+PaneSymbols2021 paneSymbols2021(std::size_t paneCount, std::size_t pane);
+
+// σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1, for a span `a` in metres.
 double paneStress2021(double q, double a, double eta, double thickness);
+
+// θ, η and σ of a pane as the book prints them.
+struct PaneStressWorking2021 {
+    Working theta, eta, sigma;
+};
+PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& pane, double a,
+                                            const PaneSymbols2021& symbols);
 
 } // namespace glassfin

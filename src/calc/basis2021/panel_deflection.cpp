@@ -1,26 +1,62 @@
 #include "calc/basis2021/panel_deflection.h"
 
 #include "calc/basis2021/panel_theta.h"
-#include "calc/basis2021/powers.h"
 #include "calc/codes/jgj102_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+namespace rules = panel_rules;
+
+auto rigidityOf(double te) {
+    return rules::rigidityFormula(f::worked({"t", "e"}, te));
+}
+
+auto deflectionFormula(const PanelDeflection2021& d) {
+    return f::constant({"μ"}, d.mu) * rules::perSquareMillimetre({"w", "k"}, d.Wk) *
+           f::power<4>(rules::spanFormula(d.a)) * f::worked({"η"}, d.eta) / f::worked({"D"}, d.D);
+}
+
+} // namespace
 
 double flexuralRigidity2021(double te) {
-    return elasticModulus * cube(te) / (12 * (1 - square(poissonRatio)));
+    return rigidityOf(te).value();
 }
 
 PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
     PanelDeflection2021 d;
+    d.a = input.a;
+    d.Wk = Wk;
+    d.t1 = input.isTwoPane ? input.t1 : input.t;
+    d.t2 = input.isTwoPane ? input.t2 : 0;
+    d.laminated = input.isLaminated;
     d.te = deflectionThickness(input);
     d.D = flexuralRigidity2021(d.te);
     d.theta = panelTheta2021(Wk, input.a, d.te);
     d.eta = reductionFactor(d.theta);
-    d.df = d.mu * (Wk / 1000) * fourthPower(1000 * input.a) * d.eta / d.D;
+    d.df = deflectionFormula(d).value();
     d.dfLim = panelDeflectionLimit(input.a);
     return d;
+}
+
+DeflectionWorking2021 deflectionWorking2021(const PanelDeflection2021& d) {
+    using f::working;
+    Symbol te{"t", "e"};
+    bool twoPanes = d.t2 > 0;
+    return {
+        twoPanes ? working(te, d.laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
+                           rules::equivalentThicknessFormula(d.t1, d.t2, d.laminated))
+                 : working(te, "JGJ102-2003 6.1.3", f::worked({}, d.te)),
+        working({"D"}, "JGJ102-2003 6.1.3-1", rigidityOf(d.te)),
+        panelThetaWorking2021({"θ"}, {"w", "k"}, d.Wk, d.a, te, d.te, Digits::worked),
+        reductionWorking({"η"}, {"θ"}, d.theta),
+        working({"d", "f"}, "JGJ102-2003 6.1.3-2, 7.2.2", deflectionFormula(d)),
+        working({"d", "f,lim"}, "JGJ102-2003 7.2.3", rules::deflectionLimitFormula(d.a)),
+    };
 }
 
 std::optional<std::string_view> PanelDeflection2021::outOfRange() const {

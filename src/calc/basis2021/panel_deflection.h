@@ -4,6 +4,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <string_view>
@@ -24,6 +25,12 @@ struct PanelDeflection2021 {
     double dfLim = 0; // mm
     double v = poissonRatio;
     double mu = deflectionCoefficient;
+    // What te and the deflection were worked out from, for their working.
+    double a = 0;  // m
+    double Wk = 0; // kN/m²
+    double t1 = 0; // mm, the single pane's t or the outer pane's
+    double t2 = 0; // mm, 0 for a single pane
+    bool laminated = false;
 
     std::optional<std::string_view> outOfRange() const;
     CheckRecord record() const;
@@ -33,5 +40,11 @@ struct PanelDeflection2021 {
 double flexuralRigidity2021(double te);
 
 PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk);
+
+// Each quantity's working, as the book prints it.
+struct DeflectionWorking2021 {
+    Working te, D, theta, eta, df, dfLim;
+};
+DeflectionWorking2021 deflectionWorking2021(const PanelDeflection2021& d);
 
 } // namespace glassfin

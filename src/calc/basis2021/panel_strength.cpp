@@ -1,38 +1,45 @@
 #include "calc/basis2021/panel_strength.h"
 
-#include "calc/basis2021/powers.h"
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
 #include "calc/codes/jgj102_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 
-#include <cmath>
+#include "calc/text/formula.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+auto shareFormula(std::size_t pane, double t1, double t2) {
+    auto thickness = [](Symbol t, double value) { return f::power<3>(f::given(t, value)); };
+    return thickness({"t", pane == 0 ? "1" : "2"}, pane == 0 ? t1 : t2) /
+           (thickness({"t", "1"}, t1) + thickness({"t", "2"}, t2));
+}
+
+// The outer pane of insulating glass takes the wind directly, 1.1 times its share.
+auto outerWindFormula(double r1, double wk) {
+    return f::constant({}, outerPaneShare) * f::worked({"r", "1"}, r1) * f::worked({"w", "k"}, wk);
+}
+
+auto sharedFormula(const PaneSymbols2021& s, double r, Symbol load, double value) {
+    return f::worked({"r", s.pane}, r) * f::worked(load, value);
+}
+
+// Each pane of insulating glass carries the earthquake of its own weight.
+auto ownSeismicFormula(const PaneSymbols2021& s, double alphaMax, double t) {
+    return f::constant({"β", "E"}, betaE) * f::worked({"α", "max"}, alphaMax) *
+           f::number(glassUnitWeight) * f::given({"t", s.pane}, t) / f::number(1000);
+}
+
+} // namespace
 
 PanelBuild panelBuild(const DesignInput& input) {
     if (!input.isTwoPane)
         return PanelBuild::single;
     return input.isLaminated ? PanelBuild::laminated : PanelBuild::insulating;
-}
-
-double stiffnessShare2021(double ti, double t1, double t2) {
-    return cube(ti) / (cube(t1) + cube(t2));
-}
-
-PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a) {
-    PaneStress2021 p;
-    p.t = t;
-    p.fg = faceStrength2021(glass, t);
-    p.wk = wk;
-    p.qEk = qEk;
-    p.qk = standardCombination2021(wk, qEk);
-    p.q = designCombination2021(wk, qEk);
-    p.theta = panelTheta2021(p.qk, a, t);
-    p.eta = reductionFactor(p.theta);
-    p.sigma = paneStress2021(p.q, a, p.eta, t);
-    return p;
 }
 
 PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
@@ -41,6 +48,11 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
     s.build = panelBuild(input);
     double wk = wind.Wk;
     double qEk = seismic.qEAk;
+    s.a = input.a;
+    s.wk = wk;
+    s.qEk = qEk;
+    s.alphaMax = seismic.alphaMax;
+    s.gamma0 = gamma0;
     bool seismicCase = seismic.alphaMax > 0;
     auto loaded = [&](std::size_t i, double t, double wki, double qEki) {
         s.combined[i] =
@@ -51,21 +63,53 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
         return s;
     }
     // Both builds part the load between the panes by their stiffness.
-    double r1 = stiffnessShare2021(input.t1, input.t1, input.t2);
-    double r2 = stiffnessShare2021(input.t2, input.t1, input.t2);
+    double r1 = shareFormula(0, input.t1, input.t2).value();
+    double r2 = shareFormula(1, input.t1, input.t2).value();
+    PaneSymbols2021 p1 = paneSymbols2021(2, 0);
+    PaneSymbols2021 p2 = paneSymbols2021(2, 1);
     if (s.build == PanelBuild::laminated) {
-        loaded(0, input.t1, r1 * wk, r1 * qEk);
-        loaded(1, input.t2, r2 * wk, r2 * qEk);
+        loaded(0, input.t1, sharedFormula(p1, r1, {"w", "k"}, wk).value(),
+               sharedFormula(p1, r1, {"q", "Ek"}, qEk).value());
+        loaded(1, input.t2, sharedFormula(p2, r2, {"w", "k"}, wk).value(),
+               sharedFormula(p2, r2, {"q", "Ek"}, qEk).value());
     } else {
-        // The outer pane takes the wind directly; each pane carries its own weight.
-        loaded(0, input.t1, outerPaneShare * r1 * wk,
-               glassSeismicLoad2021(seismic.alphaMax, input.t1));
-        loaded(1, input.t2, r2 * wk, glassSeismicLoad2021(seismic.alphaMax, input.t2));
+        loaded(0, input.t1, outerWindFormula(r1, wk).value(),
+               ownSeismicFormula(p1, seismic.alphaMax, input.t1).value());
+        loaded(1, input.t2, sharedFormula(p2, r2, {"w", "k"}, wk).value(),
+               ownSeismicFormula(p2, seismic.alphaMax, input.t2).value());
     }
     s.panes[0].share = r1;
     s.panes[1].share = r2;
     s.paneCount = 2;
     return s;
+}
+
+PaneWorking2021 paneWorking2021(const PanelStrength2021& s, std::size_t i) {
+    using f::working;
+    const PaneStress2021& pane = s.panes[i];
+    PaneSymbols2021 names = paneSymbols2021(s.paneCount, i);
+    PaneWorking2021 w;
+    if (s.paneCount == 2) {
+        std::string_view clause = panelBuildClause(s.build);
+        double t1 = s.panes[0].t;
+        double t2 = s.panes[1].t;
+        w.share = working({"r", names.pane}, clause, shareFormula(i, t1, t2));
+        Symbol wk{"w", names.k};
+        Symbol qEk{"q", names.Ek};
+        if (s.build == PanelBuild::laminated) {
+            w.wk = working(wk, clause, sharedFormula(names, pane.share, {"w", "k"}, s.wk));
+            w.qEk = working(qEk, clause, sharedFormula(names, pane.share, {"q", "Ek"}, s.qEk));
+        } else {
+            w.wk = i == 0 ? working(wk, clause, outerWindFormula(pane.share, s.wk))
+                          : working(wk, clause, sharedFormula(names, pane.share, {"w", "k"}, s.wk));
+            w.qEk = working(qEk, "JGJ102-2003 5.3.4, 6.1.5",
+                            ownSeismicFormula(names, s.alphaMax, pane.t));
+        }
+    }
+    w.load = combinedLoadWorking2021(s.combined[i].governing, s.gamma0, pane.wk, pane.qEk, names,
+                                     {"q", names.k}, {"q", names.pane});
+    w.stress = paneStressWorking2021(pane, s.a, names);
+    return w;
 }
 
 std::optional<std::string_view> PanelStrength2021::outOfRange() const {

@@ -36,6 +36,12 @@ struct PanelStrength2021 {
     std::array<CombinedPane2021, 2> combined{}; // each pane's stress under every combination
     double E = elasticModulus;
     double m = momentCoefficient;
+    // What the shares and combinations were formed from, for their working.
+    double a = 0;        // m
+    double wk = 0;       // the panel's wk, kN/m²
+    double qEk = 0;      // the panel's qEk, kN/m²
+    double alphaMax = 0; // αmax
+    double gamma0 = 1;   // γ0
 
     std::span<const PaneStress2021> loadedPanes() const { return {panes.data(), paneCount}; }
     std::optional<std::string_view> outOfRange() const;
@@ -47,11 +53,14 @@ struct PanelStrength2021 {
 
 PanelBuild panelBuild(const DesignInput& input);
 
-// ti³ / (t1³ + t2³), JGJ102-2003 6.1.4.
-double stiffnessShare2021(double ti, double t1, double t2);
-
-// A pane of thickness `t`, glass `glass`, carrying the given shares.
-PaneStress2021 loadedPane2021(double t, Glass glass, double wk, double qEk, double a);
+// The working of one pane as the book prints it: its shares of the panel's loads (none for a
+// single pane), the loads of the combination that governs it, θ, η and σ.
+struct PaneWorking2021 {
+    Working share, wk, qEk;
+    CombinedLoadWorking2021 load;
+    PaneStressWorking2021 stress;
+};
+PaneWorking2021 paneWorking2021(const PanelStrength2021& strength, std::size_t pane);
 
 // `glass` is that of panelStrengthKind: the panel's kind (single) or its ply kind (two panes).
 // Each pane keeps the largest stress of the combinations (γ0 on the one without earthquake).

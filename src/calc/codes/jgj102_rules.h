@@ -1,10 +1,9 @@
 #pragma once
 // Rules of JGJ102-2003 that both bases apply in the same way.
 
-namespace glassfin {
+#include "calc/codes/panel_rules.h"
 
-// η of Table 6.1.2-2, interpolated linearly.
-double reductionFactor(double theta);
+namespace glassfin {
 
 // The deflection limit span/60 in mm, for a span `a` in metres (6.1.3).
 double panelDeflectionLimit(double a);

@@ -12,9 +12,6 @@
 
 namespace glassfin {
 
-// te of insulating glass is this share of (t1³ + t2³)^(1/3); laminated glass takes it whole.
-inline constexpr double insulatingThicknessFactor = 0.95;
-
 struct DesignInput {
     Basis basis = Basis::code2003;
     Inputs2021 inputs2021; // read for the 2021 basis only

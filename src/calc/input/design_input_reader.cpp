@@ -1,5 +1,7 @@
 #include "calc/input/design_input_reader.h"
 
+#include "calc/codes/panel_rules.h"
+
 #include "calc/input/design_conditions_2021.h"
 
 #include "calc/text/numbers.h"
@@ -188,8 +190,7 @@ std::optional<InputStop> readPanelPartOfCheckedLists(const FieldSource& fields,
         }
         input.t = input.t1 + input.t2;
         input.panelPlyKind = fields.text(Field::panelPlyKind);
-        double cubeRoot = std::pow(std::pow(input.t1, 3) + std::pow(input.t2, 3), 1.0 / 3.0);
-        input.te = input.isLaminated ? cubeRoot : insulatingThicknessFactor * cubeRoot;
+        input.te = equivalentThickness(input.t1, input.t2, input.isLaminated);
     }
 
     if (auto stop = read.edge(Field::a, input.aText, input.a)) {

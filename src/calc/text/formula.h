@@ -75,7 +75,12 @@ template <Expression E> struct Named : Node {
     }
     bool hidden() const { return false; }
     Binding binding(Side side) const {
-        return side == Side::values && value() < 0 ? Binding::sum : Binding::atom;
+        if (side == Side::values && value() < 0) {
+            return Binding::sum;
+        }
+        // 1.072×10⁷ is a product: a divisor so written is bracketed.
+        bool scientific = digits == Digits::worked && std::fabs(value()) >= 1e6;
+        return side == Side::values && scientific ? Binding::product : Binding::atom;
     }
     bool isNumber(Side side) const { return side == Side::values || symbol.base.empty(); }
     void render(WorkingText& out, Side side, int significant) const {
@@ -415,10 +420,10 @@ inline constexpr Terms terms;
 
 // The working of `e`: its formula, and its values with as many figures as the printed
 // result needs to be reproduced from them (at least four significant figures).
-template <Expression E> Working working(Symbol symbol, std::string clause, const E& e) {
+template <Expression E> Working working(Symbol symbol, std::string_view clause, const E& e) {
     Working w;
     w.symbol = symbol;
-    w.clause = std::move(clause);
+    w.clause = std::string(clause);
     w.value = e.value();
     e.render(w.formula, Side::symbols, 4);
     std::string result = plainText(resultText(w.value));
