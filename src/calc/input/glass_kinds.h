@@ -14,6 +14,9 @@ inline constexpr std::string_view doubleFin = "双肋";
 inline constexpr std::string_view fixedStyle = "骑缝或后置式";
 inline constexpr std::string_view flushStyle = "平齐或突出式";
 
+// mm, JGJ102-2003 7.3.1: a laminated fin by its two plies together.
+inline constexpr double minimumFinThickness = 12;
+
 inline constexpr bool isSingleFin(std::string_view finType) {
     return finType == singleFin;
 }

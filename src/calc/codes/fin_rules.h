@@ -1,0 +1,30 @@
+#pragma once
+// The glass fin's rules of JGJ102-2003 7.3 that both bases, the design search and the books
+// take: its least section and what a fin type stands for.
+
+#include "calc/input/glass_kinds.h"
+
+#include <string_view>
+
+namespace glassfin {
+
+inline constexpr double minimumFinWidth = 100; // mm, 7.3.1
+// The least thickness, 12 mm (7.3.1), is kinds::minimumFinThickness: the input refuses a
+// thinner fin, and the input lies below the codes.
+using kinds::minimumFinThickness;
+
+struct FinTypeRule {
+    int blades;             // the blades at each joint
+    double k;               // the depth's factor, 7.3.2
+    double c;               // the deflection's factor, 7.3.3
+    std::string_view cText; // c as the code prints it, "5/32"
+};
+
+inline constexpr FinTypeRule singleFinRule{1, 4, 5.0 / 32, "5/32"};
+// Two blades share the load: k doubles, and c is four times the simply supported 5/64.
+inline constexpr FinTypeRule doubleFinRule{2, 8, 5.0 / 16, "5/16"};
+
+// Any type but 单肋 is taken as 双肋, as the window offers only the two.
+const FinTypeRule& finTypeRule(std::string_view finType);
+
+} // namespace glassfin
