@@ -27,11 +27,13 @@ auto laminatedThicknessFormula(double t1, double t2) {
     return f::given({"t", "1"}, t1) + f::given({"t", "2"}, t2);
 }
 
-// q in kN/m² is q/1000 N/mm².
+// q in kN/m² by a in m is N/mm, as q/1000 N/mm² by 1000a mm is: q is written as found,
+// without the leading zeros of q/1000 that would give a reader more figures to check. The
+// depth is found again at the chosen depth (fin_load), so this one's last bit goes nowhere.
 auto requiredDepthFormula(const FinSizing2021& s) {
     return f::sqrt(
-        f::number(3) * f::named({"q"}, f::worked({}, s.q) / f::number(1000)) *
-        millimetres({"a"}, s.a) * f::power<2>(millimetres({"b"}, s.b)) /
+        f::number(3) * f::worked({"q"}, s.q) * f::given({"a"}, s.a) *
+        f::power<2>(millimetres({"b"}, s.b)) /
         (f::constant({"k"}, s.k) * f::constant({"f", "g"}, s.fg) * f::given({"l", "t"}, s.lt)));
 }
 

@@ -10,9 +10,9 @@ namespace {
 
 namespace f = formula;
 
-// b in m, 1000b in mm.
+// b in m, 1000b in mm. α is written out in figures: its exact form would be 1E-05.
 auto lengtheningFormula(double b) {
-    return f::constant({"α"}, glassExpansion2021) *
+    return f::named({"α"}, f::number(glassExpansion2021), Digits::worked) *
            f::constant({"Δ", "t"}, yearlyTemperatureRange2021) * f::number(1000) *
            f::given({"b"}, b);
 }
