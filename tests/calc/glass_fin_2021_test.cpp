@@ -1,3 +1,4 @@
+#include "calc/basis2021/fin_load.h"
 #include "calc/basis2021/glass_fin.h"
 #include "calc/basis2021/sealant_joint.h"
 #include "calc/basis2021/support_height.h"
@@ -130,6 +131,54 @@ TEST(GlassFin2021, DeflectionOfSingleAndDoubleFins) {
     EXPECT_TRUE(atLimit.record().passes());
     atLimit.df1 = std::nextafter(15.0, 16.0);
     EXPECT_FALSE(atLimit.record().passes());
+}
+
+TEST(GlassFin2021, TheBookPrintsTheValueTheEngineComputed) {
+    // A working is the engine's own formula: its value is the engine's to the bit, for a
+    // single and a double fin, with and without earthquake.
+    struct Case {
+        const char* finType;
+        bool seismic;
+        const char* ownShare; // the fin's own share as the third combination writes it
+    } cases[] = {
+        {"单肋", false, nullptr},
+        {"单肋", true, "+1×1.4×"},
+        {"双肋", true, "+2×1.4×"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.finType) + (c.seismic ? ", seismic" : ""));
+        DesignInput input = readCase({{Field::finT1, "15"},
+                                      {Field::a, "1.5"},
+                                      {Field::b, "3"},
+                                      {Field::finType, c.finType}});
+        FinSizing2021 sizing = glassFinSizing2021(input, Glass::tempered, 2.0);
+        double hrAlone = sizing.hr;
+        LoadCombination2021 panel = loadCombination2021(1.1, c.seismic, 1.3, c.seismic ? 0.2 : 0);
+        double blades = c.finType == std::string("单肋") ? 1 : 2;
+        FinLoad2021 load =
+            finLoad2021(panel, 1.3, c.seismic ? 0.2 : 0, c.seismic ? 0.16 : 0, blades, sizing, 250);
+        FinStrength2021 strength = finStrength2021(sizing, 250);
+        FinDeflection2021 deflection = finDeflection2021(sizing, input.finType, 1.3, 250);
+        FinWorking2021 fin = finWorking2021(input, sizing, strength, deflection);
+        EXPECT_EQ(fin.hrRequired.value, hrAlone);
+        EXPECT_EQ(fin.sigma.value, strength.sigma);
+        EXPECT_EQ(fin.df1.value, deflection.df1);
+        EXPECT_EQ(fin.dfLim1.value, deflection.dfLim1);
+        FinLoadWorking2021 w = finLoadWorking2021(load);
+        EXPECT_EQ(w.qEkFin.value, load.qEkFin);
+        EXPECT_EQ(w.hr.value, load.hr);
+        EXPECT_EQ(w.Wds[0].value, load.Wds[0]);
+        if (!c.seismic) {
+            EXPECT_EQ(plainText(w.Wds[0].formula), "γ0γwwka");
+            EXPECT_TRUE(w.Wd.formula.empty());
+            continue;
+        }
+        EXPECT_EQ(w.Wds[1].value, load.Wds[1]);
+        EXPECT_EQ(w.Wds[2].value, load.Wds[2]);
+        EXPECT_EQ(w.Wd.value, load.Wd);
+        EXPECT_NE(plainText(w.Wds[2].withValues).find(c.ownShare), std::string::npos)
+            << plainText(w.Wds[2].withValues);
+    }
 }
 
 TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {

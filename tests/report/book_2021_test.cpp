@@ -589,14 +589,17 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
          {"    qns = γ0γwwk", "       = 1×1.5×1.108 = 1.662kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
           "       = 1×1.5×1.108+0.5×1.4×0.1229 = 1.748kN/m2", "    qgb = γEhqEk+0.2γwwk",
           "       = 1.4×0.1229+0.2×1.5×1.108 = 0.504kN/m2",
-          "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制", "Gk,panel = 25.6×Σt/1000×a×b = 2.458kN",
-          "Nd,panel = γ0×1.35Gk,panel/n = 1.659kN",
-          "gk = (Gk,panel + n_f Gk,fin)/a = 1.521kN/m, 1.35gk = 2.053kN/m",
-          "R = Wd×b/(2n_f) = 7.074kN", "PEk = 5.0αmax(Gk,panel + n_f Gk,fin) = 1.217kN",
-          "1.4PEk = 1.703kN", "σG = γ0×1.35×25.6×b/1000 = 0.138N/mm²",
+          "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
+          // Each formula as the engine evaluates it, and its values giving the result again.
+          "Gk,panel = gpanelab", "= 0.3072×2×4 = 2.458kN", "Nd,panel = γ0γGGk,panel/n",
+          "= 1×1.35×2.458/2 = 1.659kN", "gk = (Gk,panel+nfGk,fin)/a",
+          "= (2.458+1×0.5837)/2 = 1.521kN/m", "gd = γGgk", "= 1.35×1.521 = 2.053kN/m",
+          "R = Wdb/(2nf)", "= 3.537×4/(2×1) = 7.074kN", "PEk = βEαmax(Gk,panel+nfGk,fin)",
+          "= 5×0.08×(2.458+1×0.5837) = 1.217kN", "PE = γEhPEk", "= 1.4×1.2165 = 1.703kN",
+          "σG = γ0γGγgb/1000", "= 1×1.35×25.6×4/1000 = 0.138N/mm2",
           "= max(3.324, 3.537, 1.091) = 3.537kN/m", "δ = 0.12(假定,应按产品检测值)",
-          "ts,req = us/√(δ(2+δ)) = 14.419mm", "Δ = γ×b = 21.818mm",
-          "ΔT = 1.00×10⁻⁵×80×b = 3.200mm"}) {
+          "ts,req = us/√(δ(2+δ))", "= 7.2727/√(0.12×(2+0.12)) = 14.419mm", "Δ = γ×1000b",
+          "= 0.0054545×1000×4 = 21.818mm", "ΔT = αΔt×1000b", "= 0.0000100×80×1000×4 = 3.200mm"}) {
         EXPECT_TRUE(contains(part)) << part;
     }
 }

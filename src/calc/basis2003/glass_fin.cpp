@@ -3,6 +3,7 @@
 
 #include "calc/basis2003/glass_strength.h"
 #include "calc/basis2003/line_words.h"
+#include "calc/codes/fin_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/messages.h"
 #include "calc/input/range_check.h"
@@ -29,7 +30,8 @@ FinSizing finSizing(const DesignInput& input, double W) {
     fin.Sc0 = finStrengthDesignValue(input.finKind, input.finPlyKind, input.lt);
     fin.B = input.a;
     fin.Hsjcg = input.b;
-    double k = kinds::isSingleFin(input.finType) ? singleFinFactor : doubleFinFactor;
+    double k = finTypeRule(input.finType).k;
+    // The 2003 order of operations, held to four decimals, which its report prints byte for byte.
     double Lb =
         std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
     Lb = heldToFourDecimals(Lb);
@@ -45,7 +47,7 @@ FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, d
                             double Lbxz) {
     FinDeflection d;
     d.Lbxz = Lbxz;
-    double c = kinds::isSingleFin(input.finType) ? singleFinDeflection : doubleFinDeflection;
+    double c = finTypeRule(input.finType).c;
     d.df1 =
         c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
     d.dfLim1 = sizing.Hsjcg * 1000 / finDeflectionDivisor;

@@ -1,6 +1,7 @@
 #include "calc/basis2021/calculation.h"
 
 #include "calc/basis2021/clause_checks.h"
+#include "calc/codes/fin_rules.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input) 
 namespace {
 
 double finCount2021(const DesignInput& input) {
-    return kinds::isSingleFin(input.finType) ? 1 : 2;
+    return finTypeRule(input.finType).blades;
 }
 
 } // namespace

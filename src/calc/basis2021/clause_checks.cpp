@@ -1,6 +1,7 @@
 #include "calc/basis2021/clause_checks.h"
 
 #include "calc/basis2021/premises.h"
+#include "calc/codes/fin_rules.h"
 #include "calc/input/conditions_messages.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"

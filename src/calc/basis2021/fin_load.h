@@ -5,14 +5,14 @@
 // depth, so the depth offered is the least whole millimetre that carries it.
 
 #include "calc/basis2021/combination.h"
+#include "calc/basis2021/fin_sizing.h"
+#include "calc/text/working.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace glassfin {
-
-struct FinSizing2021;
 
 struct FinLoad2021 {
     double Lbxz = 0;                                // mm, the depth the own weight is taken at
@@ -21,6 +21,15 @@ struct FinLoad2021 {
     double Wd = 0;                                  // kN/m, the largest
     Combination2021 governing = Combination2021::nonSeismic;
     double hr = 0; // mm
+    // What the load was found from, for its working.
+    double gamma0 = 1;
+    bool seismic = false;
+    double wk = 0;  // kN/m²
+    double qEk = 0; // kN/m²
+    double alphaMax = 0;
+    double finCount = 1; // blades at each joint
+    double a = 0;        // m
+    FinSizing2021 sizing;
 
     std::optional<std::string_view> outOfRange() const;
 };
@@ -32,6 +41,16 @@ double finSeismicLoad2021(double alphaMax, double lt, double Lbxz);
 // 1 单肋 or 2 双肋.
 FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
                         double finCount, const FinSizing2021& sizing, double Lbxz);
+
+// The working of each quantity, as the book prints it: without earthquake Wds[0] is Wd, and
+// Wd has no working of its own.
+struct FinLoadWorking2021 {
+    Working qEkFin;
+    std::array<Working, combinationCount2021> Wds;
+    Working Wd;
+    Working hr;
+};
+FinLoadWorking2021 finLoadWorking2021(const FinLoad2021& load);
 
 // The least whole millimetre h ≥ 100, from the depth of the panel's load alone, whose hr at
 // depth h is not above h.

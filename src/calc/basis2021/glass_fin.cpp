@@ -1,9 +1,10 @@
 #include "calc/basis2021/glass_fin.h"
 
-#include "calc/basis2021/powers.h"
+#include "calc/codes/fin_rules.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 #include "calc/text/numbers.h"
 #include "calc/text/text_join.h"
 
@@ -11,6 +12,48 @@
 #include <cmath>
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+// Each quantity's formula, evaluated by the engine and rendered by the book. A length the
+// formula takes in mm is given in m: "a" is 1000a, written as the millimetres it makes.
+
+auto millimetres(Symbol symbol, double metres) {
+    return f::named(symbol, f::number(1000) * f::given({}, metres), Digits::given);
+}
+
+auto laminatedThicknessFormula(double t1, double t2) {
+    return f::given({"t", "1"}, t1) + f::given({"t", "2"}, t2);
+}
+
+// q in kN/m² by a in m is N/mm, as q/1000 N/mm² by 1000a mm is: q is written as found,
+// without the leading zeros of q/1000 that would give a reader more figures to check. The
+// depth is found again at the chosen depth (fin_load), so this one's last bit goes nowhere.
+auto requiredDepthFormula(const FinSizing2021& s) {
+    return f::sqrt(
+        f::number(3) * f::worked({"q"}, s.q) * f::given({"a"}, s.a) *
+        f::power<2>(millimetres({"b"}, s.b)) /
+        (f::constant({"k"}, s.k) * f::constant({"f", "g"}, s.fg) * f::given({"l", "t"}, s.lt)));
+}
+
+auto strengthFormula(const FinStrength2021& s) {
+    return f::constant({"f", "g"}, s.fg) *
+           f::power<2>(f::worked({"h", "r,req"}, s.hr) / f::given({"h", "r"}, s.Lbxz));
+}
+
+auto deflectionFormula(const FinDeflection2021& d) {
+    return f::constant({"c"}, d.c) * f::named({"w", "k"}, f::worked({}, d.Wk) / f::number(1000)) *
+           millimetres({"a"}, d.a) * f::power<4>(millimetres({"b"}, d.b)) /
+           (f::constant({"E"}, elasticModulus) * f::given({"l", "t"}, d.lt) *
+            f::power<3>(f::given({"h", "r"}, d.Lbxz)));
+}
+
+auto deflectionLimitFormula(const FinDeflection2021& d) {
+    return millimetres({"b"}, d.b) / f::number(finDeflectionDivisor);
+}
+
+} // namespace
 
 double finEdgeStrength2021(const DesignInput& input, Glass glass) {
     if (input.isLaminatedFin) {
@@ -20,11 +63,18 @@ double finEdgeStrength2021(const DesignInput& input, Glass glass) {
 }
 
 double finDepthFactor2021(std::string_view finType) {
-    return kinds::isSingleFin(finType) ? singleFinFactor : doubleFinFactor;
+    return finTypeRule(finType).k;
 }
 
 double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
-    return std::sqrt(3 * (q / 1000) * (1000 * a) * square(1000 * b) / (k * fg * lt));
+    FinSizing2021 s;
+    s.q = q;
+    s.a = a;
+    s.b = b;
+    s.k = k;
+    s.fg = fg;
+    s.lt = lt;
+    return requiredDepthFormula(s).value();
 }
 
 double offeredFinWidth2021(double hr) {
@@ -92,7 +142,7 @@ FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
     s.hr = sizing.hr;
     s.Lbxz = Lbxz;
     s.fg = sizing.fg;
-    s.sigma = sizing.fg * square(sizing.hr / Lbxz);
+    s.sigma = strengthFormula(s).value();
     return s;
 }
 
@@ -101,7 +151,7 @@ CheckRecord finMinDepthRecord2021(double Lbxz) {
 }
 
 double finDeflectionFactor2021(std::string_view finType) {
-    return kinds::isSingleFin(finType) ? singleFinDeflection : doubleFinDeflection;
+    return finTypeRule(finType).c;
 }
 
 FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
@@ -109,10 +159,28 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
     FinDeflection2021 d;
     d.Lbxz = Lbxz;
     d.c = finDeflectionFactor2021(finType);
-    d.df1 = d.c * (Wk / 1000) * (1000 * sizing.a) * fourthPower(1000 * sizing.b) /
-            (elasticModulus * sizing.lt * cube(Lbxz));
-    d.dfLim1 = 1000 * sizing.b / finDeflectionDivisor;
+    d.Wk = Wk;
+    d.a = sizing.a;
+    d.b = sizing.b;
+    d.lt = sizing.lt;
+    d.df1 = deflectionFormula(d).value();
+    d.dfLim1 = deflectionLimitFormula(d).value();
     return d;
+}
+
+FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& sizing,
+                              const FinStrength2021& strength,
+                              const FinDeflection2021& deflection) {
+    using f::working;
+    return {
+        input.isLaminatedFin ? working({"l", "t"}, "JGJ102-2003 7.3.6",
+                                       laminatedThicknessFormula(input.finT1, input.finT2))
+                             : working({"l", "t"}, "JGJ102-2003 7.3.1", f::given({}, sizing.lt)),
+        working({"h", "r,req"}, "JGJ102-2003 7.3.2", requiredDepthFormula(sizing)),
+        working({"σ"}, "JGJ102-2003 7.3.2", strengthFormula(strength)),
+        working({"d", "f1"}, "JGJ102-2003 7.3.3", deflectionFormula(deflection)),
+        working({"d", "f,lim1"}, "JGJ102-2003 7.3.4", deflectionLimitFormula(deflection)),
+    };
 }
 
 FinStability2021 finStability2021(double b) {

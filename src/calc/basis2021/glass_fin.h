@@ -7,6 +7,7 @@
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/messages.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <string_view>
@@ -15,8 +16,8 @@ namespace glassfin {
 
 struct DesignInput;
 
-// The minimum depth of 100 mm (7.3.1), k (7.3.2), c (7.3.3), the limit b/200 (7.3.4) and the
-// heights of the stability rule (7.3.7) are in codes/jgj102.h.
+// The least depth and thickness (7.3.1), k (7.3.2) and c (7.3.3) are in codes/fin_rules.h;
+// the limit b/200 (7.3.4) and the heights of the stability rule (7.3.7) in codes/jgj102.h.
 
 // A monolithic fin by its thickness; a laminated fin the lower of its plies, each by its own.
 double finEdgeStrength2021(const DesignInput& input, Glass glass);
@@ -43,6 +44,10 @@ struct FinStrength2021 {
 struct FinDeflection2021 {
     double Lbxz = 0;
     double c = 0;
+    double Wk = 0;     // kN/m²
+    double a = 0;      // m
+    double b = 0;      // m
+    double lt = 0;     // mm
     double df1 = 0;    // mm
     double dfLim1 = 0; // mm
 
@@ -67,5 +72,13 @@ double finDeflectionFactor2021(std::string_view finType);
 FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
                                     double Wk, double Lbxz);
 FinStability2021 finStability2021(double b);
+
+// The working of each quantity, as the book prints it; hrRequired from the panel's load
+// alone, as `sizing` was first found (before its depth took the fin's own weight).
+struct FinWorking2021 {
+    Working lt, hrRequired, sigma, df1, dfLim1;
+};
+FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& sizing,
+                              const FinStrength2021& strength, const FinDeflection2021& deflection);
 
 } // namespace glassfin

@@ -3,23 +3,53 @@
 #include "calc/checks/not_computed.h"
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+// b in m, 1000b in mm. α is written out in figures: its exact form would be 1E-05.
+auto lengtheningFormula(double b) {
+    return f::named({"α"}, f::number(glassExpansion2021), Digits::worked) *
+           f::constant({"Δ", "t"}, yearlyTemperatureRange2021) * f::number(1000) *
+           f::given({"b"}, b);
+}
+
+// θ = 1/n, taken 3θ in seismic design.
+auto driftFormula(const Movement2021& m) {
+    return f::number(m.driftMultiple) / f::given({"n"}, m.n.value_or(0));
+}
+
+auto inPlaneFormula(const Movement2021& m) {
+    return f::worked({"γ"}, m.gamma) * f::number(1000) * f::given({"b"}, m.b);
+}
+
+} // namespace
 
 double thermalLengthening2021(double b) {
-    return glassExpansion2021 * yearlyTemperatureRange2021 * 1000 * b;
+    return lengtheningFormula(b).value();
 }
 
 Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& c, bool seismic) {
     Movement2021 m;
     m.n = c.driftLimit;
     m.driftMultiple = seismic ? seismicDriftMultiple2021 : 1;
+    m.b = input.b;
     if (m.n) {
-        m.gamma = m.driftMultiple / *m.n;
-        m.inPlane = m.gamma * 1000 * input.b;
+        m.gamma = driftFormula(m).value();
+        m.inPlane = inPlaneFormula(m).value();
     }
     m.deltaT = thermalLengthening2021(input.b);
     return m;
+}
+
+MovementWorking2021 movementWorking2021(const Movement2021& m) {
+    using f::working;
+    return {working({"γ"}, "JGJ102-2003 4.2.6", driftFormula(m)),
+            working({"Δ"}, "JGJ102-2003 4.2.6", inPlaneFormula(m)),
+            working({"Δ", "T"}, "JGJ102-2003 5.2.10", lengtheningFormula(m.b))};
 }
 
 std::optional<std::string_view> Movement2021::outOfRange() const {

@@ -4,6 +4,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/input/design_conditions_2021.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <vector>
@@ -23,11 +24,18 @@ struct Movement2021 {
     double gamma = 0;         // in-plane drift angle the wall is designed for
     double inPlane = 0;       // mm, γ × b
     double deltaT = 0;        // mm, the glass's thermal lengthening over its height
+    double b = 0;             // m
 
     std::optional<std::string_view> outOfRange() const;
 };
 
 double thermalLengthening2021(double b);
+
+// The working of each quantity, as the book prints it; γ and Δ only with the drift limit.
+struct MovementWorking2021 {
+    Working gamma, inPlane, deltaT;
+};
+MovementWorking2021 movementWorking2021(const Movement2021& movement);
 
 Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& conditions,
                           bool seismic);

@@ -5,10 +5,30 @@
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 
 #include <cmath>
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+auto edgeFormula(const SealantGeometry2021& g) {
+    return f::named({"h", "g"}, f::number(1000) * f::given({}, g.edge), Digits::given);
+}
+
+// θ hg with θ = 1/n.
+auto movementFormula(const SealantGeometry2021& g) {
+    return edgeFormula(g) / f::given({"n"}, g.n.value_or(0));
+}
+
+auto requiredThicknessFormula(const SealantGeometry2021& g) {
+    auto delta = f::given({"δ"}, g.delta);
+    return f::worked({"u", "s"}, g.us) / f::sqrt(delta * (f::number(2) + delta));
+}
+
+} // namespace
 
 double codeJointWidth2021(const DesignInput& input) {
     return input.finStyle == kinds::flushStyle ? panelJointThickness2021(input) : input.lt;
@@ -24,12 +44,18 @@ SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignCo
     g.deltaAssumed = !c.sealantDeltaGiven;
     g.n = c.driftLimit;
     g.spanEdge = c.movementEdge == MovementEdge::span;
-    g.hg = 1000 * (g.spanEdge ? input.a : input.b);
+    g.edge = g.spanEdge ? input.a : input.b;
+    g.hg = edgeFormula(g).value();
     if (g.n) {
-        g.us = g.hg / *g.n;
-        g.tsRequired = g.us / std::sqrt(g.delta * (2 + g.delta));
+        g.us = movementFormula(g).value();
+        g.tsRequired = requiredThicknessFormula(g).value();
     }
     return g;
+}
+
+SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& g) {
+    return {f::working({"u", "s"}, "JGJ102-2003 5.6.5", movementFormula(g)),
+            f::working({"t", "s,req"}, "JGJ102-2003 5.6.5", requiredThicknessFormula(g))};
 }
 
 std::optional<std::string_view> SealantGeometry2021::outOfRange() const {

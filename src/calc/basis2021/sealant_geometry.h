@@ -4,6 +4,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/input/design_conditions_2021.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@ struct SealantGeometry2021 {
     bool deltaAssumed = true; // the default, not the maker's value
     std::optional<double> n;  // θ = 1/n
     bool spanEdge = false;    // hg = a rather than b
+    double edge = 0;          // m, a or b
     double hg = 0;            // mm
     double us = 0;            // mm, θ hg
     double tsRequired = 0;    // mm, us / √(δ(2 + δ))
@@ -36,6 +38,12 @@ double codeJointWidth2021(const DesignInput& input);
 
 SealantGeometry2021 sealantGeometry2021(const DesignInput& input,
                                         const DesignConditions2021& conditions);
+
+// The working of us and ts,req, as the book prints them.
+struct SealantGeometryWorking2021 {
+    Working us, tsRequired;
+};
+SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& geometry);
 
 // sealant_width_min, sealant_thickness_min and sealant_movement; the last two not computed
 // without the thickness (and the drift limit).

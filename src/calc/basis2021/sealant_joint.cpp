@@ -2,10 +2,32 @@
 
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
+#include "calc/text/formula.h"
 
 #include <algorithm>
 
 namespace glassfin {
+namespace {
+
+namespace f = formula;
+
+// The load along the fin, N/mm: q in kN/m² is q/1000 N/mm², a in m is 1000a mm.
+auto lineLoad(const SealantJoint2021& s) {
+    return f::named({"q"}, f::worked({}, s.q) / f::number(1000)) *
+           f::named({"a"}, f::number(1000) * f::given({}, s.a), Digits::given);
+}
+
+// Two joints on the panel glass, each of its thickness.
+auto flushFormula(const SealantJoint2021& s) {
+    return lineLoad(s) / (f::number(2) * f::given({"t", "j"}, s.tj));
+}
+
+// One joint, the fin's thickness wide.
+auto fixedFormula(const SealantJoint2021& s) {
+    return lineLoad(s) / f::given({"l", "t"}, s.tj);
+}
+
+} // namespace
 
 double panelJointThickness2021(const DesignInput& input) {
     if (!input.isTwoPane)
@@ -16,15 +38,21 @@ double panelJointThickness2021(const DesignInput& input) {
 SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optional<double> width) {
     SealantJoint2021 s;
     s.flush = input.finStyle == kinds::flushStyle;
-    double line = (q / 1000) * (1000 * input.a); // N/mm along the fin
+    s.q = q;
+    s.a = input.a;
     if (s.flush) {
         s.tj = width.value_or(panelJointThickness2021(input));
-        s.f = line / (2 * s.tj);
+        s.f = flushFormula(s).value();
     } else {
         s.tj = width.value_or(input.lt);
-        s.f = line / s.tj;
+        s.f = fixedFormula(s).value();
     }
     return s;
+}
+
+Working sealantStressWorking2021(const SealantJoint2021& s) {
+    return s.flush ? f::working({"f"}, "JGJ102-2003 7.4.2-1", flushFormula(s))
+                   : f::working({"f"}, "JGJ102-2003 7.4.2-2", fixedFormula(s));
 }
 
 std::optional<std::string_view> SealantJoint2021::outOfRange() const {

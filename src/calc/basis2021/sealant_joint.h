@@ -3,6 +3,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <string_view>
@@ -18,6 +19,8 @@ struct SealantJoint2021 {
     double tj = 0;      // mm, the joint width the load is spread on
     double f = 0;       // N/mm²
     double f1 = sealantStrength;
+    double q = 0; // kN/m², the panel's design load
+    double a = 0; // m
 
     std::optional<std::string_view> outOfRange() const;
     CheckRecord record() const;
@@ -29,5 +32,8 @@ double panelJointThickness2021(const DesignInput& input);
 // `q` is the panel's design load, kN/m²; `width` the bond width given, else the code's.
 SealantJoint2021 sealantJoint2021(const DesignInput& input, double q,
                                   std::optional<double> width = std::nullopt);
+
+// The working of f, as the book prints it.
+Working sealantStressWorking2021(const SealantJoint2021& joint);
 
 } // namespace glassfin

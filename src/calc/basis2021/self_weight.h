@@ -6,6 +6,7 @@
 
 #include "calc/checks/check_record.h"
 #include "calc/input/design_conditions_2021.h"
+#include "calc/text/working.h"
 
 #include <optional>
 #include <vector>
@@ -40,12 +41,29 @@ struct SelfWeight2021 {
     bool onJoint = false;   // the panel's weight is left on the structural joint
     double bondArea = 0;    // mm², c w b
     double tauG = 0;        // N/mm²
+    // What the weights were found from, for their working.
+    double t = 0;    // mm, the panel's glass
+    double lt = 0;   // mm
+    double Lbxz = 0; // mm
+    double a = 0;    // m
+    double b = 0;    // m
+    double alphaMax = 0;
+    double Wd = 0;     // kN/m
+    double joints = 1; // c: 2 平齐或突出式, 1 骑缝或后置式
+    double w = 0;      // mm, the joint's bond width
 
     std::optional<std::string_view> outOfRange() const;
 };
 
 double panelWeight2021(double t, double a, double b);
 double finWeight2021(double lt, double Lbxz, double b);
+
+// The working of each quantity, as the book prints it.
+struct SelfWeightWorking2021 {
+    Working gPanel, GkPanel, GkFin, NdPanel, NdFin, gk, gkDesign, endReaction, PEk, PEkDesign,
+        sigmaWeight, tauG;
+};
+SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& weight);
 
 // `Wd` the fin's design line load, kN/m; `w` the joint's bond width, mm.
 SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions2021& conditions,

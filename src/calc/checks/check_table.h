@@ -4,6 +4,7 @@
 // misspelt check does not compile. The clause is the basis's: the same check stands under
 // different clauses in the two bases.
 
+#include "calc/codes/fin_rules.h"
 #include "calc/codes/jgj102.h"
 
 #include <array>

@@ -12,9 +12,7 @@ inline constexpr double sealantStrength = 0.2;         // f1, N/mm², 5.6.2
 inline constexpr double momentCoefficient = 0.125;     // m, 6.1.2
 inline constexpr double deflectionCoefficient = 0.013; // μ, 6.1.3
 inline constexpr double panelDeflectionDivisor =
-    60;                                           // the panel's limit is the span over this, 6.1.3
-inline constexpr double minimumFinWidth = 100;    // mm, 7.3.1
-inline constexpr double minimumFinThickness = 12; // mm, 7.3.1
+    60; // the panel's limit is the span over this, 6.1.3
 // Above this height the wind load is advised to be found by a wind-tunnel test, m, 5.3.3.
 inline constexpr double windTunnelHeight = 200;
 
@@ -27,10 +25,6 @@ inline constexpr double stabilityRequiredHeight = 12; // m, 应验算平面外�
 inline constexpr double seismicCombinationFactor = 0.5; // ψE, SW + 0.5 SE, 5.4.3
 // The directly loaded outer pane of insulating glass takes this times its share, 6.1.5.
 inline constexpr double outerPaneShare = 1.1;
-inline constexpr double singleFinFactor = 4; // k of a single fin, 7.3.2
-inline constexpr double doubleFinFactor = 8; // k of a double fin, which shares the load, 7.3.2
-inline constexpr double singleFinDeflection = 5.0 / 32; // c of a single fin, 7.3.3
-inline constexpr double doubleFinDeflection = 5.0 / 16; // c of a double fin, 7.3.3
 // The fin's deflection limit is its span over this, 7.3.4.
 inline constexpr double finDeflectionDivisor = 200;
 

@@ -1,5 +1,6 @@
 #include "calc/design/glass_weight.h"
 
+#include "calc/codes/fin_rules.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
@@ -9,7 +10,7 @@
 namespace glassfin {
 
 int finBlades(std::string_view finType) {
-    return kinds::isSingleFin(finType) ? 1 : 2;
+    return finTypeRule(finType).blades;
 }
 
 double wallGlassWeight(const DesignInput& input, double Lbxz) {

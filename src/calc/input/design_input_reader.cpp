@@ -225,7 +225,7 @@ std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& inp
         }
         input.lt = input.finT1 + input.finT2;
     }
-    if (input.lt < 12) {
+    if (input.lt < minimumFinThickness) {
         return finThicknessStop(Field::finT1);
     }
     input.finType = fields.text(Field::finType);

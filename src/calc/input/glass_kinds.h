@@ -1,6 +1,8 @@
 #pragma once
 // The glass kinds, fin types and fin styles as the window lists them and the rules test them.
 
+#include "calc/codes/fin_rules.h"
+
 #include <string_view>
 
 namespace glassfin::kinds {
@@ -19,3 +21,12 @@ inline constexpr bool isSingleFin(std::string_view finType) {
 }
 
 } // namespace glassfin::kinds
+
+namespace glassfin {
+// Any type but 单肋 is taken as 双肋, as the window offers only the two.
+constexpr const FinTypeRule& finTypeRule(std::string_view finType) {
+    return kinds::isSingleFin(finType) ? singleFinRule : doubleFinRule;
+}
+} // namespace glassfin
+
+namespace glassfin::kinds {} // namespace glassfin::kinds

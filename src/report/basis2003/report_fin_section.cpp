@@ -1,6 +1,7 @@
 #include "report/basis2003/report_fin_section.h"
 #include "calc/codes/clauses.h"
 
+#include "calc/codes/fin_rules.h"
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
@@ -28,12 +29,12 @@ void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, 
 
 void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const FinSizing& fin,
                                 const FinDeflection& d, double W, double Wk, double E) {
-    bool single = kinds::isSingleFin(in.finType);
+    const FinTypeRule& rule = finTypeRule(in.finType);
     std::string B = plain(fin.B);
     std::string H = plain(fin.Hsjcg);
     std::string lt = plain(in.lt);
     std::string Lbxz = plain(d.Lbxz);
-    std::string k = plain(single ? singleFinFactor : doubleFinFactor);
+    std::string k = plain(rule.k);
     std::string divisor = plain(finDeflectionDivisor);
 
     // In the formula texts the fin spacing B has always been written "A".
@@ -50,10 +51,10 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
                  std::string(clauseNumber(ClauseId::jgj102_7_3_4)) + "\r");
     w.appendText("    df: 玻璃肋最大挠度\r");
     w.appendText("    Wk: 玻璃幕墙所受组合荷载标准值:" + F3(Wk) + "kN/m^2\r");
-    w.appendText(single ? "    df=5/32×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r"
-                        : "    df=5/16×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r");
-    w.appendText(std::string(single ? "       =5/32×(" : "       =5/16×(") + F3(Wk) + "×" + B +
-                 "×(" + H + "×1000)^4/(" + plain(E) + "×" + lt + "×" + Lbxz + "^3))\r");
+    std::string c(rule.cText);
+    w.appendText("    df=" + c + "×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r");
+    w.appendText("       =" + c + "×(" + F3(Wk) + "×" + B + "×(" + H + "×1000)^4/(" + plain(E) +
+                 "×" + lt + "×" + Lbxz + "^3))\r");
     w.appendText("       =" + F3(d.df1) + "mm\r");
     w.appendText("    df.lim=Hsjcg×1000/" + divisor + "\r");
     w.appendText("          =" + H + "×1000/" + divisor + "\r");

@@ -1,5 +1,6 @@
 // Glass fin and sealant joint in the 2021 book.
 
+#include "calc/codes/fin_rules.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "report/basis2021/book_sections.h"
@@ -10,25 +11,13 @@
 namespace glassfin::book {
 namespace {
 
-void writeSizing(Chapters& chapters, const Case2021& c) {
+void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
     Book& b = chapters.book();
     const FinSizing2021& s = c.sizing;
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
-    if (in.isLaminatedFin) {
-        writeQuantity(b,
-                      {"夹层玻璃肋截面厚度, 取两片厚度之和", "JGJ102-2003 7.3.6", symbol("l", "t"),
-                       RichText("t").sub("1").text("+t").sub("2"),
-                       given(in.finT1).text("+").append(given(in.finT2)), s.lt, Unit::Millimetre});
-    } else {
-        writeQuantity(b, {"玻璃肋截面厚度",
-                          "JGJ102-2003 7.3.1",
-                          symbol("l", "t"),
-                          {},
-                          {},
-                          s.lt,
-                          Unit::Millimetre});
-    }
+    writeWorking(b, in.isLaminatedFin ? "夹层玻璃肋截面厚度, 取两片厚度之和" : "玻璃肋截面厚度",
+                 working.lt, Unit::Millimetre);
     const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
@@ -45,17 +34,7 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
     b.paragraph(RichText(
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
-    writeQuantity(
-        b, {"玻璃肋所需截面高度", "JGJ102-2003 7.3.2", symbol("h", "r,req"),
-            RichText("√(3qab").sup("2").text("/(kf").sub("g").text("l").sub("t").text("))"),
-            RichText("√(")
-                .append(product({"3", n(s.q / 1000), given(1000 * s.a), power(1000 * s.b, 2)}))
-                .text("/(")
-                .append(product({k(s.k), n(s.fg), given(s.lt)}))
-                .text("))"),
-            std::sqrt(3 * (s.q / 1000) * (1000 * s.a) * (1000 * s.b) * (1000 * s.b) /
-                      (s.k * s.fg * s.lt)),
-            Unit::Millimetre});
+    writeWorking(b, "玻璃肋所需截面高度", working.hrRequired, Unit::Millimetre);
     writeFinLoad2021(b, c);
     // A whole millimetre by its rule, written as the prompt offered it.
     writeGiven(b,
@@ -70,15 +49,11 @@ void writeSizing(Chapters& chapters, const Case2021& c) {
                c.checks.strength.Lbxz, Unit::Millimetre);
 }
 
-void writeFinStrength(Chapters& chapters, const Case2021& c) {
+void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
     Book& b = chapters.book();
-    const FinStrength2021& s = c.checks.strength;
     chapters.section("玻璃肋强度");
-    writeQuantity(
-        b, {"选用截面高度下玻璃肋的弯曲应力", "JGJ102-2003 7.3.2", RichText("σ"),
-            RichText("f").sub("g").text("(h").sub("r,req").text("/h").sub("r").text(")").sup("2"),
-            n(s.fg).text("×(").append(n(s.hr)).text("/").append(given(s.Lbxz)).text(")").sup("2"),
-            s.sigma, Unit::NewtonPerSquareMillimetre});
+    writeWorking(b, "选用截面高度下玻璃肋的弯曲应力", working.sigma,
+                 Unit::NewtonPerSquareMillimetre);
     writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
     b.paragraph(RichText("玻璃肋截面高度不应小于")
@@ -88,40 +63,22 @@ void writeFinStrength(Chapters& chapters, const Case2021& c) {
     writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("h", "r"));
 }
 
-void writeFinDeflection(Chapters& chapters, const Case2021& c) {
+void writeFinDeflection(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
     Book& b = chapters.book();
     const FinDeflection2021& d = c.checks.deflection;
-    const FinSizing2021& s = c.sizing;
     chapters.section("玻璃肋挠度");
-    if (!kinds::isSingleFin(c.input.finType)) {
-        b.paragraph("双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。");
+    if (finTypeRule(c.input.finType).blades > 1) {
+        b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
+                    "，为简支梁理论值 5/64 的 4 倍，偏于安全。");
     }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
                      d.c);
-    writeQuantity(
-        b, {RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
-                .append(k(elasticModulus))
-                .unit(Unit::NewtonPerSquareMillimetre),
-            "JGJ102-2003 7.3.3", symbol("d", "f1"),
-            RichText("cw")
-                .sub("k")
-                .text("ab")
-                .sup("4")
-                .text("/(El")
-                .sub("t")
-                .text("h")
-                .sub("r")
-                .sup("3")
-                .text(")"),
-            product({k(d.c), n(c.panel.wind.Wk / 1000), given(1000 * s.a), power(1000 * s.b, 4)})
-                .text("/(")
-                .append(product({k(elasticModulus), given(s.lt), power(d.Lbxz, 3)}))
-                .text(")"),
-            d.df1, Unit::Millimetre});
-    writeQuantity(b, {"玻璃肋挠度限值", "JGJ102-2003 7.3.4", symbol("d", "f,lim1"),
-                      RichText("b/").append(k(finDeflectionDivisor)),
-                      given(1000 * s.b).text("/").append(k(finDeflectionDivisor)), d.dfLim1,
-                      Unit::Millimetre});
+    writeWorking(b,
+                 RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                     .append(k(elasticModulus))
+                     .unit(Unit::NewtonPerSquareMillimetre),
+                 working.df1, Unit::Millimetre);
+    writeWorking(b, "玻璃肋挠度限值", working.dfLim1, Unit::Millimetre);
     writeCheck(b, record2021(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
@@ -207,9 +164,11 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
 
 void writeFin2021(Chapters& chapters, const Case2021& c) {
     chapters.chapter("玻璃肋计算");
-    writeSizing(chapters, c);
-    writeFinStrength(chapters, c);
-    writeFinDeflection(chapters, c);
+    const FinWorking2021 working =
+        finWorking2021(c.input, c.sizing, c.checks.strength, c.checks.deflection);
+    writeSizing(chapters, c, working);
+    writeFinStrength(chapters, c, working);
+    writeFinDeflection(chapters, c, working);
     writeStability(chapters, c);
     writeSupportHeight(chapters, c);
 }
@@ -218,37 +177,18 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SealantJoint2021& s = c.checks.sealant;
     chapters.chapter("结构胶缝计算");
-    if (s.flush) {
-        writeQuantity(b,
-                      {"胶缝宽度, " + std::string(kinds::flushStyle) + ", 取面板玻璃在胶缝处的厚度",
-                       "JGJ102-2003 7.4.2",
-                       symbol("t", "j"),
-                       {},
-                       {},
-                       s.tj,
-                       Unit::Millimetre});
-        writeQuantity(b, {"胶缝剪应力设计值, 面板两侧各一道胶缝", "JGJ102-2003 7.4.2-1",
-                          RichText("f"), RichText("qa/(2t").sub("j").text(")"),
-                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
-                              .text("/(2×")
-                              .append(given(s.tj))
-                              .text(")"),
-                          s.f, Unit::NewtonPerSquareMillimetre});
-    } else {
-        writeQuantity(b, {"胶缝宽度, " + std::string(kinds::fixedStyle) + ", 取玻璃肋厚度",
-                          "JGJ102-2003 7.4.2",
-                          symbol("l", "t"),
-                          {},
-                          {},
-                          s.tj,
-                          Unit::Millimetre});
-        writeQuantity(b, {"胶缝剪应力设计值", "JGJ102-2003 7.4.2-2", RichText("f"),
-                          RichText("qa/l").sub("t"),
-                          product({n(c.panel.loads.qd / 1000), given(1000 * c.input.a)})
-                              .text("/")
-                              .append(given(s.tj)),
-                          s.f, Unit::NewtonPerSquareMillimetre});
-    }
+    // The width as the formula names it: tj on the panel glass, lt the fin's thickness.
+    writeQuantity(
+        b, {s.flush ? "胶缝宽度, " + std::string(kinds::flushStyle) + ", 取面板玻璃在胶缝处的厚度"
+                    : "胶缝宽度, " + std::string(kinds::fixedStyle) + ", 取玻璃肋厚度",
+            "JGJ102-2003 7.4.2",
+            s.flush ? symbol("t", "j") : symbol("l", "t"),
+            {},
+            {},
+            s.tj,
+            Unit::Millimetre});
+    writeWorking(b, s.flush ? "胶缝剪应力设计值, 面板两侧各一道胶缝" : "胶缝剪应力设计值",
+                 sealantStressWorking2021(s), Unit::NewtonPerSquareMillimetre);
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       "JGJ102-2003 5.6.2",
                       symbol("f", "1"),

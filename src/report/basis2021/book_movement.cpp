@@ -16,27 +16,28 @@ void writeMovement2021(Chapters& chapters, const Case2021& c) {
     const Movement2021& m = c.checks.movement;
     bool hung = c.input.inputs2021.support == Support::hung;
     chapters.chapter("变形与构造");
+    const MovementWorking2021 working = movementWorking2021(m);
     chapters.section("平面内变形");
     if (m.n) {
-        b.paragraph(RichText("幕墙平面内变形性能按主体结构弹性层间位移角限值" +
-                             std::string(m.driftMultiple == 1 ? "" : "的3倍") +
-                             "设计(JGJ102-2003 4.2.6): γ = ")
-                        .append(n(m.gamma))
-                        .text(", Δ = γ×b = ")
-                        .append(n(m.inPlane))
-                        .text("mm, 由吊夹、槽口空隙及胶缝构造适应，本程序不计算。"));
+        writeWorking(
+            b,
+            RichText("幕墙平面内变形设计的层间位移角, 主体结构弹性层间位移角限值1/n")
+                .text(m.driftMultiple == 1 ? "" : "的" + constantText(m.driftMultiple) + "倍"),
+            working.gamma, std::nullopt);
+        writeWorking(b, "幕墙平面内变形, b为玻璃高度", working.inPlane, Unit::Millimetre);
+        b.paragraph("平面内变形由吊夹、槽口空隙及胶缝构造适应，本程序不计算。");
     } else {
         b.paragraph("主体结构层间位移角限值未给出, 4.2.6 的平面内变形未计算。");
     }
     chapters.section("温度变形与空隙");
-    b.paragraph(
-        RichText(
-            "玻璃年温度变化ΔT取80°C, 线膨胀系数取1.00×10⁻⁵(JGJ102-2003 5.2.10, 4.3.9条文说明): "
-            "ΔT = 1.00×10⁻⁵×80×b = ")
-            .append(n(m.deltaT))
-            .text("mm。温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, "
-                  "其间温差变形不计; "
-                  "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。"));
+    writeWorking(b,
+                 RichText("玻璃沿高度的温度伸长, 年温度变化Δt取")
+                     .append(k(yearlyTemperatureRange2021))
+                     .text("°C(4.3.9条文说明), 线膨胀系数α取上限"),
+                 working.deltaT, Unit::Millimetre);
+    b.paragraph("温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, "
+                "其间温差变形不计; "
+                "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。");
     writeRecordOrRequirement(b, c, CheckId::faceGap, RichText("8mm"), RichText("空隙"),
                              "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文)");
     writeRecordOrRequirement(b, c, CheckId::channelGap, RichText("8mm"), RichText("空隙"),

@@ -38,17 +38,15 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
                         : std::string("主体结构层间位移角限值未给出，5.6.5 未验算。"));
         return;
     }
-    RichText delta = g.deltaAssumed ? RichText("δ = 0.12(假定,应按产品检测值)")
-                                    : RichText("δ = " + givenText(g.delta) + "(产品检测值)");
-    b.paragraph(RichText("us = θhg = ")
-                    .append(n(g.hg))
-                    .text("/" + givenText(*g.n) + " = ")
-                    .append(n(g.us))
-                    .text("mm(hg取" + std::string(g.spanEdge ? "a" : "b") + "), ")
-                    .append(delta)
-                    .text(", ts,req = us/√(δ(2+δ)) = ")
-                    .append(n(g.tsRequired))
-                    .text("mm(JGJ102-2003 5.6.5)。"));
+    const SealantGeometryWorking2021 working = sealantGeometryWorking2021(g);
+    writeWorking(b,
+                 RichText("胶缝的相对位移, θ = 1/n, h").sub("g").text(g.spanEdge ? "取a" : "取b"),
+                 working.us, Unit::Millimetre);
+    writeWorking(b,
+                 RichText("胶缝所需厚度, 硅酮结构密封胶的变位承受能力δ = ")
+                     .text(givenText(g.delta))
+                     .text(g.deltaAssumed ? "(假定,应按产品检测值)" : "(产品检测值)"),
+                 working.tsRequired, Unit::Millimetre);
     writeCheck(b, movement, symbol("t", "s,req"), symbol("t", "s"));
 }
 
