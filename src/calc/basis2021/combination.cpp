@@ -19,33 +19,34 @@ struct Shares {
     double qEk;
     PaneSymbols2021 s;
 
-    auto w() const { return f::worked({"w", s.k}, wk); }
-    auto qE() const { return f::worked({"q", s.Ek}, qEk); }
-    static auto gammaW() { return f::constant({"γ", "w"}, windPartialFactor2021); }
-    static auto gammaE() { return f::constant({"γ", "Eh"}, seismicPartialFactor2021); }
-    static auto psiW() { return f::constant({"ψ", "w"}, windCombinationFactor2021); }
-    static auto psiE() { return f::constant({"ψ", "E"}, seismicCombinationFactor); }
-    static auto psiWLeading() { return f::number(seismicLeadingWindFactor2021); }
+    auto w(auto build) const { return build.worked({"w", s.k}, wk); }
+    auto qE(auto build) const { return build.worked({"q", s.Ek}, qEk); }
+    static auto gammaW(auto build) { return build.constant({"γ", "w"}, windPartialFactor2021); }
+    static auto gammaE(auto build) { return build.constant({"γ", "Eh"}, seismicPartialFactor2021); }
+    static auto psiW(auto build) { return build.constant({"ψ", "w"}, windCombinationFactor2021); }
+    static auto psiE(auto build) { return build.constant({"ψ", "E"}, seismicCombinationFactor); }
+    static auto psiWLeading(auto build) { return build.number(seismicLeadingWindFactor2021); }
 };
 
-auto nonSeismicStandard(const Shares& x) {
-    return x.w();
+auto nonSeismicStandard(auto build, const Shares& x) {
+    return x.w(build);
 }
-auto nonSeismicDesign(double gamma0, const Shares& x) {
-    return f::constant({"γ", "0"}, gamma0) * (Shares::gammaW() * x.w());
+auto nonSeismicDesign(auto build, double gamma0, const Shares& x) {
+    return build.constant({"γ", "0"}, gamma0) * (Shares::gammaW(build) * x.w(build));
 }
-auto windLeadingStandard(const Shares& x) {
-    return Shares::psiW() * x.w() + Shares::psiE() * x.qE();
+auto windLeadingStandard(auto build, const Shares& x) {
+    return Shares::psiW(build) * x.w(build) + Shares::psiE(build) * x.qE(build);
 }
-auto windLeadingDesign(const Shares& x) {
-    return Shares::psiW() * (Shares::gammaW() * x.w()) +
-           Shares::psiE() * (Shares::gammaE() * x.qE());
+auto windLeadingDesign(auto build, const Shares& x) {
+    return Shares::psiW(build) * (Shares::gammaW(build) * x.w(build)) +
+           Shares::psiE(build) * (Shares::gammaE(build) * x.qE(build));
 }
-auto seismicLeadingStandard(const Shares& x) {
-    return x.qE() + Shares::psiWLeading() * x.w();
+auto seismicLeadingStandard(auto build, const Shares& x) {
+    return x.qE(build) + Shares::psiWLeading(build) * x.w(build);
 }
-auto seismicLeadingDesign(const Shares& x) {
-    return Shares::gammaE() * x.qE() + Shares::psiWLeading() * (Shares::gammaW() * x.w());
+auto seismicLeadingDesign(auto build, const Shares& x) {
+    return Shares::gammaE(build) * x.qE(build) +
+           Shares::psiWLeading(build) * (Shares::gammaW(build) * x.w(build));
 }
 
 } // namespace
@@ -60,13 +61,16 @@ CombinedLoad2021 combinedLoad2021(Combination2021 combination, double gamma0, do
     Shares x{wk, qEk, paneSymbols2021(1, 0)};
     switch (combination) {
     case Combination2021::nonSeismic:
-        return {nonSeismicStandard(x).value(), nonSeismicDesign(gamma0, x).value()};
+        return {nonSeismicStandard(f::numbers, x).value(),
+                nonSeismicDesign(f::numbers, gamma0, x).value()};
     case Combination2021::windLeading:
-        return {windLeadingStandard(x).value(), windLeadingDesign(x).value()};
+        return {windLeadingStandard(f::numbers, x).value(),
+                windLeadingDesign(f::numbers, x).value()};
     case Combination2021::seismicLeading:
         break;
     }
-    return {seismicLeadingStandard(x).value(), seismicLeadingDesign(x).value()};
+    return {seismicLeadingStandard(f::numbers, x).value(),
+            seismicLeadingDesign(f::numbers, x).value()};
 }
 
 CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, double gamma0,
@@ -77,17 +81,17 @@ CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, dou
     Shares x{wk, qEk, symbols};
     switch (combination) {
     case Combination2021::nonSeismic:
-        return {
-            working(standard, "JGJ102-2003 5.1.6", nonSeismicStandard(x)),
-            working(design, "JGJ102-2003 5.1.6, GB55001-2021 3.1.12", nonSeismicDesign(gamma0, x))};
+        return {working(standard, "JGJ102-2003 5.1.6", nonSeismicStandard(f::terms, x)),
+                working(design, "JGJ102-2003 5.1.6, GB55001-2021 3.1.12",
+                        nonSeismicDesign(f::terms, gamma0, x))};
     case Combination2021::windLeading:
-        return {working(standard, "JGJ102-2003 5.4.1, 5.4.3", windLeadingStandard(x)),
-                working(design, "JGJ102-2003 5.4.1, 5.4.3", windLeadingDesign(x))};
+        return {working(standard, "JGJ102-2003 5.4.1, 5.4.3", windLeadingStandard(f::terms, x)),
+                working(design, "JGJ102-2003 5.4.1, 5.4.3", windLeadingDesign(f::terms, x))};
     case Combination2021::seismicLeading:
         break;
     }
-    return {working(standard, "GB55002-2021 4.3.2", seismicLeadingStandard(x)),
-            working(design, "GB55002-2021 4.3.2", seismicLeadingDesign(x))};
+    return {working(standard, "GB55002-2021 4.3.2", seismicLeadingStandard(f::terms, x)),
+            working(design, "GB55002-2021 4.3.2", seismicLeadingDesign(f::terms, x))};
 }
 
 std::size_t largestOf2021(const double* values, std::size_t count) {

@@ -18,64 +18,66 @@ namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto finSeismicFormula(double alphaMax, double lt, double Lbxz) {
-    return f::constant({"β", "E"}, betaE) * f::constant({"α", "max"}, alphaMax) *
-           f::constant({"γ", "g"}, glassUnitWeight) * f::given({"l", "t"}, lt) *
-           f::given({"h", "r"}, Lbxz) / f::number(1e6);
+auto finSeismicFormula(auto build, double alphaMax, double lt, double Lbxz) {
+    return build.constant({"β", "E"}, betaE) * build.constant({"α", "max"}, alphaMax) *
+           build.constant({"γ", "g"}, glassUnitWeight) * build.given({"l", "t"}, lt) *
+           build.given({"h", "r"}, Lbxz) / build.number(1e6);
 }
 
-auto windShare(const FinLoad2021& l) {
-    return f::constant({"γ", "w"}, windPartialFactor2021) * f::worked({"w", "k"}, l.wk);
+auto windShare(auto build, const FinLoad2021& l) {
+    return build.constant({"γ", "w"}, windPartialFactor2021) * build.worked({"w", "k"}, l.wk);
 }
 
 // The fin's own seismic action on each joint: its blades, by γEh.
-auto ownShare(const FinLoad2021& l) {
-    return f::constant({"n", "f"}, l.finCount) *
-           f::constant({"γ", "Eh"}, seismicPartialFactor2021) *
-           f::worked({"q", "Ek,fin"}, l.qEkFin);
+auto ownShare(auto build, const FinLoad2021& l) {
+    return build.constant({"n", "f"}, l.finCount) *
+           build.constant({"γ", "Eh"}, seismicPartialFactor2021) *
+           build.worked({"q", "Ek,fin"}, l.qEkFin);
 }
 
-auto spacing(const FinLoad2021& l) {
-    return f::given({"a"}, l.a);
+auto spacing(auto build, const FinLoad2021& l) {
+    return build.given({"a"}, l.a);
 }
 
-auto nonSeismicFormula(const FinLoad2021& l) {
-    return f::constant({"γ", "0"}, l.gamma0) * windShare(l) * spacing(l);
+auto nonSeismicFormula(auto build, const FinLoad2021& l) {
+    return build.constant({"γ", "0"}, l.gamma0) * windShare(build, l) * spacing(build, l);
 }
 
 // The panel's share is designCombination2021's, in its order.
-auto windLeadingFormula(const FinLoad2021& l) {
-    return (f::unlessOne(f::number(windCombinationFactor2021)) * windShare(l) +
-            f::number(seismicCombinationFactor) *
-                (f::constant({"γ", "Eh"}, seismicPartialFactor2021) *
-                 f::worked({"q", "Ek"}, l.qEk))) *
-               spacing(l) +
-           f::number(seismicCombinationFactor) * ownShare(l);
+auto windLeadingFormula(auto build, const FinLoad2021& l) {
+    return (f::unlessOne(build.number(windCombinationFactor2021)) * windShare(build, l) +
+            build.number(seismicCombinationFactor) *
+                (build.constant({"γ", "Eh"}, seismicPartialFactor2021) *
+                 build.worked({"q", "Ek"}, l.qEk))) *
+               spacing(build, l) +
+           build.number(seismicCombinationFactor) * ownShare(build, l);
 }
 
-auto seismicLeadingFormula(const FinLoad2021& l) {
-    return f::constant({"γ", "Eh"}, seismicPartialFactor2021) * f::worked({"q", "Ek"}, l.qEk) *
-               spacing(l) +
-           ownShare(l) + f::number(seismicLeadingWindFactor2021) * windShare(l) * spacing(l);
+auto seismicLeadingFormula(auto build, const FinLoad2021& l) {
+    return build.constant({"γ", "Eh"}, seismicPartialFactor2021) *
+               build.worked({"q", "Ek"}, l.qEk) * spacing(build, l) +
+           ownShare(build, l) +
+           build.number(seismicLeadingWindFactor2021) * windShare(build, l) * spacing(build, l);
 }
 
-auto largestFormula(const FinLoad2021& l) {
-    return f::max(f::worked({"W", "d1"}, l.Wds[0]), f::worked({"W", "d2"}, l.Wds[1]),
-                  f::worked({"W", "d3"}, l.Wds[2]));
+auto largestFormula(auto build, const FinLoad2021& l) {
+    return f::max(build.worked({"W", "d1"}, l.Wds[0]), build.worked({"W", "d2"}, l.Wds[1]),
+                  build.worked({"W", "d3"}, l.Wds[2]));
 }
 
 // hr = √(3Wdb²/(kfglt)), Wd in kN/m = N/mm and b in mm.
-auto depthFormula(double Wd, const FinSizing2021& s) {
+auto depthFormula(auto build, double Wd, const FinSizing2021& s) {
     return f::sqrt(
-        f::number(3) * f::worked({"W", "d"}, Wd) *
-        f::power<2>(f::named({"b"}, f::number(1000) * f::given({}, s.b), Digits::given)) /
-        (f::constant({"k"}, s.k) * f::constant({"f", "g"}, s.fg) * f::given({"l", "t"}, s.lt)));
+        build.number(3) * build.worked({"W", "d"}, Wd) *
+        f::power<2>(build.named({"b"}, build.number(1000) * build.given({}, s.b), Digits::given)) /
+        (build.constant({"k"}, s.k) * build.constant({"f", "g"}, s.fg) *
+         build.given({"l", "t"}, s.lt)));
 }
 
 } // namespace
 
 double finSeismicLoad2021(double alphaMax, double lt, double Lbxz) {
-    return finSeismicFormula(alphaMax, lt, Lbxz).value();
+    return finSeismicFormula(f::numbers, alphaMax, lt, Lbxz).value();
 }
 
 FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
@@ -91,23 +93,23 @@ FinLoad2021 finLoad2021(const LoadCombination2021& panel, double wk, double qEk,
     f.a = sizing.a;
     f.sizing = sizing;
     f.qEkFin = finSeismicLoad2021(alphaMax, sizing.lt, Lbxz);
-    f.Wds[0] = nonSeismicFormula(f).value();
+    f.Wds[0] = nonSeismicFormula(f::numbers, f).value();
     std::size_t formed = 1;
     if (panel.seismic) {
-        f.Wds[1] = windLeadingFormula(f).value();
-        f.Wds[2] = seismicLeadingFormula(f).value();
+        f.Wds[1] = windLeadingFormula(f::numbers, f).value();
+        f.Wds[2] = seismicLeadingFormula(f::numbers, f).value();
         formed = combinationCount2021;
     }
     std::size_t largest = largestOf2021(f.Wds.data(), formed);
     f.governing = static_cast<Combination2021>(largest);
     f.Wd = f.Wds[largest];
-    f.hr = depthFormula(f.Wd, sizing).value();
+    f.hr = depthFormula(f::numbers, f.Wd, sizing).value();
     return f;
 }
 
 double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double qEk, double alphaMax,
                            double finCount, const FinSizing2021& sizing) {
-    double alone = depthFormula(panel.qd * sizing.a, sizing).value();
+    double alone = depthFormula(f::numbers, panel.qd * sizing.a, sizing).value();
     double h = std::ceil(std::max(alone, minimumFinWidth));
     // hr grows with h ever more slowly: from below, h ← ⌈hr(h)⌉ climbs to the least depth
     // that holds, in a step or two.
@@ -125,18 +127,18 @@ FinLoadWorking2021 finLoadWorking2021(const FinLoad2021& l) {
     using f::working;
     FinLoadWorking2021 w;
     w.qEkFin = working({"q", "Ek,fin"}, "JGJ102-2003 5.3.6",
-                       finSeismicFormula(l.alphaMax, l.sizing.lt, l.Lbxz));
-    w.hr = working({"h", "r,req"}, "JGJ102-2003 7.3.2", depthFormula(l.Wd, l.sizing));
+                       finSeismicFormula(f::terms, l.alphaMax, l.sizing.lt, l.Lbxz));
+    w.hr = working({"h", "r,req"}, "JGJ102-2003 7.3.2", depthFormula(f::terms, l.Wd, l.sizing));
     constexpr std::string_view nonSeismicClause = "JGJ102-2003 5.1.6, GB55001-2021 3.1.12";
     if (!l.seismic) {
         // One combination: it is Wd.
-        w.Wds[0] = working({"W", "d"}, nonSeismicClause, nonSeismicFormula(l));
+        w.Wds[0] = working({"W", "d"}, nonSeismicClause, nonSeismicFormula(f::terms, l));
         return w;
     }
-    w.Wds[0] = working({"W", "d1"}, nonSeismicClause, nonSeismicFormula(l));
-    w.Wds[1] = working({"W", "d2"}, "JGJ102-2003 5.4.1, 5.4.3", windLeadingFormula(l));
-    w.Wds[2] = working({"W", "d3"}, "GB55002-2021 4.3.2", seismicLeadingFormula(l));
-    w.Wd = working({"W", "d"}, "JGJ102-2003 5.4.1", largestFormula(l));
+    w.Wds[0] = working({"W", "d1"}, nonSeismicClause, nonSeismicFormula(f::terms, l));
+    w.Wds[1] = working({"W", "d2"}, "JGJ102-2003 5.4.1, 5.4.3", windLeadingFormula(f::terms, l));
+    w.Wds[2] = working({"W", "d3"}, "GB55002-2021 4.3.2", seismicLeadingFormula(f::terms, l));
+    w.Wd = working({"W", "d"}, "JGJ102-2003 5.4.1", largestFormula(f::terms, l));
     return w;
 }
 

@@ -19,38 +19,39 @@ namespace f = formula;
 // Each quantity's formula, evaluated by the engine and rendered by the book. A length the
 // formula takes in mm is given in m: "a" is 1000a, written as the millimetres it makes.
 
-auto millimetres(Symbol symbol, double metres) {
-    return f::named(symbol, f::number(1000) * f::given({}, metres), Digits::given);
+auto millimetres(auto build, Symbol symbol, double metres) {
+    return build.named(symbol, build.number(1000) * build.given({}, metres), Digits::given);
 }
 
-auto laminatedThicknessFormula(double t1, double t2) {
-    return f::given({"t", "1"}, t1) + f::given({"t", "2"}, t2);
+auto laminatedThicknessFormula(auto build, double t1, double t2) {
+    return build.given({"t", "1"}, t1) + build.given({"t", "2"}, t2);
 }
 
 // q in kN/m² by a in m is N/mm, as q/1000 N/mm² by 1000a mm is: q is written as found,
 // without the leading zeros of q/1000 that would give a reader more figures to check. The
 // depth is found again at the chosen depth (fin_load), so this one's last bit goes nowhere.
-auto requiredDepthFormula(const FinSizing2021& s) {
-    return f::sqrt(
-        f::number(3) * f::worked({"q"}, s.q) * f::given({"a"}, s.a) *
-        f::power<2>(millimetres({"b"}, s.b)) /
-        (f::constant({"k"}, s.k) * f::constant({"f", "g"}, s.fg) * f::given({"l", "t"}, s.lt)));
+auto requiredDepthFormula(auto build, const FinSizing2021& s) {
+    return f::sqrt(build.number(3) * build.worked({"q"}, s.q) * build.given({"a"}, s.a) *
+                   f::power<2>(millimetres(build, {"b"}, s.b)) /
+                   (build.constant({"k"}, s.k) * build.constant({"f", "g"}, s.fg) *
+                    build.given({"l", "t"}, s.lt)));
 }
 
-auto strengthFormula(const FinStrength2021& s) {
-    return f::constant({"f", "g"}, s.fg) *
-           f::power<2>(f::worked({"h", "r,req"}, s.hr) / f::given({"h", "r"}, s.Lbxz));
+auto strengthFormula(auto build, const FinStrength2021& s) {
+    return build.constant({"f", "g"}, s.fg) *
+           f::power<2>(build.worked({"h", "r,req"}, s.hr) / build.given({"h", "r"}, s.Lbxz));
 }
 
-auto deflectionFormula(const FinDeflection2021& d) {
-    return f::constant({"c"}, d.c) * f::named({"w", "k"}, f::worked({}, d.Wk) / f::number(1000)) *
-           millimetres({"a"}, d.a) * f::power<4>(millimetres({"b"}, d.b)) /
-           (f::constant({"E"}, elasticModulus) * f::given({"l", "t"}, d.lt) *
-            f::power<3>(f::given({"h", "r"}, d.Lbxz)));
+auto deflectionFormula(auto build, const FinDeflection2021& d) {
+    return build.constant({"c"}, d.c) *
+           build.named({"w", "k"}, build.worked({}, d.Wk) / build.number(1000)) *
+           millimetres(build, {"a"}, d.a) * f::power<4>(millimetres(build, {"b"}, d.b)) /
+           (build.constant({"E"}, elasticModulus) * build.given({"l", "t"}, d.lt) *
+            f::power<3>(build.given({"h", "r"}, d.Lbxz)));
 }
 
-auto deflectionLimitFormula(const FinDeflection2021& d) {
-    return millimetres({"b"}, d.b) / f::number(finDeflectionDivisor);
+auto deflectionLimitFormula(auto build, const FinDeflection2021& d) {
+    return millimetres(build, {"b"}, d.b) / build.number(finDeflectionDivisor);
 }
 
 } // namespace
@@ -74,7 +75,7 @@ double requiredFinDepth2021(double q, double a, double b, double k, double fg, d
     s.k = k;
     s.fg = fg;
     s.lt = lt;
-    return requiredDepthFormula(s).value();
+    return requiredDepthFormula(f::numbers, s).value();
 }
 
 double offeredFinWidth2021(double hr) {
@@ -142,7 +143,7 @@ FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
     s.hr = sizing.hr;
     s.Lbxz = Lbxz;
     s.fg = sizing.fg;
-    s.sigma = strengthFormula(s).value();
+    s.sigma = strengthFormula(f::numbers, s).value();
     return s;
 }
 
@@ -163,8 +164,8 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
     d.a = sizing.a;
     d.b = sizing.b;
     d.lt = sizing.lt;
-    d.df1 = deflectionFormula(d).value();
-    d.dfLim1 = deflectionLimitFormula(d).value();
+    d.df1 = deflectionFormula(f::numbers, d).value();
+    d.dfLim1 = deflectionLimitFormula(f::numbers, d).value();
     return d;
 }
 
@@ -173,13 +174,14 @@ FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& siz
                               const FinDeflection2021& deflection) {
     using f::working;
     return {
-        input.isLaminatedFin ? working({"l", "t"}, "JGJ102-2003 7.3.6",
-                                       laminatedThicknessFormula(input.finT1, input.finT2))
-                             : working({"l", "t"}, "JGJ102-2003 7.3.1", f::given({}, sizing.lt)),
-        working({"h", "r,req"}, "JGJ102-2003 7.3.2", requiredDepthFormula(sizing)),
-        working({"σ"}, "JGJ102-2003 7.3.2", strengthFormula(strength)),
-        working({"d", "f1"}, "JGJ102-2003 7.3.3", deflectionFormula(deflection)),
-        working({"d", "f,lim1"}, "JGJ102-2003 7.3.4", deflectionLimitFormula(deflection)),
+        input.isLaminatedFin
+            ? working({"l", "t"}, "JGJ102-2003 7.3.6",
+                      laminatedThicknessFormula(f::terms, input.finT1, input.finT2))
+            : working({"l", "t"}, "JGJ102-2003 7.3.1", f::terms.given({}, sizing.lt)),
+        working({"h", "r,req"}, "JGJ102-2003 7.3.2", requiredDepthFormula(f::terms, sizing)),
+        working({"σ"}, "JGJ102-2003 7.3.2", strengthFormula(f::terms, strength)),
+        working({"d", "f1"}, "JGJ102-2003 7.3.3", deflectionFormula(f::terms, deflection)),
+        working({"d", "f,lim1"}, "JGJ102-2003 7.3.4", deflectionLimitFormula(f::terms, deflection)),
     };
 }
 

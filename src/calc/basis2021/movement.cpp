@@ -11,25 +11,25 @@ namespace {
 namespace f = formula;
 
 // b in m, 1000b in mm. α is written out in figures: its exact form would be 1E-05.
-auto lengtheningFormula(double b) {
-    return f::named({"α"}, f::number(glassExpansion2021), Digits::worked) *
-           f::constant({"Δ", "t"}, yearlyTemperatureRange2021) * f::number(1000) *
-           f::given({"b"}, b);
+auto lengtheningFormula(auto build, double b) {
+    return build.named({"α"}, build.number(glassExpansion2021), Digits::worked) *
+           build.constant({"Δ", "t"}, yearlyTemperatureRange2021) * build.number(1000) *
+           build.given({"b"}, b);
 }
 
 // θ = 1/n, taken 3θ in seismic design.
-auto driftFormula(const Movement2021& m) {
-    return f::number(m.driftMultiple) / f::given({"n"}, m.n.value_or(0));
+auto driftFormula(auto build, const Movement2021& m) {
+    return build.number(m.driftMultiple) / build.given({"n"}, m.n.value_or(0));
 }
 
-auto inPlaneFormula(const Movement2021& m) {
-    return f::worked({"γ"}, m.gamma) * f::number(1000) * f::given({"b"}, m.b);
+auto inPlaneFormula(auto build, const Movement2021& m) {
+    return build.worked({"γ"}, m.gamma) * build.number(1000) * build.given({"b"}, m.b);
 }
 
 } // namespace
 
 double thermalLengthening2021(double b) {
-    return lengtheningFormula(b).value();
+    return lengtheningFormula(f::numbers, b).value();
 }
 
 Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& c, bool seismic) {
@@ -38,8 +38,8 @@ Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& 
     m.driftMultiple = seismic ? seismicDriftMultiple2021 : 1;
     m.b = input.b;
     if (m.n) {
-        m.gamma = driftFormula(m).value();
-        m.inPlane = inPlaneFormula(m).value();
+        m.gamma = driftFormula(f::numbers, m).value();
+        m.inPlane = inPlaneFormula(f::numbers, m).value();
     }
     m.deltaT = thermalLengthening2021(input.b);
     return m;
@@ -47,9 +47,9 @@ Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& 
 
 MovementWorking2021 movementWorking2021(const Movement2021& m) {
     using f::working;
-    return {working({"γ"}, "JGJ102-2003 4.2.6", driftFormula(m)),
-            working({"Δ"}, "JGJ102-2003 4.2.6", inPlaneFormula(m)),
-            working({"Δ", "T"}, "JGJ102-2003 5.2.10", lengtheningFormula(m.b))};
+    return {working({"γ"}, "JGJ102-2003 4.2.6", driftFormula(f::terms, m)),
+            working({"Δ"}, "JGJ102-2003 4.2.6", inPlaneFormula(f::terms, m)),
+            working({"Δ", "T"}, "JGJ102-2003 5.2.10", lengtheningFormula(f::terms, m.b))};
 }
 
 std::optional<std::string_view> Movement2021::outOfRange() const {

@@ -9,10 +9,10 @@ namespace {
 namespace f = formula;
 namespace rules = panel_rules;
 
-auto stressFormula(double q, double a, double eta, double t, const PaneSymbols2021& s) {
-    return rules::bendingStressFormula(rules::perSquareMillimetre({"q", s.pane}, q),
-                                       rules::spanFormula(a), f::worked({"η", s.pane}, eta),
-                                       f::given({"t", s.pane}, t));
+auto stressFormula(auto build, double q, double a, double eta, double t, const PaneSymbols2021& s) {
+    return rules::bendingStressFormula(
+        build, rules::perSquareMillimetre(build, {"q", s.pane}, q), rules::spanFormula(build, a),
+        build.worked({"η", s.pane}, eta), build.given({"t", s.pane}, t));
 }
 
 } // namespace
@@ -25,7 +25,7 @@ PaneSymbols2021 paneSymbols2021(std::size_t paneCount, std::size_t pane) {
 }
 
 double paneStress2021(double q, double a, double eta, double thickness) {
-    return stressFormula(q, a, eta, thickness, {}).value();
+    return stressFormula(f::numbers, q, a, eta, thickness, {}).value();
 }
 
 PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
@@ -35,7 +35,7 @@ PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
                               Digits::given),
         reductionWorking({"η", s.pane}, {"θ", s.pane}, p.theta),
         f::working({"σ", s.pane}, "JGJ102-2003 6.1.2-1, 7.2.2",
-                   stressFormula(p.q, a, p.eta, p.t, s)),
+                   stressFormula(f::terms, p.q, a, p.eta, p.t, s)),
     };
 }
 

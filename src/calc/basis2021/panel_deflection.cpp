@@ -12,19 +12,20 @@ namespace {
 namespace f = formula;
 namespace rules = panel_rules;
 
-auto rigidityOf(double te) {
-    return rules::rigidityFormula(f::worked({"t", "e"}, te));
+auto rigidityOf(auto build, double te) {
+    return rules::rigidityFormula(build, build.worked({"t", "e"}, te));
 }
 
-auto deflectionFormula(const PanelDeflection2021& d) {
-    return f::constant({"μ"}, d.mu) * rules::perSquareMillimetre({"w", "k"}, d.Wk) *
-           f::power<4>(rules::spanFormula(d.a)) * f::worked({"η"}, d.eta) / f::worked({"D"}, d.D);
+auto deflectionFormula(auto build, const PanelDeflection2021& d) {
+    return build.constant({"μ"}, d.mu) * rules::perSquareMillimetre(build, {"w", "k"}, d.Wk) *
+           f::power<4>(rules::spanFormula(build, d.a)) * build.worked({"η"}, d.eta) /
+           build.worked({"D"}, d.D);
 }
 
 } // namespace
 
 double flexuralRigidity2021(double te) {
-    return rigidityOf(te).value();
+    return rigidityOf(f::numbers, te).value();
 }
 
 PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
@@ -38,7 +39,7 @@ PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk) {
     d.D = flexuralRigidity2021(d.te);
     d.theta = panelTheta2021(Wk, input.a, d.te);
     d.eta = reductionFactor(d.theta);
-    d.df = deflectionFormula(d).value();
+    d.df = deflectionFormula(f::numbers, d).value();
     d.dfLim = panelDeflectionLimit(input.a);
     return d;
 }
@@ -49,13 +50,13 @@ DeflectionWorking2021 deflectionWorking2021(const PanelDeflection2021& d) {
     bool twoPanes = d.t2 > 0;
     return {
         twoPanes ? working(te, d.laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                           rules::equivalentThicknessFormula(d.t1, d.t2, d.laminated))
+                           rules::equivalentThicknessFormula(f::terms, d.t1, d.t2, d.laminated))
                  : working(te, "JGJ102-2003 6.1.3", f::worked({}, d.te)),
-        working({"D"}, "JGJ102-2003 6.1.3-1", rigidityOf(d.te)),
+        working({"D"}, "JGJ102-2003 6.1.3-1", rigidityOf(f::terms, d.te)),
         panelThetaWorking2021({"θ"}, {"w", "k"}, d.Wk, d.a, te, d.te, Digits::worked),
         reductionWorking({"η"}, {"θ"}, d.theta),
-        working({"d", "f"}, "JGJ102-2003 6.1.3-2, 7.2.2", deflectionFormula(d)),
-        working({"d", "f,lim"}, "JGJ102-2003 7.2.3", rules::deflectionLimitFormula(d.a)),
+        working({"d", "f"}, "JGJ102-2003 6.1.3-2, 7.2.2", deflectionFormula(f::terms, d)),
+        working({"d", "f,lim"}, "JGJ102-2003 7.2.3", rules::deflectionLimitFormula(f::terms, d.a)),
     };
 }
 

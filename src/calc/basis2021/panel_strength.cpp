@@ -13,25 +13,26 @@ namespace {
 
 namespace f = formula;
 
-auto shareFormula(std::size_t pane, double t1, double t2) {
-    auto thickness = [](Symbol t, double value) { return f::power<3>(f::given(t, value)); };
+auto shareFormula(auto build, std::size_t pane, double t1, double t2) {
+    auto thickness = [&](Symbol t, double value) { return f::power<3>(build.given(t, value)); };
     return thickness({"t", pane == 0 ? "1" : "2"}, pane == 0 ? t1 : t2) /
            (thickness({"t", "1"}, t1) + thickness({"t", "2"}, t2));
 }
 
 // The outer pane of insulating glass takes the wind directly, 1.1 times its share.
-auto outerWindFormula(double r1, double wk) {
-    return f::constant({}, outerPaneShare) * f::worked({"r", "1"}, r1) * f::worked({"w", "k"}, wk);
+auto outerWindFormula(auto build, double r1, double wk) {
+    return build.constant({}, outerPaneShare) * build.worked({"r", "1"}, r1) *
+           build.worked({"w", "k"}, wk);
 }
 
-auto sharedFormula(const PaneSymbols2021& s, double r, Symbol load, double value) {
-    return f::worked({"r", s.pane}, r) * f::worked(load, value);
+auto sharedFormula(auto build, const PaneSymbols2021& s, double r, Symbol load, double value) {
+    return build.worked({"r", s.pane}, r) * build.worked(load, value);
 }
 
 // Each pane of insulating glass carries the earthquake of its own weight.
-auto ownSeismicFormula(const PaneSymbols2021& s, double alphaMax, double t) {
-    return f::constant({"β", "E"}, betaE) * f::worked({"α", "max"}, alphaMax) *
-           f::number(glassUnitWeight) * f::given({"t", s.pane}, t) / f::number(1000);
+auto ownSeismicFormula(auto build, const PaneSymbols2021& s, double alphaMax, double t) {
+    return build.constant({"β", "E"}, betaE) * build.worked({"α", "max"}, alphaMax) *
+           build.number(glassUnitWeight) * build.given({"t", s.pane}, t) / build.number(1000);
 }
 
 } // namespace
@@ -63,20 +64,20 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
         return s;
     }
     // Both builds part the load between the panes by their stiffness.
-    double r1 = shareFormula(0, input.t1, input.t2).value();
-    double r2 = shareFormula(1, input.t1, input.t2).value();
+    double r1 = shareFormula(f::numbers, 0, input.t1, input.t2).value();
+    double r2 = shareFormula(f::numbers, 1, input.t1, input.t2).value();
     PaneSymbols2021 p1 = paneSymbols2021(2, 0);
     PaneSymbols2021 p2 = paneSymbols2021(2, 1);
     if (s.build == PanelBuild::laminated) {
-        loaded(0, input.t1, sharedFormula(p1, r1, {"w", "k"}, wk).value(),
-               sharedFormula(p1, r1, {"q", "Ek"}, qEk).value());
-        loaded(1, input.t2, sharedFormula(p2, r2, {"w", "k"}, wk).value(),
-               sharedFormula(p2, r2, {"q", "Ek"}, qEk).value());
+        loaded(0, input.t1, sharedFormula(f::numbers, p1, r1, {"w", "k"}, wk).value(),
+               sharedFormula(f::numbers, p1, r1, {"q", "Ek"}, qEk).value());
+        loaded(1, input.t2, sharedFormula(f::numbers, p2, r2, {"w", "k"}, wk).value(),
+               sharedFormula(f::numbers, p2, r2, {"q", "Ek"}, qEk).value());
     } else {
-        loaded(0, input.t1, outerWindFormula(r1, wk).value(),
-               ownSeismicFormula(p1, seismic.alphaMax, input.t1).value());
-        loaded(1, input.t2, sharedFormula(p2, r2, {"w", "k"}, wk).value(),
-               ownSeismicFormula(p2, seismic.alphaMax, input.t2).value());
+        loaded(0, input.t1, outerWindFormula(f::numbers, r1, wk).value(),
+               ownSeismicFormula(f::numbers, p1, seismic.alphaMax, input.t1).value());
+        loaded(1, input.t2, sharedFormula(f::numbers, p2, r2, {"w", "k"}, wk).value(),
+               ownSeismicFormula(f::numbers, p2, seismic.alphaMax, input.t2).value());
     }
     s.panes[0].share = r1;
     s.panes[1].share = r2;
@@ -93,17 +94,20 @@ PaneWorking2021 paneWorking2021(const PanelStrength2021& s, std::size_t i) {
         std::string_view clause = panelBuildClause(s.build);
         double t1 = s.panes[0].t;
         double t2 = s.panes[1].t;
-        w.share = working({"r", names.pane}, clause, shareFormula(i, t1, t2));
+        w.share = working({"r", names.pane}, clause, shareFormula(f::terms, i, t1, t2));
         Symbol wk{"w", names.k};
         Symbol qEk{"q", names.Ek};
         if (s.build == PanelBuild::laminated) {
-            w.wk = working(wk, clause, sharedFormula(names, pane.share, {"w", "k"}, s.wk));
-            w.qEk = working(qEk, clause, sharedFormula(names, pane.share, {"q", "Ek"}, s.qEk));
+            w.wk =
+                working(wk, clause, sharedFormula(f::terms, names, pane.share, {"w", "k"}, s.wk));
+            w.qEk = working(qEk, clause,
+                            sharedFormula(f::terms, names, pane.share, {"q", "Ek"}, s.qEk));
         } else {
-            w.wk = i == 0 ? working(wk, clause, outerWindFormula(pane.share, s.wk))
-                          : working(wk, clause, sharedFormula(names, pane.share, {"w", "k"}, s.wk));
+            w.wk = i == 0 ? working(wk, clause, outerWindFormula(f::terms, pane.share, s.wk))
+                          : working(wk, clause,
+                                    sharedFormula(f::terms, names, pane.share, {"w", "k"}, s.wk));
             w.qEk = working(qEk, "JGJ102-2003 5.3.4, 6.1.5",
-                            ownSeismicFormula(names, s.alphaMax, pane.t));
+                            ownSeismicFormula(f::terms, names, s.alphaMax, pane.t));
         }
     }
     w.load = combinedLoadWorking2021(s.combined[i].governing, s.gamma0, pane.wk, pane.qEk, names,

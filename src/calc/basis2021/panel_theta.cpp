@@ -7,21 +7,23 @@ namespace {
 
 namespace rules = panel_rules;
 
-auto thetaOf(Symbol load, double qk, double a, Symbol t, double thickness, Digits digits) {
-    return rules::thetaFormula(rules::perSquareMillimetre(load, qk), rules::spanFormula(a),
-                               formula::Named<formula::Value>{{}, t, {{}, thickness}, digits});
+auto thetaOf(auto build, Symbol load, double qk, double a, Symbol t, double thickness,
+             Digits digits) {
+    return rules::thetaFormula(build, rules::perSquareMillimetre(build, load, qk),
+                               rules::spanFormula(build, a),
+                               build.named(t, build.number(thickness), digits));
 }
 
 } // namespace
 
 double panelTheta2021(double qk, double a, double thickness) {
-    return thetaOf({"q", "k"}, qk, a, {"t"}, thickness, Digits::given).value();
+    return thetaOf(formula::numbers, {"q", "k"}, qk, a, {"t"}, thickness, Digits::given).value();
 }
 
 Working panelThetaWorking2021(Symbol theta, Symbol load, double qk, double a, Symbol t,
                               double thickness, Digits digits) {
     return formula::working(theta, "JGJ102-2003 6.1.2-3",
-                            thetaOf(load, qk, a, t, thickness, digits));
+                            thetaOf(formula::terms, load, qk, a, t, thickness, digits));
 }
 
 } // namespace glassfin

@@ -20,11 +20,11 @@ namespace {
 namespace f = formula;
 
 // `tanAlpha` and `z` already held to their caps.
-auto crestFormula(auto b, double kappa, double tanAlpha, double z, double H) {
-    return f::power<2>(
-        b.number(1) +
-        b.constant({"κ"}, kappa) * b.given({"tanα"}, tanAlpha) *
-            (b.number(1) - b.given({"z"}, z) / (b.number(hillReach2021) * b.given({"H"}, H))));
+auto crestFormula(auto build, double kappa, double tanAlpha, double z, double H) {
+    return f::power<2>(build.number(1) +
+                       build.constant({"κ"}, kappa) * build.given({"tanα"}, tanAlpha) *
+                           (build.number(1) - build.given({"z"}, z) / (build.number(hillReach2021) *
+                                                                       build.given({"H"}, H))));
 }
 
 } // namespace

@@ -14,18 +14,18 @@ namespace {
 
 namespace f = formula;
 
-auto edgeFormula(const SealantGeometry2021& g) {
-    return f::named({"h", "g"}, f::number(1000) * f::given({}, g.edge), Digits::given);
+auto edgeFormula(auto build, const SealantGeometry2021& g) {
+    return build.named({"h", "g"}, build.number(1000) * build.given({}, g.edge), Digits::given);
 }
 
 // θ hg with θ = 1/n.
-auto movementFormula(const SealantGeometry2021& g) {
-    return edgeFormula(g) / f::given({"n"}, g.n.value_or(0));
+auto movementFormula(auto build, const SealantGeometry2021& g) {
+    return edgeFormula(build, g) / build.given({"n"}, g.n.value_or(0));
 }
 
-auto requiredThicknessFormula(const SealantGeometry2021& g) {
-    auto delta = f::given({"δ"}, g.delta);
-    return f::worked({"u", "s"}, g.us) / f::sqrt(delta * (f::number(2) + delta));
+auto requiredThicknessFormula(auto build, const SealantGeometry2021& g) {
+    auto delta = build.given({"δ"}, g.delta);
+    return build.worked({"u", "s"}, g.us) / f::sqrt(delta * (build.number(2) + delta));
 }
 
 } // namespace
@@ -45,17 +45,17 @@ SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignCo
     g.n = c.driftLimit;
     g.spanEdge = c.movementEdge == MovementEdge::span;
     g.edge = g.spanEdge ? input.a : input.b;
-    g.hg = edgeFormula(g).value();
+    g.hg = edgeFormula(f::numbers, g).value();
     if (g.n) {
-        g.us = movementFormula(g).value();
-        g.tsRequired = requiredThicknessFormula(g).value();
+        g.us = movementFormula(f::numbers, g).value();
+        g.tsRequired = requiredThicknessFormula(f::numbers, g).value();
     }
     return g;
 }
 
 SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& g) {
-    return {f::working({"u", "s"}, "JGJ102-2003 5.6.5", movementFormula(g)),
-            f::working({"t", "s,req"}, "JGJ102-2003 5.6.5", requiredThicknessFormula(g))};
+    return {f::working({"u", "s"}, "JGJ102-2003 5.6.5", movementFormula(f::terms, g)),
+            f::working({"t", "s,req"}, "JGJ102-2003 5.6.5", requiredThicknessFormula(f::terms, g))};
 }
 
 std::optional<std::string_view> SealantGeometry2021::outOfRange() const {

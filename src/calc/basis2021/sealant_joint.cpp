@@ -12,19 +12,19 @@ namespace {
 namespace f = formula;
 
 // The load along the fin, N/mm: q in kN/m² is q/1000 N/mm², a in m is 1000a mm.
-auto lineLoad(const SealantJoint2021& s) {
-    return f::named({"q"}, f::worked({}, s.q) / f::number(1000)) *
-           f::named({"a"}, f::number(1000) * f::given({}, s.a), Digits::given);
+auto lineLoad(auto build, const SealantJoint2021& s) {
+    return build.named({"q"}, build.worked({}, s.q) / build.number(1000)) *
+           build.named({"a"}, build.number(1000) * build.given({}, s.a), Digits::given);
 }
 
 // Two joints on the panel glass, each of its thickness.
-auto flushFormula(const SealantJoint2021& s) {
-    return lineLoad(s) / (f::number(2) * f::given({"t", "j"}, s.tj));
+auto flushFormula(auto build, const SealantJoint2021& s) {
+    return lineLoad(build, s) / (build.number(2) * build.given({"t", "j"}, s.tj));
 }
 
 // One joint, the fin's thickness wide.
-auto fixedFormula(const SealantJoint2021& s) {
-    return lineLoad(s) / f::given({"l", "t"}, s.tj);
+auto fixedFormula(auto build, const SealantJoint2021& s) {
+    return lineLoad(build, s) / build.given({"l", "t"}, s.tj);
 }
 
 } // namespace
@@ -42,17 +42,17 @@ SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optio
     s.a = input.a;
     if (s.flush) {
         s.tj = width.value_or(panelJointThickness2021(input));
-        s.f = flushFormula(s).value();
+        s.f = flushFormula(f::numbers, s).value();
     } else {
         s.tj = width.value_or(input.lt);
-        s.f = fixedFormula(s).value();
+        s.f = fixedFormula(f::numbers, s).value();
     }
     return s;
 }
 
 Working sealantStressWorking2021(const SealantJoint2021& s) {
-    return s.flush ? f::working({"f"}, "JGJ102-2003 7.4.2-1", flushFormula(s))
-                   : f::working({"f"}, "JGJ102-2003 7.4.2-2", fixedFormula(s));
+    return s.flush ? f::working({"f"}, "JGJ102-2003 7.4.2-1", flushFormula(f::terms, s))
+                   : f::working({"f"}, "JGJ102-2003 7.4.2-2", fixedFormula(f::terms, s));
 }
 
 std::optional<std::string_view> SealantJoint2021::outOfRange() const {

@@ -14,27 +14,27 @@ namespace {
 
 namespace f = formula;
 
-auto glassWeightFormula(auto b, double t) {
-    return b.constant({}, glassUnitWeight) * b.given({"t"}, t);
+auto glassWeightFormula(auto build, double t) {
+    return build.constant({}, glassUnitWeight) * build.given({"t"}, t);
 }
 
-auto seismicFormula(auto b, double alphaMax, double GAK) {
-    return b.constant({"β", "E"}, betaE) * b.worked({"α", "max"}, alphaMax) *
-           b.worked({"G", "k", "/A"}, GAK) / b.number(1000);
+auto seismicFormula(auto build, double alphaMax, double GAK) {
+    return build.constant({"β", "E"}, betaE) * build.worked({"α", "max"}, alphaMax) *
+           build.worked({"G", "k", "/A"}, GAK) / build.number(1000);
 }
 
-auto seismicDesignFormula(auto b, double qEAk) {
-    return b.constant({"γ", "Eh"}, seismicPartialFactor2021) * b.worked({"q", "Ek"}, qEAk);
+auto seismicDesignFormula(auto build, double qEAk) {
+    return build.constant({"γ", "Eh"}, seismicPartialFactor2021) * build.worked({"q", "Ek"}, qEAk);
 }
 
-auto standardCombinationFormula(auto b, double wk, double qEk) {
-    return b.constant({"ψ", "w"}, windCombinationFactor2021) * b.worked({"w", "k"}, wk) +
-           b.constant({"ψ", "E"}, seismicCombinationFactor) * b.worked({"q", "Ek"}, qEk);
+auto standardCombinationFormula(auto build, double wk, double qEk) {
+    return build.constant({"ψ", "w"}, windCombinationFactor2021) * build.worked({"w", "k"}, wk) +
+           build.constant({"ψ", "E"}, seismicCombinationFactor) * build.worked({"q", "Ek"}, qEk);
 }
 
-auto designCombinationFormula(auto b, double W, double qEA) {
-    return b.constant({"ψ", "w"}, windCombinationFactor2021) * b.worked({"w"}, W) +
-           b.constant({"ψ", "E"}, seismicCombinationFactor) * b.worked({"q", "E"}, qEA);
+auto designCombinationFormula(auto build, double W, double qEA) {
+    return build.constant({"ψ", "w"}, windCombinationFactor2021) * build.worked({"w"}, W) +
+           build.constant({"ψ", "E"}, seismicCombinationFactor) * build.worked({"q", "E"}, qEA);
 }
 
 } // namespace

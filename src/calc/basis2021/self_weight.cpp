@@ -15,95 +15,99 @@ namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto unitWeight() {
-    return f::constant({"γ", "g"}, glassUnitWeight);
+auto unitWeight(auto build) {
+    return build.constant({"γ", "g"}, glassUnitWeight);
 }
 
 // kN/m² of the panel's glass, t in mm.
-auto panelAreaWeightFormula(double t) {
-    return unitWeight() * f::given({"t"}, t) / f::number(1000);
+auto panelAreaWeightFormula(auto build, double t) {
+    return unitWeight(build) * build.given({"t"}, t) / build.number(1000);
 }
 
-auto panelWeightFormula(double t, double a, double b) {
-    return f::named({"g", "panel"}, panelAreaWeightFormula(t)) * f::given({"a"}, a) *
-           f::given({"b"}, b);
+auto panelWeightFormula(auto build, double t, double a, double b) {
+    return build.named({"g", "panel"}, panelAreaWeightFormula(build, t)) * build.given({"a"}, a) *
+           build.given({"b"}, b);
 }
 
 // Divided by 10⁶ once, at the end, that the formula reads as it is computed.
-auto finWeightFormula(double lt, double Lbxz, double b) {
-    return unitWeight() * f::given({"l", "t"}, lt) * f::given({"h", "r"}, Lbxz) *
-           f::given({"b"}, b) / f::number(1e6);
+auto finWeightFormula(auto build, double lt, double Lbxz, double b) {
+    return unitWeight(build) * build.given({"l", "t"}, lt) * build.given({"h", "r"}, Lbxz) *
+           build.given({"b"}, b) / build.number(1e6);
 }
 
-auto panelGk(const SelfWeight2021& s) {
-    return f::worked({"G", "k,panel"}, s.GkPanel);
+auto panelGk(auto build, const SelfWeight2021& s) {
+    return build.worked({"G", "k,panel"}, s.GkPanel);
 }
-auto finGk(const SelfWeight2021& s) {
-    return f::worked({"G", "k,fin"}, s.GkFin);
+auto finGk(auto build, const SelfWeight2021& s) {
+    return build.worked({"G", "k,fin"}, s.GkFin);
 }
-auto blades(const SelfWeight2021& s) {
-    return f::constant({"n", "f"}, s.finCount);
+auto blades(auto build, const SelfWeight2021& s) {
+    return build.constant({"n", "f"}, s.finCount);
 }
-auto designFactors(const SelfWeight2021& s) {
-    return f::constant({"γ", "0"}, s.gamma0) * f::constant({"γ", "G"}, weightPartialFactor2021);
-}
-
-auto panelDesignFormula(const SelfWeight2021& s) {
-    return designFactors(s) * panelGk(s);
-}
-auto finDesignFormula(const SelfWeight2021& s) {
-    return designFactors(s) * finGk(s);
+auto designFactors(auto build, const SelfWeight2021& s) {
+    return build.constant({"γ", "0"}, s.gamma0) *
+           build.constant({"γ", "G"}, weightPartialFactor2021);
 }
 
-auto panelClampFormula(const SelfWeight2021& s) {
-    return panelDesignFormula(s) / f::given({"n"}, s.clampsPerPanel);
+auto panelDesignFormula(auto build, const SelfWeight2021& s) {
+    return designFactors(build, s) * panelGk(build, s);
 }
-auto finClampFormula(const SelfWeight2021& s) {
-    return finDesignFormula(s) / f::given({"n", "fin"}, s.clampsPerFin);
+auto finDesignFormula(auto build, const SelfWeight2021& s) {
+    return designFactors(build, s) * finGk(build, s);
+}
+
+auto panelClampFormula(auto build, const SelfWeight2021& s) {
+    return panelDesignFormula(build, s) / build.given({"n"}, s.clampsPerPanel);
+}
+auto finClampFormula(auto build, const SelfWeight2021& s) {
+    return finDesignFormula(build, s) / build.given({"n", "fin"}, s.clampsPerFin);
 }
 
 // The panel and the fins at one joint.
-auto weightFormula(const SelfWeight2021& s) {
-    return panelGk(s) + blades(s) * finGk(s);
+auto weightFormula(auto build, const SelfWeight2021& s) {
+    return panelGk(build, s) + blades(build, s) * finGk(build, s);
 }
 
-auto beamLoadFormula(const SelfWeight2021& s) {
-    return weightFormula(s) / f::given({"a"}, s.a);
+auto beamLoadFormula(auto build, const SelfWeight2021& s) {
+    return weightFormula(build, s) / build.given({"a"}, s.a);
 }
-auto beamDesignFormula(const SelfWeight2021& s) {
-    return f::constant({"γ", "G"}, weightPartialFactor2021) * f::worked({"g", "k"}, s.gk);
-}
-
-auto endReactionFormula(const SelfWeight2021& s) {
-    return f::worked({"W", "d"}, s.Wd) * f::given({"b"}, s.b) / (f::number(2) * blades(s));
+auto beamDesignFormula(auto build, const SelfWeight2021& s) {
+    return build.constant({"γ", "G"}, weightPartialFactor2021) * build.worked({"g", "k"}, s.gk);
 }
 
-auto inPlaneSeismicFormula(const SelfWeight2021& s) {
-    return f::constant({"β", "E"}, betaE) * f::constant({"α", "max"}, s.alphaMax) *
-           weightFormula(s);
-}
-auto inPlaneSeismicDesignFormula(const SelfWeight2021& s) {
-    return f::constant({"γ", "Eh"}, supportSeismicFactor2021) * f::worked({"P", "Ek"}, s.PEk);
+auto endReactionFormula(auto build, const SelfWeight2021& s) {
+    return build.worked({"W", "d"}, s.Wd) * build.given({"b"}, s.b) /
+           (build.number(2) * blades(build, s));
 }
 
-auto weightStressFormula(const SelfWeight2021& s) {
-    return designFactors(s) * unitWeight() * f::given({"b"}, s.b) / f::number(1000);
+auto inPlaneSeismicFormula(auto build, const SelfWeight2021& s) {
+    return build.constant({"β", "E"}, betaE) * build.constant({"α", "max"}, s.alphaMax) *
+           weightFormula(build, s);
+}
+auto inPlaneSeismicDesignFormula(auto build, const SelfWeight2021& s) {
+    return build.constant({"γ", "Eh"}, supportSeismicFactor2021) * build.worked({"P", "Ek"}, s.PEk);
+}
+
+auto weightStressFormula(auto build, const SelfWeight2021& s) {
+    return designFactors(build, s) * unitWeight(build) * build.given({"b"}, s.b) /
+           build.number(1000);
 }
 
 // Gd,panel in N over the bond, c joints w wide along the height in mm.
-auto permanentStressFormula(const SelfWeight2021& s) {
-    return panelDesignFormula(s) * f::number(1000) /
-           (f::number(s.joints) * f::given({"w"}, s.w) * f::number(1000) * f::given({"b"}, s.b));
+auto permanentStressFormula(auto build, const SelfWeight2021& s) {
+    return panelDesignFormula(build, s) * build.number(1000) /
+           (build.number(s.joints) * build.given({"w"}, s.w) * build.number(1000) *
+            build.given({"b"}, s.b));
 }
 
 } // namespace
 
 double panelWeight2021(double t, double a, double b) {
-    return panelWeightFormula(t, a, b).value();
+    return panelWeightFormula(f::numbers, t, a, b).value();
 }
 
 double finWeight2021(double lt, double Lbxz, double b) {
-    return finWeightFormula(lt, Lbxz, b).value();
+    return finWeightFormula(f::numbers, lt, Lbxz, b).value();
 }
 
 SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions2021& conditions,
@@ -121,23 +125,23 @@ SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions20
     s.w = w;
     s.GkPanel = panelWeight2021(input.t, input.a, input.b);
     s.GkFin = finWeight2021(input.lt, Lbxz, input.b);
-    s.GdPanel = panelDesignFormula(s).value();
-    s.GdFin = finDesignFormula(s).value();
+    s.GdPanel = panelDesignFormula(f::numbers, s).value();
+    s.GdFin = finDesignFormula(f::numbers, s).value();
     s.clampsPerPanel = conditions.clampsPerPanel;
     s.clampsPerFin = conditions.clampsPerFin;
-    s.NdPanel = panelClampFormula(s).value();
-    s.NdFin = finClampFormula(s).value();
-    s.gk = beamLoadFormula(s).value();
-    s.gkDesign = beamDesignFormula(s).value();
-    s.endReaction = endReactionFormula(s).value();
-    s.PEk = inPlaneSeismicFormula(s).value();
-    s.PEkDesign = inPlaneSeismicDesignFormula(s).value();
-    s.sigmaWeight = weightStressFormula(s).value();
+    s.NdPanel = panelClampFormula(f::numbers, s).value();
+    s.NdFin = finClampFormula(f::numbers, s).value();
+    s.gk = beamLoadFormula(f::numbers, s).value();
+    s.gkDesign = beamDesignFormula(f::numbers, s).value();
+    s.endReaction = endReactionFormula(f::numbers, s).value();
+    s.PEk = inPlaneSeismicFormula(f::numbers, s).value();
+    s.PEkDesign = inPlaneSeismicDesignFormula(f::numbers, s).value();
+    s.sigmaWeight = weightStressFormula(f::numbers, s).value();
     s.onJoint = conditions.selfWeightPath == SelfWeightPath::joint;
     // A flush joint has a joint of its own on each vertical edge; a fixed one half the fin.
     s.joints = input.finStyle == kinds::flushStyle ? 2 : 1;
     s.bondArea = s.joints * w * 1000 * input.b;
-    s.tauG = permanentStressFormula(s).value();
+    s.tauG = permanentStressFormula(f::numbers, s).value();
     return s;
 }
 
@@ -148,18 +152,18 @@ SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
     constexpr std::string_view supportClause = "JGJ102-2003 7.1.3";
     constexpr std::string_view seismicClause = "JGJ102-2003 5.3.5, 5.3.6";
     return {
-        working({"g", "panel"}, weightClause, panelAreaWeightFormula(s.t)),
-        working({"G", "k,panel"}, weightClause, panelWeightFormula(s.t, s.a, s.b)),
-        working({"G", "k,fin"}, weightClause, finWeightFormula(s.lt, s.Lbxz, s.b)),
-        working({"N", "d,panel"}, clampClause, panelClampFormula(s)),
-        working({"N", "d,fin"}, clampClause, finClampFormula(s)),
-        working({"g", "k"}, supportClause, beamLoadFormula(s)),
-        working({"g", "d"}, supportClause, beamDesignFormula(s)),
-        working({"R"}, supportClause, endReactionFormula(s)),
-        working({"P", "Ek"}, seismicClause, inPlaneSeismicFormula(s)),
-        working({"P", "E"}, seismicClause, inPlaneSeismicDesignFormula(s)),
-        working({"σ", "G"}, "JGJ102-2003 5.4.2-2", weightStressFormula(s)),
-        working({"τ", "G"}, "JGJ102-2003 5.6.2", permanentStressFormula(s)),
+        working({"g", "panel"}, weightClause, panelAreaWeightFormula(f::terms, s.t)),
+        working({"G", "k,panel"}, weightClause, panelWeightFormula(f::terms, s.t, s.a, s.b)),
+        working({"G", "k,fin"}, weightClause, finWeightFormula(f::terms, s.lt, s.Lbxz, s.b)),
+        working({"N", "d,panel"}, clampClause, panelClampFormula(f::terms, s)),
+        working({"N", "d,fin"}, clampClause, finClampFormula(f::terms, s)),
+        working({"g", "k"}, supportClause, beamLoadFormula(f::terms, s)),
+        working({"g", "d"}, supportClause, beamDesignFormula(f::terms, s)),
+        working({"R"}, supportClause, endReactionFormula(f::terms, s)),
+        working({"P", "Ek"}, seismicClause, inPlaneSeismicFormula(f::terms, s)),
+        working({"P", "E"}, seismicClause, inPlaneSeismicDesignFormula(f::terms, s)),
+        working({"σ", "G"}, "JGJ102-2003 5.4.2-2", weightStressFormula(f::terms, s)),
+        working({"τ", "G"}, "JGJ102-2003 5.6.2", permanentStressFormula(f::terms, s)),
     };
 }
 

@@ -14,53 +14,55 @@ namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto heightFormula(auto b, double Z, const TerrainProfile2021& p) {
-    return f::min(f::max(b.given({"Z"}, Z), b.constant({"z", "s"}, p.cutOffHeight)),
-                  b.constant({"z", "G"}, p.gradientHeight));
+auto heightFormula(auto build, double Z, const TerrainProfile2021& p) {
+    return f::min(f::max(build.given({"Z"}, Z), build.constant({"z", "s"}, p.cutOffHeight)),
+                  build.constant({"z", "G"}, p.gradientHeight));
 }
 
 // Category B's factor is 1 and is not written.
-auto heightVariationFormula(auto b, double z, const TerrainProfile2021& p) {
-    return f::unlessOne(b.number(p.muZFactor)) *
-           f::pow(b.given({"z"}, z) / b.number(10), b.number(p.muZExponent));
+auto heightVariationFormula(auto build, double z, const TerrainProfile2021& p) {
+    return f::unlessOne(build.number(p.muZFactor)) *
+           f::pow(build.given({"z"}, z) / build.number(10), build.number(p.muZExponent));
 }
 
-auto gustFormula(auto b, double z, const TerrainProfile2021& p) {
-    return b.number(1) + b.number(2) * b.constant({"g"}, peakFactor2021) *
-                             b.constant({"I", "10"}, p.I10) *
-                             f::pow(b.given({"z"}, z) / b.number(10), -b.constant({"α"}, p.alpha));
+auto gustFormula(auto build, double z, const TerrainProfile2021& p) {
+    return build.number(1) +
+           build.number(2) * build.constant({"g"}, peakFactor2021) *
+               build.constant({"I", "10"}, p.I10) *
+               f::pow(build.given({"z"}, z) / build.number(10), -build.constant({"α"}, p.alpha));
 }
 
 // ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.
-auto correctedHeightVariation(auto b, const WindLoad2021& w) {
-    return f::unlessOne(b.worked({"η", "h"}, w.etaH)) * b.worked({"μ", "z"}, w.muZ);
+auto correctedHeightVariation(auto build, const WindLoad2021& w) {
+    return f::unlessOne(build.worked({"η", "h"}, w.etaH)) * build.worked({"μ", "z"}, w.muZ);
 }
 
-auto gustFloorFormula(auto b, const WindLoad2021& w) {
-    return b.number(1) +
-           b.constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(b, w));
+auto gustFloorFormula(auto build, const WindLoad2021& w) {
+    return build.number(1) +
+           build.constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(build, w));
 }
 
-auto gustChoiceFormula(auto b, const WindLoad2021& w) {
-    return f::max(b.worked({"β", "gz1"}, w.betaGzTable), b.worked({"β", "gz,min"}, w.betaGzFloor));
+auto gustChoiceFormula(auto build, const WindLoad2021& w) {
+    return f::max(build.worked({"β", "gz1"}, w.betaGzTable),
+                  build.worked({"β", "gz,min"}, w.betaGzFloor));
 }
 
-auto basicPressureFormula(auto b, double W0) {
-    return f::max(b.given({"W", "0"}, W0), b.constant({}, minimumW0_2021));
+auto basicPressureFormula(auto build, double W0) {
+    return f::max(build.given({"W", "0"}, W0), build.constant({}, minimumW0_2021));
 }
 
-auto windFormula(auto b, const WindLoad2021& w) {
-    return b.worked({"β", "gz"}, w.betaGz) * b.constant({"μ", "sl"}, w.muSl) *
-           correctedHeightVariation(b, w) * f::unlessOne(b.given({"η", "d"}, w.etaD)) *
-           b.given({"w", "0"}, w.w0);
+auto windFormula(auto build, const WindLoad2021& w) {
+    return build.worked({"β", "gz"}, w.betaGz) * build.constant({"μ", "sl"}, w.muSl) *
+           correctedHeightVariation(build, w) * f::unlessOne(build.given({"η", "d"}, w.etaD)) *
+           build.given({"w", "0"}, w.w0);
 }
 
-auto flooredWindFormula(auto b, const WindLoad2021& w) {
-    return f::max(b.worked({"w", "k0"}, w.WkBeforeFloor), b.constant({}, minimumWk));
+auto flooredWindFormula(auto build, const WindLoad2021& w) {
+    return f::max(build.worked({"w", "k0"}, w.WkBeforeFloor), build.constant({}, minimumWk));
 }
 
-auto designWindFormula(auto b, const WindLoad2021& w) {
-    return b.constant({"γ", "w"}, windPartialFactor2021) * b.worked({"w", "k"}, w.Wk);
+auto designWindFormula(auto build, const WindLoad2021& w) {
+    return build.constant({"γ", "w"}, windPartialFactor2021) * build.worked({"w", "k"}, w.Wk);
 }
 
 } // namespace

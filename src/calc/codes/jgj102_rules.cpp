@@ -4,7 +4,7 @@
 
 namespace glassfin {
 double panelDeflectionLimit(double a) {
-    return panel_rules::deflectionLimitFormula(a).value();
+    return panel_rules::deflectionLimitFormula(formula::numbers, a).value();
 }
 
 } // namespace glassfin

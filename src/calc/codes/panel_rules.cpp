@@ -1,5 +1,7 @@
 #include "calc/codes/panel_rules.h"
 
+#include "calc/codes/clauses.h"
+
 #include <array>
 
 namespace glassfin {
@@ -24,7 +26,7 @@ constexpr std::array<EtaRow, 14> etaTable{{
     {400, 0.50},
 }};
 
-constexpr std::string_view etaClause = "JGJ102-2003 表6.1.2-2";
+constexpr std::string_view etaClause = clause(ClauseId::jgj102_6_1_2_2);
 
 } // namespace
 
@@ -44,7 +46,7 @@ std::optional<EtaInterval> etaInterval(double theta) {
 } // namespace panel_rules
 
 double equivalentThickness(double t1, double t2, bool laminated) {
-    return panel_rules::equivalentThicknessFormula(t1, t2, laminated).value();
+    return panel_rules::equivalentThicknessFormula(formula::numbers, t1, t2, laminated).value();
 }
 
 double reductionFactor(double theta) {
@@ -52,15 +54,16 @@ double reductionFactor(double theta) {
         return 1.0;
     }
     if (auto rows = panel_rules::etaInterval(theta)) {
-        return panel_rules::interpolatedEtaFormula({"θ"}, theta, *rows).value();
+        return panel_rules::interpolatedEtaFormula(formula::numbers, {"θ"}, theta, *rows).value();
     }
     return 0.50; // from θ = 400, and for a θ that is not a number
 }
 
 Working reductionWorking(Symbol eta, Symbol theta, double thetaValue) {
     if (auto rows = panel_rules::etaInterval(thetaValue)) {
-        return formula::working(eta, etaClause,
-                                panel_rules::interpolatedEtaFormula(theta, thetaValue, *rows));
+        return formula::working(
+            eta, etaClause,
+            panel_rules::interpolatedEtaFormula(formula::terms, theta, thetaValue, *rows));
     }
     return formula::working(eta, etaClause, formula::worked({}, reductionFactor(thetaValue)));
 }

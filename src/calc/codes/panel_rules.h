@@ -29,50 +29,57 @@ template <f::Expression E> struct CubeRootByPow : f::Node {
     f::Binding binding(f::Side side) const { return root.binding(side); }
     void render(WorkingText& out, f::Side side, int s) const { root.render(out, side, s); }
 };
+inline f::Num cubeRootByPow(f::Num x) {
+    return {std::pow(x.x, 1.0 / 3.0)};
+}
+template <f::Expression E> CubeRootByPow<E> cubeRootByPow(E e) {
+    return {{}, {{}, std::move(e)}};
+}
 
 // ti³ by std::pow, as the input reads it.
-inline auto paneCube(Symbol t, double thickness) {
-    return f::pow(f::given(t, thickness), f::number(3));
+inline auto paneCube(auto build, Symbol t, double thickness) {
+    return f::pow(build.given(t, thickness), build.number(3));
 }
 
 // te = 0.95∛(t1³+t2³) of insulating glass, ∛(t1³+t2³) of laminated glass.
-inline auto equivalentThicknessFormula(double t1, double t2, bool laminated) {
-    auto sum = paneCube({"t", "1"}, t1) + paneCube({"t", "2"}, t2);
-    return f::unlessOne(f::constant({}, laminated ? 1.0 : insulatingThicknessFactor)) *
-           CubeRootByPow<decltype(sum)>{{}, {{}, sum}};
+inline auto equivalentThicknessFormula(auto build, double t1, double t2, bool laminated) {
+    auto sum = paneCube(build, {"t", "1"}, t1) + paneCube(build, {"t", "2"}, t2);
+    return f::unlessOne(build.constant({}, laminated ? 1.0 : insulatingThicknessFactor)) *
+           cubeRootByPow(sum);
 }
 
 // The span a in mm, for a span in metres as the engineer gives it.
-inline auto spanFormula(double aMetres) {
-    return f::named({"a"}, f::number(1000) * f::given({}, aMetres), Digits::given);
+inline auto spanFormula(auto build, double aMetres) {
+    return build.named({"a"}, build.number(1000) * build.given({}, aMetres), Digits::given);
 }
 
 // A load in kN/m² put into a formula in N/mm².
-inline auto perSquareMillimetre(Symbol q, double kNPerSquareMetre) {
-    return f::named(q, f::worked({}, kNPerSquareMetre) / f::number(1000));
+inline auto perSquareMillimetre(auto build, Symbol q, double kNPerSquareMetre) {
+    return build.named(q, build.worked({}, kNPerSquareMetre) / build.number(1000));
 }
 
 // D = E te³ / (12 (1 − ν²)), 6.1.3-1.
-template <f::Expression T> auto rigidityFormula(T te) {
-    return f::constant({"E"}, elasticModulus) * f::power<3>(te) /
-           (f::number(12) * (f::number(1) - f::power<2>(f::constant({"ν"}, poissonRatio))));
+template <f::Term T> auto rigidityFormula(auto build, T te) {
+    return build.constant({"E"}, elasticModulus) * f::power<3>(te) /
+           (build.number(12) *
+            (build.number(1) - f::power<2>(build.constant({"ν"}, poissonRatio))));
 }
 
 // θ = q a⁴ / (E t⁴), 6.1.2-3, q in N/mm² and a in mm.
-template <f::Expression Q, f::Expression A, f::Expression T> auto thetaFormula(Q q, A a, T t) {
-    return q * f::power<4>(a) / (f::constant({"E"}, elasticModulus) * f::power<4>(t));
+template <f::Term Q, f::Term A, f::Term T> auto thetaFormula(auto build, Q q, A a, T t) {
+    return q * f::power<4>(a) / (build.constant({"E"}, elasticModulus) * f::power<4>(t));
 }
 
 // σ = 6 m q a² η / t², 6.1.2-1, q in N/mm² and a in mm.
-template <f::Expression Q, f::Expression A, f::Expression Eta, f::Expression T>
-auto bendingStressFormula(Q q, A a, Eta eta, T t) {
-    return f::number(6) * f::constant({"m"}, momentCoefficient) * q * f::power<2>(a) * eta /
+template <f::Term Q, f::Term A, f::Term Eta, f::Term T>
+auto bendingStressFormula(auto build, Q q, A a, Eta eta, T t) {
+    return build.number(6) * build.constant({"m"}, momentCoefficient) * q * f::power<2>(a) * eta /
            f::power<2>(t);
 }
 
 // The limit a/60 in mm, 6.1.3.
-inline auto deflectionLimitFormula(double aMetres) {
-    return spanFormula(aMetres) / f::number(panelDeflectionDivisor);
+inline auto deflectionLimitFormula(auto build, double aMetres) {
+    return spanFormula(build, aMetres) / build.number(panelDeflectionDivisor);
 }
 
 // Two neighbouring rows of Table 6.1.2-2, between which η is interpolated linearly.
@@ -89,10 +96,10 @@ struct EtaInterval {
 std::optional<EtaInterval> etaInterval(double theta);
 
 // η by linear interpolation between the rows about θ.
-inline auto interpolatedEtaFormula(Symbol theta, double value, const EtaInterval& r) {
-    return f::number(r.low.eta) - (f::worked(theta, value) - f::number(r.low.theta)) *
-                                      ((f::number(r.low.eta) - f::number(r.high.eta)) /
-                                       (f::number(r.high.theta) - f::number(r.low.theta)));
+inline auto interpolatedEtaFormula(auto build, Symbol theta, double value, const EtaInterval& r) {
+    return build.number(r.low.eta) - (build.worked(theta, value) - build.number(r.low.theta)) *
+                                         ((build.number(r.low.eta) - build.number(r.high.eta)) /
+                                          (build.number(r.high.theta) - build.number(r.low.theta)));
 }
 
 } // namespace panel_rules

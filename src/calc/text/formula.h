@@ -398,6 +398,10 @@ template <std::same_as<Num>... Rest> constexpr Num min(Num first, Rest... rest) 
 //   }
 //   double W = designWind(formula::numbers, wk).value();
 //   Working w = formula::working({"w"}, cited, designWind(formula::terms, wk));
+// What a formula function takes as a built part: a term of either builder.
+template <class T>
+concept Term = Expression<T> || std::same_as<T, Num>;
+
 struct Numbers {
     constexpr Num given(Symbol, double x) const { return {x}; }
     constexpr Num constant(Symbol, double x) const { return {x}; }
