@@ -107,13 +107,13 @@ class Form1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private slots:
-    void ComboBox1_Click();
-    void ComboBox3_Click();
-    void Combo1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void cityChosen();
+    void panelKindChosen();
+    void finKindChosen();
+    void calculateClicked();
+    void outputClicked();
+    void closeClicked();
+    void aboutClicked();
 
   private:
     QString caption() const;
@@ -172,7 +172,7 @@ class Form1 : public QMainWindow {
     // its tooltip saying `reason`, and 输 出 follows.
     void markResultsStale(const QString& reason);
     // After 计 算: what it reached, as its end allows.
-    void showResults(const CalculateOutcome& outcome, bool label33Written, bool label34Written);
+    void showResults(const CalculateOutcome& outcome, bool panelWritten, bool finWritten);
     // 2021: only the results of the last completed run of the case as it is are handed on.
     // 2003: from the first completed run on, as the program always had it.
     void showOutputState();
@@ -187,7 +187,7 @@ class Form1 : public QMainWindow {
     void tellWhenCityIsNotInTable();
     void lookUpTypedCity();
     void showCity(const CityClimateRecord& record);
-    void Form_Load();
+    void loadStartValues();
     // The folder this case's books go to: asked the first time, starting in the case file's
     // folder; empty when the engineer cancels.
     QString chooseReportFolder();
@@ -236,18 +236,18 @@ class Form1 : public QMainWindow {
     std::array<bool, 3> siteTyped_{};
     // The texts of the 设计条件 dialog, by field; the other fields' places stay empty.
     std::array<std::string, fieldCount> conditionTexts_;
-    ResultLines lines33_; // shown
-    ResultLines lines34_;
+    ResultLines panelLines_; // shown
+    ResultLines finLines_;
     // Of the run under way: shown once it has run to its end.
-    ResultLines pending33_;
-    ResultLines pending34_;
+    ResultLines pendingPanelLines_;
+    ResultLines pendingFinLines_;
     // Why the results shown are not current; empty while they are.
     QString staleReason_;
     // The results shown are of a completed run of the fields and basis as they are.
     bool resultsCurrent_ = false;
     // Of the last calculation that reached any (2003), of the last completed one (2021).
     std::vector<CheckRecord> checks_;
-    std::string lookedUpCity_; // whose W0 and intensity Label18 and Label19 show
+    std::string lookedUpCity_; // whose W0 and intensity w0Value_ and intensityValue_ show
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;
@@ -256,46 +256,46 @@ class Form1 : public QMainWindow {
     // 输 出 to `handOver`.
     void writeOutput(DocumentHandOver& handOver);
 
-    QLineEdit* TextBox1 = nullptr;
-    QLineEdit* TextBox2 = nullptr;
-    QLineEdit* TextBox3 = nullptr;
-    QLineEdit* TextBox4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QComboBox* ComboBox6 = nullptr;
-    QComboBox* ComboBox7 = nullptr;
-    QComboBox* ComboBox8 = nullptr;
-    QComboBox* ComboBox9 = nullptr;
-    QComboBox* ComboBox10 = nullptr;
-    QComboBox* ComboBox11 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label34 = nullptr;
+    QLineEdit* projectNameEdit_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+    QLineEdit* longEdgeEdit_ = nullptr;
+    QLineEdit* shortEdgeEdit_ = nullptr;
+    QComboBox* cityList_ = nullptr;
+    QComboBox* terrainList_ = nullptr;
+    QComboBox* panelKindList_ = nullptr;
+    QComboBox* panelPlyKindList_ = nullptr;
+    QComboBox* panelOuterPlyList_ = nullptr;
+    QComboBox* panelInnerPlyList_ = nullptr;
+    QComboBox* finPlyKindList_ = nullptr;
+    QComboBox* finOuterPlyList_ = nullptr;
+    QComboBox* finInnerPlyList_ = nullptr;
+    QComboBox* finTypeList_ = nullptr;
+    QComboBox* finStyleList_ = nullptr;
+    QComboBox* finKindList_ = nullptr;
+    QLabel* w0Value_ = nullptr;
+    QLabel* intensityValue_ = nullptr;
+    QLabel* panelResults_ = nullptr;
+    QLabel* finResults_ = nullptr;
     // The 2021 basis: its inputs, the city's acceleration and the verdicts line by line.
-    QLabel* LabelWindZone = nullptr;
-    QComboBox* ComboWindZone = nullptr;
-    QLabel* LabelSupport = nullptr;
-    QComboBox* ComboSupport = nullptr;
-    QLineEdit* SiteW0 = nullptr;
-    QLineEdit* SiteIntensity = nullptr;
-    QComboBox* SiteAcceleration = nullptr;
-    QTextBrowser* Results2021 = nullptr;
-    QWidget* ResultsPanel = nullptr;
-    QLabel* CaseVerdict = nullptr;
-    QTableWidget* ResultsTable = nullptr;
-    QAction* basis2003Action = nullptr;
-    QAction* basis2021Action = nullptr;
-    QAction* conditionsAction = nullptr; // the 2021 basis only
-    QPushButton* ButtonConditions = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QLabel* windZoneLabel_ = nullptr;
+    QComboBox* windZoneList_ = nullptr;
+    QLabel* supportLabel_ = nullptr;
+    QComboBox* supportList_ = nullptr;
+    QLineEdit* w0Edit_ = nullptr;
+    QLineEdit* intensityEdit_ = nullptr;
+    QComboBox* accelerationList_ = nullptr;
+    QTextBrowser* verdictLines_ = nullptr;
+    QWidget* resultsPanel_ = nullptr;
+    QLabel* caseVerdict_ = nullptr;
+    QTableWidget* resultsTable_ = nullptr;
+    QAction* basis2003Action_ = nullptr;
+    QAction* basis2021Action_ = nullptr;
+    QAction* conditionsAction_ = nullptr; // the 2021 basis only
+    QPushButton* conditionsButton_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* outputButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
 
     friend class FormFields;
     friend class FormResultPanel;

@@ -90,7 +90,7 @@ void Form1::buildFileMenu() {
     QAction* exportPdfAction =
         add("导出PDF…", "ExportPdf", QKeySequence(), [this] { exportPdf(); });
     connect(menu, &QMenu::aboutToShow, exportPdfAction,
-            [this, exportPdfAction] { exportPdfAction->setEnabled(Command2->isEnabled()); });
+            [this, exportPdfAction] { exportPdfAction->setEnabled(outputButton_->isEnabled()); });
     add("立面计算表…", "ScheduleWindowAction", QKeySequence(), [this] { showScheduleWindow(); });
     menu->addSeparator();
     recentMenu_ = menu->addMenu("最近打开");
@@ -182,7 +182,7 @@ bool Form1::loadCase(const QString& path) {
     QString absolute = QFileInfo(path).absoluteFilePath();
     // A case restored from a report is saved as a case file of its own, never over the report.
     casePath_ = opened.fromReport ? QString() : absolute;
-    suggestedName_ = opened.fromReport ? caseFileName(TextBox1->text()) : QString();
+    suggestedName_ = opened.fromReport ? caseFileName(projectNameEdit_->text()) : QString();
     caseFileSettled(absolute);
     return true;
 }
@@ -231,7 +231,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(text);
         } else if (auto* list = qobject_cast<QComboBox*>(widget);
-                   list && list != ComboBox1) { // the city and its values follow
+                   list && list != cityList_) { // the city and its values follow
             list->setCurrentText(text);
         }
     }
@@ -240,15 +240,15 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
             conditionTexts_[static_cast<std::size_t>(i)] = *given(static_cast<Field>(i));
         }
     }
-    ComboBox1->setCurrentText(fromUtf8(city));
+    cityList_->setCurrentText(fromUtf8(city));
     lookedUpCity_ = record ? record->city : std::string();
     // The city's values complete the case as glassfin-cli completes it.
     CaseFields completed = fields;
     if (record) {
         takeCityValues(completed, *record);
     }
-    Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
-    Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
+    w0Value_->setText(fromUtf8(completed.text(Field::W0).value_or("")));
+    intensityValue_->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
     acceleration_ = completed.text(Field::acceleration).value_or("");
     // The case's own values are the engineer's where the table gives others.
     const CityClimateRecord* line = record ? &*record : nullptr;
@@ -257,8 +257,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         !tableCityOf(line, Field::intensity, completed.text(Field::intensity).value_or("")),
         given(Field::acceleration) && !given(Field::acceleration)->empty() &&
             !tableCityOf(line, Field::acceleration, *given(Field::acceleration))};
-    ComboBox3_Click();
-    Combo1_Click();
+    panelKindChosen();
+    finKindChosen();
     setBasis(*basis);
     if (auto width = givenWidth(fields)) {
         state_.Lbxz = *width;
@@ -266,8 +266,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
     loadingCase_ = false;
     if (!record) {
-        dialogs_->showMessage(caseCityNotInTableMessage(city, Label18->text().toStdString(),
-                                                        Label19->text().toStdString()));
+        dialogs_->showMessage(caseCityNotInTableMessage(city, w0Value_->text().toStdString(),
+                                                        intensityValue_->text().toStdString()));
     }
     return std::nullopt;
 }
@@ -283,7 +283,7 @@ QString Form1::chooserFolder() const {
 bool Form1::saveCaseAs() {
     QString name = !casePath_.isEmpty()        ? QFileInfo(casePath_).fileName()
                    : !suggestedName_.isEmpty() ? suggestedName_
-                                               : caseFileName(TextBox1->text());
+                                               : caseFileName(projectNameEdit_->text());
     QString path = chooser_->savePath(this, QDir(chooserFolder()).filePath(name));
     if (path.isEmpty()) {
         return false;
@@ -460,7 +460,7 @@ void Form1::offerRecovery() {
     }
     takeSchedule(found->schedule);
     casePath_ = offered.origin;
-    suggestedName_ = casePath_.isEmpty() ? caseFileName(TextBox1->text()) : QString();
+    suggestedName_ = casePath_.isEmpty() ? caseFileName(projectNameEdit_->text()) : QString();
     setModified(true);
     // The left copy goes only once this window's own copy holds the case.
     if (writeRecoveryCopy()) {
