@@ -79,6 +79,17 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// What a field's widget shows, as the commands read it.
+std::string textOf(const QWidget* widget) {
+    if (auto* list = qobject_cast<const QComboBox*>(widget)) {
+        return utf8(list->currentText());
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return utf8(edit->text());
+    }
+    return utf8(qobject_cast<const QLabel*>(widget)->text());
+}
+
 CityTableRead tableOrNone(const QString& path) {
     auto read = readCityTable(path);
     auto* table = std::get_if<CityTableRead>(&read);
@@ -105,55 +116,17 @@ class FormFields : public FieldSource {
 
   private:
     std::string read(Field field) const {
-        switch (field) {
-        case Field::projectName:
-            return utf8(form_.projectNameEdit_->text());
-        case Field::city:
-            return utf8(form_.cityList_->currentText());
-        case Field::W0:
-            return utf8(form_.w0Value_->text());
-        case Field::intensity:
-            return utf8(form_.intensityValue_->text());
-        case Field::terrain:
-            return utf8(form_.terrainList_->currentText());
-        case Field::Z:
-            return utf8(form_.heightEdit_->text());
-        case Field::panelKind:
-            return utf8(form_.panelKindList_->currentText());
-        case Field::panelPlyKind:
-            return utf8(form_.panelPlyKindList_->currentText());
-        case Field::t1:
-            return utf8(form_.panelOuterPlyList_->currentText());
-        case Field::t2:
-            return utf8(form_.panelInnerPlyList_->currentText());
-        case Field::a:
-            return utf8(form_.shortEdgeEdit_->text());
-        case Field::b:
-            return utf8(form_.longEdgeEdit_->text());
-        case Field::finKind:
-            return utf8(form_.finKindList_->currentText());
-        case Field::finPlyKind:
-            return utf8(form_.finPlyKindList_->currentText());
-        case Field::finT1:
-            return utf8(form_.finOuterPlyList_->currentText());
-        case Field::finT2:
-            return utf8(form_.finInnerPlyList_->currentText());
-        case Field::finType:
-            return utf8(form_.finTypeList_->currentText());
-        case Field::finStyle:
-            return utf8(form_.finStyleList_->currentText());
-        case Field::basis:
+        if (field == Field::basis) {
             return std::string(basisText(form_.basis_));
-        case Field::windZone:
-            return utf8(form_.windZoneList_->currentText());
-        case Field::support:
-            return utf8(form_.supportList_->currentText());
-        case Field::acceleration:
-            return form_.siteTyped_[2] ? utf8(form_.accelerationList_->currentText())
-                                       : form_.acceleration_;
-        default:
-            return form_.conditionTexts_[static_cast<std::size_t>(field)];
         }
+        // Until the engineer types one, the acceleration is the table's, as the table gives it.
+        if (field == Field::acceleration && !form_.siteTyped_[2]) {
+            return form_.acceleration_;
+        }
+        if (QWidget* widget = form_.fieldWidget(field)) {
+            return textOf(widget);
+        }
+        return form_.conditionTexts_[static_cast<std::size_t>(field)];
     }
 
     const Form1& form_;
@@ -722,9 +695,9 @@ QWidget* Form1::fieldWidget(Field field) const {
     case Field::city:
         return cityList_;
     case Field::W0:
-        return basis_ == Basis::code2021 ? w0Edit_ : static_cast<QWidget*>(cityList_);
+        return w0Value_;
     case Field::intensity:
-        return basis_ == Basis::code2021 ? intensityEdit_ : static_cast<QWidget*>(cityList_);
+        return intensityValue_;
     case Field::terrain:
         return terrainList_;
     case Field::Z:
@@ -758,16 +731,28 @@ QWidget* Form1::fieldWidget(Field field) const {
     case Field::support:
         return supportList_;
     case Field::acceleration:
-        return basis_ == Basis::code2021 ? accelerationList_ : cityList_;
-    case Field::basis:
-        return nullptr;
-    default: // held by the 设计条件 dialog
+        return accelerationList_;
+    default: // the basis is the menu's; the design conditions are the 设计条件 dialog's
         return nullptr;
     }
 }
 
+QWidget* Form1::inputOf(Field field) const {
+    bool siteValue =
+        field == Field::W0 || field == Field::intensity || field == Field::acceleration;
+    if (!siteValue) {
+        return fieldWidget(field);
+    }
+    if (basis_ != Basis::code2021) {
+        return cityList_; // the site's values come with its city
+    }
+    // The values the case uses are shown in the labels and typed in the editors over them.
+    QWidget* shown = fieldWidget(field);
+    return shown == w0Value_ ? w0Edit_ : shown == intensityValue_ ? intensityEdit_ : shown;
+}
+
 void Form1::focusField(Field field) {
-    QWidget* widget = fieldWidget(field);
+    QWidget* widget = inputOf(field);
     if (!widget || !widget->isEnabled() || widget->isHidden()) {
         return;
     }

@@ -100,6 +100,11 @@ class Form1 : public QMainWindow {
     // The case in the window, as a schedule's rows take it: every field and the width.
     CaseFields currentCase() const;
 
+    // The one table of the form's fields: the widget each is shown in (the site values: the
+    // labels holding what the case uses). None for the basis and the design conditions, which
+    // the menu and the 设计条件 dialog hold.
+    QWidget* fieldWidget(Field field) const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -182,7 +187,8 @@ class Form1 : public QMainWindow {
     // After a stop's message: to the field it named, on the form or, for a 2021 design
     // condition, in the 设计条件 dialog opened at it.
     void goToStoppedField(Field field);
-    QWidget* fieldWidget(Field field) const;
+    // Where the engineer changes a field: a site value's editor, or the city it comes with.
+    QWidget* inputOf(Field field) const;
     // A typed city that is not in the table: say whose values are used.
     void tellWhenCityIsNotInTable();
     void lookUpTypedCity();

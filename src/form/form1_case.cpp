@@ -220,7 +220,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
         const auto& saved = given(field);
-        if (!saved) {
+        // The city and its site values follow, once the fields are in.
+        if (!saved || field == Field::city || field == Field::acceleration) {
             continue;
         }
         // A case file's numbers have ".": shown, and read, with the desktop's decimal mark.
@@ -230,8 +231,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         QWidget* widget = fieldWidget(field);
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(text);
-        } else if (auto* list = qobject_cast<QComboBox*>(widget);
-                   list && list != cityList_) { // the city and its values follow
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
             list->setCurrentText(text);
         }
     }
