@@ -8,6 +8,7 @@
 #include "case/case_file.h"
 #include "case/case_json.h"
 #include "case/schedule.h"
+#include "form/basis_mode.h"
 #include "form/case_file_chooser.h"
 #include "form/city_table_file.h"
 #include "form/design_conditions_dialog.h"
@@ -117,7 +118,7 @@ class FormFields : public FieldSource {
   private:
     std::string read(Field field) const {
         if (field == Field::basis) {
-            return std::string(basisText(form_.basis_));
+            return std::string(basisText(form_.basis()));
         }
         // Until the engineer types one, the acceleration is the table's, as the table gives it.
         if (field == Field::acceleration && !form_.siteTyped_[2]) {
@@ -195,7 +196,7 @@ CaseFields Form1::currentCase() const {
 
 QString Form1::caption() const {
     QString title = QString("全玻璃幕墙计算  %1 %2  计算依据:%3")
-                        .arg(program::name, program::version, fromUtf8(basisEditions(basis_)));
+                        .arg(program::name, program::version, fromUtf8(basisEditions(basis())));
     if (*program::homepage) {
         title += QString("  ") + program::homepage;
     }
@@ -210,9 +211,9 @@ Form1::Form1(QString tablePath, QWidget* parent)
 
 Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
-      recovery_(std::make_unique<RecoveryCopy>()), schedule_(std::make_unique<Schedule>()),
-      fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
-      dialogs_(std::make_unique<QtDialogs>(this)),
+      mode_(basisMode(Basis::code2003)), recovery_(std::make_unique<RecoveryCopy>()),
+      schedule_(std::make_unique<Schedule>()), fileDialogs_(std::make_unique<FileDialogChooser>()),
+      chooser_(fileDialogs_.get()), dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
       pdfFile_(std::make_unique<PdfFileHandOver>()), pdfHandOver_(pdfFile_.get()) {
     initFormResources();
@@ -246,28 +247,21 @@ void Form1::buildMenus() {
     buildFileMenu();
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
-    auto add = [&](Basis basis, const char* name) {
-        // The withdrawn load code is marked where the basis is chosen.
-        QAction* action =
-            menu->addAction(basis == Basis::code2003
-                                ? QString("%1: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)")
-                                      .arg(fromUtf8(basisText(basis)))
-                                : QString("%1: %2").arg(fromUtf8(basisText(basis)),
-                                                        fromUtf8(basisEditions(basis))));
-        action->setObjectName(name);
+    for (Basis chosen : {Basis::code2003, Basis::code2021}) {
+        auto mode = basisMode(chosen);
+        QAction* action = menu->addAction(mode->menuText());
+        action->setObjectName(mode->actionName());
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, basis] {
-            if (basis != basis_) {
-                setBasis(basis);
-                rememberBasis(basis);
+        connect(action, &QAction::triggered, this, [this, chosen] {
+            if (chosen != basis()) {
+                setBasis(chosen);
+                rememberBasis(chosen);
                 caseEdited();
                 markResultsStale(basisChangedTip);
             }
         });
-        return action;
-    };
-    basis2003Action_ = add(Basis::code2003, "Basis2003");
-    basis2021Action_ = add(Basis::code2021, "Basis2021");
+        basisActions_.emplace_back(chosen, action);
+    }
 
     QMenu* calculation = menuBar()->addMenu("计算(&C)");
     calculation->setObjectName("CalculationMenu");
@@ -349,23 +343,37 @@ void Form1::rememberBasis(Basis basis) {
     QSettings().setValue(basisKey, fromUtf8(basisText(basis)));
 }
 
+Basis Form1::basis() const {
+    return mode_->basis();
+}
+
 void Form1::setBasis(Basis basis) {
-    basis_ = basis;
-    bool y2021 = basis == Basis::code2021;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             windZoneLabel_, windZoneList_, supportLabel_, supportList_, w0Edit_, intensityEdit_,
-             accelerationList_, verdictLines_, resultsPanel_, conditionsButton_}) {
-        w->setVisible(y2021);
+    mode_ = basisMode(basis);
+    const BasisMode& mode = *mode_;
+    for (QWidget* w : std::initializer_list<QWidget*>{windZoneLabel_, windZoneList_}) {
+        w->setVisible(mode.readsField(Field::windZone));
     }
-    conditionsAction_->setVisible(y2021);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{w0Value_, intensityValue_, panelResults_, finResults_}) {
-        w->setVisible(!y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{supportLabel_, supportList_}) {
+        w->setVisible(mode.readsField(Field::support));
     }
-    client_->findChild<QLabel*>("Label3")->setText(y2021 ? "基本风压(kN/m²):"
-                                                         : "基本风压(KN/m^2):");
-    basis2003Action_->setChecked(!y2021);
-    basis2021Action_->setChecked(y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{w0Edit_, intensityEdit_, accelerationList_}) {
+        w->setVisible(mode.typesSiteValues());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{verdictLines_, resultsPanel_}) {
+        w->setVisible(mode.showsVerdictLines());
+    }
+    conditionsButton_->setVisible(mode.hasDesignConditions());
+    conditionsAction_->setVisible(mode.hasDesignConditions());
+    for (QWidget* w : {w0Value_, intensityValue_}) {
+        w->setVisible(!mode.typesSiteValues());
+    }
+    for (QWidget* w : {panelResults_, finResults_}) {
+        w->setVisible(!mode.showsVerdictLines());
+    }
+    client_->findChild<QLabel*>("Label3")->setText(mode.windPressureCaption());
+    for (auto [entryBasis, action] : basisActions_) {
+        action->setChecked(entryBasis == mode.basis());
+    }
     setWindowTitle(caption());
     showSiteValues();
     showOutputState();
@@ -657,7 +665,7 @@ void Form1::lookUpTypedCity() {
 }
 
 void Form1::tellWhenCityIsNotInTable() {
-    if (basis_ == Basis::code2021) {
+    if (mode_->typesSiteValues()) {
         return; // the engineer types the site's own values, or 计 算 asks for them
     }
     std::string city = utf8(cityList_->currentText());
@@ -743,7 +751,7 @@ QWidget* Form1::inputOf(Field field) const {
     if (!siteValue) {
         return fieldWidget(field);
     }
-    if (basis_ != Basis::code2021) {
+    if (!mode_->typesSiteValues()) {
         return cityList_; // the site's values come with its city
     }
     // The values the case uses are shown in the labels and typed in the editors over them.
@@ -769,7 +777,7 @@ void Form1::focusField(Field field) {
 void Form1::goToStoppedField(Field field) {
     if (!isDesignCondition(field)) {
         focusField(field);
-    } else if (basis_ == Basis::code2021) { // the conditions and their dialog are 2021's only
+    } else if (mode_->hasDesignConditions()) {
         editDesignConditions(field);
     }
 }
@@ -792,7 +800,7 @@ void Form1::calculateClicked() {
     markResultsStale(calculatingTip);
     pendingPanelLines_.clear();
     pendingFinLines_.clear();
-    if (basis_ == Basis::code2021) {
+    if (mode_->typesSiteValues()) {
         // Another city's climate is never taken for a site the table does not hold.
         if (auto missing = missingSiteValues(); !missing.empty()) {
             InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
@@ -860,9 +868,7 @@ void Form1::aboutClicked() {
         lines << QString("网址:%1").arg(program::homepage);
     }
     lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
-    lines << (basis_ == Basis::code2021
-                  ? "计算依据:JGJ102-2003、GB50009-2012、GB55001-2021、GB55002-2021"
-                  : "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001");
+    lines << mode_->aboutCodes();
     Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
     dialogs_->showMessage(about);
 }

@@ -34,6 +34,7 @@ struct Schedule;
 
 namespace glassfin::form {
 
+class BasisMode;
 class CaseFileChooser;
 class RecoveryCopy;
 class ScheduleWindow;
@@ -72,7 +73,7 @@ class Form1 : public QMainWindow {
     QWidget* client() const { return client_; }
 
     // The basis the case is checked to, as chosen under 计算依据 (remembered between runs).
-    Basis basis() const { return basis_; }
+    Basis basis() const;
     void setBasis(Basis basis);
 
     // The case file open in the window; empty for a new case or one restored from a report.
@@ -209,6 +210,8 @@ class Form1 : public QMainWindow {
 
     QString tablePath_;
     CityTableRead table_;
+    // What the window shows and does for the basis chosen.
+    std::unique_ptr<BasisMode> mode_;
     bool tableWarned_ = false; // the table's bad lines are reported once
     QString casePath_;
     // For 另存为… of a case restored from a report, or recovered without a file: the name its
@@ -236,7 +239,6 @@ class Form1 : public QMainWindow {
     QMenu* recentMenu_ = nullptr;
     WindowState state_;
     QWidget* client_ = nullptr;
-    Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
     // W0, the intensity and the acceleration: typed by the engineer since the last lookup.
     std::array<bool, 3> siteTyped_{};
@@ -294,9 +296,8 @@ class Form1 : public QMainWindow {
     QWidget* resultsPanel_ = nullptr;
     QLabel* caseVerdict_ = nullptr;
     QTableWidget* resultsTable_ = nullptr;
-    QAction* basis2003Action_ = nullptr;
-    QAction* basis2021Action_ = nullptr;
-    QAction* conditionsAction_ = nullptr; // the 2021 basis only
+    std::vector<std::pair<Basis, QAction*>> basisActions_; // 计算依据's entries
+    QAction* conditionsAction_ = nullptr;                  // the 2021 basis only
     QPushButton* conditionsButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     QPushButton* outputButton_ = nullptr;

@@ -122,7 +122,7 @@ void Form1::showResultsTable() {
     bool stale = !staleReason_.isEmpty();
     // The checks of the 2021 lines shown, which a 2003 run leaves none of.
     std::span<const CheckRecord> records = checks_;
-    if (basis_ != Basis::code2021 || (panelLines_.empty() && finLines_.empty())) {
+    if (basis() != Basis::code2021 || (panelLines_.empty() && finLines_.empty())) {
         records = {};
     }
     auto colourOf = [stale](bool fails) {
@@ -170,7 +170,7 @@ void Form1::markResultsStale(const QString& reason) {
 
 void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool finWritten) {
     bool completed = outcome.end == CommandEnd::Completed;
-    if (basis_ == Basis::code2021) {
+    if (basis() == Basis::code2021) {
         if (completed) {
             panelLines_ = std::move(pendingPanelLines_);
             finLines_ = std::move(pendingFinLines_);
@@ -204,7 +204,7 @@ void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool
 }
 
 void Form1::showOutputState() {
-    outputButton_->setEnabled(basis_ == Basis::code2021 ? resultsCurrent_ : state_.outputEnabled);
+    outputButton_->setEnabled(basis() == Basis::code2021 ? resultsCurrent_ : state_.outputEnabled);
 }
 
 QString Form1::checksToolTip() const {
