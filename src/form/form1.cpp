@@ -15,7 +15,7 @@
 #include "form/fit_text.h"
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
-#include "form/recovery_copy.h"
+#include "form/recovery_controller.h"
 #include "form/result_tips.h"
 #include "form/twips.h"
 #include "form/utf8_text.h"
@@ -211,7 +211,11 @@ Form1::Form1(QString tablePath, QWidget* parent)
 
 Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
-      mode_(basisMode(Basis::code2003)), recovery_(std::make_unique<RecoveryCopy>()),
+      mode_(basisMode(Basis::code2003)),
+      recovery_(std::make_unique<RecoveryController>(
+          this,
+          RecoveryController::Case{[this] { return modified_; }, [this] { return caseJson(); },
+                                   [this] { return casePath_; }})),
       schedule_(std::make_unique<Schedule>()), fileDialogs_(std::make_unique<FileDialogChooser>()),
       chooser_(fileDialogs_.get()), dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
@@ -237,10 +241,6 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     setBasis(rememberedBasis()); // and with it the title
     fitToClient();
     setAcceptDrops(true);
-    // Edits come in bursts (every key typed): the copy follows at most once a second.
-    recoveryTimer_ = new QTimer(this);
-    recoveryTimer_->setSingleShot(true);
-    connect(recoveryTimer_, &QTimer::timeout, this, &Form1::writeRecoveryCopy);
 }
 
 void Form1::buildMenus() {
@@ -818,7 +818,7 @@ void Form1::calculateClicked() {
         goToStoppedField(*outcome.stop->field);
     }
     if (modified_) {
-        keepRecoveryCopy(); // with the width just chosen
+        recovery_->keep(); // with the width just chosen
     }
 }
 

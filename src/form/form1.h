@@ -36,7 +36,7 @@ namespace glassfin::form {
 
 class BasisMode;
 class CaseFileChooser;
-class RecoveryCopy;
+class RecoveryController;
 class ScheduleWindow;
 
 class Form1 : public QMainWindow {
@@ -153,9 +153,6 @@ class Form1 : public QMainWindow {
     // The basis last chosen from the menu, for a new window and a new case.
     static Basis rememberedBasis();
     static void rememberBasis(Basis basis);
-    void keepRecoveryCopy();
-    // Writes the recovery copy now; false when it could not be written (the engineer is told).
-    bool writeRecoveryCopy();
     void build2021Controls();
     void setFocusOrder();
     // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
@@ -221,9 +218,7 @@ class Form1 : public QMainWindow {
     // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
     QString reportFolder_;
     bool loadingCase_ = false;
-    std::unique_ptr<RecoveryCopy> recovery_;
-    QTimer* recoveryTimer_ = nullptr;
-    QElapsedTimer sinceRecoveryWrite_;
+    std::unique_ptr<RecoveryController> recovery_;
     std::unique_ptr<Schedule> schedule_;
     ScheduleWindow* scheduleWindow_ = nullptr;
     // While a schedule's row is open here, the base case its other rows are laid over.
@@ -233,7 +228,6 @@ class Form1 : public QMainWindow {
     // The schedule of a case begun, opened or recovered.
     void takeSchedule(const Schedule& schedule);
     void openScheduleRow(int row);
-    bool recoveryFailureTold_ = false; // since the last write of the copy that worked
     std::unique_ptr<CaseFileChooser> fileDialogs_;
     CaseFileChooser* chooser_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -6,7 +6,7 @@
 #include "form/case_io.h"
 #include "form/form1.h"
 #include "form/recent_cases.h"
-#include "form/recovery_copy.h"
+#include "form/recovery_controller.h"
 #include "form/result_tips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
@@ -57,8 +57,6 @@ QString caseFolder() {
     QString folder = QSettings().value(caseFolderKey).toString();
     return folder.isEmpty() || !QDir(folder).exists() ? defaultDocumentFolder() : folder;
 }
-
-constexpr int recoveryInterval = 1000; // ms between two writes of the recovery copy
 
 } // namespace
 
@@ -336,7 +334,7 @@ void Form1::caseEdited() {
         return;
     }
     setModified(true);
-    keepRecoveryCopy();
+    recovery_->keep();
 }
 
 void Form1::setModified(bool modified) {
@@ -344,128 +342,20 @@ void Form1::setModified(bool modified) {
     setWindowTitle(caption());
 }
 
-void Form1::keepRecoveryCopy() {
-    if (recoveryTimer_->isActive()) {
-        return; // the coming write takes this change too
-    }
-    qint64 since = sinceRecoveryWrite_.isValid() ? sinceRecoveryWrite_.elapsed() : recoveryInterval;
-    recoveryTimer_->start(static_cast<int>(std::max<qint64>(0, recoveryInterval - since)));
-}
-
-bool Form1::writeRecoveryCopy() {
-    if (!modified_) {
-        return true; // saved meanwhile: the file holds the case
-    }
-    sinceRecoveryWrite_.start();
-    auto problem = recovery_->write(caseJson(), casePath_);
-    if (!problem) {
-        recoveryFailureTold_ = false;
-        return true;
-    }
-    // Said once, not at every keystroke; again only after it worked in between.
-    if (!recoveryFailureTold_) {
-        recoveryFailureTold_ = true;
-        QMessageBox::warning(this, warningTitle,
-                             QString("恢复副本无法写入 %1:%2\n在再次写入成功之前,glassfin "
-                                     "没有崩溃保护:程序意外退出时,未保存的修改会丢失。"
-                                     "请尽快保存案例。")
-                                 .arg(native(recovery_->casePath()), *problem));
-    }
-    return false;
-}
-
-namespace {
-
-constexpr const char* toldCopiesKey = "unrestorableCopiesTold";
-
-// A copy said once is not said again at every start, unless it changed since.
-QString toldMark(const LeftCopy& copy) {
-    return copy.casePath + "\t" + QString::number(copy.written.toMSecsSinceEpoch());
-}
-
-struct Restorable {
-    LeftCopy copy;
-    CaseFields fields;
-    Schedule schedule;
-};
-
-// The newest copy a crashed window left that can be restored (an older one is offered at a
-// later start). Those that can't are never removed, since a newer glassfin may restore them
-// and the engineer may open them: they are said once, with why and where they lie.
-std::optional<Restorable> restorableCopy(const RecoveryCopy& recovery, QWidget* parent) {
-    std::optional<Restorable> found;
-    QStringList unrestorable;
-    const QStringList toldBefore = QSettings().value(toldCopiesKey).toStringList();
-    QStringList told;
-    for (const LeftCopy& left : recovery.leftCopies()) {
-        QString problem = left.problem;
-        if (problem.isEmpty()) {
-            auto read = readCaseFile(left.casePath);
-            if (auto* restorable = std::get_if<CaseRead>(&read)) {
-                if (!found) {
-                    found = Restorable{left, std::move(restorable->fields),
-                                       std::move(restorable->schedule)};
-                }
-                continue;
-            }
-            problem = std::get<QString>(read);
-        }
-        told << toldMark(left);
-        if (!toldBefore.contains(toldMark(left))) {
-            unrestorable << QString("%1\n原因:%2").arg(native(left.casePath), problem);
-        }
-    }
-    QSettings().setValue(toldCopiesKey, told);
-    if (!unrestorable.isEmpty()) {
-        QMessageBox::warning(parent, "恢复案例",
-                             QString("glassfin 上次没有正常关闭时留下的恢复副本无法恢复,已原样保留,"
-                                     "glassfin 不会删除它们:\n\n%1\n\n可以用 文件 → 打开… 查看它们,"
-                                     "或用写出它们的 glassfin 版本恢复。")
-                                 .arg(unrestorable.join("\n\n")));
-    }
-    return found;
-}
-
-} // namespace
-
 void Form1::offerRecovery() {
-    auto found = restorableCopy(*recovery_, this);
+    auto found = recovery_->offer();
     if (!found) {
         return;
     }
-    const LeftCopy& offered = found->copy;
-    const CaseFields& fields = found->fields;
-    const auto& project = fields.text(Field::projectName);
-    QString text =
-        QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
-                "最后修改:%3\n\n是否恢复这个案例?")
-            .arg(project ? fromUtf8(*project) : QString(),
-                 offered.origin.isEmpty() ? QString("(未保存为文件)") : native(offered.origin),
-                 offered.written.toString("yyyy-MM-dd HH:mm:ss"));
-    QMessageBox box(QMessageBox::Question, "恢复案例", text, QMessageBox::NoButton, this);
-    QPushButton* restore = box.addButton("恢复", QMessageBox::AcceptRole);
-    QPushButton* decline = box.addButton("放弃", QMessageBox::RejectRole);
-    box.setDefaultButton(restore);
-    box.setEscapeButton(decline);
-    box.exec();
-    if (box.clickedButton() != restore) {
-        RecoveryCopy::discard(offered);
-        return;
-    }
-    if (auto problem = applyCase(fields)) {
-        QMessageBox::warning(this, "恢复案例",
-                             QString("恢复副本 %1 无法恢复:%2\n它已原样保留,glassfin 不会删除它。")
-                                 .arg(native(offered.casePath), *problem));
+    if (auto problem = applyCase(found->fields)) {
+        recovery_->notRestored(*found, *problem);
         return;
     }
     takeSchedule(found->schedule);
-    casePath_ = offered.origin;
+    casePath_ = found->copy.origin;
     suggestedName_ = casePath_.isEmpty() ? caseFileName(projectNameEdit_->text()) : QString();
     setModified(true);
-    // The left copy goes only once this window's own copy holds the case.
-    if (writeRecoveryCopy()) {
-        RecoveryCopy::discard(offered);
-    }
+    recovery_->restored(*found);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -473,8 +363,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    recoveryTimer_->stop();
-    recovery_->remove();
+    recovery_->stop();
     event->accept();
 }
 

@@ -3,6 +3,7 @@
 #include "case/schedule.h"
 #include "form/city_table_file.h"
 #include "form/form1.h"
+#include "form/recovery_controller.h"
 #include "form/schedule_window.h"
 
 #include <QMessageBox>
@@ -16,7 +17,7 @@ ScheduleWindow* Form1::showScheduleWindow() {
         connect(scheduleWindow_, &ScheduleWindow::scheduleEdited, this, [this] {
             if (!loadingCase_) {
                 setModified(true);
-                keepRecoveryCopy();
+                recovery_->keep();
             }
         });
         connect(scheduleWindow_, &ScheduleWindow::openRowInForm, this,
