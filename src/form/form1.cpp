@@ -17,6 +17,7 @@
 #include "form/qt_dialogs.h"
 #include "form/recovery_controller.h"
 #include "form/result_tips.h"
+#include "form/schedule_controller.h"
 #include "form/twips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
@@ -169,12 +170,12 @@ std::string Form1::decimalPoint() {
 }
 
 std::string Form1::caseJson() const {
-    const Schedule* schedule = schedule_->rows.empty() ? nullptr : schedule_.get();
+    const Schedule* schedule =
+        schedules_->schedule().rows.empty() ? nullptr : &schedules_->schedule();
     std::optional<std::string> folder =
         reportFolder_.isEmpty() ? std::nullopt : std::optional(reportFolder_.toStdString());
-    if (heldBase_) { // a row of the schedule is open: the case is still its base
-        return glassfin::caseJson(CaseFieldSource(*heldBase_), givenWidth(*heldBase_), schedule,
-                                  folder);
+    if (const CaseFields* base = schedules_->heldBase()) { // a row is open: the case is its base
+        return glassfin::caseJson(CaseFieldSource(*base), givenWidth(*base), schedule, folder);
     }
     return glassfin::caseJson(FormFields(*this),
                               state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule,
@@ -216,7 +217,7 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
           this,
           RecoveryController::Case{[this] { return modified_; }, [this] { return caseJson(); },
                                    [this] { return casePath_; }})),
-      schedule_(std::make_unique<Schedule>()), fileDialogs_(std::make_unique<FileDialogChooser>()),
+      schedules_(makeSchedules()), fileDialogs_(std::make_unique<FileDialogChooser>()),
       chooser_(fileDialogs_.get()), dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
       pdfFile_(std::make_unique<PdfFileHandOver>()), pdfHandOver_(pdfFile_.get()) {

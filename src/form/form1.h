@@ -37,6 +37,7 @@ namespace glassfin::form {
 class BasisMode;
 class CaseFileChooser;
 class RecoveryController;
+class ScheduleController;
 class ScheduleWindow;
 
 class Form1 : public QMainWindow {
@@ -97,7 +98,7 @@ class Form1 : public QMainWindow {
 
     // 文件 → 立面计算表…: the schedule saved with the case, in a window of its own.
     ScheduleWindow* showScheduleWindow();
-    const Schedule& schedule() const { return *schedule_; }
+    const Schedule& schedule() const;
     // The case in the window, as a schedule's rows take it: every field and the width.
     CaseFields currentCase() const;
 
@@ -219,15 +220,10 @@ class Form1 : public QMainWindow {
     QString reportFolder_;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryController> recovery_;
-    std::unique_ptr<Schedule> schedule_;
-    ScheduleWindow* scheduleWindow_ = nullptr;
-    // While a schedule's row is open here, the base case its other rows are laid over.
-    std::unique_ptr<CaseFields> heldBase_;
-    int openRowLine_ = 0; // the line of the row the window shows, while heldBase_ is held
-    void baseCaseChanged();
-    // The schedule of a case begun, opened or recovered.
-    void takeSchedule(const Schedule& schedule);
-    void openScheduleRow(int row);
+    std::unique_ptr<ScheduleController> schedules_;
+    std::unique_ptr<ScheduleController> makeSchedules();
+    // 在主窗口中打开: a row's case in the fields, the case saved still its base.
+    std::optional<QString> showScheduleRow(const CaseFields& fields);
     std::unique_ptr<CaseFileChooser> fileDialogs_;
     CaseFileChooser* chooser_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -8,6 +8,7 @@
 #include "form/recent_cases.h"
 #include "form/recovery_controller.h"
 #include "form/result_tips.h"
+#include "form/schedule_controller.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 
@@ -149,7 +150,7 @@ bool Form1::newCase() {
     loadingCase_ = true;
     resetCase();
     setBasis(rememberedBasis());
-    takeSchedule(Schedule{});
+    schedules_->take(Schedule{});
     loadingCase_ = false;
     casePath_.clear();
     suggestedName_.clear();
@@ -176,7 +177,7 @@ bool Form1::loadCase(const QString& path) {
         return false;
     }
     const CaseRead& opened = std::get<CaseRead>(read);
-    takeSchedule(opened.schedule);
+    schedules_->take(opened.schedule);
     QString absolute = QFileInfo(path).absoluteFilePath();
     // A case restored from a report is saved as a case file of its own, never over the report.
     casePath_ = opened.fromReport ? QString() : absolute;
@@ -329,7 +330,7 @@ QString Form1::chooseReportFolder() {
 
 void Form1::caseEdited() {
     markResultsStale(staleResultsTip);
-    baseCaseChanged();
+    schedules_->caseChanged();
     if (loadingCase_) {
         return;
     }
@@ -351,7 +352,7 @@ void Form1::offerRecovery() {
         recovery_->notRestored(*found, *problem);
         return;
     }
-    takeSchedule(found->schedule);
+    schedules_->take(found->schedule);
     casePath_ = found->copy.origin;
     suggestedName_ = casePath_.isEmpty() ? caseFileName(projectNameEdit_->text()) : QString();
     setModified(true);
