@@ -10,6 +10,7 @@
 #include "case/schedule.h"
 #include "form/basis_mode.h"
 #include "form/case_file_chooser.h"
+#include "form/case_files.h"
 #include "form/city_table_file.h"
 #include "form/design_conditions_dialog.h"
 #include "form/fit_text.h"
@@ -201,10 +202,12 @@ QString Form1::caption() const {
     if (*program::homepage) {
         title += QString("  ") + program::homepage;
     }
-    if (casePath_.isEmpty()) {
-        return modified_ ? "未命名* - " + title : title;
+    bool modified = caseFiles_->isModified();
+    QString path = caseFiles_->path();
+    if (path.isEmpty()) {
+        return modified ? "未命名* - " + title : title;
     }
-    return QFileInfo(casePath_).fileName() + (modified_ ? "*" : "") + " - " + title;
+    return QFileInfo(path).fileName() + (modified ? "*" : "") + " - " + title;
 }
 
 Form1::Form1(QString tablePath, QWidget* parent)
@@ -214,11 +217,11 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
       mode_(basisMode(Basis::code2003)),
       recovery_(std::make_unique<RecoveryController>(
-          this,
-          RecoveryController::Case{[this] { return modified_; }, [this] { return caseJson(); },
-                                   [this] { return casePath_; }})),
-      schedules_(makeSchedules()), fileDialogs_(std::make_unique<FileDialogChooser>()),
-      chooser_(fileDialogs_.get()), dialogs_(std::make_unique<QtDialogs>(this)),
+          this, RecoveryController::Case{[this] { return caseFiles_->isModified(); },
+                                         [this] { return caseJson(); },
+                                         [this] { return caseFiles_->path(); }})),
+      schedules_(makeSchedules()), caseFiles_(makeCaseFiles()),
+      dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
       pdfFile_(std::make_unique<PdfFileHandOver>()), pdfHandOver_(pdfFile_.get()) {
     initFormResources();
@@ -818,7 +821,7 @@ void Form1::calculateClicked() {
     if (outcome.stop && outcome.stop->field) {
         goToStoppedField(*outcome.stop->field);
     }
-    if (modified_) {
+    if (caseFiles_->isModified()) {
         recovery_->keep(); // with the width just chosen
     }
 }

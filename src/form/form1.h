@@ -36,6 +36,7 @@ namespace glassfin::form {
 
 class BasisMode;
 class CaseFileChooser;
+class CaseFiles;
 class RecoveryController;
 class ScheduleController;
 class ScheduleWindow;
@@ -78,9 +79,9 @@ class Form1 : public QMainWindow {
     void setBasis(Basis basis);
 
     // The case file open in the window; empty for a new case or one restored from a report.
-    QString casePath() const { return casePath_; }
+    QString casePath() const;
     // The fields or the basis were edited since the case was begun, opened or saved.
-    bool isModified() const { return modified_; }
+    bool isModified() const;
     // The case as the window holds it, as a case file holds it.
     std::string caseJson() const;
 
@@ -132,20 +133,9 @@ class Form1 : public QMainWindow {
     void buildFileMenu();
     // 自动选型…: the dialog of build-ups for the case; the one adopted goes into the fields.
     void openDesignDialog(const FieldSource& fields);
-    void showRecentCases();
-    // 保存 / 不保存 / 取消 when the case holds unsaved changes; true to go on.
-    bool changesMayGo();
-    // Opens without asking; says why when it can't, and keeps the window's case then.
-    bool loadCase(const QString& path);
     // The case's fields, looked-up values, basis and width in the window; the reason when
     // the case can't be held (and nothing was changed).
     std::optional<QString> applyCase(const CaseFields& fields);
-    bool writeCase(const QString& path);
-    // Where 打开… and 另存为… start: the open case's folder, else the one last used.
-    QString chooserFolder() const;
-    // The case in the window is now the one at `absolutePath`: nothing left to save or
-    // recover, and the path is the newest recent case.
-    void caseFileSettled(const QString& absolutePath);
     // The start values and no results, as the window opens.
     void resetCase();
     // An edit of a field or of the basis.
@@ -211,22 +201,16 @@ class Form1 : public QMainWindow {
     // What the window shows and does for the basis chosen.
     std::unique_ptr<BasisMode> mode_;
     bool tableWarned_ = false; // the table's bad lines are reported once
-    QString casePath_;
-    // For 另存为… of a case restored from a report, or recovered without a file: the name its
-    // project had then. A case with a file is offered that file's name.
-    QString suggestedName_;
-    bool modified_ = false;
     // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
     QString reportFolder_;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryController> recovery_;
     std::unique_ptr<ScheduleController> schedules_;
     std::unique_ptr<ScheduleController> makeSchedules();
+    std::unique_ptr<CaseFiles> caseFiles_;
+    std::unique_ptr<CaseFiles> makeCaseFiles();
     // 在主窗口中打开: a row's case in the fields, the case saved still its base.
     std::optional<QString> showScheduleRow(const CaseFields& fields);
-    std::unique_ptr<CaseFileChooser> fileDialogs_;
-    CaseFileChooser* chooser_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
     WindowState state_;
     QWidget* client_ = nullptr;
     std::string acceleration_; // of the city last looked up, as the table gives it

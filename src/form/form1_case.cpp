@@ -3,6 +3,7 @@
 #include "calc/input/messages.h"
 #include "calc/text/numbers.h"
 #include "form/case_file_chooser.h"
+#include "form/case_files.h"
 #include "form/case_io.h"
 #include "form/form1.h"
 #include "form/recent_cases.h"
@@ -29,12 +30,6 @@
 namespace glassfin::form {
 namespace {
 
-constexpr const char* caseFolderKey = "caseFolder";
-
-QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // A case file or a report, by its name: what 打开… takes from a drop.
 bool isCaseOrReport(const QString& path) {
     QString suffix = QFileInfo(path).suffix();
@@ -54,15 +49,10 @@ QString droppedFile(const QMimeData* data) {
     return {};
 }
 
-QString caseFolder() {
-    QString folder = QSettings().value(caseFolderKey).toString();
-    return folder.isEmpty() || !QDir(folder).exists() ? defaultDocumentFolder() : folder;
-}
-
 } // namespace
 
 void Form1::setCaseFileChooser(CaseFileChooser* chooser) {
-    chooser_ = chooser ? chooser : fileDialogs_.get();
+    caseFiles_->setChooser(chooser);
 }
 
 void Form1::buildFileMenu() {
@@ -77,7 +67,8 @@ void Form1::buildFileMenu() {
     };
     add("新建", "NewCase", QKeySequence::New, [this] { newCase(); });
     add("打开…", "OpenCase", QKeySequence::Open, [this] {
-        if (QString path = chooser_->openPath(this, chooserFolder()); !path.isEmpty()) {
+        if (QString path = caseFiles_->chooser().openPath(this, caseFiles_->chooserFolder());
+            !path.isEmpty()) {
             openCase(path);
         }
     });
@@ -92,98 +83,59 @@ void Form1::buildFileMenu() {
             [this, exportPdfAction] { exportPdfAction->setEnabled(outputButton_->isEnabled()); });
     add("立面计算表…", "ScheduleWindowAction", QKeySequence(), [this] { showScheduleWindow(); });
     menu->addSeparator();
-    recentMenu_ = menu->addMenu("最近打开");
-    recentMenu_->setObjectName("RecentMenu");
-    showRecentCases();
+    QMenu* recent = menu->addMenu("最近打开");
+    recent->setObjectName("RecentMenu");
+    caseFiles_->showRecentIn(recent);
     menu->addSeparator();
     add("退出", "Quit", QKeySequence("Ctrl+Q"), [this] { close(); });
 }
 
-void Form1::showRecentCases() {
-    recentMenu_->clear();
-    const QStringList cases = recentCases();
-    if (cases.isEmpty()) {
-        recentMenu_->addAction("(无)")->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < cases.size(); ++i) {
-        const QString path = cases[i];
-        QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(native(path)));
-        action->setData(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (!QFileInfo::exists(path)) {
-                QMessageBox::warning(this, warningTitle,
-                                     QString("找不到 %1,已从最近打开中移除。").arg(native(path)));
-                forgetRecentCase(path);
-                showRecentCases();
-                return;
-            }
-            openCase(path);
-        });
-    }
-}
-
-bool Form1::changesMayGo() {
-    if (!modified_) {
-        return true;
-    }
-    QString text = casePath_.isEmpty()
-                       ? QString("当前案例已修改,是否保存?")
-                       : QString("案例 %1 已修改,是否保存?").arg(QFileInfo(casePath_).fileName());
-    QMessageBox box(QMessageBox::Question, "系统提示", text, QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton("保存", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("不保存", QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton("取消", QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) {
-        return saveCase();
-    }
-    return box.clickedButton() == discard;
-}
-
 bool Form1::newCase() {
-    if (!changesMayGo()) {
-        return false;
-    }
-    loadingCase_ = true;
-    resetCase();
-    setBasis(rememberedBasis());
-    schedules_->take(Schedule{});
-    loadingCase_ = false;
-    casePath_.clear();
-    suggestedName_.clear();
-    setModified(false);
-    recovery_->remove();
-    return true;
+    return caseFiles_->newCase();
 }
 
 bool Form1::openCase(const QString& path) {
-    return changesMayGo() && loadCase(path);
+    return caseFiles_->open(path);
 }
 
-bool Form1::loadCase(const QString& path) {
-    auto read = readCaseFile(path);
-    std::optional<QString> problem;
-    if (auto* reason = std::get_if<QString>(&read)) {
-        problem = *reason;
-    } else {
-        problem = applyCase(std::get<CaseRead>(read).fields);
-    }
-    if (problem) {
-        QMessageBox::warning(this, warningTitle,
-                             QString("无法打开 %1:\n%2").arg(native(path), *problem));
-        return false;
-    }
-    const CaseRead& opened = std::get<CaseRead>(read);
-    schedules_->take(opened.schedule);
-    QString absolute = QFileInfo(path).absoluteFilePath();
-    // A case restored from a report is saved as a case file of its own, never over the report.
-    casePath_ = opened.fromReport ? QString() : absolute;
-    suggestedName_ = opened.fromReport ? caseFileName(projectNameEdit_->text()) : QString();
-    caseFileSettled(absolute);
-    return true;
+bool Form1::saveCase() {
+    return caseFiles_->save();
+}
+
+bool Form1::saveCaseAs() {
+    return caseFiles_->saveAs();
+}
+
+QString Form1::casePath() const {
+    return caseFiles_->path();
+}
+
+bool Form1::isModified() const {
+    return caseFiles_->isModified();
+}
+
+std::unique_ptr<CaseFiles> Form1::makeCaseFiles() {
+    auto files = std::make_unique<CaseFiles>(
+        this,
+        CaseFiles::Window{[this] { return caseJson(); },
+                          [this] {
+                              loadingCase_ = true;
+                              resetCase();
+                              setBasis(rememberedBasis());
+                              schedules_->take(Schedule{});
+                              loadingCase_ = false;
+                          },
+                          [this](const CaseRead& read) -> std::optional<QString> {
+                              if (auto problem = applyCase(read.fields)) {
+                                  return problem;
+                              }
+                              schedules_->take(read.schedule);
+                              return std::nullopt;
+                          },
+                          [this] { return projectNameEdit_->text(); }},
+        *recovery_);
+    connect(files.get(), &CaseFiles::changed, this, [this] { setWindowTitle(caption()); });
+    return files;
 }
 
 std::optional<QString> Form1::applyCase(const CaseFields& fields) {
@@ -271,55 +223,13 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     return std::nullopt;
 }
 
-bool Form1::saveCase() {
-    return casePath_.isEmpty() ? saveCaseAs() : writeCase(casePath_);
-}
-
-QString Form1::chooserFolder() const {
-    return casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
-}
-
-bool Form1::saveCaseAs() {
-    QString name = !casePath_.isEmpty()        ? QFileInfo(casePath_).fileName()
-                   : !suggestedName_.isEmpty() ? suggestedName_
-                                               : caseFileName(projectNameEdit_->text());
-    QString path = chooser_->savePath(this, QDir(chooserFolder()).filePath(name));
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QString(".") + caseSuffix;
-    }
-    return writeCase(path);
-}
-
-bool Form1::writeCase(const QString& path) {
-    if (auto problem = saveCaseFile(path, caseJson())) {
-        QMessageBox::warning(
-            this, warningTitle,
-            QString("案例无法保存到 %1:%2\n窗口中的案例保持不变。").arg(native(path), *problem));
-        return false;
-    }
-    casePath_ = QFileInfo(path).absoluteFilePath();
-    suggestedName_.clear();
-    caseFileSettled(casePath_);
-    return true;
-}
-
-void Form1::caseFileSettled(const QString& absolutePath) {
-    setModified(false);
-    recovery_->remove();
-    rememberRecentCase(absolutePath);
-    showRecentCases();
-    QSettings().setValue(caseFolderKey, QFileInfo(absolutePath).path());
-}
-
 QString Form1::chooseReportFolder() {
     if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
         return reportFolder_;
     }
-    QString suggested = casePath_.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath_).path();
-    QString chosen = chooser_->reportFolder(this, suggested);
+    QString casePath = caseFiles_->path();
+    QString suggested = casePath.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath).path();
+    QString chosen = caseFiles_->chooser().reportFolder(this, suggested);
     if (chosen.isEmpty()) {
         return {};
     }
@@ -339,8 +249,7 @@ void Form1::caseEdited() {
 }
 
 void Form1::setModified(bool modified) {
-    modified_ = modified;
-    setWindowTitle(caption());
+    caseFiles_->setModified(modified);
 }
 
 void Form1::offerRecovery() {
@@ -353,14 +262,12 @@ void Form1::offerRecovery() {
         return;
     }
     schedules_->take(found->schedule);
-    casePath_ = found->copy.origin;
-    suggestedName_ = casePath_.isEmpty() ? caseFileName(projectNameEdit_->text()) : QString();
-    setModified(true);
+    caseFiles_->recovered(found->copy.origin);
     recovery_->restored(*found);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!changesMayGo()) {
+    if (!caseFiles_->changesMayGo()) {
         event->ignore();
         return;
     }

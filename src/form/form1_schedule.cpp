@@ -29,7 +29,7 @@ const Schedule& Form1::schedule() const {
 }
 
 std::optional<QString> Form1::showScheduleRow(const CaseFields& fields) {
-    bool modified = modified_;
+    bool modified = isModified();
     if (auto problem = applyCase(fields)) {
         return problem;
     }
