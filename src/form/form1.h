@@ -8,7 +8,6 @@
 #include "form/city_table_file.h"
 #include "report/document_report_writer.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -25,7 +24,6 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QMenu;
-class QTimer;
 
 namespace glassfin {
 struct CaseFields;

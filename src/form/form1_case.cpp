@@ -1,4 +1,4 @@
-// The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
+// The window's 文件 menu and its case: wired to the case files and the recovery copies.
 
 #include "calc/input/messages.h"
 #include "calc/text/numbers.h"
@@ -6,7 +6,6 @@
 #include "form/case_files.h"
 #include "form/case_io.h"
 #include "form/form1.h"
-#include "form/recent_cases.h"
 #include "form/recovery_controller.h"
 #include "form/result_tips.h"
 #include "form/schedule_controller.h"
