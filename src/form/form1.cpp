@@ -8,14 +8,17 @@
 #include "case/case_file.h"
 #include "case/case_json.h"
 #include "case/schedule.h"
+#include "form/basis_mode.h"
 #include "form/case_file_chooser.h"
+#include "form/case_files.h"
 #include "form/city_table_file.h"
 #include "form/design_conditions_dialog.h"
 #include "form/fit_text.h"
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
-#include "form/recovery_copy.h"
+#include "form/recovery_controller.h"
 #include "form/result_tips.h"
+#include "form/schedule_controller.h"
 #include "form/twips.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
@@ -79,6 +82,17 @@ std::string utf8(const QString& text) {
     return text.toStdString();
 }
 
+// What a field's widget shows, as the commands read it.
+std::string textOf(const QWidget* widget) {
+    if (auto* list = qobject_cast<const QComboBox*>(widget)) {
+        return utf8(list->currentText());
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return utf8(edit->text());
+    }
+    return utf8(qobject_cast<const QLabel*>(widget)->text());
+}
+
 CityTableRead tableOrNone(const QString& path) {
     auto read = readCityTable(path);
     auto* table = std::get_if<CityTableRead>(&read);
@@ -105,55 +119,17 @@ class FormFields : public FieldSource {
 
   private:
     std::string read(Field field) const {
-        switch (field) {
-        case Field::projectName:
-            return utf8(form_.TextBox1->text());
-        case Field::city:
-            return utf8(form_.ComboBox1->currentText());
-        case Field::W0:
-            return utf8(form_.Label18->text());
-        case Field::intensity:
-            return utf8(form_.Label19->text());
-        case Field::terrain:
-            return utf8(form_.ComboBox2->currentText());
-        case Field::Z:
-            return utf8(form_.TextBox2->text());
-        case Field::panelKind:
-            return utf8(form_.ComboBox3->currentText());
-        case Field::panelPlyKind:
-            return utf8(form_.ComboBox4->currentText());
-        case Field::t1:
-            return utf8(form_.ComboBox5->currentText());
-        case Field::t2:
-            return utf8(form_.ComboBox6->currentText());
-        case Field::a:
-            return utf8(form_.TextBox4->text());
-        case Field::b:
-            return utf8(form_.TextBox3->text());
-        case Field::finKind:
-            return utf8(form_.Combo1->currentText());
-        case Field::finPlyKind:
-            return utf8(form_.ComboBox7->currentText());
-        case Field::finT1:
-            return utf8(form_.ComboBox8->currentText());
-        case Field::finT2:
-            return utf8(form_.ComboBox9->currentText());
-        case Field::finType:
-            return utf8(form_.ComboBox10->currentText());
-        case Field::finStyle:
-            return utf8(form_.ComboBox11->currentText());
-        case Field::basis:
-            return std::string(basisText(form_.basis_));
-        case Field::windZone:
-            return utf8(form_.ComboWindZone->currentText());
-        case Field::support:
-            return utf8(form_.ComboSupport->currentText());
-        case Field::acceleration:
-            return form_.siteTyped_[2] ? utf8(form_.SiteAcceleration->currentText())
-                                       : form_.acceleration_;
-        default:
-            return form_.conditionTexts_[static_cast<std::size_t>(field)];
+        if (field == Field::basis) {
+            return std::string(basisText(form_.basis()));
         }
+        // Until the engineer types one, the acceleration is the table's, as the table gives it.
+        if (field == Field::acceleration && !form_.siteTyped_[2]) {
+            return form_.acceleration_;
+        }
+        if (QWidget* widget = form_.fieldWidget(field)) {
+            return textOf(widget);
+        }
+        return form_.conditionTexts_[static_cast<std::size_t>(field)];
     }
 
     const Form1& form_;
@@ -163,8 +139,8 @@ class FormFields : public FieldSource {
 class FormResultPanel : public ResultPanel {
   public:
     explicit FormResultPanel(Form1& form) : form_(form) {}
-    bool wrote33 = false;
-    bool wrote34 = false;
+    bool wrotePanel = false;
+    bool wroteFin = false;
     void replace(ResultLabel label, const std::string& line) override {
         written(label);
         of(label)->setText(QString::fromStdString(line));
@@ -176,15 +152,16 @@ class FormResultPanel : public ResultPanel {
     void showLines(ResultLabel label, const ResultLines& lines) override {
         written(label);
         // Shown when the run has reached its end, never before.
-        (label == ResultLabel::panelLines ? form_.pending33_ : form_.pending34_) = lines;
+        (label == ResultLabel::panelLines ? form_.pendingPanelLines_ : form_.pendingFinLines_) =
+            lines;
     }
 
   private:
     void written(ResultLabel label) {
-        (label == ResultLabel::panelLines ? wrote33 : wrote34) = true;
+        (label == ResultLabel::panelLines ? wrotePanel : wroteFin) = true;
     }
     QLabel* of(ResultLabel label) {
-        return label == ResultLabel::panelLines ? form_.Label33 : form_.Label34;
+        return label == ResultLabel::panelLines ? form_.panelResults_ : form_.finResults_;
     }
     Form1& form_;
 };
@@ -194,12 +171,12 @@ std::string Form1::decimalPoint() {
 }
 
 std::string Form1::caseJson() const {
-    const Schedule* schedule = schedule_->rows.empty() ? nullptr : schedule_.get();
+    const Schedule* schedule =
+        schedules_->schedule().rows.empty() ? nullptr : &schedules_->schedule();
     std::optional<std::string> folder =
         reportFolder_.isEmpty() ? std::nullopt : std::optional(reportFolder_.toStdString());
-    if (heldBase_) { // a row of the schedule is open: the case is still its base
-        return glassfin::caseJson(CaseFieldSource(*heldBase_), givenWidth(*heldBase_), schedule,
-                                  folder);
+    if (const CaseFields* base = schedules_->heldBase()) { // a row is open: the case is its base
+        return glassfin::caseJson(CaseFieldSource(*base), givenWidth(*base), schedule, folder);
     }
     return glassfin::caseJson(FormFields(*this),
                               state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule,
@@ -221,14 +198,16 @@ CaseFields Form1::currentCase() const {
 
 QString Form1::caption() const {
     QString title = QString("全玻璃幕墙计算  %1 %2  计算依据:%3")
-                        .arg(program::name, program::version, fromUtf8(basisEditions(basis_)));
+                        .arg(program::name, program::version, fromUtf8(basisEditions(basis())));
     if (*program::homepage) {
         title += QString("  ") + program::homepage;
     }
-    if (casePath_.isEmpty()) {
-        return modified_ ? "未命名* - " + title : title;
+    bool modified = caseFiles_->isModified();
+    QString path = caseFiles_->path();
+    if (path.isEmpty()) {
+        return modified ? "未命名* - " + title : title;
     }
-    return QFileInfo(casePath_).fileName() + (modified_ ? "*" : "") + " - " + title;
+    return QFileInfo(path).fileName() + (modified ? "*" : "") + " - " + title;
 }
 
 Form1::Form1(QString tablePath, QWidget* parent)
@@ -236,8 +215,12 @@ Form1::Form1(QString tablePath, QWidget* parent)
 
 Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     : QMainWindow(parent), tablePath_(std::move(tablePath)), table_(std::move(table)),
-      recovery_(std::make_unique<RecoveryCopy>()), schedule_(std::make_unique<Schedule>()),
-      fileDialogs_(std::make_unique<FileDialogChooser>()), chooser_(fileDialogs_.get()),
+      mode_(basisMode(Basis::code2003)),
+      recovery_(std::make_unique<RecoveryController>(
+          this, RecoveryController::Case{[this] { return caseFiles_->isModified(); },
+                                         [this] { return caseJson(); },
+                                         [this] { return caseFiles_->path(); }})),
+      schedules_(makeSchedules()), caseFiles_(makeCaseFiles()),
       dialogs_(std::make_unique<QtDialogs>(this)),
       wordProcessor_(std::make_unique<WordProcessorHandOver>()), handOver_(wordProcessor_.get()),
       pdfFile_(std::make_unique<PdfFileHandOver>()), pdfHandOver_(pdfFile_.get()) {
@@ -257,49 +240,38 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     build2021Controls();
     buildResultsTable(central);
     buildMenus();
-    Form_Load();
+    loadStartValues();
     watchEdits();
     setBasis(rememberedBasis()); // and with it the title
     fitToClient();
     setAcceptDrops(true);
-    // Edits come in bursts (every key typed): the copy follows at most once a second.
-    recoveryTimer_ = new QTimer(this);
-    recoveryTimer_->setSingleShot(true);
-    connect(recoveryTimer_, &QTimer::timeout, this, &Form1::writeRecoveryCopy);
 }
 
 void Form1::buildMenus() {
     buildFileMenu();
     QMenu* menu = menuBar()->addMenu("计算依据(&B)");
     menu->setObjectName("BasisMenu");
-    auto add = [&](Basis basis, const char* name) {
-        // The withdrawn load code is marked where the basis is chosen.
-        QAction* action =
-            menu->addAction(basis == Basis::code2003
-                                ? QString("%1: JGJ102-2003(GB50009-2001,已废止;用于核对旧计算书)")
-                                      .arg(fromUtf8(basisText(basis)))
-                                : QString("%1: %2").arg(fromUtf8(basisText(basis)),
-                                                        fromUtf8(basisEditions(basis))));
-        action->setObjectName(name);
+    for (Basis chosen : {Basis::code2003, Basis::code2021}) {
+        auto mode = basisMode(chosen);
+        QAction* action = menu->addAction(mode->menuText());
+        action->setObjectName(mode->actionName());
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, basis] {
-            if (basis != basis_) {
-                setBasis(basis);
-                rememberBasis(basis);
+        connect(action, &QAction::triggered, this, [this, chosen] {
+            if (chosen != basis()) {
+                setBasis(chosen);
+                rememberBasis(chosen);
                 caseEdited();
                 markResultsStale(basisChangedTip);
             }
         });
-        return action;
-    };
-    basis2003Action = add(Basis::code2003, "Basis2003");
-    basis2021Action = add(Basis::code2021, "Basis2021");
+        basisActions_.emplace_back(chosen, action);
+    }
 
     QMenu* calculation = menuBar()->addMenu("计算(&C)");
     calculation->setObjectName("CalculationMenu");
-    conditionsAction = calculation->addAction("设计条件…");
-    conditionsAction->setObjectName("DesignConditions");
-    connect(conditionsAction, &QAction::triggered, this, [this] { editDesignConditions(); });
+    conditionsAction_ = calculation->addAction("设计条件…");
+    conditionsAction_->setObjectName("DesignConditions");
+    connect(conditionsAction_, &QAction::triggered, this, [this] { editDesignConditions(); });
     QAction* design = calculation->addAction("自动选型…");
     design->setObjectName("DesignAction");
     connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
@@ -319,44 +291,47 @@ void Form1::editDesignConditions(std::optional<Field> startAt) {
 
 void Form1::build2021Controls() {
     // Below the basic parameters, left of the buttons: the one free strip of the window.
-    LabelWindZone = addLabel(client_, "LabelWindZone", "风压分区", 240, 4500);
-    ComboWindZone = addList(client_, "ComboWindZone", 1080, 4440, 1215, 300);
-    ComboWindZone->addItems(entriesOf(Field::windZone));
-    LabelSupport = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
-    ComboSupport = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
-    ComboSupport->addItems(entriesOf(Field::support));
+    windZoneLabel_ = addLabel(client_, "LabelWindZone", "风压分区", 240, 4500);
+    windZoneList_ = addList(client_, "ComboWindZone", 1080, 4440, 1215, 300);
+    windZoneList_->addItems(entriesOf(Field::windZone));
+    supportLabel_ = addLabel(client_, "LabelSupport", "支承方式", 2640, 4500);
+    supportList_ = addList(client_, "ComboSupport", 3480, 4440, 1215, 300);
+    supportList_->addItems(entriesOf(Field::support));
     buildSiteEditors();
-    ButtonConditions = new QPushButton("设计条件…", client_);
-    ButtonConditions->setObjectName("ButtonConditions");
-    ButtonConditions->setAccessibleName("ButtonConditions");
-    ButtonConditions->setToolTip("设计前提、吊挂与自重、结构胶缝、变形与空隙、使用部位");
-    ButtonConditions->setGeometry(twipsRect(4800, 4440, 1215, 300));
-    connect(ButtonConditions, &QPushButton::clicked, this, [this] { editDesignConditions(); });
+    conditionsButton_ = new QPushButton("设计条件…", client_);
+    conditionsButton_->setObjectName("ButtonConditions");
+    conditionsButton_->setAccessibleName("ButtonConditions");
+    conditionsButton_->setToolTip("设计前提、吊挂与自重、结构胶缝、变形与空隙、使用部位");
+    conditionsButton_->setGeometry(twipsRect(4800, 4440, 1215, 300));
+    connect(conditionsButton_, &QPushButton::clicked, this, [this] { editDesignConditions(); });
     // All the verdicts, one per line, where the two result labels stand.
-    auto* Frame4 = client_->findChild<QGroupBox*>("Frame4");
-    Results2021 = new QTextBrowser(Frame4);
-    Results2021->setObjectName("Results2021");
-    Results2021->setAccessibleName("Results2021");
-    Results2021->setGeometry(twipsRect(120, 240, 5415, 900));
-    Results2021->setFrameShape(QFrame::NoFrame);
-    Results2021->setFocusPolicy(Qt::NoFocus);
-    Results2021->viewport()->setAutoFillBackground(false);
+    auto* resultsFrame = client_->findChild<QGroupBox*>("Frame4");
+    verdictLines_ = new QTextBrowser(resultsFrame);
+    verdictLines_->setObjectName("Results2021");
+    verdictLines_->setAccessibleName("Results2021");
+    verdictLines_->setGeometry(twipsRect(120, 240, 5415, 900));
+    verdictLines_->setFrameShape(QFrame::NoFrame);
+    verdictLines_->setFocusPolicy(Qt::NoFocus);
+    verdictLines_->viewport()->setAutoFillBackground(false);
     // Up to eleven checks in the room of two labels: each on one line, the rest a scroll away.
-    Results2021->setLineWrapMode(QTextEdit::NoWrap);
-    Results2021->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Results2021->document()->setDocumentMargin(1);
+    verdictLines_->setLineWrapMode(QTextEdit::NoWrap);
+    verdictLines_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verdictLines_->document()->setDocumentMargin(1);
     setFocusOrder();
 }
 
 void Form1::setFocusOrder() {
     // As the eye reads the form: the frames left to right, each top to bottom, then the strip
     // of lists and buttons along the bottom, left to right. Hidden fields are passed over.
-    QWidget* order[] = {TextBox1,     ComboBox1,        SiteW0,     SiteIntensity, SiteAcceleration,
-                        ComboBox2,    TextBox2,         ComboBox3,  ComboBox4,     ComboBox5,
-                        ComboBox6,    TextBox3,         TextBox4,   Combo1,        ComboBox7,
-                        ComboBox8,    ComboBox9,        ComboBox10, ComboBox11,    ComboWindZone,
-                        ComboSupport, ButtonConditions, Command1,   Command2,      Command4,
-                        Command3};
+    QWidget* order[] = {projectNameEdit_,   cityList_,          w0Edit_,
+                        intensityEdit_,     accelerationList_,  terrainList_,
+                        heightEdit_,        panelKindList_,     panelPlyKindList_,
+                        panelOuterPlyList_, panelInnerPlyList_, longEdgeEdit_,
+                        shortEdgeEdit_,     finKindList_,       finPlyKindList_,
+                        finOuterPlyList_,   finInnerPlyList_,   finTypeList_,
+                        finStyleList_,      windZoneList_,      supportList_,
+                        conditionsButton_,  calculateButton_,   outputButton_,
+                        aboutButton_,       closeButton_};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         setTabOrder(order[i], order[i + 1]);
     }
@@ -372,22 +347,37 @@ void Form1::rememberBasis(Basis basis) {
     QSettings().setValue(basisKey, fromUtf8(basisText(basis)));
 }
 
+Basis Form1::basis() const {
+    return mode_->basis();
+}
+
 void Form1::setBasis(Basis basis) {
-    basis_ = basis;
-    bool y2021 = basis == Basis::code2021;
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             LabelWindZone, ComboWindZone, LabelSupport, ComboSupport, SiteW0, SiteIntensity,
-             SiteAcceleration, Results2021, ResultsPanel, ButtonConditions}) {
-        w->setVisible(y2021);
+    mode_ = basisMode(basis);
+    const BasisMode& mode = *mode_;
+    for (QWidget* w : std::initializer_list<QWidget*>{windZoneLabel_, windZoneList_}) {
+        w->setVisible(mode.readsField(Field::windZone));
     }
-    conditionsAction->setVisible(y2021);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label18, Label19, Label33, Label34}) {
-        w->setVisible(!y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{supportLabel_, supportList_}) {
+        w->setVisible(mode.readsField(Field::support));
     }
-    client_->findChild<QLabel*>("Label3")->setText(y2021 ? "基本风压(kN/m²):"
-                                                         : "基本风压(KN/m^2):");
-    basis2003Action->setChecked(!y2021);
-    basis2021Action->setChecked(y2021);
+    for (QWidget* w : std::initializer_list<QWidget*>{w0Edit_, intensityEdit_, accelerationList_}) {
+        w->setVisible(mode.typesSiteValues());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{verdictLines_, resultsPanel_}) {
+        w->setVisible(mode.showsVerdictLines());
+    }
+    conditionsButton_->setVisible(mode.hasDesignConditions());
+    conditionsAction_->setVisible(mode.hasDesignConditions());
+    for (QWidget* w : {w0Value_, intensityValue_}) {
+        w->setVisible(!mode.typesSiteValues());
+    }
+    for (QWidget* w : {panelResults_, finResults_}) {
+        w->setVisible(!mode.showsVerdictLines());
+    }
+    client_->findChild<QLabel*>("Label3")->setText(mode.windPressureCaption());
+    for (auto [entryBasis, action] : basisActions_) {
+        action->setChecked(entryBasis == mode.basis());
+    }
     setWindowTitle(caption());
     showSiteValues();
     showOutputState();
@@ -397,7 +387,7 @@ void Form1::setBasis(Basis basis) {
 void Form1::fitToClient() {
     // The window is as large as its form, the results table when shown and its menu bar.
     int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    int tableHeight = ResultsPanel->isVisibleTo(this) ? ResultsPanel->height() : 0;
+    int tableHeight = resultsPanel_->isVisibleTo(this) ? resultsPanel_->height() : 0;
     centralWidget()->setFixedSize(client_->width(), client_->height() + tableHeight);
     setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight);
 }
@@ -468,75 +458,75 @@ void Form1::buildControls() {
         label->adjustSize();
     };
 
-    QGroupBox* Frame1 = frame("Frame1", "基本参数", 120, 240, 3975, 3975);
-    addLabel(Frame1, "Label1", "项目名称", 240, 420);
-    TextBox1 = addTextBox(Frame1, "TextBox1", 1080, 360, 2175, 300);
-    addLabel(Frame1, "Label2", "城市选择", 240, 780);
-    ComboBox1 = addCombo(Frame1, "ComboBox1", 1080, 720, 2175, 300);
-    addLabel(Frame1, "Label3", "基本风压(KN/m^2):", 1200, 1080);
-    Label18 = addLabel(Frame1, "Label18", "", 2760, 1080, 1050, 180);
-    addLabel(Frame1, "Label4", "抗震烈度:", 1200, 1320);
-    Label19 = addLabel(Frame1, "Label19", "", 2040, 1320, 1410, 180);
-    addLabel(Frame1, "Label5", "地面类型", 240, 1620);
-    ComboBox2 = addCombo(Frame1, "ComboBox2", 1080, 1560, 2055, 300);
+    QGroupBox* basicFrame = frame("Frame1", "基本参数", 120, 240, 3975, 3975);
+    addLabel(basicFrame, "Label1", "项目名称", 240, 420);
+    projectNameEdit_ = addTextBox(basicFrame, "TextBox1", 1080, 360, 2175, 300);
+    addLabel(basicFrame, "Label2", "城市选择", 240, 780);
+    cityList_ = addCombo(basicFrame, "ComboBox1", 1080, 720, 2175, 300);
+    addLabel(basicFrame, "Label3", "基本风压(KN/m^2):", 1200, 1080);
+    w0Value_ = addLabel(basicFrame, "Label18", "", 2760, 1080, 1050, 180);
+    addLabel(basicFrame, "Label4", "抗震烈度:", 1200, 1320);
+    intensityValue_ = addLabel(basicFrame, "Label19", "", 2040, 1320, 1410, 180);
+    addLabel(basicFrame, "Label5", "地面类型", 240, 1620);
+    terrainList_ = addCombo(basicFrame, "ComboBox2", 1080, 1560, 2055, 300);
     QLabel* descriptions[] = {
-        addLabel(Frame1, "Label7", "A类:近海面,海岛,海岸,湖岸及沙漠地区", 360, 1920),
-        addLabel(Frame1, "Label8", "B类:指田野,乡村,丛林,丘陵以及房屋比较稀疏的乡镇和城市郊区", 360,
-                 2160, 3330, 420),
-        addLabel(Frame1, "Label9", "C类:指有密集建筑群的城市市区", 360, 2640),
-        addLabel(Frame1, "Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000),
+        addLabel(basicFrame, "Label7", "A类:近海面,海岛,海岸,湖岸及沙漠地区", 360, 1920),
+        addLabel(basicFrame, "Label8", "B类:指田野,乡村,丛林,丘陵以及房屋比较稀疏的乡镇和城市郊区",
+                 360, 2160, 3330, 420),
+        addLabel(basicFrame, "Label9", "C类:指有密集建筑群的城市市区", 360, 2640),
+        addLabel(basicFrame, "Label10", "D类:指有密集建筑群且房屋较高的城市市区", 360, 3000),
     };
     descriptions[1]->setWordWrap(true);
     for (QLabel* d : descriptions) {
         colour(d, "blue");
     }
-    addLabel(Frame1, "Label6", "地面标高", 360, 3420);
-    TextBox2 = addTextBox(Frame1, "TextBox2", 1200, 3360, 1455, 300);
-    unit(Frame1, "Label20", "m", 2760, 3420);
+    addLabel(basicFrame, "Label6", "地面标高", 360, 3420);
+    heightEdit_ = addTextBox(basicFrame, "TextBox2", 1200, 3360, 1455, 300);
+    unit(basicFrame, "Label20", "m", 2760, 3420);
 
-    QGroupBox* Frame2 = frame("Frame2", "玻璃参数", 4200, 240, 2895, 2655);
-    addLabel(Frame2, "Label11", "玻璃类别", 240, 420);
-    ComboBox3 = addCombo(Frame2, "ComboBox3", 1080, 360, 1575, 300);
-    addLabel(Frame2, "Label12", "玻璃种类", 240, 780);
-    ComboBox4 = addCombo(Frame2, "ComboBox4", 1080, 720, 1575, 300);
-    addLabel(Frame2, "Label13", "玻璃厚度", 240, 1320);
-    addLabel(Frame2, "Label16", "外片", 1080, 1140);
-    ComboBox5 = addCombo(Frame2, "ComboBox5", 1560, 1080, 735, 300);
-    unit(Frame2, "Label21", "mm", 2400, 1140);
-    addLabel(Frame2, "Label17", "内片", 1080, 1500);
-    ComboBox6 = addCombo(Frame2, "ComboBox6", 1560, 1440, 735, 300);
-    unit(Frame2, "Label22", "mm", 2400, 1500);
-    addLabel(Frame2, "Label14", "玻璃长边", 240, 1860);
-    TextBox3 = addTextBox(Frame2, "TextBox3", 1080, 1800, 1215, 300);
-    unit(Frame2, "Label23", "m", 2400, 1860);
-    addLabel(Frame2, "Label15", "玻璃短边", 240, 2220);
-    TextBox4 = addTextBox(Frame2, "TextBox4", 1080, 2160, 1215, 300);
-    unit(Frame2, "Label24", "m", 2400, 2220);
+    QGroupBox* panelFrame = frame("Frame2", "玻璃参数", 4200, 240, 2895, 2655);
+    addLabel(panelFrame, "Label11", "玻璃类别", 240, 420);
+    panelKindList_ = addCombo(panelFrame, "ComboBox3", 1080, 360, 1575, 300);
+    addLabel(panelFrame, "Label12", "玻璃种类", 240, 780);
+    panelPlyKindList_ = addCombo(panelFrame, "ComboBox4", 1080, 720, 1575, 300);
+    addLabel(panelFrame, "Label13", "玻璃厚度", 240, 1320);
+    addLabel(panelFrame, "Label16", "外片", 1080, 1140);
+    panelOuterPlyList_ = addCombo(panelFrame, "ComboBox5", 1560, 1080, 735, 300);
+    unit(panelFrame, "Label21", "mm", 2400, 1140);
+    addLabel(panelFrame, "Label17", "内片", 1080, 1500);
+    panelInnerPlyList_ = addCombo(panelFrame, "ComboBox6", 1560, 1440, 735, 300);
+    unit(panelFrame, "Label22", "mm", 2400, 1500);
+    addLabel(panelFrame, "Label14", "玻璃长边", 240, 1860);
+    longEdgeEdit_ = addTextBox(panelFrame, "TextBox3", 1080, 1800, 1215, 300);
+    unit(panelFrame, "Label23", "m", 2400, 1860);
+    addLabel(panelFrame, "Label15", "玻璃短边", 240, 2220);
+    shortEdgeEdit_ = addTextBox(panelFrame, "TextBox4", 1080, 2160, 1215, 300);
+    unit(panelFrame, "Label24", "m", 2400, 2220);
 
-    QGroupBox* Frame3 = frame("Frame3", "玻璃肋选择", 7200, 240, 2655, 2655);
-    addLabel(Frame3, "Label35", "玻璃肋类别", 240, 420);
-    Combo1 = addCombo(Frame3, "Combo1", 1200, 360, 1335, 300);
-    addLabel(Frame3, "Label25", "玻璃肋种类", 240, 780);
-    ComboBox7 = addCombo(Frame3, "ComboBox7", 1200, 720, 1335, 300);
-    addLabel(Frame3, "Label26", "玻璃肋厚度", 240, 1320);
-    addLabel(Frame3, "Label27", "外片", 1200, 1140);
-    ComboBox8 = addCombo(Frame3, "ComboBox8", 1560, 1080, 615, 300);
-    unit(Frame3, "Label32", "mm", 2160, 1140);
-    addLabel(Frame3, "Label28", "内片", 1200, 1500);
-    ComboBox9 = addCombo(Frame3, "ComboBox9", 1560, 1440, 615, 300);
-    addLabel(Frame3, "Label29", "玻璃肋类型", 240, 1860);
-    ComboBox10 = addCombo(Frame3, "ComboBox10", 1200, 1800, 1335, 300);
-    addLabel(Frame3, "Label30", "玻璃肋样式", 240, 2220);
-    ComboBox11 = addCombo(Frame3, "ComboBox11", 1200, 2160, 1335, 300);
+    QGroupBox* finFrame = frame("Frame3", "玻璃肋选择", 7200, 240, 2655, 2655);
+    addLabel(finFrame, "Label35", "玻璃肋类别", 240, 420);
+    finKindList_ = addCombo(finFrame, "Combo1", 1200, 360, 1335, 300);
+    addLabel(finFrame, "Label25", "玻璃肋种类", 240, 780);
+    finPlyKindList_ = addCombo(finFrame, "ComboBox7", 1200, 720, 1335, 300);
+    addLabel(finFrame, "Label26", "玻璃肋厚度", 240, 1320);
+    addLabel(finFrame, "Label27", "外片", 1200, 1140);
+    finOuterPlyList_ = addCombo(finFrame, "ComboBox8", 1560, 1080, 615, 300);
+    unit(finFrame, "Label32", "mm", 2160, 1140);
+    addLabel(finFrame, "Label28", "内片", 1200, 1500);
+    finInnerPlyList_ = addCombo(finFrame, "ComboBox9", 1560, 1440, 615, 300);
+    addLabel(finFrame, "Label29", "玻璃肋类型", 240, 1860);
+    finTypeList_ = addCombo(finFrame, "ComboBox10", 1200, 1800, 1335, 300);
+    addLabel(finFrame, "Label30", "玻璃肋样式", 240, 2220);
+    finStyleList_ = addCombo(finFrame, "ComboBox11", 1200, 2160, 1335, 300);
 
-    QGroupBox* Frame4 = frame("Frame4", "计算结果", 4200, 3000, 5655, 1215);
-    Label33 = addLabel(Frame4, "Label33", "", 120, 240, 5415, 540);
-    Label34 = addLabel(Frame4, "Label34", "", 120, 840, 5415, 180);
-    for (QLabel* result : {Label18, Label19, Label33, Label34}) {
+    QGroupBox* resultsFrame = frame("Frame4", "计算结果", 4200, 3000, 5655, 1215);
+    panelResults_ = addLabel(resultsFrame, "Label33", "", 120, 240, 5415, 540);
+    finResults_ = addLabel(resultsFrame, "Label34", "", 120, 840, 5415, 180);
+    for (QLabel* result : {w0Value_, intensityValue_, panelResults_, finResults_}) {
         colour(result, "red");
     }
-    Label33->setWordWrap(true);
-    Label34->setWordWrap(true);
+    panelResults_->setWordWrap(true);
+    finResults_->setWordWrap(true);
 
     auto button = [this](const char* name, const char* text, int left) {
         auto* b = new QPushButton(text, client_);
@@ -546,18 +536,18 @@ void Form1::buildControls() {
         b->setGeometry(twipsRect(left, 4440, 855, 375));
         return b;
     };
-    Command1 = button("Command1", "计 算", 6120);
-    Command2 = button("Command2", "输 出", 7080);
-    Command4 = button("Command4", "关 于", 8040);
-    Command3 = button("Command3", "关 闭", 9000);
+    calculateButton_ = button("Command1", "计 算", 6120);
+    outputButton_ = button("Command2", "输 出", 7080);
+    aboutButton_ = button("Command4", "关 于", 8040);
+    closeButton_ = button("Command3", "关 闭", 9000);
 
-    connect(ComboBox1, &QComboBox::textActivated, this, &Form1::ComboBox1_Click);
-    connect(ComboBox3, &QComboBox::textActivated, this, &Form1::ComboBox3_Click);
-    connect(Combo1, &QComboBox::textActivated, this, &Form1::Combo1_Click);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(cityList_, &QComboBox::textActivated, this, &Form1::cityChosen);
+    connect(panelKindList_, &QComboBox::textActivated, this, &Form1::panelKindChosen);
+    connect(finKindList_, &QComboBox::textActivated, this, &Form1::finKindChosen);
+    connect(calculateButton_, &QPushButton::clicked, this, &Form1::calculateClicked);
+    connect(outputButton_, &QPushButton::clicked, this, &Form1::outputClicked);
+    connect(closeButton_, &QPushButton::clicked, this, &Form1::closeClicked);
+    connect(aboutButton_, &QPushButton::clicked, this, &Form1::aboutClicked);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -572,22 +562,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Form1::Form_Load() {
+void Form1::loadStartValues() {
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
         if (isDesignCondition(field)) {
             conditionTexts_[static_cast<std::size_t>(i)] = std::string(startValue(field));
         }
     }
-    for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
+    for (QLineEdit* box : {projectNameEdit_, heightEdit_, longEdgeEdit_, shortEdgeEdit_}) {
         box->clear();
     }
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                            ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+    for (QComboBox* list :
+         {cityList_, terrainList_, panelKindList_, panelPlyKindList_, panelOuterPlyList_,
+          panelInnerPlyList_, finPlyKindList_, finOuterPlyList_, finInnerPlyList_, finTypeList_,
+          finStyleList_, finKindList_}) {
         list->clear();
     }
     for (const auto& record : table_.records) {
-        ComboBox1->addItem(QString::fromStdString(record.city));
+        cityList_->addItem(QString::fromStdString(record.city));
     }
     if (!table_.badLines.isEmpty() && !tableWarned_) {
         tableWarned_ = true;
@@ -600,67 +592,68 @@ void Form1::Form_Load() {
                                      "已跳过。")
                                  .arg(QDir::toNativeSeparators(tablePath_), numbers.join("、")));
     }
-    if (ComboBox1->count() > 0) {
-        ComboBox1->setCurrentIndex(0);
-        ComboBox1_Click();
+    if (cityList_->count() > 0) {
+        cityList_->setCurrentIndex(0);
+        cityChosen();
     }
     auto start = [](Field field) { return fromUtf8(startValue(field)); };
     auto fill = [&](QComboBox* list, Field field) {
         list->addItems(entriesOf(field));
         list->setCurrentText(start(field));
     };
-    fill(ComboBox2, Field::terrain);
-    TextBox2->setText(start(Field::Z));
-    fill(ComboBox3, Field::panelKind);
-    fill(ComboBox4, Field::panelPlyKind);
-    ComboBox4->setEnabled(false);
-    fill(ComboBox5, Field::t1);
-    fill(ComboBox6, Field::t2);
-    ComboBox6->setEnabled(false);
-    TextBox3->setText(start(Field::b));
-    TextBox4->setText(start(Field::a));
-    fill(Combo1, Field::finKind);
-    fill(ComboBox7, Field::finPlyKind);
-    ComboBox7->setEnabled(false);
-    fill(ComboBox8, Field::finT1); // its fourth entry
-    fill(ComboBox9, Field::finT2);
-    ComboBox9->setEnabled(false);
-    fill(ComboBox10, Field::finType);
-    fill(ComboBox11, Field::finStyle);
-    for (QComboBox* list : {ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6, ComboBox7,
-                            ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+    fill(terrainList_, Field::terrain);
+    heightEdit_->setText(start(Field::Z));
+    fill(panelKindList_, Field::panelKind);
+    fill(panelPlyKindList_, Field::panelPlyKind);
+    panelPlyKindList_->setEnabled(false);
+    fill(panelOuterPlyList_, Field::t1);
+    fill(panelInnerPlyList_, Field::t2);
+    panelInnerPlyList_->setEnabled(false);
+    longEdgeEdit_->setText(start(Field::b));
+    shortEdgeEdit_->setText(start(Field::a));
+    fill(finKindList_, Field::finKind);
+    fill(finPlyKindList_, Field::finPlyKind);
+    finPlyKindList_->setEnabled(false);
+    fill(finOuterPlyList_, Field::finT1); // its fourth entry
+    fill(finInnerPlyList_, Field::finT2);
+    finInnerPlyList_->setEnabled(false);
+    fill(finTypeList_, Field::finType);
+    fill(finStyleList_, Field::finStyle);
+    for (QComboBox* list : {terrainList_, panelKindList_, panelPlyKindList_, panelOuterPlyList_,
+                            panelInnerPlyList_, finPlyKindList_, finOuterPlyList_, finInnerPlyList_,
+                            finTypeList_, finStyleList_, finKindList_}) {
         fitEntriesToList(list);
     }
-    Label33->clear();
-    Label34->clear();
-    Command2->setEnabled(false);
+    panelResults_->clear();
+    finResults_->clear();
+    outputButton_->setEnabled(false);
 }
 
 void Form1::resetCase() {
-    Form_Load();
+    loadStartValues();
     reportFolder_.clear();
     state_ = WindowState{};
-    lines33_.clear();
-    lines34_.clear();
+    panelLines_.clear();
+    finLines_.clear();
     staleReason_.clear();
     resultsCurrent_ = false;
     checks_.clear();
     showResultLines();
-    for (QLabel* result : {Label33, Label34}) {
+    for (QLabel* result : {panelResults_, finResults_}) {
         colour(result, "red");
         result->setToolTip({});
     }
 }
 
-void Form1::ComboBox1_Click() {
-    if (auto record = findCity(table_.records, utf8(ComboBox1->currentText()))) {
+void Form1::cityChosen() {
+    if (auto record = findCity(table_.records, utf8(cityList_->currentText()))) {
         showCity(*record);
     }
 }
 
 void Form1::showCity(const CityClimateRecord& record) {
-    Label18->setText(QString::fromStdString(record.W0));
-    Label19->setText(QString::fromStdString(record.intensity));
+    w0Value_->setText(QString::fromStdString(record.W0));
+    intensityValue_->setText(QString::fromStdString(record.intensity));
     lookedUpCity_ = record.city;
     acceleration_ = record.acceleration;
     siteTyped_ = {};
@@ -670,94 +663,108 @@ void Form1::showCity(const CityClimateRecord& record) {
 void Form1::lookUpTypedCity() {
     // Leaving the field with a city of the table looks it up, as choosing it would; any
     // other name may label the site and keeps the values shown.
-    if (auto record = findCity(table_.records, utf8(ComboBox1->currentText()))) {
+    if (auto record = findCity(table_.records, utf8(cityList_->currentText()))) {
         showCity(*record);
     }
 }
 
 void Form1::tellWhenCityIsNotInTable() {
-    if (basis_ == Basis::code2021) {
+    if (mode_->typesSiteValues()) {
         return; // the engineer types the site's own values, or 计 算 asks for them
     }
-    std::string city = utf8(ComboBox1->currentText());
+    std::string city = utf8(cityList_->currentText());
     if (findCity(table_.records, city) || lookedUpCity_.empty()) {
         return;
     }
     // Values typed in the 2021 fields are the engineer's, not the city's last looked up.
     dialogs_->showMessage(
         siteTyped_[0] || siteTyped_[1]
-            ? typedSiteValuesMessage(city, utf8(Label18->text()), utf8(Label19->text()))
-            : cityNotInTableMessage(city, lookedUpCity_, utf8(Label18->text()),
-                                    utf8(Label19->text())));
+            ? typedSiteValuesMessage(city, utf8(w0Value_->text()), utf8(intensityValue_->text()))
+            : cityNotInTableMessage(city, lookedUpCity_, utf8(w0Value_->text()),
+                                    utf8(intensityValue_->text())));
 }
 
 void Form1::watchEdits() {
-    for (QLineEdit* box : {TextBox1, TextBox2, TextBox3, TextBox4}) {
+    for (QLineEdit* box : {projectNameEdit_, heightEdit_, longEdgeEdit_, shortEdgeEdit_}) {
         connect(box, &QLineEdit::textChanged, this, &Form1::caseEdited);
     }
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5, ComboBox6,
-                            ComboBox7, ComboBox8, ComboBox9, ComboBox10, ComboBox11, Combo1}) {
+    for (QComboBox* list :
+         {cityList_, terrainList_, panelKindList_, panelPlyKindList_, panelOuterPlyList_,
+          panelInnerPlyList_, finPlyKindList_, finOuterPlyList_, finInnerPlyList_, finTypeList_,
+          finStyleList_, finKindList_}) {
         connect(list, &QComboBox::currentTextChanged, this, &Form1::caseEdited);
     }
-    for (QComboBox* list : {ComboWindZone, ComboSupport}) {
+    for (QComboBox* list : {windZoneList_, supportList_}) {
         connect(list, &QComboBox::currentTextChanged, this, &Form1::caseEdited);
     }
-    connect(ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
+    connect(cityList_->lineEdit(), &QLineEdit::editingFinished, this, &Form1::lookUpTypedCity);
 }
 
 QWidget* Form1::fieldWidget(Field field) const {
     switch (field) {
     case Field::projectName:
-        return TextBox1;
+        return projectNameEdit_;
     case Field::city:
-        return ComboBox1;
+        return cityList_;
     case Field::W0:
-        return basis_ == Basis::code2021 ? SiteW0 : static_cast<QWidget*>(ComboBox1);
+        return w0Value_;
     case Field::intensity:
-        return basis_ == Basis::code2021 ? SiteIntensity : static_cast<QWidget*>(ComboBox1);
+        return intensityValue_;
     case Field::terrain:
-        return ComboBox2;
+        return terrainList_;
     case Field::Z:
-        return TextBox2;
+        return heightEdit_;
     case Field::panelKind:
-        return ComboBox3;
+        return panelKindList_;
     case Field::panelPlyKind:
-        return ComboBox4;
+        return panelPlyKindList_;
     case Field::t1:
-        return ComboBox5;
+        return panelOuterPlyList_;
     case Field::t2:
-        return ComboBox6;
+        return panelInnerPlyList_;
     case Field::a:
-        return TextBox4;
+        return shortEdgeEdit_;
     case Field::b:
-        return TextBox3;
+        return longEdgeEdit_;
     case Field::finKind:
-        return Combo1;
+        return finKindList_;
     case Field::finPlyKind:
-        return ComboBox7;
+        return finPlyKindList_;
     case Field::finT1:
-        return ComboBox8;
+        return finOuterPlyList_;
     case Field::finT2:
-        return ComboBox9;
+        return finInnerPlyList_;
     case Field::finType:
-        return ComboBox10;
+        return finTypeList_;
     case Field::finStyle:
-        return ComboBox11;
+        return finStyleList_;
     case Field::windZone:
-        return ComboWindZone;
+        return windZoneList_;
     case Field::support:
-        return ComboSupport;
+        return supportList_;
     case Field::acceleration:
-        return basis_ == Basis::code2021 ? SiteAcceleration : ComboBox1;
-    case Field::basis:
-        return nullptr;
-    default: // held by the 设计条件 dialog
+        return accelerationList_;
+    default: // the basis is the menu's; the design conditions are the 设计条件 dialog's
         return nullptr;
     }
 }
 
+QWidget* Form1::inputOf(Field field) const {
+    bool siteValue =
+        field == Field::W0 || field == Field::intensity || field == Field::acceleration;
+    if (!siteValue) {
+        return fieldWidget(field);
+    }
+    if (!mode_->typesSiteValues()) {
+        return cityList_; // the site's values come with its city
+    }
+    // The values the case uses are shown in the labels and typed in the editors over them.
+    QWidget* shown = fieldWidget(field);
+    return shown == w0Value_ ? w0Edit_ : shown == intensityValue_ ? intensityEdit_ : shown;
+}
+
 void Form1::focusField(Field field) {
-    QWidget* widget = fieldWidget(field);
+    QWidget* widget = inputOf(field);
     if (!widget || !widget->isEnabled() || widget->isHidden()) {
         return;
     }
@@ -774,33 +781,33 @@ void Form1::focusField(Field field) {
 void Form1::goToStoppedField(Field field) {
     if (!isDesignCondition(field)) {
         focusField(field);
-    } else if (basis_ == Basis::code2021) { // the conditions and their dialog are 2021's only
+    } else if (mode_->hasDesignConditions()) {
         editDesignConditions(field);
     }
 }
 
-void Form1::ComboBox3_Click() {
-    bool single = isSinglePaneKind(utf8(ComboBox3->currentText()));
-    ComboBox4->setEnabled(!single);
-    ComboBox6->setEnabled(!single);
+void Form1::panelKindChosen() {
+    bool single = isSinglePaneKind(utf8(panelKindList_->currentText()));
+    panelPlyKindList_->setEnabled(!single);
+    panelInnerPlyList_->setEnabled(!single);
 }
 
-void Form1::Combo1_Click() {
-    bool single = isSinglePaneKind(utf8(Combo1->currentText()));
-    ComboBox7->setEnabled(!single);
-    ComboBox9->setEnabled(!single);
+void Form1::finKindChosen() {
+    bool single = isSinglePaneKind(utf8(finKindList_->currentText()));
+    finPlyKindList_->setEnabled(!single);
+    finInnerPlyList_->setEnabled(!single);
 }
 
-void Form1::Command1_Click() {
+void Form1::calculateClicked() {
     tellWhenCityIsNotInTable();
     // While the run asks for the fin width, nothing earlier shows as current.
     markResultsStale(calculatingTip);
-    pending33_.clear();
-    pending34_.clear();
-    if (basis_ == Basis::code2021) {
+    pendingPanelLines_.clear();
+    pendingFinLines_.clear();
+    if (mode_->typesSiteValues()) {
         // Another city's climate is never taken for a site the table does not hold.
         if (auto missing = missingSiteValues(); !missing.empty()) {
-            InputStop stop = siteValuesNeededStop(utf8(ComboBox1->currentText()), missing);
+            InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
             dialogs_->showMessage(stop.message);
             markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
             focusField(missing.front());
@@ -810,21 +817,21 @@ void Form1::Command1_Click() {
     FormFields fields(*this);
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
-    showResults(outcome, results.wrote33, results.wrote34);
+    showResults(outcome, results.wrotePanel, results.wroteFin);
     if (outcome.stop && outcome.stop->field) {
         goToStoppedField(*outcome.stop->field);
     }
-    if (modified_) {
-        keepRecoveryCopy(); // with the width just chosen
+    if (caseFiles_->isModified()) {
+        recovery_->keep(); // with the width just chosen
     }
 }
 
-void Form1::Command2_Click() {
+void Form1::outputClicked() {
     writeOutput(*handOver_);
 }
 
 void Form1::exportPdf() {
-    if (Command2->isEnabled()) {
+    if (outputButton_->isEnabled()) {
         writeOutput(*pdfHandOver_);
     }
 }
@@ -851,11 +858,11 @@ void Form1::writeOutput(DocumentHandOver& handOver) {
     }
 }
 
-void Form1::Command3_Click() {
+void Form1::closeClicked() {
     close(); // asks about unsaved changes first
 }
 
-void Form1::Command4_Click() {
+void Form1::aboutClicked() {
     QStringList lines{"本程序初版由glassfin开发组编写,并由glassfin开发组修订完善、编译生成。"};
     // Only addresses a build names: the project shows none it does not own.
     if (*program::contact) {
@@ -865,9 +872,7 @@ void Form1::Command4_Click() {
         lines << QString("网址:%1").arg(program::homepage);
     }
     lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
-    lines << (basis_ == Basis::code2021
-                  ? "计算依据:JGJ102-2003、GB50009-2012、GB55001-2021、GB55002-2021"
-                  : "计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001");
+    lines << mode_->aboutCodes();
     Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
     dialogs_->showMessage(about);
 }

@@ -8,7 +8,6 @@
 #include "form/city_table_file.h"
 #include "report/document_report_writer.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -25,7 +24,6 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QMenu;
-class QTimer;
 
 namespace glassfin {
 struct CaseFields;
@@ -34,8 +32,11 @@ struct Schedule;
 
 namespace glassfin::form {
 
+class BasisMode;
 class CaseFileChooser;
-class RecoveryCopy;
+class CaseFiles;
+class RecoveryController;
+class ScheduleController;
 class ScheduleWindow;
 
 class Form1 : public QMainWindow {
@@ -72,13 +73,13 @@ class Form1 : public QMainWindow {
     QWidget* client() const { return client_; }
 
     // The basis the case is checked to, as chosen under 计算依据 (remembered between runs).
-    Basis basis() const { return basis_; }
+    Basis basis() const;
     void setBasis(Basis basis);
 
     // The case file open in the window; empty for a new case or one restored from a report.
-    QString casePath() const { return casePath_; }
+    QString casePath() const;
     // The fields or the basis were edited since the case was begun, opened or saved.
-    bool isModified() const { return modified_; }
+    bool isModified() const;
     // The case as the window holds it, as a case file holds it.
     std::string caseJson() const;
 
@@ -96,9 +97,14 @@ class Form1 : public QMainWindow {
 
     // 文件 → 立面计算表…: the schedule saved with the case, in a window of its own.
     ScheduleWindow* showScheduleWindow();
-    const Schedule& schedule() const { return *schedule_; }
+    const Schedule& schedule() const;
     // The case in the window, as a schedule's rows take it: every field and the width.
     CaseFields currentCase() const;
+
+    // The one table of the form's fields: the widget each is shown in (the site values: the
+    // labels holding what the case uses). None for the basis and the design conditions, which
+    // the menu and the 设计条件 dialog hold.
+    QWidget* fieldWidget(Field field) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,13 +113,13 @@ class Form1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private slots:
-    void ComboBox1_Click();
-    void ComboBox3_Click();
-    void Combo1_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void cityChosen();
+    void panelKindChosen();
+    void finKindChosen();
+    void calculateClicked();
+    void outputClicked();
+    void closeClicked();
+    void aboutClicked();
 
   private:
     QString caption() const;
@@ -125,20 +131,9 @@ class Form1 : public QMainWindow {
     void buildFileMenu();
     // 自动选型…: the dialog of build-ups for the case; the one adopted goes into the fields.
     void openDesignDialog(const FieldSource& fields);
-    void showRecentCases();
-    // 保存 / 不保存 / 取消 when the case holds unsaved changes; true to go on.
-    bool changesMayGo();
-    // Opens without asking; says why when it can't, and keeps the window's case then.
-    bool loadCase(const QString& path);
     // The case's fields, looked-up values, basis and width in the window; the reason when
     // the case can't be held (and nothing was changed).
     std::optional<QString> applyCase(const CaseFields& fields);
-    bool writeCase(const QString& path);
-    // Where 打开… and 另存为… start: the open case's folder, else the one last used.
-    QString chooserFolder() const;
-    // The case in the window is now the one at `absolutePath`: nothing left to save or
-    // recover, and the path is the newest recent case.
-    void caseFileSettled(const QString& absolutePath);
     // The start values and no results, as the window opens.
     void resetCase();
     // An edit of a field or of the basis.
@@ -147,9 +142,6 @@ class Form1 : public QMainWindow {
     // The basis last chosen from the menu, for a new window and a new case.
     static Basis rememberedBasis();
     static void rememberBasis(Basis basis);
-    void keepRecoveryCopy();
-    // Writes the recovery copy now; false when it could not be written (the engineer is told).
-    bool writeRecoveryCopy();
     void build2021Controls();
     void setFocusOrder();
     // 2021: W0, the intensity and the acceleration as fields of their own, where 2003 shows
@@ -172,7 +164,7 @@ class Form1 : public QMainWindow {
     // its tooltip saying `reason`, and 输 出 follows.
     void markResultsStale(const QString& reason);
     // After 计 算: what it reached, as its end allows.
-    void showResults(const CalculateOutcome& outcome, bool label33Written, bool label34Written);
+    void showResults(const CalculateOutcome& outcome, bool panelWritten, bool finWritten);
     // 2021: only the results of the last completed run of the case as it is are handed on.
     // 2003: from the first completed run on, as the program always had it.
     void showOutputState();
@@ -182,12 +174,13 @@ class Form1 : public QMainWindow {
     // After a stop's message: to the field it named, on the form or, for a 2021 design
     // condition, in the 设计条件 dialog opened at it.
     void goToStoppedField(Field field);
-    QWidget* fieldWidget(Field field) const;
+    // Where the engineer changes a field: a site value's editor, or the city it comes with.
+    QWidget* inputOf(Field field) const;
     // A typed city that is not in the table: say whose values are used.
     void tellWhenCityIsNotInTable();
     void lookUpTypedCity();
     void showCity(const CityClimateRecord& record);
-    void Form_Load();
+    void loadStartValues();
     // The folder this case's books go to: asked the first time, starting in the case file's
     // folder; empty when the engineer cancels.
     QString chooseReportFolder();
@@ -203,51 +196,38 @@ class Form1 : public QMainWindow {
 
     QString tablePath_;
     CityTableRead table_;
+    // What the window shows and does for the basis chosen.
+    std::unique_ptr<BasisMode> mode_;
     bool tableWarned_ = false; // the table's bad lines are reported once
-    QString casePath_;
-    // For 另存为… of a case restored from a report, or recovered without a file: the name its
-    // project had then. A case with a file is offered that file's name.
-    QString suggestedName_;
-    bool modified_ = false;
     // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
     QString reportFolder_;
     bool loadingCase_ = false;
-    std::unique_ptr<RecoveryCopy> recovery_;
-    QTimer* recoveryTimer_ = nullptr;
-    QElapsedTimer sinceRecoveryWrite_;
-    std::unique_ptr<Schedule> schedule_;
-    ScheduleWindow* scheduleWindow_ = nullptr;
-    // While a schedule's row is open here, the base case its other rows are laid over.
-    std::unique_ptr<CaseFields> heldBase_;
-    int openRowLine_ = 0; // the line of the row the window shows, while heldBase_ is held
-    void baseCaseChanged();
-    // The schedule of a case begun, opened or recovered.
-    void takeSchedule(const Schedule& schedule);
-    void openScheduleRow(int row);
-    bool recoveryFailureTold_ = false; // since the last write of the copy that worked
-    std::unique_ptr<CaseFileChooser> fileDialogs_;
-    CaseFileChooser* chooser_ = nullptr;
-    QMenu* recentMenu_ = nullptr;
+    std::unique_ptr<RecoveryController> recovery_;
+    std::unique_ptr<ScheduleController> schedules_;
+    std::unique_ptr<ScheduleController> makeSchedules();
+    std::unique_ptr<CaseFiles> caseFiles_;
+    std::unique_ptr<CaseFiles> makeCaseFiles();
+    // 在主窗口中打开: a row's case in the fields, the case saved still its base.
+    std::optional<QString> showScheduleRow(const CaseFields& fields);
     WindowState state_;
     QWidget* client_ = nullptr;
-    Basis basis_ = Basis::code2003;
     std::string acceleration_; // of the city last looked up, as the table gives it
     // W0, the intensity and the acceleration: typed by the engineer since the last lookup.
     std::array<bool, 3> siteTyped_{};
     // The texts of the 设计条件 dialog, by field; the other fields' places stay empty.
     std::array<std::string, fieldCount> conditionTexts_;
-    ResultLines lines33_; // shown
-    ResultLines lines34_;
+    ResultLines panelLines_; // shown
+    ResultLines finLines_;
     // Of the run under way: shown once it has run to its end.
-    ResultLines pending33_;
-    ResultLines pending34_;
+    ResultLines pendingPanelLines_;
+    ResultLines pendingFinLines_;
     // Why the results shown are not current; empty while they are.
     QString staleReason_;
     // The results shown are of a completed run of the fields and basis as they are.
     bool resultsCurrent_ = false;
     // Of the last calculation that reached any (2003), of the last completed one (2021).
     std::vector<CheckRecord> checks_;
-    std::string lookedUpCity_; // whose W0 and intensity Label18 and Label19 show
+    std::string lookedUpCity_; // whose W0 and intensity w0Value_ and intensityValue_ show
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<DocumentHandOver> wordProcessor_;
     DocumentHandOver* handOver_ = nullptr;
@@ -256,46 +236,45 @@ class Form1 : public QMainWindow {
     // 输 出 to `handOver`.
     void writeOutput(DocumentHandOver& handOver);
 
-    QLineEdit* TextBox1 = nullptr;
-    QLineEdit* TextBox2 = nullptr;
-    QLineEdit* TextBox3 = nullptr;
-    QLineEdit* TextBox4 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QComboBox* ComboBox6 = nullptr;
-    QComboBox* ComboBox7 = nullptr;
-    QComboBox* ComboBox8 = nullptr;
-    QComboBox* ComboBox9 = nullptr;
-    QComboBox* ComboBox10 = nullptr;
-    QComboBox* ComboBox11 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label33 = nullptr;
-    QLabel* Label34 = nullptr;
+    QLineEdit* projectNameEdit_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+    QLineEdit* longEdgeEdit_ = nullptr;
+    QLineEdit* shortEdgeEdit_ = nullptr;
+    QComboBox* cityList_ = nullptr;
+    QComboBox* terrainList_ = nullptr;
+    QComboBox* panelKindList_ = nullptr;
+    QComboBox* panelPlyKindList_ = nullptr;
+    QComboBox* panelOuterPlyList_ = nullptr;
+    QComboBox* panelInnerPlyList_ = nullptr;
+    QComboBox* finPlyKindList_ = nullptr;
+    QComboBox* finOuterPlyList_ = nullptr;
+    QComboBox* finInnerPlyList_ = nullptr;
+    QComboBox* finTypeList_ = nullptr;
+    QComboBox* finStyleList_ = nullptr;
+    QComboBox* finKindList_ = nullptr;
+    QLabel* w0Value_ = nullptr;
+    QLabel* intensityValue_ = nullptr;
+    QLabel* panelResults_ = nullptr;
+    QLabel* finResults_ = nullptr;
     // The 2021 basis: its inputs, the city's acceleration and the verdicts line by line.
-    QLabel* LabelWindZone = nullptr;
-    QComboBox* ComboWindZone = nullptr;
-    QLabel* LabelSupport = nullptr;
-    QComboBox* ComboSupport = nullptr;
-    QLineEdit* SiteW0 = nullptr;
-    QLineEdit* SiteIntensity = nullptr;
-    QComboBox* SiteAcceleration = nullptr;
-    QTextBrowser* Results2021 = nullptr;
-    QWidget* ResultsPanel = nullptr;
-    QLabel* CaseVerdict = nullptr;
-    QTableWidget* ResultsTable = nullptr;
-    QAction* basis2003Action = nullptr;
-    QAction* basis2021Action = nullptr;
-    QAction* conditionsAction = nullptr; // the 2021 basis only
-    QPushButton* ButtonConditions = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
+    QLabel* windZoneLabel_ = nullptr;
+    QComboBox* windZoneList_ = nullptr;
+    QLabel* supportLabel_ = nullptr;
+    QComboBox* supportList_ = nullptr;
+    QLineEdit* w0Edit_ = nullptr;
+    QLineEdit* intensityEdit_ = nullptr;
+    QComboBox* accelerationList_ = nullptr;
+    QTextBrowser* verdictLines_ = nullptr;
+    QWidget* resultsPanel_ = nullptr;
+    QLabel* caseVerdict_ = nullptr;
+    QTableWidget* resultsTable_ = nullptr;
+    std::vector<std::pair<Basis, QAction*>> basisActions_; // 计算依据's entries
+    QAction* conditionsAction_ = nullptr;                  // the 2021 basis only
+    QPushButton* conditionsButton_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* outputButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
 
     friend class FormFields;
     friend class FormResultPanel;

@@ -1,13 +1,14 @@
-// The window's 文件 menu: a case begun, opened, saved and kept safe from a crash.
+// The window's 文件 menu and its case: wired to the case files and the recovery copies.
 
 #include "calc/input/messages.h"
 #include "calc/text/numbers.h"
 #include "form/case_file_chooser.h"
+#include "form/case_files.h"
 #include "form/case_io.h"
 #include "form/form1.h"
-#include "form/recent_cases.h"
-#include "form/recovery_copy.h"
+#include "form/recovery_controller.h"
 #include "form/result_tips.h"
+#include "form/schedule_controller.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 
@@ -28,12 +29,6 @@
 namespace glassfin::form {
 namespace {
 
-constexpr const char* caseFolderKey = "caseFolder";
-
-QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // A case file or a report, by its name: what 打开… takes from a drop.
 bool isCaseOrReport(const QString& path) {
     QString suffix = QFileInfo(path).suffix();
@@ -53,17 +48,10 @@ QString droppedFile(const QMimeData* data) {
     return {};
 }
 
-QString caseFolder() {
-    QString folder = QSettings().value(caseFolderKey).toString();
-    return folder.isEmpty() || !QDir(folder).exists() ? defaultDocumentFolder() : folder;
-}
-
-constexpr int recoveryInterval = 1000; // ms between two writes of the recovery copy
-
 } // namespace
 
 void Form1::setCaseFileChooser(CaseFileChooser* chooser) {
-    chooser_ = chooser ? chooser : fileDialogs_.get();
+    caseFiles_->setChooser(chooser);
 }
 
 void Form1::buildFileMenu() {
@@ -78,7 +66,8 @@ void Form1::buildFileMenu() {
     };
     add("新建", "NewCase", QKeySequence::New, [this] { newCase(); });
     add("打开…", "OpenCase", QKeySequence::Open, [this] {
-        if (QString path = chooser_->openPath(this, chooserFolder()); !path.isEmpty()) {
+        if (QString path = caseFiles_->chooser().openPath(this, caseFiles_->chooserFolder());
+            !path.isEmpty()) {
             openCase(path);
         }
     });
@@ -90,101 +79,62 @@ void Form1::buildFileMenu() {
     QAction* exportPdfAction =
         add("导出PDF…", "ExportPdf", QKeySequence(), [this] { exportPdf(); });
     connect(menu, &QMenu::aboutToShow, exportPdfAction,
-            [this, exportPdfAction] { exportPdfAction->setEnabled(Command2->isEnabled()); });
+            [this, exportPdfAction] { exportPdfAction->setEnabled(outputButton_->isEnabled()); });
     add("立面计算表…", "ScheduleWindowAction", QKeySequence(), [this] { showScheduleWindow(); });
     menu->addSeparator();
-    recentMenu_ = menu->addMenu("最近打开");
-    recentMenu_->setObjectName("RecentMenu");
-    showRecentCases();
+    QMenu* recent = menu->addMenu("最近打开");
+    recent->setObjectName("RecentMenu");
+    caseFiles_->showRecentIn(recent);
     menu->addSeparator();
     add("退出", "Quit", QKeySequence("Ctrl+Q"), [this] { close(); });
 }
 
-void Form1::showRecentCases() {
-    recentMenu_->clear();
-    const QStringList cases = recentCases();
-    if (cases.isEmpty()) {
-        recentMenu_->addAction("(无)")->setEnabled(false);
-        return;
-    }
-    for (int i = 0; i < cases.size(); ++i) {
-        const QString path = cases[i];
-        QAction* action = recentMenu_->addAction(QString("&%1 %2").arg(i + 1).arg(native(path)));
-        action->setData(path);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (!QFileInfo::exists(path)) {
-                QMessageBox::warning(this, warningTitle,
-                                     QString("找不到 %1,已从最近打开中移除。").arg(native(path)));
-                forgetRecentCase(path);
-                showRecentCases();
-                return;
-            }
-            openCase(path);
-        });
-    }
-}
-
-bool Form1::changesMayGo() {
-    if (!modified_) {
-        return true;
-    }
-    QString text = casePath_.isEmpty()
-                       ? QString("当前案例已修改,是否保存?")
-                       : QString("案例 %1 已修改,是否保存?").arg(QFileInfo(casePath_).fileName());
-    QMessageBox box(QMessageBox::Question, "系统提示", text, QMessageBox::NoButton, this);
-    QPushButton* save = box.addButton("保存", QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton("不保存", QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton("取消", QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) {
-        return saveCase();
-    }
-    return box.clickedButton() == discard;
-}
-
 bool Form1::newCase() {
-    if (!changesMayGo()) {
-        return false;
-    }
-    loadingCase_ = true;
-    resetCase();
-    setBasis(rememberedBasis());
-    takeSchedule(Schedule{});
-    loadingCase_ = false;
-    casePath_.clear();
-    suggestedName_.clear();
-    setModified(false);
-    recovery_->remove();
-    return true;
+    return caseFiles_->newCase();
 }
 
 bool Form1::openCase(const QString& path) {
-    return changesMayGo() && loadCase(path);
+    return caseFiles_->open(path);
 }
 
-bool Form1::loadCase(const QString& path) {
-    auto read = readCaseFile(path);
-    std::optional<QString> problem;
-    if (auto* reason = std::get_if<QString>(&read)) {
-        problem = *reason;
-    } else {
-        problem = applyCase(std::get<CaseRead>(read).fields);
-    }
-    if (problem) {
-        QMessageBox::warning(this, warningTitle,
-                             QString("无法打开 %1:\n%2").arg(native(path), *problem));
-        return false;
-    }
-    const CaseRead& opened = std::get<CaseRead>(read);
-    takeSchedule(opened.schedule);
-    QString absolute = QFileInfo(path).absoluteFilePath();
-    // A case restored from a report is saved as a case file of its own, never over the report.
-    casePath_ = opened.fromReport ? QString() : absolute;
-    suggestedName_ = opened.fromReport ? caseFileName(TextBox1->text()) : QString();
-    caseFileSettled(absolute);
-    return true;
+bool Form1::saveCase() {
+    return caseFiles_->save();
+}
+
+bool Form1::saveCaseAs() {
+    return caseFiles_->saveAs();
+}
+
+QString Form1::casePath() const {
+    return caseFiles_->path();
+}
+
+bool Form1::isModified() const {
+    return caseFiles_->isModified();
+}
+
+std::unique_ptr<CaseFiles> Form1::makeCaseFiles() {
+    auto files = std::make_unique<CaseFiles>(
+        this,
+        CaseFiles::Window{[this] { return caseJson(); },
+                          [this] {
+                              loadingCase_ = true;
+                              resetCase();
+                              setBasis(rememberedBasis());
+                              schedules_->take(Schedule{});
+                              loadingCase_ = false;
+                          },
+                          [this](const CaseRead& read) -> std::optional<QString> {
+                              if (auto problem = applyCase(read.fields)) {
+                                  return problem;
+                              }
+                              schedules_->take(read.schedule);
+                              return std::nullopt;
+                          },
+                          [this] { return projectNameEdit_->text(); }},
+        *recovery_);
+    connect(files.get(), &CaseFiles::changed, this, [this] { setWindowTitle(caption()); });
+    return files;
 }
 
 std::optional<QString> Form1::applyCase(const CaseFields& fields) {
@@ -220,7 +170,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
         const auto& saved = given(field);
-        if (!saved) {
+        // The city and its site values follow, once the fields are in.
+        if (!saved || field == Field::city || field == Field::acceleration) {
             continue;
         }
         // A case file's numbers have ".": shown, and read, with the desktop's decimal mark.
@@ -230,8 +181,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         QWidget* widget = fieldWidget(field);
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             box->setText(text);
-        } else if (auto* list = qobject_cast<QComboBox*>(widget);
-                   list && list != ComboBox1) { // the city and its values follow
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
             list->setCurrentText(text);
         }
     }
@@ -240,15 +190,15 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
             conditionTexts_[static_cast<std::size_t>(i)] = *given(static_cast<Field>(i));
         }
     }
-    ComboBox1->setCurrentText(fromUtf8(city));
+    cityList_->setCurrentText(fromUtf8(city));
     lookedUpCity_ = record ? record->city : std::string();
     // The city's values complete the case as glassfin-cli completes it.
     CaseFields completed = fields;
     if (record) {
         takeCityValues(completed, *record);
     }
-    Label18->setText(fromUtf8(completed.text(Field::W0).value_or("")));
-    Label19->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
+    w0Value_->setText(fromUtf8(completed.text(Field::W0).value_or("")));
+    intensityValue_->setText(fromUtf8(completed.text(Field::intensity).value_or("")));
     acceleration_ = completed.text(Field::acceleration).value_or("");
     // The case's own values are the engineer's where the table gives others.
     const CityClimateRecord* line = record ? &*record : nullptr;
@@ -257,8 +207,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         !tableCityOf(line, Field::intensity, completed.text(Field::intensity).value_or("")),
         given(Field::acceleration) && !given(Field::acceleration)->empty() &&
             !tableCityOf(line, Field::acceleration, *given(Field::acceleration))};
-    ComboBox3_Click();
-    Combo1_Click();
+    panelKindChosen();
+    finKindChosen();
     setBasis(*basis);
     if (auto width = givenWidth(fields)) {
         state_.Lbxz = *width;
@@ -266,61 +216,19 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
     loadingCase_ = false;
     if (!record) {
-        dialogs_->showMessage(caseCityNotInTableMessage(city, Label18->text().toStdString(),
-                                                        Label19->text().toStdString()));
+        dialogs_->showMessage(caseCityNotInTableMessage(city, w0Value_->text().toStdString(),
+                                                        intensityValue_->text().toStdString()));
     }
     return std::nullopt;
-}
-
-bool Form1::saveCase() {
-    return casePath_.isEmpty() ? saveCaseAs() : writeCase(casePath_);
-}
-
-QString Form1::chooserFolder() const {
-    return casePath_.isEmpty() ? caseFolder() : QFileInfo(casePath_).path();
-}
-
-bool Form1::saveCaseAs() {
-    QString name = !casePath_.isEmpty()        ? QFileInfo(casePath_).fileName()
-                   : !suggestedName_.isEmpty() ? suggestedName_
-                                               : caseFileName(TextBox1->text());
-    QString path = chooser_->savePath(this, QDir(chooserFolder()).filePath(name));
-    if (path.isEmpty()) {
-        return false;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QString(".") + caseSuffix;
-    }
-    return writeCase(path);
-}
-
-bool Form1::writeCase(const QString& path) {
-    if (auto problem = saveCaseFile(path, caseJson())) {
-        QMessageBox::warning(
-            this, warningTitle,
-            QString("案例无法保存到 %1:%2\n窗口中的案例保持不变。").arg(native(path), *problem));
-        return false;
-    }
-    casePath_ = QFileInfo(path).absoluteFilePath();
-    suggestedName_.clear();
-    caseFileSettled(casePath_);
-    return true;
-}
-
-void Form1::caseFileSettled(const QString& absolutePath) {
-    setModified(false);
-    recovery_->remove();
-    rememberRecentCase(absolutePath);
-    showRecentCases();
-    QSettings().setValue(caseFolderKey, QFileInfo(absolutePath).path());
 }
 
 QString Form1::chooseReportFolder() {
     if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
         return reportFolder_;
     }
-    QString suggested = casePath_.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath_).path();
-    QString chosen = chooser_->reportFolder(this, suggested);
+    QString casePath = caseFiles_->path();
+    QString suggested = casePath.isEmpty() ? defaultDocumentFolder() : QFileInfo(casePath).path();
+    QString chosen = caseFiles_->chooser().reportFolder(this, suggested);
     if (chosen.isEmpty()) {
         return {};
     }
@@ -331,150 +239,38 @@ QString Form1::chooseReportFolder() {
 
 void Form1::caseEdited() {
     markResultsStale(staleResultsTip);
-    baseCaseChanged();
+    schedules_->caseChanged();
     if (loadingCase_) {
         return;
     }
     setModified(true);
-    keepRecoveryCopy();
+    recovery_->keep();
 }
 
 void Form1::setModified(bool modified) {
-    modified_ = modified;
-    setWindowTitle(caption());
+    caseFiles_->setModified(modified);
 }
-
-void Form1::keepRecoveryCopy() {
-    if (recoveryTimer_->isActive()) {
-        return; // the coming write takes this change too
-    }
-    qint64 since = sinceRecoveryWrite_.isValid() ? sinceRecoveryWrite_.elapsed() : recoveryInterval;
-    recoveryTimer_->start(static_cast<int>(std::max<qint64>(0, recoveryInterval - since)));
-}
-
-bool Form1::writeRecoveryCopy() {
-    if (!modified_) {
-        return true; // saved meanwhile: the file holds the case
-    }
-    sinceRecoveryWrite_.start();
-    auto problem = recovery_->write(caseJson(), casePath_);
-    if (!problem) {
-        recoveryFailureTold_ = false;
-        return true;
-    }
-    // Said once, not at every keystroke; again only after it worked in between.
-    if (!recoveryFailureTold_) {
-        recoveryFailureTold_ = true;
-        QMessageBox::warning(this, warningTitle,
-                             QString("恢复副本无法写入 %1:%2\n在再次写入成功之前,glassfin "
-                                     "没有崩溃保护:程序意外退出时,未保存的修改会丢失。"
-                                     "请尽快保存案例。")
-                                 .arg(native(recovery_->casePath()), *problem));
-    }
-    return false;
-}
-
-namespace {
-
-constexpr const char* toldCopiesKey = "unrestorableCopiesTold";
-
-// A copy said once is not said again at every start, unless it changed since.
-QString toldMark(const LeftCopy& copy) {
-    return copy.casePath + "\t" + QString::number(copy.written.toMSecsSinceEpoch());
-}
-
-struct Restorable {
-    LeftCopy copy;
-    CaseFields fields;
-    Schedule schedule;
-};
-
-// The newest copy a crashed window left that can be restored (an older one is offered at a
-// later start). Those that can't are never removed, since a newer glassfin may restore them
-// and the engineer may open them: they are said once, with why and where they lie.
-std::optional<Restorable> restorableCopy(const RecoveryCopy& recovery, QWidget* parent) {
-    std::optional<Restorable> found;
-    QStringList unrestorable;
-    const QStringList toldBefore = QSettings().value(toldCopiesKey).toStringList();
-    QStringList told;
-    for (const LeftCopy& left : recovery.leftCopies()) {
-        QString problem = left.problem;
-        if (problem.isEmpty()) {
-            auto read = readCaseFile(left.casePath);
-            if (auto* restorable = std::get_if<CaseRead>(&read)) {
-                if (!found) {
-                    found = Restorable{left, std::move(restorable->fields),
-                                       std::move(restorable->schedule)};
-                }
-                continue;
-            }
-            problem = std::get<QString>(read);
-        }
-        told << toldMark(left);
-        if (!toldBefore.contains(toldMark(left))) {
-            unrestorable << QString("%1\n原因:%2").arg(native(left.casePath), problem);
-        }
-    }
-    QSettings().setValue(toldCopiesKey, told);
-    if (!unrestorable.isEmpty()) {
-        QMessageBox::warning(parent, "恢复案例",
-                             QString("glassfin 上次没有正常关闭时留下的恢复副本无法恢复,已原样保留,"
-                                     "glassfin 不会删除它们:\n\n%1\n\n可以用 文件 → 打开… 查看它们,"
-                                     "或用写出它们的 glassfin 版本恢复。")
-                                 .arg(unrestorable.join("\n\n")));
-    }
-    return found;
-}
-
-} // namespace
 
 void Form1::offerRecovery() {
-    auto found = restorableCopy(*recovery_, this);
+    auto found = recovery_->offer();
     if (!found) {
         return;
     }
-    const LeftCopy& offered = found->copy;
-    const CaseFields& fields = found->fields;
-    const auto& project = fields.text(Field::projectName);
-    QString text =
-        QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
-                "最后修改:%3\n\n是否恢复这个案例?")
-            .arg(project ? fromUtf8(*project) : QString(),
-                 offered.origin.isEmpty() ? QString("(未保存为文件)") : native(offered.origin),
-                 offered.written.toString("yyyy-MM-dd HH:mm:ss"));
-    QMessageBox box(QMessageBox::Question, "恢复案例", text, QMessageBox::NoButton, this);
-    QPushButton* restore = box.addButton("恢复", QMessageBox::AcceptRole);
-    QPushButton* decline = box.addButton("放弃", QMessageBox::RejectRole);
-    box.setDefaultButton(restore);
-    box.setEscapeButton(decline);
-    box.exec();
-    if (box.clickedButton() != restore) {
-        RecoveryCopy::discard(offered);
+    if (auto problem = applyCase(found->fields)) {
+        recovery_->notRestored(*found, *problem);
         return;
     }
-    if (auto problem = applyCase(fields)) {
-        QMessageBox::warning(this, "恢复案例",
-                             QString("恢复副本 %1 无法恢复:%2\n它已原样保留,glassfin 不会删除它。")
-                                 .arg(native(offered.casePath), *problem));
-        return;
-    }
-    takeSchedule(found->schedule);
-    casePath_ = offered.origin;
-    suggestedName_ = casePath_.isEmpty() ? caseFileName(TextBox1->text()) : QString();
-    setModified(true);
-    // The left copy goes only once this window's own copy holds the case.
-    if (writeRecoveryCopy()) {
-        RecoveryCopy::discard(offered);
-    }
+    schedules_->take(found->schedule);
+    caseFiles_->recovered(found->copy.origin);
+    recovery_->restored(*found);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!changesMayGo()) {
+    if (!caseFiles_->changesMayGo()) {
         event->ignore();
         return;
     }
-    recoveryTimer_->stop();
-    recovery_->remove();
+    recovery_->stop();
     event->accept();
 }
 

@@ -21,8 +21,8 @@ void Form1::openDesignDialog(const FieldSource& fields) {
         }
     }
     // As if the kinds were chosen from their lists: the second ply follows them.
-    ComboBox3_Click();
-    Combo1_Click();
+    panelKindChosen();
+    finKindChosen();
     if (auto* offering = dynamic_cast<OfferedWidthDialogs*>(dialogs_.get())) {
         offering->offer(chosen.Lbxz);
     } else {

@@ -85,47 +85,48 @@ std::vector<const CheckRecord*> tableOrder(std::span<const CheckRecord> records,
 } // namespace
 
 void Form1::buildResultsTable(QWidget* parent) {
-    ResultsPanel = new QWidget(parent);
-    ResultsPanel->setObjectName("ResultsPanel");
-    CaseVerdict = new QLabel(ResultsPanel);
-    CaseVerdict->setObjectName("CaseVerdict");
-    CaseVerdict->setAccessibleName("CaseVerdict");
-    QFont bold = CaseVerdict->font();
+    resultsPanel_ = new QWidget(parent);
+    resultsPanel_->setObjectName("ResultsPanel");
+    caseVerdict_ = new QLabel(resultsPanel_);
+    caseVerdict_->setObjectName("CaseVerdict");
+    caseVerdict_->setAccessibleName("CaseVerdict");
+    QFont bold = caseVerdict_->font();
     bold.setBold(true);
-    CaseVerdict->setFont(bold);
-    int lineHeight = CaseVerdict->fontMetrics().height() + 6;
-    CaseVerdict->setGeometry(8, 2, client_->width() - 16, lineHeight);
-    ResultsTable = new QTableWidget(0, 6, ResultsPanel);
-    ResultsTable->setObjectName("ResultsTable");
-    ResultsTable->setAccessibleName("ResultsTable");
-    ResultsTable->setHorizontalHeaderLabels({"验算项目", "条文", "计算值", "限值", "比值", "结论"});
-    ResultsTable->verticalHeader()->setVisible(false);
-    ResultsTable->verticalHeader()->setDefaultSectionSize(lineHeight);
-    ResultsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ResultsTable->setSelectionMode(QAbstractItemView::NoSelection);
-    ResultsTable->setFocusPolicy(Qt::NoFocus);
-    ResultsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ResultsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    caseVerdict_->setFont(bold);
+    int lineHeight = caseVerdict_->fontMetrics().height() + 6;
+    caseVerdict_->setGeometry(8, 2, client_->width() - 16, lineHeight);
+    resultsTable_ = new QTableWidget(0, 6, resultsPanel_);
+    resultsTable_->setObjectName("ResultsTable");
+    resultsTable_->setAccessibleName("ResultsTable");
+    resultsTable_->setHorizontalHeaderLabels(
+        {"验算项目", "条文", "计算值", "限值", "比值", "结论"});
+    resultsTable_->verticalHeader()->setVisible(false);
+    resultsTable_->verticalHeader()->setDefaultSectionSize(lineHeight);
+    resultsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultsTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    resultsTable_->setFocusPolicy(Qt::NoFocus);
+    resultsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = client_->width() - 16;
     const int weights[] = {19, 17, 14, 13, 8, 29}; // the verdict may say why
     int used = 0;
     for (int column = 0; column < 6; ++column) {
         int w = column == 5 ? width - 2 - used : width * weights[column] / 100;
-        ResultsTable->setColumnWidth(column, w);
+        resultsTable_->setColumnWidth(column, w);
         used += w;
     }
-    int headerHeight = ResultsTable->horizontalHeader()->sizeHint().height();
-    ResultsTable->setGeometry(8, 2 + lineHeight, width, headerHeight + tableRows * lineHeight + 2);
-    ResultsPanel->setGeometry(0, client_->height(), client_->width(),
-                              ResultsTable->geometry().bottom() + 8);
-    ResultsPanel->setVisible(false);
+    int headerHeight = resultsTable_->horizontalHeader()->sizeHint().height();
+    resultsTable_->setGeometry(8, 2 + lineHeight, width, headerHeight + tableRows * lineHeight + 2);
+    resultsPanel_->setGeometry(0, client_->height(), client_->width(),
+                               resultsTable_->geometry().bottom() + 8);
+    resultsPanel_->setVisible(false);
 }
 
 void Form1::showResultsTable() {
     bool stale = !staleReason_.isEmpty();
     // The checks of the 2021 lines shown, which a 2003 run leaves none of.
     std::span<const CheckRecord> records = checks_;
-    if (basis_ != Basis::code2021 || (lines33_.empty() && lines34_.empty())) {
+    if (basis() != Basis::code2021 || (panelLines_.empty() && finLines_.empty())) {
         records = {};
     }
     auto colourOf = [stale](bool fails) {
@@ -135,34 +136,34 @@ void Form1::showResultsTable() {
     // stands in the tooltip, and every check has its row below.
     glassfin::CaseVerdict caseResult = caseVerdict(records);
     QString verdict = records.empty() ? QString() : fromUtf8(caseResult.line());
-    QString shown = CaseVerdict->fontMetrics().elidedText(verdict, Qt::ElideRight,
-                                                          CaseVerdict->contentsRect().width());
-    CaseVerdict->setText(shown);
-    QPalette palette = CaseVerdict->palette();
+    QString shown = caseVerdict_->fontMetrics().elidedText(verdict, Qt::ElideRight,
+                                                          caseVerdict_->contentsRect().width());
+    caseVerdict_->setText(shown);
+    QPalette palette = caseVerdict_->palette();
     palette.setColor(QPalette::WindowText, colourOf(!caseResult.passes()));
-    CaseVerdict->setPalette(palette);
+    caseVerdict_->setPalette(palette);
     QString whole = shown == verdict ? QString() : verdict;
-    CaseVerdict->setToolTip(stale ? staleReason_ + (whole.isEmpty() ? "" : "\n" + whole) : whole);
-    ResultsTable->setRowCount(0);
+    caseVerdict_->setToolTip(stale ? staleReason_ + (whole.isEmpty() ? "" : "\n" + whole) : whole);
+    resultsTable_->setRowCount(0);
     for (const CheckRecord* r : tableOrder(records, caseResult)) {
-        int row = ResultsTable->rowCount();
-        ResultsTable->insertRow(row);
+        int row = resultsTable_->rowCount();
+        resultsTable_->insertRow(row);
         QStringList cells = rowOf(*r);
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setForeground(colourOf(failsCase(*r)));
             item->setToolTip(stale ? staleReason_ : cells[column]);
-            ResultsTable->setItem(row, column, item);
+            resultsTable_->setItem(row, column, item);
         }
     }
-    ResultsTable->setToolTip(stale ? staleReason_ : QString());
+    resultsTable_->setToolTip(stale ? staleReason_ : QString());
 }
 
 void Form1::markResultsStale(const QString& reason) {
     staleReason_ = reason;
     resultsCurrent_ = false;
     showResultLines();
-    for (QLabel* result : {Label33, Label34}) {
+    for (QLabel* result : {panelResults_, finResults_}) {
         if (result->text().isEmpty()) {
             continue;
         }
@@ -172,21 +173,21 @@ void Form1::markResultsStale(const QString& reason) {
     showOutputState();
 }
 
-void Form1::showResults(const CalculateOutcome& outcome, bool label33Written, bool label34Written) {
+void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool finWritten) {
     bool completed = outcome.end == CommandEnd::Completed;
-    if (basis_ == Basis::code2021) {
+    if (basis() == Basis::code2021) {
         if (completed) {
-            lines33_ = std::move(pending33_);
-            lines34_ = std::move(pending34_);
+            panelLines_ = std::move(pendingPanelLines_);
+            finLines_ = std::move(pendingFinLines_);
             checks_.assign(outcome.checks().begin(), outcome.checks().end());
         }
-        pending33_.clear();
-        pending34_.clear();
+        pendingPanelLines_.clear();
+        pendingFinLines_.clear();
     } else if (!outcome.checks().empty()) {
         checks_.assign(outcome.checks().begin(), outcome.checks().end());
         // The 2021 lines were of an earlier case: the checks now held are this run's.
-        lines33_.clear();
-        lines34_.clear();
+        panelLines_.clear();
+        finLines_.clear();
     }
     if (completed) {
         staleReason_.clear();
@@ -198,7 +199,8 @@ void Form1::showResults(const CalculateOutcome& outcome, bool label33Written, bo
     }
     // The 2003 labels: what this run wrote is its own; the rest stays grey and says why.
     QString tip = checksToolTip();
-    for (auto [result, written] : {std::pair{Label33, label33Written}, {Label34, label34Written}}) {
+    for (auto [result, written] :
+         {std::pair{panelResults_, panelWritten}, {finResults_, finWritten}}) {
         if (written) {
             colour(result, "red");
             result->setToolTip(tip);
@@ -207,7 +209,7 @@ void Form1::showResults(const CalculateOutcome& outcome, bool label33Written, bo
 }
 
 void Form1::showOutputState() {
-    Command2->setEnabled(basis_ == Basis::code2021 ? resultsCurrent_ : state_.outputEnabled);
+    outputButton_->setEnabled(basis() == Basis::code2021 ? resultsCurrent_ : state_.outputEnabled);
 }
 
 QString Form1::checksToolTip() const {
@@ -221,7 +223,7 @@ QString Form1::checksToolTip() const {
 void Form1::showResultLines() {
     bool stale = !staleReason_.isEmpty();
     QString html;
-    for (const auto* lines : {&lines33_, &lines34_}) {
+    for (const auto* lines : {&panelLines_, &finLines_}) {
         for (const ResultLines::Line& line : *lines) {
             QString text = fromUtf8(lines->textOf(line)).toHtmlEscaped();
             // Failing checks in red; passing ones in the panel's own colour; all grey while
@@ -235,9 +237,9 @@ void Form1::showResultLines() {
             }
         }
     }
-    Results2021->setHtml(html);
-    bool any = !lines33_.empty() || !lines34_.empty();
-    Results2021->setToolTip(!any ? QString() : stale ? staleReason_ : checksToolTip());
+    verdictLines_->setHtml(html);
+    bool any = !panelLines_.empty() || !finLines_.empty();
+    verdictLines_->setToolTip(!any ? QString() : stale ? staleReason_ : checksToolTip());
     showResultsTable();
 }
 

@@ -28,25 +28,25 @@ void markOrigin(QWidget* editor, bool typed) {
 
 void Form1::buildSiteEditors() {
     // Where the 2003 form shows the table's values, inside the room their labels leave.
-    auto* Frame1 = client_->findChild<QGroupBox*>("Frame1");
-    SiteW0 = addTextBox(Frame1, "SiteW0", 2760, 1035, 1050, 255);
-    SiteIntensity = addTextBox(Frame1, "SiteIntensity", 2040, 1300, 420, 255);
-    SiteAcceleration = addCombo(Frame1, "SiteAcceleration", 2520, 1300, 1290, 255);
+    auto* basicFrame = client_->findChild<QGroupBox*>("Frame1");
+    w0Edit_ = addTextBox(basicFrame, "SiteW0", 2760, 1035, 1050, 255);
+    intensityEdit_ = addTextBox(basicFrame, "SiteIntensity", 2040, 1300, 420, 255);
+    accelerationList_ = addCombo(basicFrame, "SiteAcceleration", 2520, 1300, 1290, 255);
     for (std::string_view entry : entries2021::accelerationTexts) {
-        SiteAcceleration->addItem(fromUtf8(entry));
+        accelerationList_->addItem(fromUtf8(entry));
     }
-    SiteAcceleration->setAccessibleDescription("设计基本地震加速度");
+    accelerationList_->setAccessibleDescription("设计基本地震加速度");
     auto typed = [this](SiteValue which) {
         siteTyped_[which] = true;
         showSiteValues();
         caseEdited();
     };
-    connect(SiteW0, &QLineEdit::textEdited, this, [this, typed](const QString& text) {
-        Label18->setText(text);
+    connect(w0Edit_, &QLineEdit::textEdited, this, [this, typed](const QString& text) {
+        w0Value_->setText(text);
         typed(W0Value);
     });
-    connect(SiteIntensity, &QLineEdit::textEdited, this, [this, typed](const QString& text) {
-        Label19->setText(text);
+    connect(intensityEdit_, &QLineEdit::textEdited, this, [this, typed](const QString& text) {
+        intensityValue_->setText(text);
         // The table's acceleration belongs to the table's intensity; the typed intensity
         // brings its own, unless the engineer typed one too (as a case file is read).
         if (!siteTyped_[accelerationValue]) {
@@ -58,8 +58,8 @@ void Form1::buildSiteEditors() {
         acceleration_ = text.toStdString();
         typed(accelerationValue);
     };
-    connect(SiteAcceleration->lineEdit(), &QLineEdit::textEdited, this, acceleration);
-    connect(SiteAcceleration, &QComboBox::textActivated, this, acceleration);
+    connect(accelerationList_->lineEdit(), &QLineEdit::textEdited, this, acceleration);
+    connect(accelerationList_, &QComboBox::textActivated, this, acceleration);
 }
 
 void Form1::showSiteValues() {
@@ -68,25 +68,25 @@ void Form1::showSiteValues() {
             editor->setText(text);
         }
     };
-    show(SiteW0, Label18->text());
-    show(SiteIntensity, Label19->text());
+    show(w0Edit_, w0Value_->text());
+    show(intensityEdit_, intensityValue_->text());
     // The acceleration in use: the one typed, else the table's, else the intensity's.
     QString inUse = fromUtf8(acceleration_);
     if (!siteTyped_[accelerationValue]) {
         bool number = false;
-        double intensity = Label19->text().trimmed().toDouble(&number);
+        double intensity = intensityValue_->text().trimmed().toDouble(&number);
         auto g = number ? siteAcceleration(acceleration_, intensity) : std::nullopt;
         auto entry = g ? accelerationEntry(*g) : std::nullopt;
         inUse = entry ? fromUtf8(*entry) : QString();
     }
-    show(SiteAcceleration->lineEdit(), inUse);
-    markOrigin(SiteW0, siteTyped_[W0Value]);
-    markOrigin(SiteIntensity, siteTyped_[intensityValue]);
-    markOrigin(SiteAcceleration, siteTyped_[accelerationValue]);
+    show(accelerationList_->lineEdit(), inUse);
+    markOrigin(w0Edit_, siteTyped_[W0Value]);
+    markOrigin(intensityEdit_, siteTyped_[intensityValue]);
+    markOrigin(accelerationList_, siteTyped_[accelerationValue]);
 }
 
 std::vector<Field> Form1::missingSiteValues() const {
-    if (findCity(table_.records, ComboBox1->currentText().toStdString())) {
+    if (findCity(table_.records, cityList_->currentText().toStdString())) {
         return {};
     }
     // The values shown are another city's until the engineer types the site's own.

@@ -1,6 +1,7 @@
 // The window, driven as an engineer drives it, on the offscreen platform.
 
 #include "../report/report_test_support.h"
+#include "calc/input/field.h"
 #include "calc/program_info.h"
 #include "form/form1.h"
 #include "form/pdf_export.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,6 +110,25 @@ class Form1Test : public QObject {
     void cleanup() {
         form.reset();
         QSettings().clear();
+    }
+
+    // State: a new window. Expected: every field of its face has a widget of its own, which
+    // both reading the case and going to a field use; the basis and the design conditions,
+    // held by the menu and the 设计条件 dialog, have none.
+    void everyFieldHasOneWidgetOfItsOwn() {
+        QSet<QWidget*> seen;
+        for (int i = 0; i < glassfin::fieldCount; ++i) {
+            auto field = static_cast<glassfin::Field>(i);
+            QWidget* widget = form->fieldWidget(field);
+            bool heldElsewhere =
+                field == glassfin::Field::basis || glassfin::isDesignCondition(field);
+            QVERIFY2((widget == nullptr) == heldElsewhere, glassfin::fieldName(field).data());
+            if (widget) {
+                QVERIFY2(!seen.contains(widget), glassfin::fieldName(field).data());
+                seen.insert(widget);
+                QVERIFY(form->isAncestorOf(widget));
+            }
+        }
     }
 
     // State: a new window. Expected: every start value of the window.
