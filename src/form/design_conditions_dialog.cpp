@@ -1,4 +1,5 @@
 #include "form/design_conditions_dialog.h"
+#include "calc/codes/clauses.h"
 
 #include "form/utf8_text.h"
 
@@ -21,61 +22,114 @@ using form::fromUtf8;
 struct ConditionHelp {
     Field field;
     const char* unit;
-    const char* tip;    // the clause the input serves
-    const char* undone; // what stays undone while it is blank; none for an input with a default
+    std::string tip;    // the clause the input serves
+    std::string undone; // what stays undone while it is blank; empty for an input with a default
 };
 
-constexpr ConditionHelp help[] = {
-    {Field::designOrg, "", "计算书封面的设计单位", nullptr},
-    {Field::projectNumber, "", "计算书封面的工程编号", nullptr},
+const ConditionHelp help[] = {
+    {Field::designOrg, "", "计算书封面的设计单位", ""},
+    {Field::projectNumber, "", "计算书封面的工程编号", ""},
     {Field::safetyGrade, "",
-     "结构安全等级(GB55001-2021 2.2.1): 一级γ0=1.1, 二级、三级γ0=1.0(GB55001-2021 3.1.12; "
-     "JGJ102-2003 5.1.6: γ0不小于1.0)",
-     nullptr},
+     "结构安全等级(GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_2_2_1)) +
+         "): 一级γ0=1.1, 二级、三级γ0=1.0(GB55001-2021 " +
+         std::string(clauseNumber(ClauseId::gb55001_3_1_12)) +
+         "; "
+         "JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_5_1_6)) + ": γ0不小于1.0)",
+     ""},
     {Field::workingLife, "年",
-     "幕墙设计工作年限(GB55001-2021 2.2.2, 2.2.4); 100年时基本风压应取100年重现期的值(3.1.16)",
-     nullptr},
-    {Field::topography, "", "地形条件(GB50009-2012 8.2.2; GB55001-2021 4.6.6)", nullptr},
-    {Field::hillHeight, "m", "山峰或山坡的全高H(GB50009-2012 8.2.2)",
+     "幕墙设计工作年限(GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_2_2_2)) + ", " +
+         std::string(clauseNumber(ClauseId::gb55001_2_2_4)) +
+         "); 100年时基本风压应取100年重现期的值(" +
+         std::string(clauseNumber(ClauseId::gb55001_3_1_16)) + ")",
+     ""},
+    {Field::topography, "",
+     "地形条件(GB50009-2012 " + std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+         "; GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_4_6_6)) + ")",
+     ""},
+    {Field::hillHeight, "m",
+     "山峰或山坡的全高H(GB50009-2012 " + std::string(clauseNumber(ClauseId::gb50009_8_2_2)) + ")",
      "山峰、山坡未给出地形修正系数时必须给出"},
-    {Field::hillSlope, "", "山峰或山坡迎风侧的坡度tanα, 大于0.3时取0.3(GB50009-2012 8.2.2)",
+    {Field::hillSlope, "",
+     "山峰或山坡迎风侧的坡度tanα, 大于0.3时取0.3(GB50009-2012 " +
+         std::string(clauseNumber(ClauseId::gb50009_8_2_2)) + ")",
      "山峰、山坡未给出地形修正系数时必须给出"},
     {Field::topoFactor, "",
-     "地形修正系数ηh: 盆地0.75~0.85, 谷口、山口1.20~1.50(GB50009-2012 8.2.2); 山峰、山坡不小于"
-     "1.0(GB55001-2021 4.6.6)",
-     "盆地、谷口必须给出; 山峰、山坡按式(8.2.2)计算"},
+     "地形修正系数ηh: 盆地0.75~0.85, 谷口、山口1.20~1.50(GB50009-2012 " +
+         std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+         "); 山峰、山坡不小于"
+         "1.0(GB55001-2021 " +
+         std::string(clauseNumber(ClauseId::gb55001_4_6_6)) + ")",
+     "盆地、谷口必须给出; 山峰、山坡按式(" + std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+         ")计算"},
     {Field::windDirFactor, "",
-     "风向影响系数ηd(GB55001-2021 4.6.7): 0.8~2.0, 小于1.0须有15年以上的风气象资料", nullptr},
-    {Field::clampsPerPanel, "个", "每块面板的吊夹数, 吊夹受力均匀(JGJ102-2003 10.5.3)", nullptr},
-    {Field::clampsPerFin, "个", "每根玻璃肋的吊夹数(JGJ102-2003 10.5.3)", nullptr},
+     "风向影响系数ηd(GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_4_6_7)) +
+         "): 0.8~2.0, 小于1.0须有15年以上的风气象资料",
+     ""},
+    {Field::clampsPerPanel, "个",
+     "每块面板的吊夹数, 吊夹受力均匀(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_10_5_3)) + ")",
+     ""},
+    {Field::clampsPerFin, "个",
+     "每根玻璃肋的吊夹数(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_10_5_3)) + ")",
+     ""},
     {Field::clampRatedLoad, "kN",
-     "单个吊夹的承载力设计值, 按JG139检测报告或产品资料(JGJ102-2003 7.1.7)", "吊夹承载力不验算"},
+     "单个吊夹的承载力设计值, 按JG139检测报告或产品资料(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_1_7)) + ")",
+     "吊夹承载力不验算"},
     {Field::selfWeightPath, "",
-     "面板自重由吊夹或垫块承受, 或由结构胶缝承受(JGJ102-2003 7.1.5, 5.6.2)", nullptr},
-    {Field::sealantType, "", "硅酮结构密封胶(JGJ102-2003 7.4.1, 3.1.4, 强制性条文)", nullptr},
-    {Field::coatedGlass, "", "面板或玻璃肋为镀膜玻璃时不应采用酸性结构胶(JGJ102-2003 3.1.4)",
-     nullptr},
+     "面板自重由吊夹或垫块承受, 或由结构胶缝承受(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ", " +
+         std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + ")",
+     ""},
+    {Field::sealantType, "",
+     "硅酮结构密封胶(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_4_1)) + ", " +
+         std::string(clauseNumber(ClauseId::jgj102_3_1_4)) + ", 强制性条文)",
+     ""},
+    {Field::coatedGlass, "",
+     "面板或玻璃肋为镀膜玻璃时不应采用酸性结构胶(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_3_1_4)) + ")",
+     ""},
     {Field::jointWidth, "mm",
-     "胶缝粘接宽度w; 大于规范宽度时按7.4.3附加玻璃板条或不锈钢条(JGJ102-2003 7.4.2, 7.4.3)",
+     "胶缝粘接宽度w; 大于规范宽度时按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
+         "附加玻璃板条或不锈钢条(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_4_2)) +
+         ", " + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) + ")",
      "取规范宽度: 平齐或突出式取面板厚度, 骑缝或后置式取玻璃肋厚度"},
-    {Field::jointThickness, "mm", "胶缝粘接厚度ts(JGJ102-2003 7.4.2-3, 5.6.5)",
+    {Field::jointThickness, "mm",
+     "胶缝粘接厚度ts(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_4_2_3)) + ", " +
+         std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ")",
      "胶缝最小厚度与变位厚度不验算"},
     {Field::sealantDelta, "",
-     "结构胶变位承受能力δ, 受拉应力0.14N/mm²时的伸长率, 按产品检测值(JGJ102-2003 5.6.5, 3.6.3)",
-     nullptr},
-    {Field::driftLimit, "1/n", "主体结构弹性层间位移角限值θ=1/n, 填n(JGJ102-2003 5.6.5, 4.2.6)",
-     "胶缝变位厚度(5.6.5)与平面内变形(4.2.6)不验算"},
-    {Field::movementEdge, "", "5.6.5的hg取面板高度b或跨度a(JGJ102-2003 5.6.5)", nullptr},
+     "结构胶变位承受能力δ, 受拉应力0.14N/mm²时的伸长率, 按产品检测值(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ", " +
+         std::string(clauseNumber(ClauseId::jgj102_3_6_3)) + ")",
+     ""},
+    {Field::driftLimit, "1/n",
+     "主体结构弹性层间位移角限值θ=1/n, 填n(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ", " +
+         std::string(clauseNumber(ClauseId::jgj102_4_2_6)) + ")",
+     "胶缝变位厚度(" + std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ")与平面内变形(" +
+         std::string(clauseNumber(ClauseId::jgj102_4_2_6)) + ")不验算"},
+    {Field::movementEdge, "",
+     std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + "的hg取面板高度b或跨度a(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ")",
+     ""},
     {Field::faceGap, "mm",
-     "板面与装修面或结构面之间的空隙, 不应小于8mm(JGJ102-2003 7.1.6, 强制性条文)",
+     "板面与装修面或结构面之间的空隙, 不应小于8mm(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_1_6)) + ", 强制性条文)",
      "板面空隙不验算"},
-    {Field::channelGap, "mm", "收口槽壁与玻璃之间的空隙, 不宜小于8mm(JGJ102-2003 7.1.2)",
+    {Field::channelGap, "mm",
+     "收口槽壁与玻璃之间的空隙, 不宜小于8mm(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")",
      "槽壁空隙不验算"},
-    {Field::bottomGap, "mm", "吊挂玻璃下端与下槽底的空隙, 应满足玻璃伸长变形(JGJ102-2003 7.1.2)",
+    {Field::bottomGap, "mm",
+     "吊挂玻璃下端与下槽底的空隙, 应满足玻璃伸长变形(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")",
      "下槽底空隙不验算"},
     {Field::impactZone, "",
-     "人员流动密度大或易受撞击的部位应采用安全玻璃并设警示标志(JGJ102-2003 4.4.4, 强制性条文)",
-     nullptr},
+     "人员流动密度大或易受撞击的部位应采用安全玻璃并设警示标志(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ", 强制性条文)",
+     ""},
 };
 
 const ConditionHelp& helpOf(Field field) {
@@ -140,7 +194,7 @@ void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
     for (Field field : fields) {
         const ConditionHelp& h = helpOf(field);
         QString tip = fromUtf8(h.tip);
-        if (h.undone) {
+        if (!h.undone.empty()) {
             tip += QString("\n未给出时: %1").arg(fromUtf8(h.undone));
         }
         auto* caption = new QLabel(fromUtf8(fieldCaption(field)), group);
@@ -163,7 +217,7 @@ void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
             input = list;
         } else {
             auto* box = new QLineEdit(fromUtf8(text), group);
-            if (h.undone) {
+            if (!h.undone.empty()) {
                 box->setPlaceholderText("未给出");
             }
             boxes_[at(field)] = box;

@@ -137,7 +137,7 @@ void Form1::showResultsTable() {
     glassfin::CaseVerdict caseResult = caseVerdict(records);
     QString verdict = records.empty() ? QString() : fromUtf8(caseResult.line());
     QString shown = caseVerdict_->fontMetrics().elidedText(verdict, Qt::ElideRight,
-                                                          caseVerdict_->contentsRect().width());
+                                                           caseVerdict_->contentsRect().width());
     caseVerdict_->setText(shown);
     QPalette palette = caseVerdict_->palette();
     palette.setColor(QPalette::WindowText, colourOf(!caseResult.passes()));

@@ -1,4 +1,5 @@
 #include "calc/basis2021/clause_checks.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/premises.h"
 #include "calc/codes/fin_rules.h"
@@ -9,11 +10,12 @@
 namespace glassfin {
 
 CheckRecord finMinThicknessRecord2021(double lt) {
-    return checkRecord(CheckId::finMinThickness, "JGJ102-2003 7.3.1", minimumFinThickness, lt);
+    return checkRecord(CheckId::finMinThickness, clause(ClauseId::jgj102_7_3_1),
+                       minimumFinThickness, lt);
 }
 
 CheckRecord windTunnelRecord2021(double Z) {
-    return advisoryRecord(CheckId::windTunnel, "JGJ102-2003 5.3.3", Z, windTunnelHeight);
+    return advisoryRecord(CheckId::windTunnel, clause(ClauseId::jgj102_5_3_3), Z, windTunnelHeight);
 }
 
 std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,

@@ -1,4 +1,5 @@
 #include "calc/basis2021/combination.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/pane_stress.h"
 #include "calc/basis2021/panel_theta.h"
@@ -52,7 +53,13 @@ auto seismicLeadingDesign(auto build, const Shares& x) {
 } // namespace
 
 std::string_view combinationName2021(Combination2021 combination) {
-    constexpr std::string_view names[] = {"无地震组合", "JGJ102 5.4.1-2", "GB55002 4.3.2"};
+    // Named by the clause of each, the code without its edition: "JGJ102 5.4.1-2".
+    static const std::string names[] = {"无地震组合",
+                                        std::string(clauseCodeName(ClauseId::jgj102_5_4_1_2)) +
+                                            " " +
+                                            std::string(clauseNumber(ClauseId::jgj102_5_4_1_2)),
+                                        std::string(clauseCodeName(ClauseId::gb55002_4_3_2)) + " " +
+                                            std::string(clauseNumber(ClauseId::gb55002_4_3_2))};
     return names[static_cast<std::size_t>(combination)];
 }
 
@@ -81,17 +88,25 @@ CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, dou
     Shares x{wk, qEk, symbols};
     switch (combination) {
     case Combination2021::nonSeismic:
-        return {working(standard, "JGJ102-2003 5.1.6", nonSeismicStandard(f::terms, x)),
-                working(design, "JGJ102-2003 5.1.6, GB55001-2021 3.1.12",
+        return {working(standard, clause(ClauseId::jgj102_5_1_6), nonSeismicStandard(f::terms, x)),
+                working(design,
+                        "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_1_6)) +
+                            ", GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_3_1_12)),
                         nonSeismicDesign(f::terms, gamma0, x))};
     case Combination2021::windLeading:
-        return {working(standard, "JGJ102-2003 5.4.1, 5.4.3", windLeadingStandard(f::terms, x)),
-                working(design, "JGJ102-2003 5.4.1, 5.4.3", windLeadingDesign(f::terms, x))};
+        return {working(standard,
+                        "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + ", " +
+                            std::string(clauseNumber(ClauseId::jgj102_5_4_3)),
+                        windLeadingStandard(f::terms, x)),
+                working(design,
+                        "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + ", " +
+                            std::string(clauseNumber(ClauseId::jgj102_5_4_3)),
+                        windLeadingDesign(f::terms, x))};
     case Combination2021::seismicLeading:
         break;
     }
-    return {working(standard, "GB55002-2021 4.3.2", seismicLeadingStandard(f::terms, x)),
-            working(design, "GB55002-2021 4.3.2", seismicLeadingDesign(f::terms, x))};
+    return {working(standard, clause(ClauseId::gb55002_4_3_2), seismicLeadingStandard(f::terms, x)),
+            working(design, clause(ClauseId::gb55002_4_3_2), seismicLeadingDesign(f::terms, x))};
 }
 
 std::size_t largestOf2021(const double* values, std::size_t count) {

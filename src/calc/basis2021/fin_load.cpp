@@ -1,4 +1,5 @@
 #include "calc/basis2021/fin_load.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/fin_sizing.h"
 #include "calc/basis2021/seismic_action.h"
@@ -126,19 +127,25 @@ double offeredFinDepth2021(const LoadCombination2021& panel, double wk, double q
 FinLoadWorking2021 finLoadWorking2021(const FinLoad2021& l) {
     using f::working;
     FinLoadWorking2021 w;
-    w.qEkFin = working({"q", "Ek,fin"}, "JGJ102-2003 5.3.6",
+    w.qEkFin = working({"q", "Ek,fin"}, clause(ClauseId::jgj102_5_3_6),
                        finSeismicFormula(f::terms, l.alphaMax, l.sizing.lt, l.Lbxz));
-    w.hr = working({"h", "r,req"}, "JGJ102-2003 7.3.2", depthFormula(f::terms, l.Wd, l.sizing));
-    constexpr std::string_view nonSeismicClause = "JGJ102-2003 5.1.6, GB55001-2021 3.1.12";
+    w.hr = working({"h", "r,req"}, clause(ClauseId::jgj102_7_3_2),
+                   depthFormula(f::terms, l.Wd, l.sizing));
+    const std::string nonSeismicClause =
+        citation({ClauseId::jgj102_5_1_6, ClauseId::gb55001_3_1_12});
     if (!l.seismic) {
         // One combination: it is Wd.
         w.Wds[0] = working({"W", "d"}, nonSeismicClause, nonSeismicFormula(f::terms, l));
         return w;
     }
     w.Wds[0] = working({"W", "d1"}, nonSeismicClause, nonSeismicFormula(f::terms, l));
-    w.Wds[1] = working({"W", "d2"}, "JGJ102-2003 5.4.1, 5.4.3", windLeadingFormula(f::terms, l));
-    w.Wds[2] = working({"W", "d3"}, "GB55002-2021 4.3.2", seismicLeadingFormula(f::terms, l));
-    w.Wd = working({"W", "d"}, "JGJ102-2003 5.4.1", largestFormula(f::terms, l));
+    w.Wds[1] = working({"W", "d2"},
+                       "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + ", " +
+                           std::string(clauseNumber(ClauseId::jgj102_5_4_3)),
+                       windLeadingFormula(f::terms, l));
+    w.Wds[2] =
+        working({"W", "d3"}, clause(ClauseId::gb55002_4_3_2), seismicLeadingFormula(f::terms, l));
+    w.Wd = working({"W", "d"}, clause(ClauseId::jgj102_5_4_1), largestFormula(f::terms, l));
     return w;
 }
 

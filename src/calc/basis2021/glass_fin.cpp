@@ -1,4 +1,5 @@
 #include "calc/basis2021/glass_fin.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/codes/fin_rules.h"
 #include "calc/input/design_input.h"
@@ -115,7 +116,7 @@ std::optional<std::string_view> FinStrength2021::outOfRange() const {
 }
 
 CheckRecord FinStrength2021::record() const {
-    return checkRecord(CheckId::finStrength, "JGJ102-2003 7.3.2", sigma, fg);
+    return checkRecord(CheckId::finStrength, clause(ClauseId::jgj102_7_3_2), sigma, fg);
 }
 
 std::optional<std::string_view> FinDeflection2021::outOfRange() const {
@@ -123,19 +124,19 @@ std::optional<std::string_view> FinDeflection2021::outOfRange() const {
 }
 
 CheckRecord FinDeflection2021::record() const {
-    return checkRecord(CheckId::finDeflection, "JGJ102-2003 7.3.3", df1, dfLim1);
+    return checkRecord(CheckId::finDeflection, clause(ClauseId::jgj102_7_3_3), df1, dfLim1);
 }
 
 CheckRecord FinStability2021::record() const {
-    constexpr std::string_view clause = "JGJ102-2003 7.3.7";
+    constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
     // Nothing is computed: the record says which of the three the height asks for.
     if (need == FinStabilityNeed::advised) {
-        CheckRecord r = advisoryRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
+        CheckRecord r = advisoryRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
         r.verdict = Verdict::advised;
         return r;
     }
     // Above 12 m the check is required and not computed here: it fails, as it always did.
-    return checkRecord(CheckId::finStability, clause, b, stabilityRequiredHeight);
+    return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
 }
 
 FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
@@ -148,7 +149,7 @@ FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
 }
 
 CheckRecord finMinDepthRecord2021(double Lbxz) {
-    return checkRecord(CheckId::finMinDepth, "JGJ102-2003 7.3.1", minimumFinWidth, Lbxz);
+    return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, Lbxz);
 }
 
 double finDeflectionFactor2021(std::string_view finType) {
@@ -175,13 +176,16 @@ FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& siz
     using f::working;
     return {
         input.isLaminatedFin
-            ? working({"l", "t"}, "JGJ102-2003 7.3.6",
+            ? working({"l", "t"}, clause(ClauseId::jgj102_7_3_6),
                       laminatedThicknessFormula(f::terms, input.finT1, input.finT2))
-            : working({"l", "t"}, "JGJ102-2003 7.3.1", f::terms.given({}, sizing.lt)),
-        working({"h", "r,req"}, "JGJ102-2003 7.3.2", requiredDepthFormula(f::terms, sizing)),
-        working({"σ"}, "JGJ102-2003 7.3.2", strengthFormula(f::terms, strength)),
-        working({"d", "f1"}, "JGJ102-2003 7.3.3", deflectionFormula(f::terms, deflection)),
-        working({"d", "f,lim1"}, "JGJ102-2003 7.3.4", deflectionLimitFormula(f::terms, deflection)),
+            : working({"l", "t"}, clause(ClauseId::jgj102_7_3_1), f::terms.given({}, sizing.lt)),
+        working({"h", "r,req"}, clause(ClauseId::jgj102_7_3_2),
+                requiredDepthFormula(f::terms, sizing)),
+        working({"σ"}, clause(ClauseId::jgj102_7_3_2), strengthFormula(f::terms, strength)),
+        working({"d", "f1"}, clause(ClauseId::jgj102_7_3_3),
+                deflectionFormula(f::terms, deflection)),
+        working({"d", "f,lim1"}, clause(ClauseId::jgj102_7_3_4),
+                deflectionLimitFormula(f::terms, deflection)),
     };
 }
 

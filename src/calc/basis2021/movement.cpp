@@ -1,4 +1,5 @@
 #include "calc/basis2021/movement.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/checks/not_computed.h"
 #include "calc/input/design_input.h"
@@ -47,9 +48,10 @@ Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& 
 
 MovementWorking2021 movementWorking2021(const Movement2021& m) {
     using f::working;
-    return {working({"γ"}, "JGJ102-2003 4.2.6", driftFormula(f::terms, m)),
-            working({"Δ"}, "JGJ102-2003 4.2.6", inPlaneFormula(f::terms, m)),
-            working({"Δ", "T"}, "JGJ102-2003 5.2.10", lengtheningFormula(f::terms, m.b))};
+    return {
+        working({"γ"}, clause(ClauseId::jgj102_4_2_6), driftFormula(f::terms, m)),
+        working({"Δ"}, clause(ClauseId::jgj102_4_2_6), inPlaneFormula(f::terms, m)),
+        working({"Δ", "T"}, clause(ClauseId::jgj102_5_2_10), lengtheningFormula(f::terms, m.b))};
 }
 
 std::optional<std::string_view> Movement2021::outOfRange() const {
@@ -58,8 +60,8 @@ std::optional<std::string_view> Movement2021::outOfRange() const {
 
 void appendGapRecords2021(const Movement2021& m, const DesignConditions2021& c, bool hung,
                           std::vector<CheckRecord>& records) {
-    constexpr std::string_view faceClause = "JGJ102-2003 7.1.6";
-    constexpr std::string_view channelClause = "JGJ102-2003 7.1.2";
+    constexpr std::string_view faceClause = clause(ClauseId::jgj102_7_1_6);
+    constexpr std::string_view channelClause = clause(ClauseId::jgj102_7_1_2);
     records.push_back(c.faceGap
                           ? checkRecord(CheckId::faceGap, faceClause, minimumGap2021, *c.faceGap)
                           : notComputedRecord(CheckId::faceGap, faceClause));

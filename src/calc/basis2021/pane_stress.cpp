@@ -1,4 +1,5 @@
 #include "calc/basis2021/pane_stress.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/panel_theta.h"
 #include "calc/codes/panel_rules.h"
@@ -34,7 +35,9 @@ PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
         panelThetaWorking2021({"θ", s.pane}, {"q", s.k}, p.qk, a, {"t", s.pane}, p.t,
                               Digits::given),
         reductionWorking({"η", s.pane}, {"θ", s.pane}, p.theta),
-        f::working({"σ", s.pane}, "JGJ102-2003 6.1.2-1, 7.2.2",
+        f::working({"σ", s.pane},
+                   "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_6_1_2_1)) + ", " +
+                       std::string(clauseNumber(ClauseId::jgj102_7_2_2)),
                    stressFormula(f::terms, p.q, a, p.eta, p.t, s)),
     };
 }

@@ -1,4 +1,5 @@
 #include "calc/basis2021/panel_deflection.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/panel_theta.h"
 #include "calc/codes/jgj102_rules.h"
@@ -49,14 +50,20 @@ DeflectionWorking2021 deflectionWorking2021(const PanelDeflection2021& d) {
     Symbol te{"t", "e"};
     bool twoPanes = d.t2 > 0;
     return {
-        twoPanes ? working(te, d.laminated ? "JGJ102-2003 6.1.4" : "JGJ102-2003 6.1.5",
-                           rules::equivalentThicknessFormula(f::terms, d.t1, d.t2, d.laminated))
-                 : working(te, "JGJ102-2003 6.1.3", f::worked({}, d.te)),
-        working({"D"}, "JGJ102-2003 6.1.3-1", rigidityOf(f::terms, d.te)),
+        twoPanes
+            ? working(te,
+                      d.laminated ? clause(ClauseId::jgj102_6_1_4) : clause(ClauseId::jgj102_6_1_5),
+                      rules::equivalentThicknessFormula(f::terms, d.t1, d.t2, d.laminated))
+            : working(te, clause(ClauseId::jgj102_6_1_3), f::worked({}, d.te)),
+        working({"D"}, clause(ClauseId::jgj102_6_1_3_1), rigidityOf(f::terms, d.te)),
         panelThetaWorking2021({"θ"}, {"w", "k"}, d.Wk, d.a, te, d.te, Digits::worked),
         reductionWorking({"η"}, {"θ"}, d.theta),
-        working({"d", "f"}, "JGJ102-2003 6.1.3-2, 7.2.2", deflectionFormula(f::terms, d)),
-        working({"d", "f,lim"}, "JGJ102-2003 7.2.3", rules::deflectionLimitFormula(f::terms, d.a)),
+        working({"d", "f"},
+                "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_6_1_3_2)) + ", " +
+                    std::string(clauseNumber(ClauseId::jgj102_7_2_2)),
+                deflectionFormula(f::terms, d)),
+        working({"d", "f,lim"}, clause(ClauseId::jgj102_7_2_3),
+                rules::deflectionLimitFormula(f::terms, d.a)),
     };
 }
 
@@ -65,7 +72,7 @@ std::optional<std::string_view> PanelDeflection2021::outOfRange() const {
 }
 
 CheckRecord PanelDeflection2021::record() const {
-    return checkRecord(CheckId::panelDeflection, "JGJ102-2003 7.2.3", df, dfLim);
+    return checkRecord(CheckId::panelDeflection, clause(ClauseId::jgj102_7_2_3), df, dfLim);
 }
 
 } // namespace glassfin

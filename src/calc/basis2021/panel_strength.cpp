@@ -1,4 +1,5 @@
 #include "calc/basis2021/panel_strength.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/seismic_action.h"
 #include "calc/basis2021/wind_load.h"
@@ -106,7 +107,9 @@ PaneWorking2021 paneWorking2021(const PanelStrength2021& s, std::size_t i) {
             w.wk = i == 0 ? working(wk, clause, outerWindFormula(f::terms, pane.share, s.wk))
                           : working(wk, clause,
                                     sharedFormula(f::terms, names, pane.share, {"w", "k"}, s.wk));
-            w.qEk = working(qEk, "JGJ102-2003 5.3.4, 6.1.5",
+            w.qEk = working(qEk,
+                            "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_3_4)) +
+                                ", " + std::string(clauseNumber(ClauseId::jgj102_6_1_5)),
                             ownSeismicFormula(f::terms, names, s.alphaMax, pane.t));
         }
     }
@@ -125,8 +128,9 @@ std::optional<std::string_view> PanelStrength2021::outOfRange() const {
 }
 
 std::string_view panelBuildClause(PanelBuild build) {
-    constexpr std::string_view clauses[] = {"JGJ102-2003 6.1.2", "JGJ102-2003 6.1.4",
-                                            "JGJ102-2003 6.1.5"};
+    constexpr std::string_view clauses[] = {clause(ClauseId::jgj102_6_1_2),
+                                            clause(ClauseId::jgj102_6_1_4),
+                                            clause(ClauseId::jgj102_6_1_5)};
     return clauses[static_cast<std::size_t>(build)];
 }
 

@@ -1,4 +1,5 @@
 #include "calc/basis2021/panel_theta.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/codes/panel_rules.h"
 
@@ -22,7 +23,7 @@ double panelTheta2021(double qk, double a, double thickness) {
 
 Working panelThetaWorking2021(Symbol theta, Symbol load, double qk, double a, Symbol t,
                               double thickness, Digits digits) {
-    return formula::working(theta, "JGJ102-2003 6.1.2-3",
+    return formula::working(theta, clause(ClauseId::jgj102_6_1_2_3),
                             thetaOf(formula::terms, load, qk, a, t, thickness, digits));
 }
 

@@ -1,4 +1,5 @@
 #include "calc/basis2021/sealant_geometry.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/basis2021/sealant_joint.h"
 #include "calc/checks/not_computed.h"
@@ -54,8 +55,9 @@ SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignCo
 }
 
 SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& g) {
-    return {f::working({"u", "s"}, "JGJ102-2003 5.6.5", movementFormula(f::terms, g)),
-            f::working({"t", "s,req"}, "JGJ102-2003 5.6.5", requiredThicknessFormula(f::terms, g))};
+    return {f::working({"u", "s"}, clause(ClauseId::jgj102_5_6_5), movementFormula(f::terms, g)),
+            f::working({"t", "s,req"}, clause(ClauseId::jgj102_5_6_5),
+                       requiredThicknessFormula(f::terms, g))};
 }
 
 std::optional<std::string_view> SealantGeometry2021::outOfRange() const {
@@ -64,10 +66,10 @@ std::optional<std::string_view> SealantGeometry2021::outOfRange() const {
 
 void appendSealantGeometryRecords2021(const SealantGeometry2021& g,
                                       std::vector<CheckRecord>& records) {
-    records.push_back(
-        checkRecord(CheckId::sealantWidthMin, "JGJ102-2003 5.6.1", minimumSealantWidth2021, g.w));
-    constexpr std::string_view thicknessClause = "JGJ102-2003 7.4.2";
-    constexpr std::string_view movementClause = "JGJ102-2003 5.6.5";
+    records.push_back(checkRecord(CheckId::sealantWidthMin, clause(ClauseId::jgj102_5_6_1),
+                                  minimumSealantWidth2021, g.w));
+    constexpr std::string_view thicknessClause = clause(ClauseId::jgj102_7_4_2);
+    constexpr std::string_view movementClause = clause(ClauseId::jgj102_5_6_5);
     if (!g.ts) {
         records.push_back(notComputedRecord(CheckId::sealantThicknessMin, thicknessClause));
         records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));

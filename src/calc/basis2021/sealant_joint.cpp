@@ -1,4 +1,5 @@
 #include "calc/basis2021/sealant_joint.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
@@ -51,8 +52,8 @@ SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optio
 }
 
 Working sealantStressWorking2021(const SealantJoint2021& s) {
-    return s.flush ? f::working({"f"}, "JGJ102-2003 7.4.2-1", flushFormula(f::terms, s))
-                   : f::working({"f"}, "JGJ102-2003 7.4.2-2", fixedFormula(f::terms, s));
+    return s.flush ? f::working({"f"}, clause(ClauseId::jgj102_7_4_2_1), flushFormula(f::terms, s))
+                   : f::working({"f"}, clause(ClauseId::jgj102_7_4_2_2), fixedFormula(f::terms, s));
 }
 
 std::optional<std::string_view> SealantJoint2021::outOfRange() const {
@@ -60,7 +61,7 @@ std::optional<std::string_view> SealantJoint2021::outOfRange() const {
 }
 
 CheckRecord SealantJoint2021::record() const {
-    return checkRecord(CheckId::sealant, "JGJ102-2003 7.4.2", f, f1);
+    return checkRecord(CheckId::sealant, clause(ClauseId::jgj102_7_4_2), f, f1);
 }
 
 } // namespace glassfin

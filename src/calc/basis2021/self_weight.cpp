@@ -1,4 +1,5 @@
 #include "calc/basis2021/self_weight.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/checks/not_computed.h"
 #include "calc/codes/fin_rules.h"
@@ -147,10 +148,10 @@ SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions20
 
 SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
     using f::working;
-    constexpr std::string_view weightClause = "JGJ102-2003 5.3.1";
-    constexpr std::string_view clampClause = "JGJ102-2003 5.4.2-2, 7.1.7";
-    constexpr std::string_view supportClause = "JGJ102-2003 7.1.3";
-    constexpr std::string_view seismicClause = "JGJ102-2003 5.3.5, 5.3.6";
+    constexpr std::string_view weightClause = clause(ClauseId::jgj102_5_3_1);
+    const std::string clampClause = citation({ClauseId::jgj102_5_4_2_2, ClauseId::jgj102_7_1_7});
+    constexpr std::string_view supportClause = clause(ClauseId::jgj102_7_1_3);
+    const std::string seismicClause = citation({ClauseId::jgj102_5_3_5, ClauseId::jgj102_5_3_6});
     return {
         working({"g", "panel"}, weightClause, panelAreaWeightFormula(f::terms, s.t)),
         working({"G", "k,panel"}, weightClause, panelWeightFormula(f::terms, s.t, s.a, s.b)),
@@ -162,8 +163,8 @@ SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
         working({"R"}, supportClause, endReactionFormula(f::terms, s)),
         working({"P", "Ek"}, seismicClause, inPlaneSeismicFormula(f::terms, s)),
         working({"P", "E"}, seismicClause, inPlaneSeismicDesignFormula(f::terms, s)),
-        working({"σ", "G"}, "JGJ102-2003 5.4.2-2", weightStressFormula(f::terms, s)),
-        working({"τ", "G"}, "JGJ102-2003 5.6.2", permanentStressFormula(f::terms, s)),
+        working({"σ", "G"}, clause(ClauseId::jgj102_5_4_2_2), weightStressFormula(f::terms, s)),
+        working({"τ", "G"}, clause(ClauseId::jgj102_5_6_2), permanentStressFormula(f::terms, s)),
     };
 }
 
@@ -183,7 +184,7 @@ std::optional<std::string_view> SelfWeight2021::outOfRange() const {
 
 void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions2021& c, bool hung,
                                  std::vector<CheckRecord>& records) {
-    constexpr std::string_view clampClause = "JGJ102-2003 7.1.7";
+    constexpr std::string_view clampClause = clause(ClauseId::jgj102_7_1_7);
     if (hung) {
         if (c.clampRatedLoad) {
             records.push_back(
@@ -196,8 +197,8 @@ void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions
         }
     }
     if (s.onJoint) {
-        records.push_back(checkRecord(CheckId::sealantPermanent, "JGJ102-2003 5.6.2", s.tauG,
-                                      permanentSealantStrength2021));
+        records.push_back(checkRecord(CheckId::sealantPermanent, clause(ClauseId::jgj102_5_6_2),
+                                      s.tauG, permanentSealantStrength2021));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "calc/basis2021/support_height.h"
+#include "calc/codes/clauses.h"
 
 #include "calc/input/design_input.h"
 
@@ -31,7 +32,8 @@ SupportHeight2021 supportHeight2021(const DesignInput& input) {
 
 CheckRecord SupportHeight2021::record() const {
     double capacity = allowedHeight.value_or(standingHeightBands2021.front().maxHeight);
-    CheckRecord r = checkRecord(CheckId::supportHeight, "JGJ102-2003 7.1.1", b, capacity);
+    CheckRecord r =
+        checkRecord(CheckId::supportHeight, clause(ClauseId::jgj102_7_1_1), b, capacity);
     if (!allowedHeight) {
         // Within the table's least limit the table does not say; above it the glass is too
         // tall whatever its thickness.

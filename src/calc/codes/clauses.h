@@ -32,6 +32,7 @@ enum class ClauseId : std::uint8_t {
     jgj102_5_1_3,
     jgj102_5_1_6,
     jgj102_5_2_1,
+    jgj102_5_2_9,
     jgj102_5_2_10,
     jgj102_5_3_1,
     jgj102_5_3_2,
@@ -41,10 +42,14 @@ enum class ClauseId : std::uint8_t {
     jgj102_5_3_6,
     jgj102_5_4_1,
     jgj102_5_4_1_2,
+    jgj102_5_4_2,
     jgj102_5_4_2_2,
     jgj102_5_4_3,
     jgj102_5_4_4,
     jgj102_5_5_1,
+    jgj102_5_5_2,
+    jgj102_5_5_7,
+    jgj102_5_5_8,
     jgj102_5_6_1,
     jgj102_5_6_2,
     jgj102_5_6_5,
@@ -109,6 +114,7 @@ enum class ClauseId : std::uint8_t {
     gb55001_4_6_7,
     gb55002_4_2_2,
     gb55002_4_3_2,
+    gb55002_4_3_2_1,
     gb55002_5_1_13,
 };
 
@@ -119,7 +125,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 96> clauseTable{{
+inline constexpr std::array<Clause, 102> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -138,6 +144,7 @@ inline constexpr std::array<Clause, 96> clauseTable{{
     {ClauseId::jgj102_5_1_3, "JGJ102-2003 5.1.3", "作用", ""},
     {ClauseId::jgj102_5_1_6, "JGJ102-2003 5.1.6", "结构重要性系数", ""},
     {ClauseId::jgj102_5_2_1, "JGJ102-2003 表5.2.1", "玻璃的强度设计值", ""},
+    {ClauseId::jgj102_5_2_9, "JGJ102-2003 5.2.9", "泊松比", ""},
     {ClauseId::jgj102_5_2_10, "JGJ102-2003 5.2.10", "线膨胀系数", ""},
     {ClauseId::jgj102_5_3_1, "JGJ102-2003 5.3.1", "重力密度", ""},
     {ClauseId::jgj102_5_3_2, "JGJ102-2003 5.3.2", "风荷载标准值的下限", ""},
@@ -147,10 +154,14 @@ inline constexpr std::array<Clause, 96> clauseTable{{
     {ClauseId::jgj102_5_3_6, "JGJ102-2003 5.3.6", "支承结构的地震作用", ""},
     {ClauseId::jgj102_5_4_1, "JGJ102-2003 5.4.1", "作用效应组合", ""},
     {ClauseId::jgj102_5_4_1_2, "JGJ102-2003 5.4.1-2", "有地震作用效应组合", ""},
+    {ClauseId::jgj102_5_4_2, "JGJ102-2003 5.4.2", "分项系数", ""},
     {ClauseId::jgj102_5_4_2_2, "JGJ102-2003 5.4.2-2", "永久荷载分项系数", ""},
     {ClauseId::jgj102_5_4_3, "JGJ102-2003 5.4.3", "组合值系数", ""},
     {ClauseId::jgj102_5_4_4, "JGJ102-2003 5.4.4", "挠度计算", ""},
     {ClauseId::jgj102_5_5_1, "JGJ102-2003 5.5.1", "连接与锚固", ""},
+    {ClauseId::jgj102_5_5_2, "JGJ102-2003 5.5.2", "连接件", ""},
+    {ClauseId::jgj102_5_5_7, "JGJ102-2003 5.5.7", "锚栓", ""},
+    {ClauseId::jgj102_5_5_8, "JGJ102-2003 5.5.8", "预埋件", ""},
     {ClauseId::jgj102_5_6_1, "JGJ102-2003 5.6.1", "胶缝的宽度和厚度", ""},
     {ClauseId::jgj102_5_6_2, "JGJ102-2003 5.6.2", "硅酮结构密封胶的强度设计值", ""},
     {ClauseId::jgj102_5_6_5, "JGJ102-2003 5.6.5", "胶缝的变位厚度", ""},
@@ -215,6 +226,7 @@ inline constexpr std::array<Clause, 96> clauseTable{{
     {ClauseId::gb55001_4_6_7, "GB55001-2021 4.6.7", "风向影响系数", ""},
     {ClauseId::gb55002_4_2_2, "GB55002-2021 4.2.2", "水平地震影响系数最大值", ""},
     {ClauseId::gb55002_4_3_2, "GB55002-2021 4.3.2", "地震作用的分项系数", ""},
+    {ClauseId::gb55002_4_3_2_1, "GB55002-2021 表4.3.2-1", "地震作用组合的分项系数", ""},
     {ClauseId::gb55002_5_1_13, "GB55002-2021 5.1.13", "非结构构件的连接", ""},
 }};
 

@@ -1,4 +1,5 @@
 #include "report/basis2003/report_seismic_section.h"
+#include "calc/codes/clauses.h"
 
 #include "report/basis2003/report_text.h"
 
@@ -48,7 +49,8 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
     w.appendText(" 2. 荷载组合\r");
     w.appendText("    qk: 玻璃所受组合荷载标准值:(kN/m^2)\r");
     w.appendText("    q: 玻璃所受组合荷载设计值:(kN/m^2)\r");
-    w.appendText("    采用SW+" + psiE + "SE组合:         (JGJ102-2003  5.4.2)\r");
+    w.appendText("    采用SW+" + psiE + "SE组合:         (JGJ102-2003  " +
+                 std::string(clauseNumber(ClauseId::jgj102_5_4_2)) + ")\r");
     w.appendText("      qk=Wk+" + psiE + "×qEAk\r");
     w.appendText("        =" + F3(wind.Wk) + "+" + psiE + "×" + F3(load.qEAk) + "\r");
     w.appendText("        =" + F3(load.qk) + "kN/m^2\r");

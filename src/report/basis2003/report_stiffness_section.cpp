@@ -15,7 +15,8 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText(" 4. 大片玻璃的刚度校核:\r");
     w.appendText("    校核依据: df≤df.lim=" + F3(dfLim) + "\r");
     w.appendText("    D: 玻璃的刚度\r");
-    w.appendText("    v: 泊松比,按5.2.9条玻璃采用 " + plain(s.v) + "\r");
+    w.appendText("    v: 泊松比,按" + std::string(clauseNumber(ClauseId::jgj102_5_2_9)) +
+                 "条玻璃采用 " + plain(s.v) + "\r");
     if (!in.isTwoPane) {
         w.appendText("    D=E×t^3/(12×(1-v^2))\r");
         w.appendText("     =" + plain(strength.E) + "×" + in.t1Text + "^3/(12×(1-" + plain(s.v) +

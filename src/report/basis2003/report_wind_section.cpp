@@ -73,7 +73,8 @@ void writeWindSection(ReportWriter& w, const DesignInput& in, const WindLoad& wi
     w.appendText("       W: 风荷载设计值: kN/m^2\r");
     std::string rw = plain(windPartialFactor);
     w.appendText("       rw: 风荷载作用效应的分项系数：" + rw + ",\r");
-    w.appendText("           按《玻璃幕墙工程技术规范》JGJ 102-2003  5.4.2条规定采用\r");
+    w.appendText("           按《玻璃幕墙工程技术规范》JGJ 102-2003  " +
+                 std::string(clauseNumber(ClauseId::jgj102_5_4_2)) + "条规定采用\r");
     w.appendText("       W=rw×Wk\r");
     w.appendText("        =" + rw + "×" + F3(wind.Wk) + "\r");
     w.appendText("        =" + F3(wind.W) + "kN/m^2\r");

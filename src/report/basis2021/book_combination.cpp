@@ -3,6 +3,7 @@
 
 #include "calc/basis2021/clause_checks.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
@@ -52,17 +53,27 @@ void writeCombinationNote2021(Book& b, const Case2021& c) {
     const LoadCombination2021& l = c.panel.loads;
     const auto designs = loadCombinationWorking2021(l);
     constexpr Unit unit = Unit::KiloNewtonPerSquareMetre;
-    b.paragraph("三种组合取较大者(JGJ102-2003 5.1.6、5.4.1-2; GB55002-2021 4.3.2):");
+    b.paragraph("三种组合取较大者(JGJ102-2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_5_1_6)) + "、" +
+                std::string(clauseNumber(ClauseId::jgj102_5_4_1_2)) + "; GB55002-2021 " +
+                std::string(clauseNumber(ClauseId::gb55002_4_3_2)) + "):");
     writeWorking(b, "无地震组合", designs[0], unit);
     if (l.seismic) {
-        writeWorking(b, "JGJ102 5.4.1-2, 以风荷载为主", designs[1], unit);
-        writeWorking(b, "GB55002 4.3.2, 以地震作用为主(表4.3.2-1 按风荷载起控制作用取 0.2, 类推)",
+        writeWorking(
+            b, "JGJ102 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1_2)) + ", 以风荷载为主",
+            designs[1], unit);
+        writeWorking(b,
+                     "GB55002 " + std::string(clauseNumber(ClauseId::gb55002_4_3_2)) +
+                         ", 以地震作用为主(" +
+                         std::string(clauseNumber(ClauseId::gb55002_4_3_2_1)) +
+                         " 按风荷载起控制作用取 0.2, 类推)",
                      designs[2], unit);
     }
     RichText line("取 q");
     line.sub("d").text(" = ").append(n(l.qd)).unit(unit);
     line.text(", 由" + std::string(combinationName2021(l.governing)) +
-              "控制。有地震作用组合与 R/γRE = R 比较; 挠度按 wk 计算, 不考虑组合(5.4.4)。");
+              "控制。有地震作用组合与 R/γRE = R 比较; 挠度按 wk 计算, 不考虑组合(" +
+              std::string(clauseNumber(ClauseId::jgj102_5_4_4)) + ")。");
     b.paragraph(line);
 }
 

@@ -1,5 +1,6 @@
 // Glass fin and sealant joint in the 2021 book.
 
+#include "calc/codes/clauses.h"
 #include "calc/codes/fin_rules.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
@@ -21,19 +22,22 @@ void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& wo
     const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
-                   "JGJ102-2003 表5.2.1",
+                   "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_2_1)),
                    symbol("f", "g"),
                    {},
                    {},
                    s.fg,
                    Unit::NewtonPerSquareMillimetre});
-    writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType, "JGJ102-2003 7.3.2", RichText("k"),
-                     s.k);
-    b.paragraph(
-        "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。");
-    b.paragraph(RichText(
-        "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
-        "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。"));
+    writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType,
+                     std::string(clause(ClauseId::jgj102_7_3_2)), RichText("k"), s.k);
+    b.paragraph("玻璃肋属幕墙支承构件，" + std::string(clauseNumber(ClauseId::gb50009_8_3_4)) +
+                " 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。");
+    b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 " +
+                         std::string(clauseNumber(ClauseId::jgj102_7_3_2)) +
+                         "取风荷载设计值, "
+                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 " +
+                         std::string(clauseNumber(ClauseId::jgj102_5_1_3)) +
+                         ")。下式为不计玻璃肋自重时的值。"));
     writeWorking(b, "玻璃肋所需截面高度", working.hrRequired, Unit::Millimetre);
     writeFinLoad2021(b, c);
     // A whole millimetre by its rule, written as the prompt offered it.
@@ -44,9 +48,13 @@ void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& wo
                    .append(k(minimumFinWidth))
                    .unit(Unit::Millimetre)
                    .text("的较大值向上取整"),
-               "JGJ102-2003 7.3.1, 7.3.2", symbol("L", "b"), s.offeredWidth, Unit::Millimetre);
-    writeGiven(b, "选用玻璃肋截面高度", "JGJ102-2003 7.3.2, 7.3.3", symbol("h", "r"),
-               c.checks.strength.Lbxz, Unit::Millimetre);
+               "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) + ", " +
+                   std::string(clauseNumber(ClauseId::jgj102_7_3_2)),
+               symbol("L", "b"), s.offeredWidth, Unit::Millimetre);
+    writeGiven(b, "选用玻璃肋截面高度",
+               "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_2)) + ", " +
+                   std::string(clauseNumber(ClauseId::jgj102_7_3_3)),
+               symbol("h", "r"), c.checks.strength.Lbxz, Unit::Millimetre);
 }
 
 void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
@@ -56,10 +64,11 @@ void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking202
                  Unit::NewtonPerSquareMillimetre);
     writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
-    b.paragraph(RichText("玻璃肋截面高度不应小于")
-                    .append(k(minimumFinWidth))
-                    .unit(Unit::Millimetre)
-                    .text(" (JGJ102-2003 7.3.1)。"));
+    b.paragraph(
+        RichText("玻璃肋截面高度不应小于")
+            .append(k(minimumFinWidth))
+            .unit(Unit::Millimetre)
+            .text(" (JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) + ")。"));
     writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("h", "r"));
 }
 
@@ -71,8 +80,8 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c, const FinWorking2
         b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
                     "，为简支梁理论值 5/64 的 4 倍，偏于安全。");
     }
-    writeCoefficient(b, "挠度计算系数, " + c.input.finType, "JGJ102-2003 7.3.3", RichText("c"),
-                     d.c);
+    writeCoefficient(b, "挠度计算系数, " + c.input.finType,
+                     std::string(clause(ClauseId::jgj102_7_3_3)), RichText("c"), d.c);
     writeWorking(b,
                  RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
                      .append(k(elasticModulus))
@@ -94,7 +103,8 @@ void writeStability(Chapters& chapters, const Case2021& c) {
                         .text("时宜、大于")
                         .append(k(stabilityRequiredHeight))
                         .unit(Unit::Metre)
-                        .text("时应进行平面外稳定验算 (JGJ102-2003 7.3.7)");
+                        .text("时应进行平面外稳定验算 (JGJ102-2003 " +
+                              std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
     RichText line = RichText("    b = ").append(given(s.b)).unit(Unit::Metre);
     switch (r.verdict) {
     case Verdict::advised:
@@ -127,21 +137,24 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
     const SupportHeight2021& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
     // The table as printed, then the program's own reading of the thicknesses it leaves out.
-    b.paragraph("7.1.1 玻璃高度大于表 7.1.1 限值的全玻幕墙应悬挂在主体结构上。");
+    b.paragraph(std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + " 玻璃高度大于表 " +
+                std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
+                " 限值的全玻幕墙应悬挂在主体结构上。");
     b.table(Table{
         {{"玻璃厚度(mm)", "10, 12", "15", "19"}}, {TableRow{{"最大高度(m)", "4", "5", "6"}}}, {}});
     b.paragraph(
         "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm ≤ t < 19 mm 取 "
         "5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。厚度取面板与肋中较薄者（两片面板取"
         "较薄片，夹层肋取较薄片）。");
-    writeGiven(b, "面板与玻璃肋中最薄的玻璃厚度", "JGJ102-2003 7.1.1", symbol("t", "min"),
-               h.thickness, Unit::Millimetre);
+    writeGiven(b, "面板与玻璃肋中最薄的玻璃厚度", std::string(clause(ClauseId::jgj102_7_1_1)),
+               symbol("t", "min"), h.thickness, Unit::Millimetre);
     const CheckRecord& r = record2021(c, CheckId::supportHeight);
     if (!h.allowedHeight) {
         b.paragraph(RichText("玻璃厚度小于")
                         .append(k(standingHeightBands2021.front().fromThickness))
                         .unit(Unit::Millimetre)
-                        .text(", 表7.1.1未作规定, 本计算按不满足计, 应采用吊挂式。")
+                        .text(", 表" + std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
+                              "未作规定, 本计算按不满足计, 应采用吊挂式。")
                         .red());
         b.paragraph(RichText("    b = ")
                         .append(given(h.b))
@@ -181,7 +194,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
     writeQuantity(
         b, {s.flush ? "胶缝宽度, " + std::string(kinds::flushStyle) + ", 取面板玻璃在胶缝处的厚度"
                     : "胶缝宽度, " + std::string(kinds::fixedStyle) + ", 取玻璃肋厚度",
-            "JGJ102-2003 7.4.2",
+            std::string(clause(ClauseId::jgj102_7_4_2)),
             s.flush ? symbol("t", "j") : symbol("l", "t"),
             {},
             {},
@@ -190,7 +203,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
     writeWorking(b, s.flush ? "胶缝剪应力设计值, 面板两侧各一道胶缝" : "胶缝剪应力设计值",
                  sealantStressWorking2021(s), Unit::NewtonPerSquareMillimetre);
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
-                      "JGJ102-2003 5.6.2",
+                      std::string(clause(ClauseId::jgj102_5_6_2)),
                       symbol("f", "1"),
                       {},
                       {},

@@ -2,6 +2,7 @@
 
 #include "calc/basis2021/clause_checks.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
@@ -27,25 +28,33 @@ void writeMovement2021(Chapters& chapters, const Case2021& c) {
         writeWorking(b, "幕墙平面内变形, b为玻璃高度", working.inPlane, Unit::Millimetre);
         b.paragraph("平面内变形由吊夹、槽口空隙及胶缝构造适应，本程序不计算。");
     } else {
-        b.paragraph("主体结构层间位移角限值未给出, 4.2.6 的平面内变形未计算。");
+        b.paragraph("主体结构层间位移角限值未给出, " +
+                    std::string(clauseNumber(ClauseId::jgj102_4_2_6)) + " 的平面内变形未计算。");
     }
     chapters.section("温度变形与空隙");
     writeWorking(b,
                  RichText("玻璃沿高度的温度伸长, 年温度变化Δt取")
                      .append(k(yearlyTemperatureRange2021))
-                     .text("°C(4.3.9条文说明), 线膨胀系数α取上限"),
+                     .text("°C(" + std::string(clauseNumber(ClauseId::jgj102_4_3_9)) +
+                           "条文说明), 线膨胀系数α取上限"),
                  working.deltaT, Unit::Millimetre);
-    b.paragraph("温度作用一般通过构造措施解决(5.1.3条文说明); 面板与玻璃肋同为玻璃, "
+    b.paragraph("温度作用一般通过构造措施解决(" +
+                std::string(clauseNumber(ClauseId::jgj102_5_1_3)) +
+                "条文说明); 面板与玻璃肋同为玻璃, "
                 "其间温差变形不计; "
-                "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(7.1.3)。");
+                "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(" +
+                std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。");
     writeRecordOrRequirement(b, c, CheckId::faceGap, RichText("8mm"), RichText("空隙"),
-                             "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文)");
+                             "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 " +
+                                 std::string(clauseNumber(ClauseId::jgj102_7_1_6)) +
+                                 ",强制性条文)");
     writeRecordOrRequirement(b, c, CheckId::channelGap, RichText("8mm"), RichText("空隙"),
-                             "周边收口槽壁与玻璃面板或玻璃肋的空隙均不宜小于8mm(JGJ102 7.1.2)");
+                             "周边收口槽壁与玻璃面板或玻璃肋的空隙均不宜小于8mm(JGJ102 " +
+                                 std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")");
     if (hung) {
-        writeRecordOrRequirement(
-            b, c, CheckId::bottomGap, RichText("ΔT"), RichText("空隙"),
-            "吊挂玻璃下端与下槽底的空隙尚应满足玻璃伸长变形的要求(JGJ102 7.1.2)");
+        writeRecordOrRequirement(b, c, CheckId::bottomGap, RichText("ΔT"), RichText("空隙"),
+                                 "吊挂玻璃下端与下槽底的空隙尚应满足玻璃伸长变形的要求(JGJ102 " +
+                                     std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")");
     }
 }
 

@@ -1,5 +1,6 @@
 // Strength, deflection and minimum thickness of the large panel in the 2021 book.
 
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "report/basis2021/book_sections.h"
@@ -57,12 +58,14 @@ void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneN
                      .append(k(s.E))
                      .unit(Unit::NewtonPerSquareMillimetre),
                  w.stress.theta, std::nullopt);
-    writeWorking(b, "折减系数, 按θ查表6.1.2-2(线性插值)", w.stress.eta, std::nullopt);
+    writeWorking(
+        b, "折减系数, 按θ查" + std::string(clauseNumber(ClauseId::jgj102_6_1_2_2)) + "(线性插值)",
+        w.stress.eta, std::nullopt);
     writeWorking(b, RichText("最大弯曲应力, 弯矩系数m=").append(k(s.m)), w.stress.sigma,
                  Unit::NewtonPerSquareMillimetre);
     const std::string& kind = panelStrengthKind(c.input);
     writeQuantity(b, {"玻璃大面强度设计值, " + kind + ", 厚度" + constantText(pane.t) + "mm",
-                      "JGJ102-2003 表5.2.1",
+                      "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_2_1)),
                       symbol("f", "g" + j),
                       {},
                       {},
@@ -88,7 +91,8 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     const DesignInput& in = c.input;
     const DeflectionWorking2021 w = deflectionWorking2021(d);
     chapters.chapter("大片玻璃挠度计算");
-    b.paragraph("JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。");
+    b.paragraph("JGJ113-2015第" + std::string(clauseNumber(ClauseId::jgj113_5_2_1)) +
+                "条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。");
     chapters.section("等效厚度与刚度");
     writeWorking(b,
                  !in.isTwoPane    ? "单片玻璃厚度"
@@ -99,7 +103,9 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
                  Unit::NewtonMillimetre);
     chapters.section("挠度");
     writeWorking(b, "参数θ, 按风荷载标准值计算", w.theta, std::nullopt);
-    writeWorking(b, "折减系数, 按θ查表6.1.2-2(线性插值)", w.eta, std::nullopt);
+    writeWorking(
+        b, "折减系数, 按θ查" + std::string(clauseNumber(ClauseId::jgj102_6_1_2_2)) + "(线性插值)",
+        w.eta, std::nullopt);
     writeWorking(b, RichText("跨中挠度, 挠度系数μ=").append(k(d.mu)), w.df, Unit::Millimetre);
     writeWorking(b, "挠度限值", w.dfLim, Unit::Millimetre);
     writeCheck(b, record2021(c, CheckId::panelDeflection), symbol("d", "f"), symbol("d", "f,lim"));
@@ -108,13 +114,14 @@ void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
 void writePanelMinimums2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     chapters.chapter("大片玻璃厚度");
-    b.paragraph(RichText("大片玻璃厚度不宜小于")
-                    .append(k(advisedPanelThickness))
-                    .unit(Unit::Millimetre)
-                    .text("; 夹层玻璃单片厚度不应小于")
-                    .append(k(minimumLaminatedPly))
-                    .unit(Unit::Millimetre)
-                    .text(" (JGJ102-2003 7.2.1)。"));
+    b.paragraph(
+        RichText("大片玻璃厚度不宜小于")
+            .append(k(advisedPanelThickness))
+            .unit(Unit::Millimetre)
+            .text("; 夹层玻璃单片厚度不应小于")
+            .append(k(minimumLaminatedPly))
+            .unit(Unit::Millimetre)
+            .text(" (JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_2_1)) + ")。"));
     writeCheck(b, record2021(c, CheckId::panelThickness), RichText(), symbol("t", "min"));
     if (const CheckRecord* ply = findRecord(c.checks.records, CheckId::laminatedPly)) {
         writeCheck(b, *ply, RichText(), symbol("t", "ply"));

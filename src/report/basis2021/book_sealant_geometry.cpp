@@ -2,6 +2,7 @@
 
 #include "calc/basis2021/clause_checks.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
@@ -15,27 +16,42 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
     const SealantGeometry2021& g = c.checks.sealantGeometry;
     const DesignConditions2021& k = c.input.inputs2021.conditions;
-    b.paragraph(
-        std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
-        "硅酮结构密封胶（JGJ102 7.4.1、3.1.4）；使用前应进行相容性和剥离粘结性试验（3.6.2，强制），"
-        "并在有效期内使用（3.1.5，强制）。全玻幕墙可在现场打注硅酮结构密封胶(9.1.4)。");
+    b.paragraph(std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
+                "硅酮结构密封胶（JGJ102 " + std::string(clauseNumber(ClauseId::jgj102_7_4_1)) +
+                "、" + std::string(clauseNumber(ClauseId::jgj102_3_1_4)) +
+                "）；使用前应进行相容性和剥离粘结性试验（" +
+                std::string(clauseNumber(ClauseId::jgj102_3_6_2)) +
+                "，强制），"
+                "并在有效期内使用（" +
+                std::string(clauseNumber(ClauseId::jgj102_3_1_5)) +
+                "，强制）。全玻幕墙可在现场打注硅酮结构密封胶(" +
+                std::string(clauseNumber(ClauseId::jgj102_9_1_4)) + ")。");
     if (g.widened) {
-        b.paragraph("按7.4.3 附加玻璃板条或不锈钢条，胶缝宽度取 " + givenText(g.w) + " mm。");
+        b.paragraph("按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
+                    " 附加玻璃板条或不锈钢条，胶缝宽度取 " + givenText(g.w) + " mm。");
     }
     if (!record2021(c, CheckId::sealant).passes()) {
-        b.paragraph("胶缝宽度不满足7.4.2时，可按7.4.3附加玻璃板条或不锈钢条加大胶缝宽度。");
+        b.paragraph("胶缝宽度不满足" + std::string(clauseNumber(ClauseId::jgj102_7_4_2)) +
+                    "时，可按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
+                    "附加玻璃板条或不锈钢条加大胶缝宽度。");
     }
     chapters.section("胶缝尺寸");
     writeCheck(b, record2021(c, CheckId::sealantWidthMin), RichText(), RichText("w"));
     writeRecordOrRequirement(b, c, CheckId::sealantThicknessMin, RichText(), symbol("t", "s"),
-                             "胶缝厚度不应小于6mm(JGJ102-2003 7.4.2-3)");
-    b.paragraph("5.6.1 的宽厚比及 12mm 上限适用于隐框玻璃幕墙, 不适用于全玻幕墙: "
+                             "胶缝厚度不应小于6mm(JGJ102-2003 " +
+                                 std::string(clauseNumber(ClauseId::jgj102_7_4_2_3)) + ")");
+    b.paragraph(std::string(clauseNumber(ClauseId::jgj102_5_6_1)) +
+                " 的宽厚比及 12mm 上限适用于隐框玻璃幕墙, 不适用于全玻幕墙: "
                 "“全玻幕墙结构胶的粘结厚度由计算确定，"
-                "有可能大于其宽度”(5.6.1条文说明)。");
+                "有可能大于其宽度”(" +
+                std::string(clauseNumber(ClauseId::jgj102_5_6_1)) + "条文说明)。");
     const CheckRecord& movement = record2021(c, CheckId::sealantMovement);
     if (isNotComputed(movement)) {
-        b.paragraph(g.n ? std::string("胶缝厚度未给出，5.6.5 未验算。")
-                        : std::string("主体结构层间位移角限值未给出，5.6.5 未验算。"));
+        b.paragraph(
+            g.n ? std::string("胶缝厚度未给出，" +
+                              std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + " 未验算。")
+                : std::string("主体结构层间位移角限值未给出，" +
+                              std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + " 未验算。"));
         return;
     }
     const SealantGeometryWorking2021 working = sealantGeometryWorking2021(g);

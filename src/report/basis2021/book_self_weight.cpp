@@ -3,6 +3,7 @@
 
 #include "calc/basis2021/clause_checks.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "calc/codes/fin_rules.h"
 #include "calc/codes/jgj102.h"
 #include "calc/input/design_input.h"
@@ -47,7 +48,8 @@ void writeFinLoad2021(Book& b, const Case2021& c) {
     b.paragraph(RichText("玻璃肋的截面厚度不应小于")
                     .append(k(minimumFinThickness))
                     .unit(Unit::Millimetre)
-                    .text(" (JGJ102-2003 7.3.1, 强制性条文):"));
+                    .text(" (JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) +
+                          ", 强制性条文):"));
     writeCheck(b, record2021(c, CheckId::finMinThickness), RichText(), symbol("l", "t"));
 }
 
@@ -67,41 +69,55 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
     writeWorking(b, "每根玻璃肋自重标准值", working.GkFin, std::nullopt, kiloNewton);
     b.paragraph(RichText("自重单独作用时永久荷载起控制作用, γG = ")
                     .append(k(weightPartialFactor2021))
-                    .text("(JGJ102-2003 5.4.2-2, 不小于GB55001-2021 3.1.13的1.3)。"));
+                    .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_2_2)) +
+                          ", 不小于GB55001-2021 " +
+                          std::string(clauseNumber(ClauseId::gb55001_3_1_13)) + "的1.3)。"));
     if (w.onJoint) {
-        b.paragraph("面板自重由结构胶缝承受: 玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 7.1.5)。");
+        b.paragraph("面板自重由结构胶缝承受: 玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ")。");
         writeWorking(b,
                      RichText("面板自重在结构胶缝上产生的剪应力设计值, 胶缝")
                          .append(k(w.joints))
                          .text("道, 宽w, 沿玻璃高度b"),
                      working.tauG, Unit::NewtonPerSquareMillimetre);
-        b.paragraph(RichText("硅酮结构密封胶的永久荷载强度设计值 f")
-                        .sub("2")
-                        .text(" = ")
-                        .append(k(permanentSealantStrength2021))
-                        .unit(Unit::NewtonPerSquareMillimetre)
-                        .text("(JGJ102-2003 5.6.2)。"));
+        b.paragraph(
+            RichText("硅酮结构密封胶的永久荷载强度设计值 f")
+                .sub("2")
+                .text(" = ")
+                .append(k(permanentSealantStrength2021))
+                .unit(Unit::NewtonPerSquareMillimetre)
+                .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + ")。"));
         writeCheck(b, record2021(c, CheckId::sealantPermanent), RichText("τG"), symbol("f", "2"));
     } else {
         b.paragraph("面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载"
-                    "（JGJ102 "
-                    "7.1.5），5.6.2 的 f2 验算不适用。");
+                    "（JGJ102 " +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + "），" +
+                    std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + " 的 f2 验算不适用。");
     }
     writeWorking(b, hung ? "自重在吊挂端产生的拉应力" : "自重在下端支承处产生的压应力",
                  working.sigmaWeight, Unit::NewtonPerSquareMillimetre);
     if (!hung) {
-        b.paragraph("下端支承玻璃受压稳定未验算（JGJ102 无计算规定），以表7.1.1 高度限值控制; "
+        b.paragraph("下端支承玻璃受压稳定未验算（JGJ102 无计算规定），以表" +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
+                    " 高度限值控制; "
                     "弹性垫块长度不宜小于"
-                    "100mm, 厚度不宜小于10mm(7.1.2)。");
+                    "100mm, 厚度不宜小于10mm(" +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")。");
         const CheckRecord* height = findRecord(c.checks.records, CheckId::supportHeight);
         if (height && !height->passes()) {
-            b.paragraph(RichText("玻璃高度大于表7.1.1 限值，应悬挂在主体结构上（7.1.1）。").red());
+            b.paragraph(RichText("玻璃高度大于表" +
+                                 std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
+                                 " 限值，应悬挂在主体结构上（" +
+                                 std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + "）。")
+                            .red());
         }
     }
     if (hung) {
         chapters.section("吊夹");
-        b.paragraph("吊夹受力均匀(JGJ102-2003 10.5.3); 不计竖向地震作用(JGJ102-2003 "
-                    "5.4.1~5.4.3条文说明)。");
+        b.paragraph(
+            "吊夹受力均匀(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_10_5_3)) +
+            "); 不计竖向地震作用(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) +
+            "~" + std::string(clauseNumber(ClauseId::jgj102_5_4_3)) + "条文说明)。");
         writeWorking(
             b, "每个面板吊夹的拉力设计值, 每块面板 " + std::to_string(w.clampsPerPanel) + " 个吊夹",
             working.NdPanel, std::nullopt, kiloNewton);
@@ -111,30 +127,41 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                      working.NdFin, std::nullopt, kiloNewton);
         const CheckRecord& clamp = record2021(c, CheckId::clampPanel);
         if (isNotComputed(clamp)) {
-            b.paragraph(
-                "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
-                "本项未验算。");
+            b.paragraph("吊夹承载力按 JG139 检测报告确定(JGJ102-2003 " +
+                        std::string(clauseNumber(ClauseId::jgj102_7_1_7)) +
+                        "); 设计人未给出吊夹承载力设计值, "
+                        "本项未验算。");
         } else {
             writeCheck(b, clamp, symbol("N", "d,panel"), symbol("R", "d"));
             writeCheck(b, record2021(c, CheckId::clampFin), symbol("N", "d,fin"), symbol("R", "d"));
         }
-        b.paragraph("采用挂接的幕墙构件应有可靠的防脱、防滑措施(JGJ102-2003 5.1.2)。");
+        b.paragraph("采用挂接的幕墙构件应有可靠的防脱、防滑措施(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_5_1_2)) + ")。");
     }
     chapters.section("支承结构");
     writeWorking(b, RichText("支承结构承受的线荷载标准值, n").sub("f").text("为每处玻璃肋的片数"),
                  working.gk, std::nullopt, kiloNewtonPerMetre);
     writeWorking(b, "支承结构承受的线荷载设计值", working.gkDesign, std::nullopt,
                  kiloNewtonPerMetre);
-    b.paragraph("钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 7.1.3)。");
+    b.paragraph("钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。");
     writeWorking(b, "每根玻璃肋端部反力设计值", working.endReaction, std::nullopt, kiloNewton);
     writeWorking(b, "平面内地震作用标准值", working.PEk, std::nullopt, kiloNewton);
     writeWorking(b, "平面内地震作用设计值", working.PEkDesign, std::nullopt, kiloNewton);
-    b.paragraph("吊夹与主体结构间应设置刚性水平传力结构(JGJ102-2003 7.1.4)。");
+    b.paragraph("吊夹与主体结构间应设置刚性水平传力结构(JGJ102-2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_7_1_4)) + ")。");
     b.paragraph("主体结构或结构构件，应能够承受幕墙传递的荷载和作用。连接件与主体结构的锚固承载力设"
                 "计值应大于连接件本身的"
-                "承载力设计值(JGJ102-2003 5.5.1, 强制性条文); "
-                "连接与锚固按5.5.2、5.5.7、5.5.8另行设计, 轻质填充墙不应作为"
-                "幕墙的支承结构; 安装部位应采取加强措施(GB55002-2021 5.1.13)。");
+                "承载力设计值(JGJ102-2003 " +
+                std::string(clauseNumber(ClauseId::jgj102_5_5_1)) +
+                ", 强制性条文); "
+                "连接与锚固按" +
+                std::string(clauseNumber(ClauseId::jgj102_5_5_2)) + "、" +
+                std::string(clauseNumber(ClauseId::jgj102_5_5_7)) + "、" +
+                std::string(clauseNumber(ClauseId::jgj102_5_5_8)) +
+                "另行设计, 轻质填充墙不应作为"
+                "幕墙的支承结构; 安装部位应采取加强措施(GB55002-2021 " +
+                std::string(clauseNumber(ClauseId::gb55002_5_1_13)) + ")。");
 }
 
 } // namespace glassfin::book
