@@ -9,7 +9,7 @@ std::unique_ptr<BasisSteps> stepsOf(Basis basis) {
     if (basis == Basis::code2021) {
         return makeSteps2021();
     }
-    return makeSteps2003();
+    return basis2003::makeSteps();
 }
 
 } // namespace glassfin

@@ -318,7 +318,7 @@ TEST(CalculateCommand, AnIntensityOutsideSixToEightIsNamedOnceAndComputedWithout
         EXPECT_EQ(dialogs.messages[0].icon, Icon::Information);
         EXPECT_EQ(dialogs.messages[0].title, "运行提示");
         EXPECT_EQ(dialogs.messages[0].text, message);
-        const auto& steps = dynamic_cast<const Basis2003Steps&>(*outcome.steps);
+        const auto& steps = dynamic_cast<const basis2003::Steps&>(*outcome.steps);
         EXPECT_EQ(steps.panel()->seismic.qEAk, 0);
         EXPECT_TRUE(outcome.warning);
     }

@@ -12,14 +12,14 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 double finStrengthDesignValue(std::string_view finKind, std::string_view finPlyKind, double lt) {
     if (finKind == kinds::tempered) {
-        return bandValue2003(temperedEdgeStrength, lt);
+        return bandValue(temperedEdgeStrength, lt);
     }
     if (finKind == kinds::floatGlass) {
-        return bandValue2003(floatEdgeStrength, lt);
+        return bandValue(floatEdgeStrength, lt);
     }
     // A laminated fin takes the thin band of its plies' glass, whatever its thickness.
     return finPlyKind == kinds::tempered ? temperedEdgeStrength.thin : floatEdgeStrength.thin;
@@ -84,15 +84,15 @@ std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSi
     if (check.verdict == Verdict::passes) {
         return std::nullopt;
     }
-    return join({"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb),
-                 lineWord2003(check)});
+    return join(
+        {"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb), lineWord(check)});
 }
 
 std::string finDeflectionLine(const CheckRecord& check) {
     std::string df1 = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
     std::string_view sign = check.verdict == Verdict::passes ? "<=dflim1=" : ">dflim1=";
-    return join({"玻璃肋挠度df1=", df1, sign, limit, lineWord2003(check)});
+    return join({"玻璃肋挠度df1=", df1, sign, limit, lineWord(check)});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

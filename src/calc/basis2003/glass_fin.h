@@ -10,9 +10,11 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
 struct Prompt;
+} // namespace glassfin
+
+namespace glassfin::basis2003 {
 
 struct FinSizing {
     double Sc0 = 0;   // edge strength design value of the fin glass, N/mm²
@@ -54,4 +56,4 @@ std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSi
                                            double Lbxz);
 std::string finDeflectionLine(const CheckRecord& check);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -4,9 +4,9 @@
 #include "calc/basis2003/calculation.h"
 #include "calc/interfaces/basis_steps.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-class Basis2003Steps : public BasisSteps {
+class Steps : public BasisSteps {
   public:
     std::optional<InputStop> calculatePanel(const DesignInput& input) override;
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
@@ -36,4 +36,4 @@ class Basis2003Steps : public BasisSteps {
     std::vector<CheckRecord> checks_;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -26,12 +26,12 @@ class ReportAsItRuns : public CaseHooks {
     explicit ReportAsItRuns(ReportWriter& w) : w_(w) {}
 
     std::unique_ptr<BasisSteps> stepsFor(Basis) override {
-        auto steps = std::make_unique<Basis2003Steps>();
+        auto steps = std::make_unique<basis2003::Steps>();
         steps_ = steps.get();
         return steps;
     }
     void panelCalculated(const DesignInput& in, const BasisSteps&) override {
-        const PanelCalculation& p = *steps_->panel();
+        const basis2003::PanelCalculation& p = *steps_->panel();
         report::writeFrontMatter(w_, in);
         report::writeFormulaExplanations(w_, in, p.seismic.alphaMax);
         report::writeWindSection(w_, in, p.wind);
@@ -44,7 +44,7 @@ class ReportAsItRuns : public CaseHooks {
     }
     // After a complete run: the fin's width and deflection, and the sealant joint.
     void finChecked(const DesignInput& in) {
-        const PanelCalculation& p = *steps_->panel();
+        const basis2003::PanelCalculation& p = *steps_->panel();
         report::writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(),
                                            p.wind.W, p.wind.Wk, p.strength.E);
         report::writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
@@ -52,7 +52,7 @@ class ReportAsItRuns : public CaseHooks {
 
   private:
     ReportWriter& w_;
-    const Basis2003Steps* steps_ = nullptr;
+    const basis2003::Steps* steps_ = nullptr;
 };
 
 } // namespace

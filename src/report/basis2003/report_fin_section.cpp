@@ -7,7 +7,8 @@
 
 namespace glassfin::report {
 
-void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, double W) {
+void writeFinData(ReportWriter& w, const DesignInput& in, const basis2003::FinSizing& fin,
+                  double W) {
     w.appendText("三、玻璃肋宽度选用及校核:\r");
     w.appendText(" 1. 玻璃肋宽度选用\r");
     w.appendText("    本工程选用玻璃肋种类为:");
@@ -27,8 +28,9 @@ void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, 
     w.appendText("    选用玻璃肋类型:" + in.finType + "\r");
 }
 
-void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const FinSizing& fin,
-                                const FinDeflection& d, double W, double Wk, double E) {
+void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
+                                const basis2003::FinSizing& fin, const basis2003::FinDeflection& d,
+                                double W, double Wk, double E) {
     const FinTypeRule& rule = finTypeRule(in.finType);
     std::string B = plain(fin.B);
     std::string H = plain(fin.Hsjcg);
@@ -43,7 +45,8 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
                  "/" + lt + ")^0.5\r");
     w.appendText("      =" + F3(fin.Lb) + "mm\r");
     w.appendText("    选用玻璃肋宽度为:" + Lbxz + "mm\r");
-    if (auto verdict = finStrengthLine(finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
+    if (auto verdict =
+            basis2003::finStrengthLine(basis2003::finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
         w.appendText("    " + *verdict + "\r");
     }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
@@ -59,7 +62,7 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText("    df.lim=Hsjcg×1000/" + divisor + "\r");
     w.appendText("          =" + H + "×1000/" + divisor + "\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
-    CheckRecord check = finDeflectionCheck(d);
+    CheckRecord check = basis2003::finDeflectionCheck(d);
     w.appendText("    玻璃肋挠度df1=" + F3(d.df1) +
                  (check.verdict == Verdict::passes ? "<=" : ">") + "df.lim1=" + F3(d.dfLim1) +
                  std::string(reportWord2003(check)) + "\r\r");

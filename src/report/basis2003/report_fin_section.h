@@ -8,10 +8,13 @@
 namespace glassfin::report {
 
 // Rows 1 to 12: the fin glass and the data of the width formula.
-void writeFinData(ReportWriter& w, const DesignInput& input, const FinSizing& sizing, double W);
+void writeFinData(ReportWriter& w, const DesignInput& input, const basis2003::FinSizing& sizing,
+                  double W);
 
 // Rows 13 to 27: the minimum width, the width chosen, the deflection and its verdict.
-void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& input, const FinSizing& sizing,
-                                const FinDeflection& deflection, double W, double Wk, double E);
+void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& input,
+                                const basis2003::FinSizing& sizing,
+                                const basis2003::FinDeflection& deflection, double W, double Wk,
+                                double E);
 
 } // namespace glassfin::report

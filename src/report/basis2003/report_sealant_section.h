@@ -7,7 +7,7 @@
 
 namespace glassfin::report {
 
-void writeSealantSection(ReportWriter& w, const DesignInput& input, const SealantResult& sealant,
-                         double q);
+void writeSealantSection(ReportWriter& w, const DesignInput& input,
+                         const basis2003::SealantResult& sealant, double q);
 
 } // namespace glassfin::report

@@ -5,12 +5,12 @@
 
 namespace glassfin::report {
 
-void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad& wind,
-                         const SeismicLoad& load) {
+void writeSeismicSection(ReportWriter& w, const DesignInput& in, const basis2003::WindLoad& wind,
+                         const basis2003::SeismicLoad& load) {
     bool laminated = in.panelKind == kinds::laminated;
     bool insulating = in.panelKind == kinds::insulating;
     std::string betaEText = plain(betaE);
-    std::string rE = plain(seismicPartialFactor);
+    std::string rE = plain(basis2003::seismicPartialFactor);
     std::string psiE = plain(seismicCombinationFactor);
 
     w.appendText("二、大片玻璃强度校核:\r");

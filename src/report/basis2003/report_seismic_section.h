@@ -8,7 +8,7 @@
 
 namespace glassfin::report {
 
-void writeSeismicSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind,
-                         const SeismicLoad& load);
+void writeSeismicSection(ReportWriter& w, const DesignInput& input, const basis2003::WindLoad& wind,
+                         const basis2003::SeismicLoad& load);
 
 } // namespace glassfin::report

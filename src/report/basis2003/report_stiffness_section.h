@@ -10,8 +10,10 @@
 
 namespace glassfin::report {
 
-void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind,
-                                  const PanelStrength& strength, const PanelStiffness& stiffness,
-                                  const AllowableSpan& span);
+void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input,
+                                  const basis2003::WindLoad& wind,
+                                  const basis2003::PanelStrength& strength,
+                                  const basis2003::PanelStiffness& stiffness,
+                                  const basis2003::AllowableSpan& span);
 
 } // namespace glassfin::report

@@ -8,7 +8,8 @@
 
 namespace glassfin::report {
 
-void writeStrengthSection(ReportWriter& w, const DesignInput& input, const SeismicLoad& load,
-                          const PanelStrength& strength);
+void writeStrengthSection(ReportWriter& w, const DesignInput& input,
+                          const basis2003::SeismicLoad& load,
+                          const basis2003::PanelStrength& strength);
 
 } // namespace glassfin::report

@@ -7,6 +7,6 @@
 
 namespace glassfin::report {
 
-void writeWindSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind);
+void writeWindSection(ReportWriter& w, const DesignInput& input, const basis2003::WindLoad& wind);
 
 } // namespace glassfin::report
