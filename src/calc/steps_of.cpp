@@ -7,7 +7,7 @@ namespace glassfin {
 
 std::unique_ptr<BasisSteps> stepsOf(Basis basis) {
     if (basis == Basis::code2021) {
-        return makeSteps2021();
+        return basis2021::makeSteps();
     }
     return basis2003::makeSteps();
 }

@@ -27,9 +27,9 @@ inline DesignInput withInputs(DesignInput input, const Inputs2021& inputs) {
 
 struct Ran2021 {
     DesignInput input;
-    Panel2021 panel;
-    FinSizing2021 sizing;
-    FinChecks2021 checks;
+    basis2021::Panel panel;
+    basis2021::FinSizing sizing;
+    basis2021::FinChecks checks;
     double Lbxz = 0;
 };
 
@@ -51,22 +51,22 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
         throw stopped("while its fin is read", *stop);
     }
     ran->input.inputs2021 = std::move(inputs);
-    auto panel = calculatePanel2021(ran->input);
+    auto panel = basis2021::calculatePanel(ran->input);
     if (const auto* stop = std::get_if<InputStop>(&panel)) {
         throw stopped("at the panel", *stop);
     }
-    ran->panel = std::get<Panel2021>(std::move(panel));
-    auto sizing = finSizing2021(ran->input, ran->panel);
+    ran->panel = std::get<basis2021::Panel>(std::move(panel));
+    auto sizing = basis2021::finSizing(ran->input, ran->panel);
     if (const auto* stop = std::get_if<InputStop>(&sizing)) {
         throw stopped("at the fin", *stop);
     }
-    ran->sizing = std::get<FinSizing2021>(std::move(sizing));
+    ran->sizing = std::get<basis2021::FinSizing>(std::move(sizing));
     ran->Lbxz = Lbxz.value_or(ran->sizing.offeredWidth);
-    auto checks = finChecks2021(ran->input, ran->panel, ran->sizing, ran->Lbxz);
+    auto checks = basis2021::finChecks(ran->input, ran->panel, ran->sizing, ran->Lbxz);
     if (const auto* stop = std::get_if<InputStop>(&checks)) {
         throw stopped("at the fin checks", *stop);
     }
-    ran->checks = std::get<FinChecks2021>(std::move(checks));
+    ran->checks = std::get<basis2021::FinChecks>(std::move(checks));
     return ran;
 }
 

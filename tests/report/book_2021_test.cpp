@@ -632,7 +632,7 @@ TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
     auto ran = run2021({{Field::intensity, "9"}, {Field::b, "13"}, {Field::finT1, "19"}},
                        {WindZone::wall, Support::hung, 0.40, "0.40g"});
     Book b = book2021(bookCase(*ran));
-    auto warning = scopeWarning2021(ran->panel.seismic);
+    auto warning = basis2021::scopeWarning(ran->panel.seismic);
     ASSERT_TRUE(warning);
     int redWarnings = 0;
     for (const Block& block : b.blocks()) {

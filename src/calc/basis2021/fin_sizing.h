@@ -4,9 +4,9 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-struct FinSizing2021 {
+struct FinSizing {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
     double fg = 0;           // edge strength, N/mm²
     double k = 0;            // 4 单肋, 8 双肋
@@ -19,4 +19,4 @@ struct FinSizing2021 {
     std::optional<std::string_view> outOfRange() const;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

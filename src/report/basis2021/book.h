@@ -26,9 +26,9 @@ SiteOrigins siteOrigins(const FieldSource& fields);
 // What the engine gave for one case that ran to its end.
 struct Case2021 {
     const DesignInput& input; // with its 2021 inputs
-    const Panel2021& panel;
-    const FinSizing2021& sizing;
-    const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz
+    const basis2021::Panel& panel;
+    const basis2021::FinSizing& sizing;
+    const basis2021::FinChecks& checks; // of the chosen fin depth, checks.strength.Lbxz
     SiteOrigins origins = {};
 };
 

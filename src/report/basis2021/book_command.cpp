@@ -11,14 +11,14 @@ namespace {
 class Steps2021 : public CaseHooks {
   public:
     std::unique_ptr<BasisSteps> stepsFor(Basis) override {
-        auto steps = std::make_unique<Basis2021Steps>();
+        auto steps = std::make_unique<basis2021::Steps>();
         steps_ = steps.get();
         return steps;
     }
-    const Basis2021Steps& steps() const { return *steps_; }
+    const basis2021::Steps& steps() const { return *steps_; }
 
   private:
-    const Basis2021Steps* steps_ = nullptr;
+    const basis2021::Steps* steps_ = nullptr;
 };
 
 } // namespace
@@ -37,7 +37,7 @@ OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowS
     if (run.end != CommandEnd::Completed) {
         return outcome;
     }
-    const Basis2021Steps& steps = hooks.steps();
+    const basis2021::Steps& steps = hooks.steps();
     book::Book book = book::book2021(book::Case2021{run.input, *steps.panel(), *steps.sizing(),
                                                     *steps.finChecks(), book::siteOrigins(fields)});
     book.cover.date = book::bookDate();

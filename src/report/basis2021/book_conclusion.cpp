@@ -43,7 +43,8 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         table.rows.push_back(
             TableRow{{RichText("以下各项未验算(设计人未给出所需参数)")}, false, true});
         for (const CheckRecord* r : undone) {
-            std::string needs(fieldCaption(missingInput2021(r->id, c.input.inputs2021.conditions)));
+            std::string needs(
+                fieldCaption(basis2021::missingInput(r->id, c.input.inputs2021.conditions)));
             table.rows.push_back(
                 TableRow{{RichText(r->what), RichText(r->clause), RichText("—"),
                           RichText("需" + needs), RichText("—"), RichText("未验算")},
@@ -51,7 +52,7 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         }
     }
     b.table(std::move(table));
-    if (auto warning = scopeWarning2021(c.panel.seismic)) {
+    if (auto warning = basis2021::scopeWarning(c.panel.seismic)) {
         b.paragraph(RichText(*warning).red());
     }
     if (anyAdvisoryFailing) {

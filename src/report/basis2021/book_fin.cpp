@@ -12,9 +12,9 @@
 namespace glassfin::book {
 namespace {
 
-void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
+void writeSizing(Chapters& chapters, const Case2021& c, const basis2021::FinWorking& working) {
     Book& b = chapters.book();
-    const FinSizing2021& s = c.sizing;
+    const basis2021::FinSizing& s = c.sizing;
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
     writeWorking(b, in.isLaminatedFin ? "夹层玻璃肋截面厚度, 取两片厚度之和" : "玻璃肋截面厚度",
@@ -57,7 +57,7 @@ void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& wo
                symbol("h", "r"), c.checks.strength.Lbxz, Unit::Millimetre);
 }
 
-void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
+void writeFinStrength(Chapters& chapters, const Case2021& c, const basis2021::FinWorking& working) {
     Book& b = chapters.book();
     chapters.section("玻璃肋强度");
     writeWorking(b, "选用截面高度下玻璃肋的弯曲应力", working.sigma,
@@ -72,9 +72,10 @@ void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking202
     writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("h", "r"));
 }
 
-void writeFinDeflection(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
+void writeFinDeflection(Chapters& chapters, const Case2021& c,
+                        const basis2021::FinWorking& working) {
     Book& b = chapters.book();
-    const FinDeflection2021& d = c.checks.deflection;
+    const basis2021::FinDeflection& d = c.checks.deflection;
     chapters.section("玻璃肋挠度");
     if (finTypeRule(c.input.finType).blades > 1) {
         b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
@@ -93,7 +94,7 @@ void writeFinDeflection(Chapters& chapters, const Case2021& c, const FinWorking2
 
 void writeStability(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const FinStability2021& s = c.checks.stability;
+    const basis2021::FinStability& s = c.checks.stability;
     // Nothing is verified here: the record says which of the three the height asks for.
     const CheckRecord& r = record2021(c, CheckId::finStability);
     chapters.section("玻璃肋平面外稳定");
@@ -134,7 +135,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
         return;
     }
     Book& b = chapters.book();
-    const SupportHeight2021& h = *c.checks.supportHeight;
+    const basis2021::SupportHeight& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
     // The table as printed, then the program's own reading of the thicknesses it leaves out.
     b.paragraph(std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + " 玻璃高度大于表 " +
@@ -151,7 +152,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
     const CheckRecord& r = record2021(c, CheckId::supportHeight);
     if (!h.allowedHeight) {
         b.paragraph(RichText("玻璃厚度小于")
-                        .append(k(standingHeightBands2021.front().fromThickness))
+                        .append(k(basis2021::standingHeightBands.front().fromThickness))
                         .unit(Unit::Millimetre)
                         .text(", 表" + std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
                               "未作规定, 本计算按不满足计, 应采用吊挂式。")
@@ -163,7 +164,7 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
                         .append(n(h.thickness))
                         .unit(Unit::Millimetre)
                         .text("小于")
-                        .append(k(standingHeightBands2021.front().fromThickness))
+                        .append(k(basis2021::standingHeightBands.front().fromThickness))
                         .unit(Unit::Millimetre)
                         .text(", ")
                         .append(verdictSentence(r))
@@ -177,8 +178,8 @@ void writeSupportHeight(Chapters& chapters, const Case2021& c) {
 
 void writeFin2021(Chapters& chapters, const Case2021& c) {
     chapters.chapter("玻璃肋计算");
-    const FinWorking2021 working =
-        finWorking2021(c.input, c.sizing, c.checks.strength, c.checks.deflection);
+    const basis2021::FinWorking working =
+        basis2021::finWorking(c.input, c.sizing, c.checks.strength, c.checks.deflection);
     writeSizing(chapters, c, working);
     writeFinStrength(chapters, c, working);
     writeFinDeflection(chapters, c, working);
@@ -188,7 +189,7 @@ void writeFin2021(Chapters& chapters, const Case2021& c) {
 
 void writeSealant2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const SealantJoint2021& s = c.checks.sealant;
+    const basis2021::SealantJoint& s = c.checks.sealant;
     chapters.chapter("结构胶缝计算");
     // The width as the formula names it: tj on the panel glass, lt the fin's thickness.
     writeQuantity(
@@ -201,7 +202,7 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
             s.tj,
             Unit::Millimetre});
     writeWorking(b, s.flush ? "胶缝剪应力设计值, 面板两侧各一道胶缝" : "胶缝剪应力设计值",
-                 sealantStressWorking2021(s), Unit::NewtonPerSquareMillimetre);
+                 basis2021::sealantStressWorking(s), Unit::NewtonPerSquareMillimetre);
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       std::string(clause(ClauseId::jgj102_5_6_2)),
                       symbol("f", "1"),

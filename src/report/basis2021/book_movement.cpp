@@ -14,10 +14,10 @@ namespace glassfin::book {
 
 void writeMovement2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const Movement2021& m = c.checks.movement;
+    const basis2021::Movement& m = c.checks.movement;
     bool hung = c.input.inputs2021.support == Support::hung;
     chapters.chapter("变形与构造");
-    const MovementWorking2021 working = movementWorking2021(m);
+    const basis2021::MovementWorking working = basis2021::movementWorking(m);
     chapters.section("平面内变形");
     if (m.n) {
         writeWorking(
@@ -34,7 +34,7 @@ void writeMovement2021(Chapters& chapters, const Case2021& c) {
     chapters.section("温度变形与空隙");
     writeWorking(b,
                  RichText("玻璃沿高度的温度伸长, 年温度变化Δt取")
-                     .append(k(yearlyTemperatureRange2021))
+                     .append(k(basis2021::yearlyTemperatureRange))
                      .text("°C(" + std::string(clauseNumber(ClauseId::jgj102_4_3_9)) +
                            "条文说明), 线膨胀系数α取上限"),
                  working.deltaT, Unit::Millimetre);

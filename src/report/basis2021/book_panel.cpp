@@ -15,7 +15,7 @@ struct PaneNames {
     CheckId recordId;
 };
 
-std::vector<PaneNames> paneNames(const PanelStrength2021& s) {
+std::vector<PaneNames> paneNames(const basis2021::PanelStrength& s) {
     if (s.paneCount == 1) {
         return {{"大片玻璃", "", s.recordId(0)}};
     }
@@ -23,16 +23,16 @@ std::vector<PaneNames> paneNames(const PanelStrength2021& s) {
 }
 
 void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& names,
-                 const PaneWorking2021& w) {
-    const PanelStrength2021& s = c.panel.strength;
+                 const basis2021::PaneWorking& w) {
+    const basis2021::PanelStrength& s = c.panel.strength;
     constexpr Unit unit = Unit::KiloNewtonPerSquareMetre;
-    if (s.build == PanelBuild::single) {
+    if (s.build == basis2021::PanelBuild::single) {
         b.paragraph(
             RichText("单片玻璃承受全部荷载: w").sub("k").text("、q").sub("Ek").text("同上。"));
         return;
     }
     writeWorking(b, "荷载分配系数", w.share, std::nullopt);
-    bool insulating = s.build == PanelBuild::insulating;
+    bool insulating = s.build == basis2021::PanelBuild::insulating;
     writeWorking(b,
                  insulating && i == 0 ? "直接承受风荷载的外片, 风荷载标准值放大" +
                                             constantText(outerPaneShare) + "倍"
@@ -46,10 +46,10 @@ void writeShares(Book& b, const Case2021& c, std::size_t i, const PaneNames& nam
 
 void writePane(Chapters& chapters, const Case2021& c, std::size_t i, const PaneNames& names) {
     Book& b = chapters.book();
-    const PanelStrength2021& s = c.panel.strength;
-    const PaneStress2021& pane = s.panes[i];
+    const basis2021::PanelStrength& s = c.panel.strength;
+    const basis2021::PaneStress& pane = s.panes[i];
     const std::string& j = names.subscript;
-    const PaneWorking2021 w = paneWorking2021(s, i);
+    const basis2021::PaneWorking w = basis2021::paneWorking(s, i);
     chapters.section(names.title + "强度");
     writeShares(b, c, i, names, w);
     writePaneLoads2021(b, c, i, j);
@@ -87,9 +87,9 @@ void writePanelStrength2021(Chapters& chapters, const Case2021& c) {
 
 void writePanelDeflection2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const PanelDeflection2021& d = c.panel.deflection;
+    const basis2021::PanelDeflection& d = c.panel.deflection;
     const DesignInput& in = c.input;
-    const DeflectionWorking2021 w = deflectionWorking2021(d);
+    const basis2021::DeflectionWorking w = basis2021::deflectionWorking(d);
     chapters.chapter("大片玻璃挠度计算");
     b.paragraph("JGJ113-2015第" + std::string(clauseNumber(ClauseId::jgj113_5_2_1)) +
                 "条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。");

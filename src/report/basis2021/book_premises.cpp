@@ -15,7 +15,7 @@ namespace glassfin::book {
 
 void writePremises2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const Premises2021& p = c.panel.premises;
+    const basis2021::Premises& p = c.panel.premises;
     chapters.chapter("设计前提");
     b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) +
                 "；结构重要性系数 γ0 = " + factorText(p.gamma0) + "（GB55001-2021 第" +
@@ -52,7 +52,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                          "条，不小于1.0，GB55001-2021 第" +
                          std::string(clauseNumber(ClauseId::gb55001_4_6_6)) + "条）";
         } else {
-            Working crest = crestWorking2021(p);
+            Working crest = basis2021::crestWorking(p);
             topography = RichText("地形修正系数 ηh = ηB = ")
                              .append(richText(crest.formula))
                              .text(" = ")
@@ -88,7 +88,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     // What the window told the engineer stands in the book too.
     bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
     for (const std::string& warning :
-         conditionWarnings2021(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
+         basis2021::conditionWarnings(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
         b.paragraph(RichText(warning).red());
     }
 }

@@ -14,7 +14,7 @@ namespace glassfin::book {
 
 void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const SealantGeometry2021& g = c.checks.sealantGeometry;
+    const basis2021::SealantGeometry& g = c.checks.sealantGeometry;
     const DesignConditions2021& k = c.input.inputs2021.conditions;
     b.paragraph(std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
                 "硅酮结构密封胶（JGJ102 " + std::string(clauseNumber(ClauseId::jgj102_7_4_1)) +
@@ -54,7 +54,7 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
                               std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + " 未验算。"));
         return;
     }
-    const SealantGeometryWorking2021 working = sealantGeometryWorking2021(g);
+    const basis2021::SealantGeometryWorking working = basis2021::sealantGeometryWorking(g);
     writeWorking(b,
                  RichText("胶缝的相对位移, θ = 1/n, h").sub("g").text(g.spanEdge ? "取a" : "取b"),
                  working.us, Unit::Millimetre);

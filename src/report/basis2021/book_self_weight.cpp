@@ -23,21 +23,21 @@ const RichText kiloNewtonPerMetre("kN/m");
 } // namespace
 
 void writeFinLoad2021(Book& b, const Case2021& c) {
-    const FinLoad2021& f = c.checks.load;
-    const FinLoadWorking2021 working = finLoadWorking2021(f);
+    const basis2021::FinLoad& f = c.checks.load;
+    const basis2021::FinLoadWorking working = basis2021::finLoadWorking(f);
     writeWorking(b,
                  RichText("玻璃肋自身重力荷载产生的地震作用, 按选用截面高度h").sub("r").text("计"),
                  working.qEkFin, std::nullopt, kiloNewtonPerMetre);
     RichText governing =
         RichText(kiloNewtonPerMetre)
-            .text(", 由" + std::string(combinationName2021(f.governing)) + "控制。");
+            .text(", 由" + std::string(basis2021::combinationName(f.governing)) + "控制。");
     if (!f.seismic) {
         writeWorking(b, "玻璃肋线荷载设计值, 无地震组合", working.Wds[0], std::nullopt, governing);
     } else {
-        for (std::size_t i = 0; i < combinationCount2021; ++i) {
+        for (std::size_t i = 0; i < basis2021::combinationCount; ++i) {
             writeWorking(b,
-                         "玻璃肋线荷载设计值, " +
-                             std::string(combinationName2021(static_cast<Combination2021>(i))),
+                         "玻璃肋线荷载设计值, " + std::string(basis2021::combinationName(
+                                                      static_cast<basis2021::Combination>(i))),
                          working.Wds[i], std::nullopt, kiloNewtonPerMetre);
         }
         writeWorking(b, "玻璃肋线荷载设计值, 取各组合的较大值", working.Wd, std::nullopt,
@@ -55,9 +55,9 @@ void writeFinLoad2021(Book& b, const Case2021& c) {
 
 void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
     Book& b = chapters.book();
-    const SelfWeight2021& w = c.checks.weight;
+    const basis2021::SelfWeight& w = c.checks.weight;
     bool hung = c.input.inputs2021.support == Support::hung;
-    const SelfWeightWorking2021 working = selfWeightWorking2021(w);
+    const basis2021::SelfWeightWorking working = basis2021::selfWeightWorking(w);
     chapters.chapter("自重与吊挂");
     chapters.section("自重");
     writeWorking(b,
@@ -68,7 +68,7 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
     writeWorking(b, "面板自重标准值", working.GkPanel, std::nullopt, kiloNewton);
     writeWorking(b, "每根玻璃肋自重标准值", working.GkFin, std::nullopt, kiloNewton);
     b.paragraph(RichText("自重单独作用时永久荷载起控制作用, γG = ")
-                    .append(k(weightPartialFactor2021))
+                    .append(k(basis2021::weightPartialFactor))
                     .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_2_2)) +
                           ", 不小于GB55001-2021 " +
                           std::string(clauseNumber(ClauseId::gb55001_3_1_13)) + "的1.3)。"));
@@ -84,7 +84,7 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
             RichText("硅酮结构密封胶的永久荷载强度设计值 f")
                 .sub("2")
                 .text(" = ")
-                .append(k(permanentSealantStrength2021))
+                .append(k(basis2021::permanentSealantStrength))
                 .unit(Unit::NewtonPerSquareMillimetre)
                 .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + ")。"));
         writeCheck(b, record2021(c, CheckId::sealantPermanent), RichText("τG"), symbol("f", "2"));

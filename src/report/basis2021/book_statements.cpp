@@ -28,9 +28,10 @@ void writeRecordOrRequirement(Book& b, const Case2021& c, CheckId id, const Rich
         return;
     }
     if (isNotComputed(*r)) {
-        b.paragraph(std::string(requirement) + "; 设计人未给出" +
-                    std::string(fieldCaption(missingInput2021(id, c.input.inputs2021.conditions))) +
-                    ", 本项未验算。");
+        b.paragraph(
+            std::string(requirement) + "; 设计人未给出" +
+            std::string(fieldCaption(basis2021::missingInput(id, c.input.inputs2021.conditions))) +
+            ", 本项未验算。");
         return;
     }
     writeCheck(b, *r, demand, capacity);

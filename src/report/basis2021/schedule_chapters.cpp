@@ -15,7 +15,7 @@ void startScheduleBook2021(Book& book, const std::string& project, const std::st
 }
 
 bool writeRowChapters2021(Book& book, const CalculateOutcome& outcome) {
-    const auto* steps = dynamic_cast<const Basis2021Steps*>(outcome.steps.get());
+    const auto* steps = dynamic_cast<const basis2021::Steps*>(outcome.steps.get());
     if (outcome.end != CommandEnd::Completed || !steps || !steps->panel() || !steps->sizing() ||
         !steps->finChecks()) {
         return false;
