@@ -74,8 +74,8 @@ void book2021AsDocx(benchmark::State& state) {
     auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
     const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"})";
     for (auto _ : state) {
-        std::string bytes = bookDocxBytes(book2021(testing::bookCase(*ran)),
-                                          bookMetadata2021(ran->input, caseJson));
+        std::string bytes = bookDocxBytes(book2021::bookOf(testing::bookCase(*ran)),
+                                          book2021::bookMetadata(ran->input, caseJson));
         benchmark::DoNotOptimize(bytes);
     }
 }

@@ -13,7 +13,7 @@
 namespace glassfin::testing {
 
 // The parts of a run case its book is written from.
-inline book::Case2021 bookCase(const Ran2021& ran) {
+inline book2021::Case bookCase(const Ran2021& ran) {
     return {ran.input, ran.panel, ran.sizing, ran.checks};
 }
 

@@ -87,7 +87,7 @@ bool writeBooks2021(const std::filesystem::path& folder) {
         auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
         nlohmann::json caseJson{
             {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
-        Book book = book2021(glassfin::testing::bookCase(*ran));
+        Book book = book2021::bookOf(glassfin::testing::bookCase(*ran));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
                                 {"Lbxz", constantText(ran->Lbxz)},
                                 {"verdicts", named.verdicts},
@@ -105,7 +105,7 @@ bool writeBooks2021(const std::filesystem::path& folder) {
                                            {"advisory", r.advisory()}});
         }
         if (!writeBook(folder / ("book2021_" + named.name), book,
-                       bookMetadata2021(ran->input, caseJson.dump())) ||
+                       book2021::bookMetadata(ran->input, caseJson.dump())) ||
             !write(folder / ("book2021_" + named.name + ".json"), expected.dump())) {
             return false;
         }

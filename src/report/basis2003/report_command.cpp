@@ -12,7 +12,7 @@
 #include "report/basis2003/report_wind_section.h"
 #include "report/package_metadata.h"
 
-namespace glassfin {
+namespace glassfin::report2003 {
 namespace {
 
 // The report carries the case that made it: the fields, and the fin width in use.
@@ -32,22 +32,22 @@ class ReportAsItRuns : public CaseHooks {
     }
     void panelCalculated(const DesignInput& in, const BasisSteps&) override {
         const basis2003::PanelCalculation& p = *steps_->panel();
-        report::writeFrontMatter(w_, in);
-        report::writeFormulaExplanations(w_, in, p.seismic.alphaMax);
-        report::writeWindSection(w_, in, p.wind);
-        report::writeSeismicSection(w_, in, p.wind, p.seismic);
-        report::writeStrengthSection(w_, in, p.seismic, p.strength);
-        report::writeStiffnessAndSpanSection(w_, in, p.wind, p.strength, p.stiffness, p.span);
+        writeFrontMatter(w_, in);
+        writeFormulaExplanations(w_, in, p.seismic.alphaMax);
+        writeWindSection(w_, in, p.wind);
+        writeSeismicSection(w_, in, p.wind, p.seismic);
+        writeStrengthSection(w_, in, p.seismic, p.strength);
+        writeStiffnessAndSpanSection(w_, in, p.wind, p.strength, p.stiffness, p.span);
     }
     void finSized(const DesignInput& in, const BasisSteps&) override {
-        report::writeFinData(w_, in, *steps_->fin(), steps_->panel()->wind.W);
+        writeFinData(w_, in, *steps_->fin(), steps_->panel()->wind.W);
     }
     // After a complete run: the fin's width and deflection, and the sealant joint.
     void finChecked(const DesignInput& in) {
         const basis2003::PanelCalculation& p = *steps_->panel();
-        report::writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(),
-                                           p.wind.W, p.wind.Wk, p.strength.E);
-        report::writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
+        writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(), p.wind.W,
+                                   p.wind.Wk, p.strength.E);
+        writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
     }
 
   private:
@@ -57,8 +57,8 @@ class ReportAsItRuns : public CaseHooks {
 
 } // namespace
 
-OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                              ReportWriter& w) {
+OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                          ReportWriter& w) {
     w.open();
     CaseRunOptions options;
     options.withProjectName = true;
@@ -87,4 +87,4 @@ OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, Windo
     return outcome;
 }
 
-} // namespace glassfin
+} // namespace glassfin::report2003

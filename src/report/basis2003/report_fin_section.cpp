@@ -5,7 +5,7 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeFinData(ReportWriter& w, const DesignInput& in, const basis2003::FinSizing& fin,
                   double W) {
@@ -68,4 +68,4 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
                  std::string(reportWord2003(check)) + "\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

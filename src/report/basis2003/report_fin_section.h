@@ -5,7 +5,7 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 // Rows 1 to 12: the fin glass and the data of the width formula.
 void writeFinData(ReportWriter& w, const DesignInput& input, const basis2003::FinSizing& sizing,
@@ -17,4 +17,4 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& input,
                                 const basis2003::FinDeflection& deflection, double W, double Wk,
                                 double E);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

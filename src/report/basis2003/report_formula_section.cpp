@@ -6,7 +6,7 @@
 #include "calc/codes/jgj102.h"
 #include "report/basis2003/report_text.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
                               std::optional<double> alphaMax) {
@@ -84,4 +84,4 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    ②可变荷载根据设计要求选代表值,其分项系数一般情况取1.4\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

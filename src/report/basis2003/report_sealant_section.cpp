@@ -4,7 +4,7 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeSealantSection(ReportWriter& w, const DesignInput& in, const basis2003::SealantResult& s,
                          double q) {
@@ -34,4 +34,4 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const basis2003
                  "N/mm^2" + std::string(reportWord2003(check)) + "\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -3,7 +3,7 @@
 
 #include "report/basis2003/report_text.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeSeismicSection(ReportWriter& w, const DesignInput& in, const basis2003::WindLoad& wind,
                          const basis2003::SeismicLoad& load) {
@@ -75,4 +75,4 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const basis2003
     w.appendText("        =" + F3(load.q2.value_or(0)) + "kN/m^2\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -4,7 +4,7 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in,
                                   const basis2003::WindLoad& wind,
@@ -71,4 +71,4 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in,
                  std::string(reportWord2003(spanRecord)) + "\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -8,7 +8,7 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input,
                                   const basis2003::WindLoad& wind,
@@ -16,4 +16,4 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input,
                                   const basis2003::PanelStiffness& stiffness,
                                   const basis2003::AllowableSpan& span);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -4,7 +4,7 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 namespace {
 
 std::string stressVerdict(const CheckRecord& check, std::string_view side) {
@@ -87,4 +87,4 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in,
     w.appendText(stressVerdict(checks[1], "内侧"));
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 namespace {
 
 struct CategoryRows {
@@ -80,4 +80,4 @@ void writeWindSection(ReportWriter& w, const DesignInput& in, const basis2003::W
     w.appendText("        =" + F3(wind.W) + "kN/m^2\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

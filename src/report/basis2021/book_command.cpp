@@ -5,10 +5,10 @@
 #include "report/basis2021/book.h"
 #include "report/basis2021/book_date.h"
 
-namespace glassfin {
+namespace glassfin::book2021 {
 namespace {
 
-class Steps2021 : public CaseHooks {
+class Hooks : public CaseHooks {
   public:
     std::unique_ptr<BasisSteps> stepsFor(Basis) override {
         auto steps = std::make_unique<basis2021::Steps>();
@@ -23,28 +23,29 @@ class Steps2021 : public CaseHooks {
 
 } // namespace
 
-OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                            ReportWriter& writer) {
+OutputOutcome writeBook(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                        ReportWriter& writer) {
     CaseRunOptions options;
     options.withProjectName = true;
     options.listsChecked = true;
     if (state.Lbxz > 0) {
         options.finWidth = state.Lbxz;
     }
-    Steps2021 hooks;
+    Hooks hooks;
     CaseOutcome run = runCase(fields, dialogs, state, options, hooks);
     OutputOutcome outcome = outputOf(run);
     if (run.end != CommandEnd::Completed) {
         return outcome;
     }
     const basis2021::Steps& steps = hooks.steps();
-    book::Book book = book::book2021(book::Case2021{run.input, *steps.panel(), *steps.sizing(),
-                                                    *steps.finChecks(), book::siteOrigins(fields)});
-    book.cover.date = book::bookDate();
+    book::Book book =
+        book2021::bookOf(book2021::Case{run.input, *steps.panel(), *steps.sizing(),
+                                        *steps.finChecks(), book2021::siteOrigins(fields)});
+    book.cover.date = book2021::bookDate();
     outcome.handOverProblem =
-        writer.releaseBook(book, book::bookMetadata2021(run.input, caseJson(fields, run.Lbxz)));
+        writer.releaseBook(book, book2021::bookMetadata(run.input, caseJson(fields, run.Lbxz)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);
     return outcome;
 }
 
-} // namespace glassfin
+} // namespace glassfin::book2021

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-RichText workedValue(double x) {
-    return std::isfinite(x) ? n(x) : RichText("—");
+book::RichText workedValue(double x) {
+    return std::isfinite(x) ? n(x) : book::RichText("—");
 }
 
 std::string factorText(double x) {
-    std::string text = constantText(x);
+    std::string text = book::constantText(x);
     return text.find('.') == std::string::npos ? text + ".0" : text;
 }
 
@@ -21,8 +21,9 @@ std::string givenText(double x) {
     return given(x).plain();
 }
 
-void writeRecordOrRequirement(Book& b, const Case2021& c, CheckId id, const RichText& demand,
-                              const RichText& capacity, std::string_view requirement) {
+void writeRecordOrRequirement(book::Book& b, const Case& c, CheckId id,
+                              const book::RichText& demand, const book::RichText& capacity,
+                              std::string_view requirement) {
     const CheckRecord* r = findRecord(c.checks.records, id);
     if (!r) {
         return;
@@ -37,4 +38,4 @@ void writeRecordOrRequirement(Book& b, const Case2021& c, CheckId id, const Rich
     writeCheck(b, *r, demand, capacity);
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021
