@@ -128,7 +128,21 @@ const ConditionHelp help[] = {
      "下槽底空隙不验算"},
     {Field::impactZone, "",
      "人员流动密度大或易受撞击的部位应采用安全玻璃并设警示标志(JGJ102-2003 " +
-         std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ", 强制性条文)",
+         std::string(clauseNumber(ClauseId::jgj102_4_4_4)) +
+         ", 强制性条文); 落地无框玻璃应为公称厚度不小于12mm的钢化玻璃(" +
+         article(ClauseId::jgj113_7_2_1_2) + ")",
+     ""},
+    {Field::igSealWidth, "mm",
+     "中空玻璃二道密封(硅酮结构密封胶)的粘结宽度(" + article(ClauseId::jgj102_5_6_3) + ", " +
+         articleNumber(ClauseId::jgj102_3_4_3_2) + ")",
+     "中空玻璃二道密封宽度不验算"},
+    {Field::igCavity, "mm",
+     "中空玻璃气体层厚度, 不应小于9mm(" + article(ClauseId::jgj102_3_4_3_1) + ")",
+     "气体层厚度由设计人确认"},
+    {Field::doubleFinCoefficient, "",
+     "双肋玻璃肋挠度系数: 按规范印刷取5/16(为简支梁理论值5/64的4倍, 偏于安全), "
+     "或按简支梁理论取5/64(" +
+         article(ClauseId::jgj102_7_3_3) + ")",
      ""},
 };
 
@@ -176,6 +190,8 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
              {Field::driftLimit, Field::movementEdge, Field::faceGap, Field::channelGap,
               Field::bottomGap});
     addGroup(right, "使用部位", {Field::impactZone});
+    addGroup(right, "中空玻璃与双肋",
+             {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
     left->addStretch();
     right->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -453,6 +453,73 @@ std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more
     return run2021(fields, input.inputs2021, 300);
 }
 
+// Whether any paragraph of the book holds the part.
+bool mentions(const Book& b, std::string_view part) {
+    for (const std::string& p : paragraphs(b)) {
+        if (p.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Book2021, ConditionsOfTheGlassAreStatedAndChecked) {
+    struct Case {
+        std::map<Field, std::string> more;
+        std::vector<std::string_view> said;
+        std::vector<std::string_view> unsaid;
+    } cases[] = {
+        // A 10 mm panel where impact is likely: quoted, checked and failed.
+        {{{Field::impactZone, "是"}, {Field::t1, "10"}},
+         {"无框玻璃应使用公称厚度不小于12mm的钢化玻璃(JGJ113-2015 第7.2.1-2条)",
+          "面板取玻璃厚度; 玻璃肋取其厚度。", "易受撞击部位面板厚度不满足要求",
+          "有验算项目不满足要求"},
+         {"本全玻幕墙各项验算均满足要求"}},
+        {{{Field::impactZone, "是"},
+          {Field::panelKind, "夹层玻璃"},
+          {Field::t1, "8"},
+          {Field::t2, "8"}},
+         {"夹层玻璃面板的公称厚度取两片钢化玻璃厚度之和, 不计中间层(偏于安全)"},
+         {}},
+        // An insulating panel: its secondary seal, undone without a width, and its gas space.
+        {{{Field::panelKind, "中空玻璃"}, {Field::t2, "12"}},
+         {"二道密封应采用硅酮结构密封胶(JGJ102-2003 第3.4.3-2条",
+          "设计人未给出中空玻璃二道密封宽度, 本项未验算。",
+          "中空玻璃气体层厚度不应小于9mm(JGJ102-2003 第3.4.3-1条), 设计人未给出气体层厚度, "
+          "由设计人确认。"},
+         {}},
+        {{{Field::panelKind, "中空玻璃"},
+          {Field::t2, "12"},
+          {Field::igSealWidth, "12"},
+          {Field::igCavity, "12"}},
+         {"中空玻璃二道密封宽度满足要求", "中空玻璃气体层厚度满足要求"},
+         {"设计人未给出中空玻璃二道密封宽度", "设计人未给出气体层厚度"}},
+        {{{Field::finType, "双肋"}, {Field::doubleFinCoefficient, "按简支梁理论 5/64"}},
+         {"双肋挠度系数按设计人选择取简支梁理论值 5/64"},
+         {"双肋挠度系数按规范取"}},
+        {{{Field::finType, "双肋"}}, {"(默认,设计人确认; 设计条件中可改按简支梁理论取 5/64)"}, {}},
+        // What glassfin never computes, in the conclusion of a hung wall and of a standing one.
+        {{},
+         {"平面内变形性能(JGJ102-2003 第4.2.6条", "吊挂支承结构的刚度(JGJ102-2003 第7.1.3条)",
+          "水平传力结构(JGJ102-2003 第7.1.4条)", "连接件与锚固(JGJ102-2003 第5.5.1条~第5.5.8条)",
+          "玻璃肋平面外稳定(JGJ102-2003 第7.3.7条)"},
+         {}},
+        {{{Field::support, "落地式"}},
+         {"平面内变形性能(JGJ102-2003 第4.2.6条"},
+         {"吊挂支承结构的刚度(JGJ102-2003 第7.1.3条)"}},
+    };
+    for (const Case& c : cases) {
+        auto ran = shanghaiWall(c.more);
+        Book b = book2021::bookOf(bookCase(*ran));
+        for (std::string_view part : c.said) {
+            EXPECT_TRUE(mentions(b, part)) << part;
+        }
+        for (std::string_view part : c.unsaid) {
+            EXPECT_FALSE(mentions(b, part)) << part;
+        }
+    }
+}
+
 TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     auto e = shanghaiWall({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
     Book b = book2021::bookOf(bookCase(*e));

@@ -152,15 +152,18 @@ CheckRecord finMinDepthRecord(double Lbxz) {
     return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, Lbxz);
 }
 
-double finDeflectionFactor(std::string_view finType) {
+double finDeflectionFactor(std::string_view finType, DoubleFinCoefficient choice) {
+    if (!kinds::isSingleFin(finType) && choice == DoubleFinCoefficient::beamTheory) {
+        return doubleFinBeamRule.c;
+    }
     return finTypeRule(finType).c;
 }
 
 FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double Lbxz) {
+                            double Lbxz, DoubleFinCoefficient choice) {
     FinDeflection d;
     d.Lbxz = Lbxz;
-    d.c = finDeflectionFactor(finType);
+    d.c = finDeflectionFactor(finType, choice);
     d.Wk = Wk;
     d.a = sizing.a;
     d.b = sizing.b;

@@ -6,6 +6,7 @@
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
+#include "calc/input/condition_entries_2021.h"
 #include "calc/input/messages.h"
 #include "calc/text/working.h"
 
@@ -70,9 +71,12 @@ struct FinStability {
 FinStrength finStrength(const FinSizing& sizing, double Lbxz);
 // 100 / Lbxz, JGJ102-2003 7.3.1.
 CheckRecord finMinDepthRecord(double Lbxz);
-double finDeflectionFactor(std::string_view finType);
+// c of 7.3.3; a double fin takes the printed 5/16 unless the engineer chose the beam's 5/64.
+double finDeflectionFactor(std::string_view finType,
+                           DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
 FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double Lbxz);
+                            double Lbxz,
+                            DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
 FinStability finStability(double b);
 
 // The working of each quantity, as the book prints it; hrRequired from the panel's load

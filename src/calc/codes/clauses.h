@@ -18,6 +18,8 @@ enum class ClauseId : std::uint8_t {
     jgj102_3_1_4,
     jgj102_3_1_5,
     jgj102_3_4_3,
+    jgj102_3_4_3_1,
+    jgj102_3_4_3_2,
     jgj102_3_6_2,
     jgj102_3_6_3,
     jgj102_4_2_6,
@@ -52,6 +54,7 @@ enum class ClauseId : std::uint8_t {
     jgj102_5_5_8,
     jgj102_5_6_1,
     jgj102_5_6_2,
+    jgj102_5_6_3,
     jgj102_5_6_5,
     jgj102_6_1_2,
     jgj102_6_1_2_1,
@@ -93,6 +96,7 @@ enum class ClauseId : std::uint8_t {
     jgj113_5_2_1,
     jgj113_6_1_1,
     jgj113_7_2_1,
+    jgj113_7_2_1_2,
     gb50009_2001_7_2_1,
     gb50009_8_1_1_2,
     gb50009_8_1_2,
@@ -125,11 +129,15 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 102> clauseTable{{
+inline constexpr std::array<Clause, 106> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
     {ClauseId::jgj102_3_4_3, "JGJ102-2003 3.4.3", "中空玻璃", ""},
+    {ClauseId::jgj102_3_4_3_1, "JGJ102-2003 3.4.3-1", "中空玻璃的气体层厚度",
+     "中空玻璃气体层厚度不应小于9mm"},
+    {ClauseId::jgj102_3_4_3_2, "JGJ102-2003 3.4.3-2", "中空玻璃的二道密封",
+     "隐框、半隐框及点支承玻璃幕墙用中空玻璃的二道密封应采用硅酮结构密封胶"},
     {ClauseId::jgj102_3_6_2, "JGJ102-2003 3.6.2", "相容性和剥离粘结性试验", ""},
     {ClauseId::jgj102_3_6_3, "JGJ102-2003 3.6.3", "结构密封胶的试验", ""},
     {ClauseId::jgj102_4_2_6, "JGJ102-2003 4.2.6", "平面内变形性能", ""},
@@ -164,6 +172,7 @@ inline constexpr std::array<Clause, 102> clauseTable{{
     {ClauseId::jgj102_5_5_8, "JGJ102-2003 5.5.8", "预埋件", ""},
     {ClauseId::jgj102_5_6_1, "JGJ102-2003 5.6.1", "胶缝的宽度和厚度", ""},
     {ClauseId::jgj102_5_6_2, "JGJ102-2003 5.6.2", "硅酮结构密封胶的强度设计值", ""},
+    {ClauseId::jgj102_5_6_3, "JGJ102-2003 5.6.3", "结构胶的粘接宽度", ""},
     {ClauseId::jgj102_5_6_5, "JGJ102-2003 5.6.5", "胶缝的变位厚度", ""},
     {ClauseId::jgj102_6_1_2, "JGJ102-2003 6.1.2", "玻璃的最大应力", ""},
     {ClauseId::jgj102_6_1_2_1, "JGJ102-2003 6.1.2-1", "最大弯曲应力", ""},
@@ -205,6 +214,8 @@ inline constexpr std::array<Clause, 102> clauseTable{{
     {ClauseId::jgj113_5_2_1, "JGJ113-2015 5.2.1", "幕墙玻璃", ""},
     {ClauseId::jgj113_6_1_1, "JGJ113-2015 6.1.1", "安全玻璃", ""},
     {ClauseId::jgj113_7_2_1, "JGJ113-2015 7.2.1", "易受撞击部位的玻璃", ""},
+    {ClauseId::jgj113_7_2_1_2, "JGJ113-2015 7.2.1-2", "落地无框玻璃",
+     "无框玻璃应使用公称厚度不小于12mm的钢化玻璃"},
     {ClauseId::gb50009_2001_7_2_1, "GB50009-2001 7.2.1", "风压高度变化系数", ""},
     {ClauseId::gb50009_8_1_1_2, "GB50009-2012 8.1.1-2", "围护结构的风荷载标准值", ""},
     {ClauseId::gb50009_8_1_2, "GB50009-2012 8.1.2", "基本风压", ""},

@@ -17,6 +17,8 @@ enum class Topography { flat, peak, slope, basin, valley };
 enum class SelfWeightPath { supports, joint };
 enum class SealantType { neutral, acid };
 enum class MovementEdge { height, span };
+// 7.3.3's double-fin factor: as printed, or the simply supported beam's it rests on.
+enum class DoubleFinCoefficient { printed, beamTheory };
 
 namespace conditions2021 {
 inline constexpr std::array<std::string_view, 3> safetyGrades{"一级", "二级", "三级"};
@@ -27,6 +29,8 @@ inline constexpr std::array<std::string_view, 2> selfWeightPaths{"支承", "胶�
 inline constexpr std::array<std::string_view, 2> sealantTypes{"中性", "酸性"};
 inline constexpr std::array<std::string_view, 2> noYes{"否", "是"};
 inline constexpr std::array<std::string_view, 2> movementEdges{"b", "a"};
+inline constexpr std::array<std::string_view, 2> doubleFinCoefficients{"按规范印刷 5/16",
+                                                                       "按简支梁理论 5/64"};
 
 // The bounds the inputs are held to.
 inline constexpr double lowestWindDirFactor = 0.8;  // GB55001-2021 4.6.7
@@ -60,6 +64,9 @@ struct DesignConditions2021 {
     std::optional<double> channelGap; // mm
     std::optional<double> bottomGap;  // mm
     bool impactZone = false;
+    std::optional<double> igSealWidth; // mm, the insulating unit's secondary seal
+    std::optional<double> igCavity;    // mm, its gas space
+    DoubleFinCoefficient doubleFinCoefficient = DoubleFinCoefficient::printed;
     std::string designOrg;
     std::string projectNumber;
 };

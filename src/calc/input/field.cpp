@@ -55,6 +55,9 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"channelGap", "槽壁空隙"},
     {"bottomGap", "下槽底空隙"},
     {"impactZone", "易受撞击部位"},
+    {"igSealWidth", "中空玻璃二道密封宽度"},
+    {"igCavity", "中空玻璃气体层厚度"},
+    {"doubleFinCoefficient", "双肋挠度系数"},
     {"designOrg", "设计单位"},
     {"projectNumber", "工程编号"},
 }};

@@ -52,6 +52,9 @@ enum class Field {
     channelGap,
     bottomGap,
     impactZone,
+    igSealWidth,
+    igCavity,
+    doubleFinCoefficient,
     designOrg,
     projectNumber,
 };
