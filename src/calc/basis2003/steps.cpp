@@ -46,7 +46,7 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
-    return finWidthPrompt(fin_->Lb);
+    return finWidthPrompt(fin_->hrReq);
 }
 
 std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
@@ -59,11 +59,11 @@ std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     return std::nullopt;
 }
 
-double Steps::requiredFinWidth() const {
-    return fin_->Lb;
+double Steps::hrReq() const {
+    return fin_->hrReq;
 }
 
-std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     // Another fin on the same panel replaces the fin's records.
     std::erase_if(checks_, [](const CheckRecord& c) {
         return c.id == CheckId::finStrength || c.id == CheckId::finDeflection ||
@@ -72,8 +72,7 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) 
     finDeflection_.reset();
     sealant_.reset();
     const PanelCalculation& p = *panel_;
-    FinDeflection deflection =
-        basis2003::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
+    FinDeflection deflection = basis2003::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, hr);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {
@@ -83,14 +82,14 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) 
     finDeflection_ = deflection;
     sealant_ = sealant;
     // The result panel passes only a stress strictly below f1.
-    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, Lbxz), finDeflectionCheck(deflection),
+    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, hr), finDeflectionCheck(deflection),
                                    sealantCheck(sealant, AtEquality::Fails)});
     return std::nullopt;
 }
 
 void Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finBending = check(CheckId::finDeflection);
-    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->Lbxz)) {
+    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->hr)) {
         results.replace(ResultLabel::finLines, *line);
         results.append(ResultLabel::finLines, finDeflectionLine(finBending));
     } else {
@@ -143,10 +142,10 @@ void Steps::visitValues(const DesignInput& in, std::optional<double> lt,
     maybe("lt", lt);
     if (fin_) {
         add("Sc0", fin_->Sc0);
-        add("Lb", fin_->Lb);
+        add("Lb", fin_->hrReq);
     }
     if (finDeflection_) {
-        add("Lbxz", finDeflection_->Lbxz);
+        add("Lbxz", finDeflection_->hr);
         add("df1", finDeflection_->df1);
         add("df_lim1", finDeflection_->dfLim1);
     }

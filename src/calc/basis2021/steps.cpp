@@ -56,13 +56,13 @@ std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     return std::nullopt;
 }
 
-double Steps::requiredFinWidth() const {
-    return std::max(sizing_->hr, minimumFinWidth);
+double Steps::hrReq() const {
+    return std::max(sizing_->hrReq, minimumFinWidth);
 }
 
-std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     finChecks_.reset();
-    auto checks = basis2021::finChecks(input, *panel_, *sizing_, Lbxz);
+    auto checks = basis2021::finChecks(input, *panel_, *sizing_, hr);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);
     }
@@ -141,11 +141,11 @@ void Steps::visitValues(const DesignInput&, std::optional<double> lt, const Valu
     }
     if (sizing_) {
         add("Sc0", sizing_->fg);
-        add("Lb", finChecks_ ? finChecks_->load.hr : sizing_->hr);
+        add("Lb", finChecks_ ? finChecks_->load.hrReq : sizing_->hrReq);
     }
     if (finChecks_) {
         const FinChecks& c = *finChecks_;
-        add("Lbxz", c.strength.Lbxz);
+        add("Lbxz", c.strength.hr);
         add("df1", c.deflection.df1);
         add("df_lim1", c.deflection.dfLim1);
         add("f", c.sealant.f);

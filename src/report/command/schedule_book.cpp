@@ -82,9 +82,9 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
 void writeRow2003(book::Book& book, const CaseFields& fields) {
     WindowState state;
     if (auto width = givenWidth(fields)) {
-        state.Lbxz = *width;
+        state.hr = *width;
     }
-    CaseDialogs dialogs(fields.Lbxz);
+    CaseDialogs dialogs(fields.hr);
     TypedText typed;
     writeReport(CaseFieldSource(fields), dialogs, state, typed);
     std::string_view text = typed.text;
