@@ -20,10 +20,10 @@ const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"}
 
 void book2021AsPdf(benchmark::State& state) {
     auto named = testing::bookCases2021()[4];
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     for (auto _ : state) {
-        pdf::PdfFile file =
-            bookPdf(book2021(testing::bookCase(*ran)), bookMetadata2021(ran->input, caseJson));
+        pdf::PdfFile file = bookPdf(book2021::bookOf(testing::bookCase(*ran)),
+                                    book2021::bookMetadata(ran->input, caseJson));
         benchmark::DoNotOptimize(file.bytes);
     }
 }
@@ -31,10 +31,10 @@ BENCHMARK(book2021AsPdf)->Unit(benchmark::kMillisecond);
 
 void book2021AsDocxBeside(benchmark::State& state) {
     auto named = testing::bookCases2021()[4];
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     for (auto _ : state) {
-        std::string bytes = bookDocxBytes(book2021(testing::bookCase(*ran)),
-                                          bookMetadata2021(ran->input, caseJson));
+        std::string bytes = bookDocxBytes(book2021::bookOf(testing::bookCase(*ran)),
+                                          book2021::bookMetadata(ran->input, caseJson));
         benchmark::DoNotOptimize(bytes);
     }
 }

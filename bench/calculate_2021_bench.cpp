@@ -27,10 +27,10 @@ DesignInput typicalInput() {
 
 // Panel, fin sizing and the checks of the chosen depth, as the calculate command runs them.
 auto checksOf(const DesignInput& input) {
-    auto panel = calculatePanel2021(input);
-    const Panel2021& p = std::get<Panel2021>(panel);
-    auto sizing = finSizing2021(input, p);
-    return finChecks2021(input, p, std::get<FinSizing2021>(sizing), 250);
+    auto panel = basis2021::calculatePanel(input);
+    const basis2021::Panel& p = std::get<basis2021::Panel>(panel);
+    auto sizing = basis2021::finSizing(input, p);
+    return basis2021::finChecks(input, p, std::get<basis2021::FinSizing>(sizing), 250);
 }
 
 void calculate2021TwoPaneCase(benchmark::State& state) {
@@ -46,8 +46,8 @@ void calculate2021WithResultLines(benchmark::State& state) {
     DesignInput input = typicalInput();
     for (auto _ : state) {
         auto checks = checksOf(input);
-        const FinChecks2021& c = std::get<FinChecks2021>(checks);
-        auto lines = resultLines2021(c.panelRecords(), c.finAndSealantRecords());
+        const basis2021::FinChecks& c = std::get<basis2021::FinChecks>(checks);
+        auto lines = basis2021::resultLines(c.panelRecords(), c.finAndSealantRecords());
         benchmark::DoNotOptimize(lines);
     }
 }

@@ -42,7 +42,7 @@ void reportAsDocx(benchmark::State& state, const char* basis) {
 }
 // The 2003 report, typed paragraph by paragraph; the 2021 book, built and exported whole.
 BENCHMARK_CAPTURE(reportAsDocx, report2003, "2003")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(reportAsDocx, book2021, "2021")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(reportAsDocx, book2021::bookOf, "2021")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

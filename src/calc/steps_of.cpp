@@ -7,9 +7,9 @@ namespace glassfin {
 
 std::unique_ptr<BasisSteps> stepsOf(Basis basis) {
     if (basis == Basis::code2021) {
-        return makeSteps2021();
+        return basis2021::makeSteps();
     }
-    return makeSteps2003();
+    return basis2003::makeSteps();
 }
 
 } // namespace glassfin

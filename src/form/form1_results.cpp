@@ -44,8 +44,12 @@ QString withUnit(double value, const CheckRecord& record) {
 QStringList rowOf(const CheckRecord& r) {
     // A check left undone has no values of its own: the zeros it holds are no result.
     if (r.verdict == Verdict::notComputed) {
-        return {
-            fromUtf8(r.what), fromUtf8(r.clause), "—", "—", "—", fromUtf8(book::verdictText(r))};
+        return {fromUtf8(r.what),
+                fromUtf8(r.clause),
+                "—",
+                "—",
+                "—",
+                fromUtf8(book2021::verdictText(r))};
     }
     bool minimum = isMinimumCheck(r.id);
     bool noLimit = r.verdict == Verdict::notCovered;
@@ -59,7 +63,7 @@ QStringList rowOf(const CheckRecord& r) {
             value,
             limit,
             ratio && !noLimit ? fromUtf8(resultNumber(*ratio)) : QString("—"),
-            fromUtf8(book::verdictText(r))};
+            fromUtf8(book2021::verdictText(r))};
 }
 
 // The governing check first, the others by falling ratio.

@@ -26,11 +26,11 @@ struct FinCase {
     const char* name;
     std::map<Field, std::string> fields;
     Inputs2021 inputs;
-    double Lbxz;
-    double lt, fg, hr, offered, sigma, df1, dfLim1, f;
+    double hr;
+    double lt, fg, hrReq, offered, sigma, df1, dfLim1, f;
 };
 
-// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test; hr and
+// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test; hrReq and
 // σ carry the fin's own seismic load (5.3.6) at the offered and the chosen depth.
 const FinCase finCases[] = {
     {"single tempered fin 15 mm on a single pane, 骑缝",
@@ -61,10 +61,10 @@ const FinCase finCases[] = {
 TEST(Calculation2021, FinAndSealantOfEachFinKindAndType) {
     for (const FinCase& c : finCases) {
         SCOPED_TRACE(c.name);
-        auto r = run2021(c.fields, c.inputs, c.Lbxz);
+        auto r = run2021(c.fields, c.inputs, c.hr);
         EXPECT_EQ(r->sizing.lt, c.lt);
         EXPECT_EQ(r->sizing.fg, c.fg);
-        EXPECT_NEAR(r->sizing.hr, c.hr, 1e-9);
+        EXPECT_NEAR(r->sizing.hrReq, c.hrReq, 1e-9);
         EXPECT_EQ(r->sizing.offeredWidth, c.offered);
         EXPECT_NEAR(r->checks.strength.sigma, c.sigma, 1e-9);
         EXPECT_NEAR(r->checks.deflection.df1, c.df1, 1e-9);
@@ -139,7 +139,7 @@ TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
                      {WindZone::wall, Support::hung, 0.40, "0.40g"}, 200);
     EXPECT_EQ(c->panel.seismic.alphaMax, 0.32);
     EXPECT_TRUE(c->panel.seismic.outsideScope);
-    EXPECT_TRUE(scopeWarning2021(c->panel.seismic));
+    EXPECT_TRUE(basis2021::scopeWarning(c->panel.seismic));
     // 5 × 0.32 × 25.6 × 12 / 1000
     EXPECT_NEAR(c->panel.seismic.qEAk, 0.49152, 1e-12);
 }
@@ -147,7 +147,7 @@ TEST(Calculation2021, IntensityNineIsComputedWithItsWarning) {
 TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
     // Lists are refused as the case is read; an acceleration outside the table is refused
     // by the step that would need its αmax.
-    auto stop = std::get<InputStop>(calculatePanel2021(
+    auto stop = std::get<InputStop>(basis2021::calculatePanel(
         withInputs(readCase({}), {WindZone::wall, Support::hung, 0.25, "0.25g"})));
     EXPECT_EQ(
         stop.message.text,
@@ -211,20 +211,20 @@ TEST(Calculation2021, EntriesWithoutValuesStopNamingTheField) {
 
 TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
     DesignInput input = readCase({});
-    auto panel = std::get<Panel2021>(calculatePanel2021(withInputs(input, beijing)));
-    auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
-    for (double Lbxz : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
-        auto result = finChecks2021(withInputs(input, beijing), panel, sizing, Lbxz);
-        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << Lbxz;
+    auto panel = std::get<basis2021::Panel>(basis2021::calculatePanel(withInputs(input, beijing)));
+    auto sizing = std::get<basis2021::FinSizing>(basis2021::finSizing(input, panel));
+    for (double hr : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
+        auto result = basis2021::finChecks(withInputs(input, beijing), panel, sizing, hr);
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << hr;
         EXPECT_EQ(std::get<InputStop>(result).message.text,
                   "输入错误！玻璃肋宽度必须大于0,请重新输入!");
     }
-    auto infinite = finChecks2021(withInputs(input, beijing), panel, sizing,
-                                  std::numeric_limits<double>::infinity());
+    auto infinite = basis2021::finChecks(withInputs(input, beijing), panel, sizing,
+                                         std::numeric_limits<double>::infinity());
     EXPECT_EQ(std::get<InputStop>(infinite).message.text,
               "计算结果Lbxz超出可计算的数值范围,请检查输入数值!");
-    // So thin a fin that σ = fg (hr / Lbxz)² overflows.
-    auto tiny = finChecks2021(withInputs(input, beijing), panel, sizing, 1e-300);
+    // So thin a fin that σ = fg (hrReq / hr)² overflows.
+    auto tiny = basis2021::finChecks(withInputs(input, beijing), panel, sizing, 1e-300);
     ASSERT_TRUE(std::holds_alternative<InputStop>(tiny));
     EXPECT_EQ(std::get<InputStop>(tiny).message.text,
               "计算结果σ超出可计算的数值范围,请检查输入数值!");
@@ -241,7 +241,7 @@ TEST(Calculation2021, ResultsBeyondTheNumberRangeStop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        auto result = calculatePanel2021(withInputs(readCase(c.fields), beijing));
+        auto result = basis2021::calculatePanel(withInputs(readCase(c.fields), beijing));
         ASSERT_TRUE(std::holds_alternative<InputStop>(result));
         EXPECT_EQ(std::get<InputStop>(result).message.text, c.message);
     }

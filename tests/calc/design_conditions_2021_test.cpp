@@ -47,10 +47,10 @@ std::map<Field, std::string> shanghaiWall(std::map<Field, std::string> more = {}
 
 // The case as a command reads it, its 2021 inputs from its own fields.
 std::unique_ptr<testing::Ran2021> runShanghai(std::map<Field, std::string> more = {},
-                                              std::optional<double> Lbxz = 300) {
+                                              std::optional<double> hr = 300) {
     auto fields = shanghaiWall(std::move(more));
     DesignInput input = testing::readCase(fields);
-    return run2021(fields, input.inputs2021, Lbxz);
+    return run2021(fields, input.inputs2021, hr);
 }
 
 // What reading the conditions of the case stops with; none when they read.
@@ -79,7 +79,7 @@ const CheckRecord& recordOf(const testing::Ran2021& r, CheckId id) {
 
 TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     auto r = runShanghai({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
-    const Panel2021& p = r->panel;
+    const basis2021::Panel& p = r->panel;
     EXPECT_EQ(p.premises.gamma0, 1.0);
     EXPECT_EQ(p.wind.etaH, 1.0);
     EXPECT_EQ(p.wind.etaD, 1.0);
@@ -92,7 +92,7 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(p.loads.design[1], 1.748000, 5e-7);
     EXPECT_NEAR(p.loads.design[2], 0.504429, 5e-7);
     EXPECT_NEAR(p.loads.qd, 1.748000, 5e-7);
-    EXPECT_EQ(p.loads.governing, Combination2021::windLeading);
+    EXPECT_EQ(p.loads.governing, basis2021::Combination::windLeading);
     // Each combination's own θ and η: 32.980, 34.591, 10.509 N/mm².
     const auto& sigmas = p.strength.combined[0].sigmas;
     EXPECT_NEAR(sigmas[0], 32.980, 5e-4);
@@ -102,7 +102,7 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(p.strength.panes[0].eta, 0.94987, 5e-6);
     EXPECT_NEAR(recordOf(*r, CheckId::panelStrength).ratio, 0.411799, 5e-7);
 
-    const FinChecks2021& c = r->checks;
+    const basis2021::FinChecks& c = r->checks;
     EXPECT_NEAR(c.weight.GkPanel, 2.457600, 5e-7);
     EXPECT_NEAR(c.weight.GkFin, 0.583680, 5e-7);
     EXPECT_NEAR(c.weight.GdPanel, 3.317760, 5e-7);
@@ -120,7 +120,7 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(c.load.Wds[1], 3.536858, 5e-7);
     EXPECT_NEAR(c.load.Wds[2], 1.090573, 5e-7);
     EXPECT_NEAR(c.load.Wd, 3.536858, 5e-7);
-    EXPECT_NEAR(c.load.hr, 210.5268, 5e-5);
+    EXPECT_NEAR(c.load.hrReq, 210.5268, 5e-5);
     EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.492461, 5e-7);
     EXPECT_EQ(r->sizing.offeredWidth, 211);
     EXPECT_NEAR(recordOf(*r, CheckId::finDeflection).ratio, 0.119990, 5e-7);
@@ -156,13 +156,13 @@ TEST(DesignConditions2021, InputsNotGivenLeaveTheirChecksUndone) {
                                     CheckId::channelGap, CheckId::bottomGap}));
     EXPECT_TRUE(allPass(r->checks.records));
     const DesignConditions2021& c = r->input.inputs2021.conditions;
-    EXPECT_EQ(missingInput2021(CheckId::clampFin, c), Field::clampRatedLoad);
-    EXPECT_EQ(missingInput2021(CheckId::sealantMovement, c), Field::jointThickness);
-    EXPECT_EQ(missingInput2021(CheckId::bottomGap, c), Field::bottomGap);
+    EXPECT_EQ(basis2021::missingInput(CheckId::clampFin, c), Field::clampRatedLoad);
+    EXPECT_EQ(basis2021::missingInput(CheckId::sealantMovement, c), Field::jointThickness);
+    EXPECT_EQ(basis2021::missingInput(CheckId::bottomGap, c), Field::bottomGap);
     auto withThickness = runShanghai({{Field::jointThickness, "8"}});
-    EXPECT_EQ(
-        missingInput2021(CheckId::sealantMovement, withThickness->input.inputs2021.conditions),
-        Field::driftLimit);
+    EXPECT_EQ(basis2021::missingInput(CheckId::sealantMovement,
+                                      withThickness->input.inputs2021.conditions),
+              Field::driftLimit);
     EXPECT_FALSE(isNotComputed(recordOf(*withThickness, CheckId::sealantThicknessMin)));
     EXPECT_TRUE(isNotComputed(recordOf(*withThickness, CheckId::sealantMovement)));
     // A standing wall has no clamps and no bottom gap to check.
@@ -174,12 +174,12 @@ TEST(DesignConditions2021, InputsNotGivenLeaveTheirChecksUndone) {
 TEST(DesignConditions2021, AnUndoneCheckSaysSoInTheWindow) {
     auto r = runShanghai();
     const CheckRecord& gap = recordOf(*r, CheckId::faceGap);
-    EXPECT_EQ(resultLine2021(gap).text, "板面空隙未验算(设计人未给出所需参数)");
-    EXPECT_FALSE(resultLine2021(gap).fails);
+    EXPECT_EQ(basis2021::resultLine(gap).text, "板面空隙未验算(设计人未给出所需参数)");
+    EXPECT_FALSE(basis2021::resultLine(gap).fails);
     EXPECT_EQ(checkSummary(gap), "板面空隙 未验算");
     // Given, the gap reads as a least value: the gap against the 8 mm it must reach.
     auto given = runShanghai({{Field::faceGap, "10"}});
-    EXPECT_EQ(resultLine2021(recordOf(*given, CheckId::faceGap)).text,
+    EXPECT_EQ(basis2021::resultLine(recordOf(*given, CheckId::faceGap)).text,
               "空隙10mm≥8mm  比值0.8 板面空隙满足");
 }
 
@@ -208,16 +208,16 @@ TEST(DesignConditions2021, ACaseWithoutTheNewKeysTakesTheDefaults) {
 
 TEST(DesignConditions2021, FirstGradeMakesTheCombinationWithoutEarthquakeGovern) {
     auto r = runShanghai({{Field::safetyGrade, "一级"}});
-    const Panel2021& p = r->panel;
+    const basis2021::Panel& p = r->panel;
     EXPECT_EQ(p.premises.gamma0, 1.1);
     EXPECT_NEAR(p.loads.design[0], 1.828182, 5e-7);
-    EXPECT_EQ(p.loads.governing, Combination2021::nonSeismic);
+    EXPECT_EQ(p.loads.governing, basis2021::Combination::nonSeismic);
     EXPECT_NEAR(p.strength.panes[0].sigma, 36.278, 5e-4);
-    EXPECT_EQ(p.strength.combined[0].governing, Combination2021::nonSeismic);
+    EXPECT_EQ(p.strength.combined[0].governing, basis2021::Combination::nonSeismic);
     EXPECT_NEAR(r->checks.sealant.f, 0.192440, 5e-7);
     EXPECT_NEAR(r->checks.load.Wd, 3.656365, 5e-7);
-    EXPECT_EQ(r->checks.load.governing, Combination2021::nonSeismic);
-    EXPECT_NEAR(r->checks.load.hr, 214.0540, 5e-5);
+    EXPECT_EQ(r->checks.load.governing, basis2021::Combination::nonSeismic);
+    EXPECT_NEAR(r->checks.load.hrReq, 214.0540, 5e-5);
     EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.509101, 5e-7);
     // 三级's 0.9 is raised to the 1.0 every façade member takes.
     EXPECT_EQ(runShanghai({{Field::safetyGrade, "三级"}})->panel.premises.gamma0, 1.0);
@@ -386,12 +386,12 @@ TEST(DesignConditions2021, ImpactZoneWantsSafetyGlass) {
         auto fields = shanghaiWall(c.more);
         fields[Field::impactZone] = "是";
         DesignInput input = testing::readCase(fields);
-        auto panel = calculatePanel2021(input);
+        auto panel = basis2021::calculatePanel(input);
         std::optional<InputStop> stop;
         if (auto* s = std::get_if<InputStop>(&panel)) {
             stop = *s;
         } else {
-            auto sizing = finSizing2021(input, std::get<Panel2021>(panel));
+            auto sizing = basis2021::finSizing(input, std::get<basis2021::Panel>(panel));
             if (auto* s2 = std::get_if<InputStop>(&sizing)) {
                 stop = *s2;
             }
@@ -411,10 +411,10 @@ TEST(DesignConditions2021, OfferedDepthCarriesTheFinsOwnWeight) {
         SCOPED_TRACE(b);
         auto r = runShanghai({{Field::b, b}}, std::nullopt);
         double h = r->sizing.offeredWidth;
-        EXPECT_LE(r->checks.load.hr, h);
+        EXPECT_LE(r->checks.load.hrReq, h);
         EXPECT_TRUE(recordOf(*r, CheckId::finStrength).passes());
         auto less = runShanghai({{Field::b, b}}, h - 1);
-        EXPECT_TRUE(h == 100 || less->checks.load.hr > h - 1);
+        EXPECT_TRUE(h == 100 || less->checks.load.hrReq > h - 1);
     }
 }
 

@@ -17,115 +17,116 @@ using testing::readCase;
 TEST(GlassFin2021, EdgeStrengthOfEachFinKind) {
     struct Case {
         std::map<Field, std::string> fields;
-        Glass glass;
+        basis2021::Glass glass;
         double fg;
     } cases[] = {
-        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "12"}}, Glass::tempered, 58.8},
-        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "15"}}, Glass::tempered, 50.4},
-        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "19"}}, Glass::floatGlass, 17.0},
-        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "20"}}, Glass::floatGlass, 14.0},
+        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "12"}}, basis2021::Glass::tempered, 58.8},
+        {{{Field::finKind, "钢化玻璃"}, {Field::finT1, "15"}}, basis2021::Glass::tempered, 50.4},
+        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "19"}}, basis2021::Glass::floatGlass, 17.0},
+        {{{Field::finKind, "浮法玻璃"}, {Field::finT1, "20"}}, basis2021::Glass::floatGlass, 14.0},
         // Laminated: each ply by its own thickness, the lower counts (not lt = 25 mm's 41.3).
         {{{Field::finKind, "夹层玻璃"}, {Field::finT1, "10"}, {Field::finT2, "15"}},
-         Glass::tempered,
+         basis2021::Glass::tempered,
          50.4},
         {{{Field::finKind, "夹层玻璃"}, {Field::finT1, "12"}, {Field::finT2, "12"}},
-         Glass::tempered,
+         basis2021::Glass::tempered,
          58.8},
         {{{Field::finKind, "夹层玻璃"},
           {Field::finPlyKind, "浮法玻璃"},
           {Field::finT1, "20"},
           {Field::finT2, "10"}},
-         Glass::floatGlass,
+         basis2021::Glass::floatGlass,
          14.0},
     };
     for (const Case& c : cases) {
         DesignInput input = readCase(c.fields);
-        EXPECT_EQ(finEdgeStrength2021(input, c.glass), c.fg) << input.finT1 << "+" << input.finT2;
+        EXPECT_EQ(basis2021::finEdgeStrength(input, c.glass), c.fg)
+            << input.finT1 << "+" << input.finT2;
     }
 }
 
 TEST(GlassFin2021, RequiredDepthOfSingleAndDoubleFins) {
-    // hr = sqrt(3 q a b² / (k fg lt)) with q 2 kN/m², a 1.5 m, b 3 m, fg 50.4, lt 15:
+    // hrReq = sqrt(3 q a b² / (k fg lt)) with q 2 kN/m², a 1.5 m, b 3 m, fg 50.4, lt 15:
     // 3 × 0.002 × 1500 × 9e6 / (4 × 50.4 × 15) = 26785.71…
     DesignInput single = readCase({{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}});
-    FinSizing2021 s = glassFinSizing2021(single, Glass::tempered, 2.0);
+    basis2021::FinSizing s = basis2021::glassFinSizing(single, basis2021::Glass::tempered, 2.0);
     EXPECT_EQ(s.k, 4);
     EXPECT_EQ(s.fg, 50.4);
-    EXPECT_NEAR(s.hr, std::sqrt(3 * 0.002 * 1500 * 9e6 / (4 * 50.4 * 15)), 1e-9);
-    EXPECT_NEAR(s.hr, 163.663418, 1e-6);
+    EXPECT_NEAR(s.hrReq, std::sqrt(3 * 0.002 * 1500 * 9e6 / (4 * 50.4 * 15)), 1e-9);
+    EXPECT_NEAR(s.hrReq, 163.663418, 1e-6);
     EXPECT_EQ(s.offeredWidth, 164);
 
     DesignInput twin = readCase(
         {{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}, {Field::finType, "双肋"}});
-    FinSizing2021 d = glassFinSizing2021(twin, Glass::tempered, 2.0);
+    basis2021::FinSizing d = basis2021::glassFinSizing(twin, basis2021::Glass::tempered, 2.0);
     EXPECT_EQ(d.k, 8);
-    EXPECT_NEAR(d.hr, s.hr / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(d.hrReq, s.hrReq / std::sqrt(2.0), 1e-9);
     EXPECT_EQ(d.offeredWidth, 116);
 }
 
 TEST(GlassFin2021, OfferedWidthIsTheWholeMillimetreAboveHrAndAtLeast100) {
     struct Case {
-        double hr, offered;
+        double hrReq, offered;
     } cases[] = {{0, 100},        {75.2, 100},     {99.9999, 100}, {100, 100},
                  {100.0001, 101}, {145.6277, 146}, {146, 146},     {212.0000001, 213}};
     for (const Case& c : cases) {
-        EXPECT_EQ(offeredFinWidth2021(c.hr), c.offered) << c.hr;
+        EXPECT_EQ(basis2021::offeredFinWidth(c.hrReq), c.offered) << c.hrReq;
     }
 }
 
 TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
-    FinSizing2021 s;
-    s.hr = 145.62770537033316;
+    basis2021::FinSizing s;
+    s.hrReq = 145.62770537033316;
     s.offeredWidth = 146;
-    Prompt p = finWidthPrompt2021(s);
+    Prompt p = basis2021::finWidthPrompt(s);
     EXPECT_EQ(p.text, "计算玻璃肋截面高度最小为:145.628mm,\r请输入实际选取玻璃肋截面高度(mm):");
     EXPECT_EQ(p.title, "玻璃肋截面高度选择");
     EXPECT_EQ(p.defaultAnswer, "146");
-    s.hr = 75.2;
+    s.hrReq = 75.2;
     s.offeredWidth = 100;
-    EXPECT_EQ(finWidthPrompt2021(s).text,
+    EXPECT_EQ(basis2021::finWidthPrompt(s).text,
               "计算玻璃肋截面高度最小为:100mm,\r请输入实际选取玻璃肋截面高度(mm):");
 }
 
 TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {
-    FinSizing2021 sizing;
-    sizing.hr = 145.62770537033316;
+    basis2021::FinSizing sizing;
+    sizing.hrReq = 145.62770537033316;
     sizing.fg = 50.4;
-    // The chosen depth equal to hr passes: σ = fg exactly.
-    FinStrength2021 equal = finStrength2021(sizing, sizing.hr);
+    // The chosen depth equal to hrReq passes: σ = fg exactly.
+    basis2021::FinStrength equal = basis2021::finStrength(sizing, sizing.hrReq);
     EXPECT_EQ(equal.sigma, 50.4);
     EXPECT_TRUE(equal.record().passes());
     EXPECT_EQ(equal.record().ratio, 1);
-    FinStrength2021 below = finStrength2021(sizing, 145);
+    basis2021::FinStrength below = basis2021::finStrength(sizing, 145);
     EXPECT_FALSE(below.record().passes());
-    EXPECT_NEAR(below.record().ratio, std::pow(sizing.hr / 145, 2), 1e-12);
-    FinStrength2021 chosen = finStrength2021(sizing, 200);
-    EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hr / 200, 2), 1e-12);
+    EXPECT_NEAR(below.record().ratio, std::pow(sizing.hrReq / 145, 2), 1e-12);
+    basis2021::FinStrength chosen = basis2021::finStrength(sizing, 200);
+    EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hrReq / 200, 2), 1e-12);
     EXPECT_EQ(checkKey(chosen.record().id), "fin_strength");
     EXPECT_EQ(chosen.record().clause, "JGJ102-2003 7.3.2");
 
-    EXPECT_TRUE(finMinDepthRecord2021(100).passes());
-    EXPECT_EQ(finMinDepthRecord2021(100).ratio, 1);
-    EXPECT_FALSE(finMinDepthRecord2021(99.99).passes());
-    EXPECT_EQ(finMinDepthRecord2021(80).ratio, 1.25);
-    EXPECT_FALSE(finMinDepthRecord2021(80).advisory());
+    EXPECT_TRUE(basis2021::finMinDepthRecord(100).passes());
+    EXPECT_EQ(basis2021::finMinDepthRecord(100).ratio, 1);
+    EXPECT_FALSE(basis2021::finMinDepthRecord(99.99).passes());
+    EXPECT_EQ(basis2021::finMinDepthRecord(80).ratio, 1.25);
+    EXPECT_FALSE(basis2021::finMinDepthRecord(80).advisory());
 }
 
 TEST(GlassFin2021, DeflectionOfSingleAndDoubleFins) {
-    FinSizing2021 sizing;
+    basis2021::FinSizing sizing;
     sizing.lt = 15;
     sizing.a = 1.2;
     sizing.b = 3.0;
     // df1 = 5/32 × 0.001224 × 1200 × 3000⁴ / (72000 × 15 × 200³) = 2.1515625 mm.
-    FinDeflection2021 single = finDeflection2021(sizing, "单肋", 1.224, 200);
+    basis2021::FinDeflection single = basis2021::finDeflection(sizing, "单肋", 1.224, 200);
     EXPECT_EQ(single.c, 5.0 / 32);
     EXPECT_NEAR(single.df1, 2.1515625, 1e-12);
     EXPECT_EQ(single.dfLim1, 15);
-    FinDeflection2021 twin = finDeflection2021(sizing, "双肋", 1.224, 200);
+    basis2021::FinDeflection twin = basis2021::finDeflection(sizing, "双肋", 1.224, 200);
     EXPECT_EQ(twin.c, 5.0 / 16);
     EXPECT_NEAR(twin.df1, 2 * 2.1515625, 1e-12);
 
-    FinDeflection2021 atLimit;
+    basis2021::FinDeflection atLimit;
     atLimit.df1 = 15;
     atLimit.dfLim1 = 15;
     EXPECT_TRUE(atLimit.record().passes());
@@ -151,22 +152,25 @@ TEST(GlassFin2021, TheBookPrintsTheValueTheEngineComputed) {
                                       {Field::a, "1.5"},
                                       {Field::b, "3"},
                                       {Field::finType, c.finType}});
-        FinSizing2021 sizing = glassFinSizing2021(input, Glass::tempered, 2.0);
-        double hrAlone = sizing.hr;
-        LoadCombination2021 panel = loadCombination2021(1.1, c.seismic, 1.3, c.seismic ? 0.2 : 0);
+        basis2021::FinSizing sizing =
+            basis2021::glassFinSizing(input, basis2021::Glass::tempered, 2.0);
+        double hrAlone = sizing.hrReq;
+        basis2021::LoadCombination panel =
+            basis2021::loadCombination(1.1, c.seismic, 1.3, c.seismic ? 0.2 : 0);
         double blades = c.finType == std::string("单肋") ? 1 : 2;
-        FinLoad2021 load =
-            finLoad2021(panel, 1.3, c.seismic ? 0.2 : 0, c.seismic ? 0.16 : 0, blades, sizing, 250);
-        FinStrength2021 strength = finStrength2021(sizing, 250);
-        FinDeflection2021 deflection = finDeflection2021(sizing, input.finType, 1.3, 250);
-        FinWorking2021 fin = finWorking2021(input, sizing, strength, deflection);
+        basis2021::FinLoad load = basis2021::finLoad(panel, 1.3, c.seismic ? 0.2 : 0,
+                                                     c.seismic ? 0.16 : 0, blades, sizing, 250);
+        basis2021::FinStrength strength = basis2021::finStrength(sizing, 250);
+        basis2021::FinDeflection deflection =
+            basis2021::finDeflection(sizing, input.finType, 1.3, 250);
+        basis2021::FinWorking fin = basis2021::finWorking(input, sizing, strength, deflection);
         EXPECT_EQ(fin.hrRequired.value, hrAlone);
         EXPECT_EQ(fin.sigma.value, strength.sigma);
         EXPECT_EQ(fin.df1.value, deflection.df1);
         EXPECT_EQ(fin.dfLim1.value, deflection.dfLim1);
-        FinLoadWorking2021 w = finLoadWorking2021(load);
+        basis2021::FinLoadWorking w = basis2021::finLoadWorking(load);
         EXPECT_EQ(w.qEkFin.value, load.qEkFin);
-        EXPECT_EQ(w.hr.value, load.hr);
+        EXPECT_EQ(w.hrReq.value, load.hrReq);
         EXPECT_EQ(w.Wds[0].value, load.Wds[0]);
         if (!c.seismic) {
             EXPECT_EQ(plainText(w.Wds[0].formula), "γ0γwwka");
@@ -184,17 +188,17 @@ TEST(GlassFin2021, TheBookPrintsTheValueTheEngineComputed) {
 TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
     struct Case {
         double b;
-        FinStabilityNeed need;
+        basis2021::FinStabilityNeed need;
         bool advisory, passes;
     } cases[] = {
-        {3, FinStabilityNeed::none, false, true},
-        {8, FinStabilityNeed::none, false, true},
-        {8.01, FinStabilityNeed::advised, true, true},
-        {12, FinStabilityNeed::advised, true, true},
-        {12.01, FinStabilityNeed::required, false, false},
+        {3, basis2021::FinStabilityNeed::none, false, true},
+        {8, basis2021::FinStabilityNeed::none, false, true},
+        {8.01, basis2021::FinStabilityNeed::advised, true, true},
+        {12, basis2021::FinStabilityNeed::advised, true, true},
+        {12.01, basis2021::FinStabilityNeed::required, false, false},
     };
     for (const Case& c : cases) {
-        FinStability2021 s = finStability2021(c.b);
+        basis2021::FinStability s = basis2021::finStability(c.b);
         CheckRecord r = s.record();
         EXPECT_EQ(s.need, c.need) << c.b;
         EXPECT_EQ(r.advisory(), c.advisory) << c.b;
@@ -203,7 +207,7 @@ TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
     }
 }
 
-TEST(SupportHeight2021, AllowedHeightAtTheBandEdges) {
+TEST(SupportHeight, AllowedHeightAtTheBandEdges) {
     struct Case {
         double thickness;
         std::optional<double> allowed;
@@ -219,11 +223,11 @@ TEST(SupportHeight2021, AllowedHeightAtTheBandEdges) {
                  {19, 6},
                  {25, 6}};
     for (const Case& c : cases) {
-        EXPECT_EQ(allowedStandingHeight2021(c.thickness), c.allowed) << c.thickness;
+        EXPECT_EQ(basis2021::allowedStandingHeight(c.thickness), c.allowed) << c.thickness;
     }
 }
 
-TEST(SupportHeight2021, ThinnestGlassOfPanelAndFinCounts) {
+TEST(SupportHeight, ThinnestGlassOfPanelAndFinCounts) {
     struct Case {
         std::map<Field, std::string> fields;
         double thickness;
@@ -247,11 +251,11 @@ TEST(SupportHeight2021, ThinnestGlassOfPanelAndFinCounts) {
          10},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(standingGlassThickness2021(readCase(c.fields)), c.thickness);
+        EXPECT_EQ(basis2021::standingGlassThickness(readCase(c.fields)), c.thickness);
     }
 }
 
-TEST(SupportHeight2021, VerdictAndRatio) {
+TEST(SupportHeight, VerdictAndRatio) {
     struct Case {
         double thickness, b;
         bool passes;
@@ -267,7 +271,7 @@ TEST(SupportHeight2021, VerdictAndRatio) {
         {8, 3, false, 0.75},
     };
     for (const Case& c : cases) {
-        SupportHeight2021 s{c.thickness, allowedStandingHeight2021(c.thickness), c.b};
+        basis2021::SupportHeight s{c.thickness, basis2021::allowedStandingHeight(c.thickness), c.b};
         CheckRecord r = s.record();
         EXPECT_EQ(checkKey(r.id), "support_height");
         EXPECT_EQ(r.passes(), c.passes) << c.thickness << " mm, " << c.b << " m";
@@ -304,7 +308,7 @@ TEST(Sealant2021, JointWidthByFinStyleAndPanelKind) {
     };
     for (const Case& c : cases) {
         DesignInput input = readCase(c.fields);
-        SealantJoint2021 s = sealantJoint2021(input, 2.0);
+        basis2021::SealantJoint s = basis2021::sealantJoint(input, 2.0);
         EXPECT_EQ(s.tj, c.tj);
         EXPECT_EQ(s.flush, c.flush) << c.tj;
         // The line load q a in N/mm, on one joint of the fin or two of the panel glass.
@@ -314,7 +318,7 @@ TEST(Sealant2021, JointWidthByFinStyleAndPanelKind) {
 }
 
 TEST(Sealant2021, StressEqualToF1Passes) {
-    SealantJoint2021 s;
+    basis2021::SealantJoint s;
     s.f = 0.2;
     EXPECT_TRUE(s.record().passes());
     EXPECT_EQ(s.record().capacity, 0.2);

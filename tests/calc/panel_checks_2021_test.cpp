@@ -30,15 +30,15 @@ TEST(GlassStrength2021, FaceAndEdgeValuesAtTheBandEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);
-        EXPECT_EQ(faceStrength2021(Glass::tempered, c.t), c.temperedFace);
-        EXPECT_EQ(faceStrength2021(Glass::floatGlass, c.t), c.floatFace);
-        EXPECT_EQ(edgeStrength2021(Glass::tempered, c.t), c.temperedEdge);
-        EXPECT_EQ(edgeStrength2021(Glass::floatGlass, c.t), c.floatEdge);
+        EXPECT_EQ(basis2021::faceStrength(basis2021::Glass::tempered, c.t), c.temperedFace);
+        EXPECT_EQ(basis2021::faceStrength(basis2021::Glass::floatGlass, c.t), c.floatFace);
+        EXPECT_EQ(basis2021::edgeStrength(basis2021::Glass::tempered, c.t), c.temperedEdge);
+        EXPECT_EQ(basis2021::edgeStrength(basis2021::Glass::floatGlass, c.t), c.floatEdge);
     }
-    EXPECT_EQ(glassOfKind("钢化玻璃"), Glass::tempered);
-    EXPECT_EQ(glassOfKind("浮法玻璃"), Glass::floatGlass);
-    EXPECT_FALSE(glassOfKind("夹层玻璃"));
-    EXPECT_FALSE(glassOfKind("半钢化玻璃"));
+    EXPECT_EQ(basis2021::glassOfKind("钢化玻璃"), basis2021::Glass::tempered);
+    EXPECT_EQ(basis2021::glassOfKind("浮法玻璃"), basis2021::Glass::floatGlass);
+    EXPECT_FALSE(basis2021::glassOfKind("夹层玻璃"));
+    EXPECT_FALSE(basis2021::glassOfKind("半钢化玻璃"));
 }
 
 struct PaneExpectation {
@@ -107,9 +107,9 @@ TEST(PanelChecks2021, StrengthAndDeflectionOfEachPanelKind) {
     for (const PanelCase& c : panelCases) {
         SCOPED_TRACE(c.name);
         DesignInput input = readCase(c.fields);
-        auto result = calculatePanel2021(withInputs(input, c.inputs));
-        ASSERT_TRUE(std::holds_alternative<Panel2021>(result));
-        const Panel2021& p = std::get<Panel2021>(result);
+        auto result = basis2021::calculatePanel(withInputs(input, c.inputs));
+        ASSERT_TRUE(std::holds_alternative<basis2021::Panel>(result));
+        const basis2021::Panel& p = std::get<basis2021::Panel>(result);
         auto panes = p.strength.loadedPanes();
         ASSERT_EQ(panes.size(), c.panes.size());
         for (std::size_t i = 0; i < panes.size(); ++i) {
@@ -149,8 +149,8 @@ TEST(PanelChecks2021, EachPaneAgainstItsOwnStrength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.at(Field::panelKind));
-        Panel2021 p =
-            std::get<Panel2021>(calculatePanel2021(withInputs(readCase(c.fields), beijing)));
+        basis2021::Panel p = std::get<basis2021::Panel>(
+            basis2021::calculatePanel(withInputs(readCase(c.fields), beijing)));
         EXPECT_EQ(p.strength.panes[0].fg, c.outerFg);
         EXPECT_EQ(p.strength.panes[1].fg, c.innerFg);
     }
@@ -171,13 +171,13 @@ TEST(PanelChecks2021, RecordsOfEachPanelKind) {
           "laminated_ply", "wind_tunnel"}},
     };
     for (const Case& c : cases) {
-        auto result = calculatePanel2021(withInputs(readCase(c.fields), beijing));
-        EXPECT_EQ(idsOf(std::get<Panel2021>(result).records), c.ids);
+        auto result = basis2021::calculatePanel(withInputs(readCase(c.fields), beijing));
+        EXPECT_EQ(idsOf(std::get<basis2021::Panel>(result).records), c.ids);
     }
 }
 
 TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
-    PanelStrength2021 strength;
+    basis2021::PanelStrength strength;
     strength.panes[0].sigma = 84;
     strength.panes[0].fg = 84;
     std::vector<CheckRecord> records;
@@ -193,7 +193,7 @@ TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
     strength.appendRecords(records);
     EXPECT_FALSE(records[0].passes());
 
-    PanelDeflection2021 deflection;
+    basis2021::PanelDeflection deflection;
     deflection.df = 20;
     deflection.dfLim = 20;
     EXPECT_TRUE(deflection.record().passes());
@@ -225,7 +225,7 @@ TEST(PanelChecks2021, MinimumThicknesses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thinnest);
         std::vector<CheckRecord> records;
-        appendPanelMinimums2021(readCase(c.fields), records);
+        basis2021::appendPanelMinimums(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
         EXPECT_EQ(checkKey(records[0].id), "panel_thickness");
         EXPECT_TRUE(records[0].advisory());
@@ -254,11 +254,11 @@ TEST(PanelRules, FormulasEvaluateAsTheEngineAlwaysHas) {
         EXPECT_EQ(equivalentThickness(c.t1, c.t2, c.laminated),
                   c.laminated ? root : insulatingThicknessFactor * root);
         double te = equivalentThickness(c.t1, c.t2, c.laminated);
-        EXPECT_EQ(flexuralRigidity2021(te),
+        EXPECT_EQ(basis2021::flexuralRigidity(te),
                   elasticModulus * (te * te * te) / (12 * (1 - 0.2 * 0.2)));
     }
     double q = 1.7481, a = 1.7, eta = 0.7469, t = 6.38;
-    EXPECT_EQ(paneStress2021(q, a, eta, t),
+    EXPECT_EQ(basis2021::paneStress(q, a, eta, t),
               6 * momentCoefficient * (q / 1000) * ((1000 * a) * (1000 * a)) * eta / (t * t));
 }
 

@@ -14,7 +14,7 @@
 namespace glassfin {
 namespace {
 
-TEST(ResultLines2021, OneLinePerRecord) {
+TEST(ResultLabels, OneLinePerRecord) {
     struct Case {
         CheckRecord record;
         std::string text;
@@ -40,22 +40,23 @@ TEST(ResultLines2021, OneLinePerRecord) {
          "Lbxz=120mm≥100mm  比值0.833 玻璃肋最小截面高度满足", false, false},
         {checkRecord(CheckId::finDeflection, "", 15.5, 15),
          "df1=15.5mm>df,lim1=15mm  比值1.033 玻璃肋挠度不满足", true, false},
-        {finStability2021(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定无需验算", false, false},
-        {finStability2021(10).record(), "b=10m≤12m  比值0.833 玻璃肋平面外稳定宜另行验算", false,
-         true},
-        {finStability2021(13).record(), "b=13m>12m  比值1.083 玻璃肋平面外稳定未验算,不满足", true,
+        {basis2021::finStability(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定无需验算", false,
          false},
-        {SupportHeight2021{12, 4, 4.5}.record(),
+        {basis2021::finStability(10).record(), "b=10m≤12m  比值0.833 玻璃肋平面外稳定宜另行验算",
+         false, true},
+        {basis2021::finStability(13).record(), "b=13m>12m  比值1.083 玻璃肋平面外稳定未验算,不满足",
+         true, false},
+        {basis2021::SupportHeight{12, 4, 4.5}.record(),
          "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", true, false},
         // Under 10 mm the height table does not apply: no "≤" that reads as a pass.
-        {SupportHeight2021{8, std::nullopt, 3}.record(),
+        {basis2021::SupportHeight{8, std::nullopt, 3}.record(),
          "b=3m  比值0.75 落地式玻璃高度不满足,玻璃厚度小于10mm,表7.1.1未作规定,应采用吊挂式", true,
          false},
         {checkRecord(CheckId::sealant, "", 0.2, 0.2), "f=0.2N/mm²≤f1=0.2N/mm²  比值1 胶缝强度满足",
          false, false},
     };
     for (const Case& c : cases) {
-        ResultLine2021 line = resultLine2021(c.record);
+        ResultLine line = basis2021::resultLine(c.record);
         EXPECT_EQ(line.text, c.text);
         EXPECT_EQ(line.fails, c.fails) << c.text;
         EXPECT_EQ(line.advisory, c.advisory) << c.text;
@@ -63,57 +64,59 @@ TEST(ResultLines2021, OneLinePerRecord) {
     }
 }
 
-TEST(ResultLines2021, NoNonFiniteNumberIsWritten) {
+TEST(ResultLabels, NoNonFiniteNumberIsWritten) {
     CheckRecord r = checkRecord(CheckId::panelDeflection, "", 1e300, 1e-300);
-    ResultLine2021 line = resultLine2021(r);
+    ResultLine line = basis2021::resultLine(r);
     EXPECT_EQ(line.text, "df=1E+300mm>df,lim=0mm  比值超出数值范围 大片玻璃挠度不满足");
     EXPECT_TRUE(line.fails);
     CheckRecord nan = checkRecord(CheckId::sealant, "", 0, 0);
-    EXPECT_EQ(resultLine2021(nan).text.find("nan"), std::string::npos);
+    EXPECT_EQ(basis2021::resultLine(nan).text.find("nan"), std::string::npos);
 }
 
-TEST(ResultLines2021, GoverningCheckComesFirst) {
+TEST(ResultLabels, GoverningCheckComesFirst) {
     std::vector<CheckRecord> records{
         checkRecord(CheckId::panelStrength, "", 42, 84),
         advisoryRecord(CheckId::panelThickness, "", 10, 8),
         checkRecord(CheckId::panelDeflection, "", 24, 20),
     };
-    auto lines = resultLines2021(records);
+    auto lines = basis2021::resultLines(records);
     ASSERT_EQ(lines.size(), 3u);
     // The failing check governs, though the advisory one has the higher ratio.
     EXPECT_EQ(checkKey(lines[0].id), "panel_deflection");
     EXPECT_EQ(checkKey(lines[1].id), "panel_strength");
     EXPECT_EQ(checkKey(lines[2].id), "panel_thickness");
     // One text, the lines one below the other, each line's own text found again in it.
-    EXPECT_EQ(lines.text(), resultLine2021(records[2]).text + "\n" +
-                                resultLine2021(records[0]).text + "\n" +
-                                resultLine2021(records[1]).text);
-    EXPECT_EQ(lines.textOf(lines[1]), resultLine2021(records[0]).text);
+    EXPECT_EQ(lines.text(), basis2021::resultLine(records[2]).text + "\n" +
+                                basis2021::resultLine(records[0]).text + "\n" +
+                                basis2021::resultLine(records[1]).text);
+    EXPECT_EQ(lines.textOf(lines[1]), basis2021::resultLine(records[0]).text);
     EXPECT_TRUE(lines[0].fails);
     EXPECT_TRUE(lines[2].advisory);
 
     // With everything passing, the highest ratio of the checks governs, not the advisory.
     records[2] = checkRecord(CheckId::panelDeflection, "", 12, 20);
-    lines = resultLines2021(records);
+    lines = basis2021::resultLines(records);
     EXPECT_EQ(checkKey(lines[0].id), "panel_deflection");
     EXPECT_EQ(checkKey(lines[1].id), "panel_strength");
-    EXPECT_TRUE(resultLines2021(std::span<const CheckRecord>{}).empty());
+    EXPECT_TRUE(basis2021::resultLines(std::span<const CheckRecord>{}).empty());
 }
 
-TEST(ResultLines2021, TwoGroupsOfACase) {
+TEST(ResultLabels, TwoGroupsOfACase) {
     DesignInput input = testing::readCase({{Field::t1, "12"}, {Field::finT1, "15"}});
     ASSERT_FALSE(HasFailure());
     Inputs2021 inputs{WindZone::wall, Support::standing, 0.20, "0.20g"};
-    auto panel = std::get<Panel2021>(calculatePanel2021(testing::withInputs(input, inputs)));
-    auto sizing = std::get<FinSizing2021>(finSizing2021(input, panel));
-    // 95 mm: above hr, below the 100 mm minimum.
-    auto checks = std::get<FinChecks2021>(
-        finChecks2021(testing::withInputs(input, inputs), panel, sizing, 95));
-    ResultLines2021 lines = resultLines2021(checks.panelRecords(), checks.finAndSealantRecords());
+    auto panel =
+        std::get<basis2021::Panel>(basis2021::calculatePanel(testing::withInputs(input, inputs)));
+    auto sizing = std::get<basis2021::FinSizing>(basis2021::finSizing(input, panel));
+    // 95 mm: above hrReq, below the 100 mm minimum.
+    auto checks = std::get<basis2021::FinChecks>(
+        basis2021::finChecks(testing::withInputs(input, inputs), panel, sizing, 95));
+    basis2021::ResultLabels lines =
+        basis2021::resultLines(checks.panelRecords(), checks.finAndSealantRecords());
     ASSERT_EQ(lines.panel.size(), 4u);
     ASSERT_EQ(lines.finAndSealant.size(), 12u);
     // The failing minimum depth governs, then the others in their order.
-    EXPECT_LT(sizing.hr, 95);
+    EXPECT_LT(sizing.hrReq, 95);
     EXPECT_EQ(testing::idsOf(lines.finAndSealant),
               (std::vector<std::string_view>{
                   "fin_min_depth", "fin_strength", "fin_min_thickness", "fin_deflection",

@@ -27,18 +27,18 @@ inline DesignInput withInputs(DesignInput input, const Inputs2021& inputs) {
 
 struct Ran2021 {
     DesignInput input;
-    Panel2021 panel;
-    FinSizing2021 sizing;
-    FinChecks2021 checks;
-    double Lbxz = 0;
+    basis2021::Panel panel;
+    basis2021::FinSizing sizing;
+    basis2021::FinChecks checks;
+    double hr = 0;
 };
 
-// The case of the window's fields with `changed`, with the offered fin depth unless `Lbxz`
+// The case of the window's fields with `changed`, with the offered fin depth unless `hr`
 // is given. Throws at the step that stops, which fails a test and the sample writer alike.
 // Held behind a pointer because a book refers to its parts.
 inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
                                         Inputs2021 inputs = beijing,
-                                        std::optional<double> Lbxz = std::nullopt) {
+                                        std::optional<double> hr = std::nullopt) {
     auto stopped = [](const char* step, const InputStop& stop) {
         return std::runtime_error(std::string("the case stops ") + step + ": " + stop.message.text);
     };
@@ -51,22 +51,22 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
         throw stopped("while its fin is read", *stop);
     }
     ran->input.inputs2021 = std::move(inputs);
-    auto panel = calculatePanel2021(ran->input);
+    auto panel = basis2021::calculatePanel(ran->input);
     if (const auto* stop = std::get_if<InputStop>(&panel)) {
         throw stopped("at the panel", *stop);
     }
-    ran->panel = std::get<Panel2021>(std::move(panel));
-    auto sizing = finSizing2021(ran->input, ran->panel);
+    ran->panel = std::get<basis2021::Panel>(std::move(panel));
+    auto sizing = basis2021::finSizing(ran->input, ran->panel);
     if (const auto* stop = std::get_if<InputStop>(&sizing)) {
         throw stopped("at the fin", *stop);
     }
-    ran->sizing = std::get<FinSizing2021>(std::move(sizing));
-    ran->Lbxz = Lbxz.value_or(ran->sizing.offeredWidth);
-    auto checks = finChecks2021(ran->input, ran->panel, ran->sizing, ran->Lbxz);
+    ran->sizing = std::get<basis2021::FinSizing>(std::move(sizing));
+    ran->hr = hr.value_or(ran->sizing.offeredWidth);
+    auto checks = basis2021::finChecks(ran->input, ran->panel, ran->sizing, ran->hr);
     if (const auto* stop = std::get_if<InputStop>(&checks)) {
         throw stopped("at the fin checks", *stop);
     }
-    ran->checks = std::get<FinChecks2021>(std::move(checks));
+    ran->checks = std::get<basis2021::FinChecks>(std::move(checks));
     return ran;
 }
 

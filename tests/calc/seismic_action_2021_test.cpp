@@ -31,53 +31,55 @@ TEST(Seismic2021, AlphaMaxByAcceleration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.intensity) + " " + c.acceleration);
-        auto level = seismicLevel2021(c.intensity, *accelerationFromText(c.acceleration));
+        auto level = basis2021::seismicLevel(c.intensity, *accelerationFromText(c.acceleration));
         ASSERT_TRUE(level);
         EXPECT_EQ(level->alphaMax, c.alphaMax);
         EXPECT_EQ(level->outsideScope, c.outsideScope);
     }
-    EXPECT_FALSE(seismicLevel2021(8, 0.25));
-    EXPECT_FALSE(seismicLevel2021(8, 0));
+    EXPECT_FALSE(basis2021::seismicLevel(8, 0.25));
+    EXPECT_FALSE(basis2021::seismicLevel(8, 0));
 }
 
 TEST(Seismic2021, EveryListedAccelerationHasAnAlphaMax) {
     for (const auto& entry : entries2021::accelerations) {
-        EXPECT_TRUE(seismicLevel2021(7, entry.g)) << entry.text;
+        EXPECT_TRUE(basis2021::seismicLevel(7, entry.g)) << entry.text;
     }
 }
 
 TEST(Seismic2021, LoadAndCombination) {
     // 18 mm of glass at 0.20g: Gk/A = 460.8 N/m², qEk = 5 × 0.16 × 0.4608 = 0.36864.
-    double W = windPartialFactor2021 * 1.2;
-    SeismicLoad2021 s = seismicAction2021({0.16, false}, 18, 1.2, W);
+    double W = basis2021::windPartialFactor * 1.2;
+    basis2021::SeismicLoad s = basis2021::seismicAction({0.16, false}, 18, 1.2, W);
     EXPECT_NEAR(s.GAK, 460.8, 1e-12);
     EXPECT_NEAR(s.qEAk, 0.36864, 1e-12);
     EXPECT_NEAR(s.qEA, 1.4 * 0.36864, 1e-12);
     EXPECT_NEAR(s.qk, 1.2 + 0.18432, 1e-12);
     EXPECT_NEAR(s.q, 1.8 + 0.7 * 0.36864, 1e-12);
     // The design combination of the whole panel is the same sum as that of one pane.
-    EXPECT_EQ(s.q, designCombination2021(1.2, s.qEAk));
-    EXPECT_EQ(s.qk, standardCombination2021(1.2, s.qEAk));
+    EXPECT_EQ(s.q, basis2021::designCombination(1.2, s.qEAk));
+    EXPECT_EQ(s.qk, basis2021::standardCombination(1.2, s.qEAk));
 
-    SeismicLoad2021 none = seismicAction2021({}, 18, 1.2, 1.8);
+    basis2021::SeismicLoad none = basis2021::seismicAction({}, 18, 1.2, 1.8);
     EXPECT_EQ(none.qEAk, 0);
     EXPECT_EQ(none.q, 1.8);
     EXPECT_EQ(none.qk, 1.2);
 }
 
 TEST(Seismic2021, IntensityNineCarriesItsScopeWarning) {
-    SeismicLoad2021 nine = seismicAction2021(*seismicLevel2021(9, 0.40), 10, 1, 1.5);
-    auto warning = scopeWarning2021(nine);
+    basis2021::SeismicLoad nine =
+        basis2021::seismicAction(*basis2021::seismicLevel(9, 0.40), 10, 1, 1.5);
+    auto warning = basis2021::scopeWarning(nine);
     ASSERT_TRUE(warning);
     EXPECT_EQ(*warning, "抗震设防烈度9度超出JGJ102-2003的适用范围(1.0.2),本计算按αmax=0.32计算,"
                         "结果仅供参考!");
-    SeismicLoad2021 eight = seismicAction2021(*seismicLevel2021(8, 0.30), 10, 1, 1.5);
-    EXPECT_FALSE(scopeWarning2021(eight));
+    basis2021::SeismicLoad eight =
+        basis2021::seismicAction(*basis2021::seismicLevel(8, 0.30), 10, 1, 1.5);
+    EXPECT_FALSE(basis2021::scopeWarning(eight));
 }
 
 TEST(Seismic2021, ExtremeThicknessIsCaughtByTheRangeCheck) {
-    EXPECT_FALSE(seismicAction2021({0.32, true}, 1e300, 1, 1.5).outOfRange());
-    EXPECT_EQ(seismicAction2021({0.32, true}, 1e308, 1, 1.5).outOfRange(), "GAK");
+    EXPECT_FALSE(basis2021::seismicAction({0.32, true}, 1e300, 1, 1.5).outOfRange());
+    EXPECT_EQ(basis2021::seismicAction({0.32, true}, 1e308, 1, 1.5).outOfRange(), "GAK");
 }
 
 } // namespace

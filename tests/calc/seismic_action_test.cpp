@@ -6,11 +6,11 @@ namespace glassfin {
 namespace {
 
 TEST(SeismicAction, AlphaMaxByIntensity) {
-    EXPECT_EQ(alphaMax(6), 0.04);
-    EXPECT_EQ(alphaMax(7), 0.08);
-    EXPECT_EQ(alphaMax(8), 0.16);
+    EXPECT_EQ(basis2003::alphaMax(6), 0.04);
+    EXPECT_EQ(basis2003::alphaMax(7), 0.08);
+    EXPECT_EQ(basis2003::alphaMax(8), 0.16);
     for (double other : {9.0, 6.5, 0.0, -7.0}) {
-        EXPECT_FALSE(alphaMax(other)) << other;
+        EXPECT_FALSE(basis2003::alphaMax(other)) << other;
     }
 }
 
@@ -32,7 +32,8 @@ TEST(SeismicAction, CombinationAndDivisionBetweenPanes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " intensity " + std::to_string(c.intensity));
         double t = std::string_view(c.kind) == "钢化玻璃" ? c.t1 : c.t1 + c.t2;
-        SeismicLoad load = seismicAction(c.intensity, c.kind, t, c.t1, c.t2, 1.0, 1.4);
+        basis2003::SeismicLoad load =
+            basis2003::seismicAction(c.intensity, c.kind, t, c.t1, c.t2, 1.0, 1.4);
         EXPECT_NEAR(load.GAK, c.GAK, 1e-9);
         EXPECT_NEAR(load.qEAk, c.qEAk, 1e-12);
         EXPECT_NEAR(load.qEA, 1.3 * c.qEAk, 1e-12);

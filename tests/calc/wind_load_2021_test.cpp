@@ -14,7 +14,7 @@ constexpr std::array<TerrainCategory, 4> categories{TerrainCategory::A, TerrainC
                                                     TerrainCategory::C, TerrainCategory::D};
 constexpr std::array<const char*, 4> letters{"A", "B", "C", "D"};
 
-TEST(WindLoad2021, HandCheckedValuesOfEachCategory) {
+TEST(WindLoad, HandCheckedValuesOfEachCategory) {
     struct Case {
         TerrainCategory category;
         double Z;
@@ -30,11 +30,11 @@ TEST(WindLoad2021, HandCheckedValuesOfEachCategory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(letters[static_cast<std::size_t>(c.category)] + std::string(" at ") +
                      std::to_string(c.Z));
-        WindLoad2021 w = windLoad2021(0.45, c.Z, c.category, WindZone::wall);
+        basis2021::WindLoad w = basis2021::windLoad(0.45, c.Z, c.category, WindZone::wall);
         EXPECT_NEAR(w.muZ, c.muZ, 0.0005);
         EXPECT_NEAR(w.betaGz, c.betaGz, 0.0005);
     }
-    WindLoad2021 a = windLoad2021(0.45, 10, TerrainCategory::A, WindZone::wall);
+    basis2021::WindLoad a = basis2021::windLoad(0.45, 10, TerrainCategory::A, WindZone::wall);
     EXPECT_NEAR(a.betaGzTable, 1.600, 1e-12);
     EXPECT_EQ(a.betaGz, a.betaGzFloor);
 }
@@ -64,11 +64,11 @@ constexpr std::array<std::array<double, 4>, 21> printedBetaGz{{
     {1.40, 1.41, 1.50, 1.62}, {1.40, 1.41, 1.50, 1.60}, {1.40, 1.41, 1.50, 1.59},
 }};
 
-TEST(WindLoad2021, GustFactorGivesTable861AtEveryTabledHeight) {
+TEST(WindLoad, GustFactorGivesTable861AtEveryTabledHeight) {
     for (std::size_t row = 0; row < tabledHeights.size(); ++row) {
         for (std::size_t col = 0; col < categories.size(); ++col) {
-            double z = windHeight2021(tabledHeights[row], categories[col]);
-            EXPECT_NEAR(gustFactor2021(z, categories[col]), printedBetaGz[row][col], 0.005)
+            double z = basis2021::windHeight(tabledHeights[row], categories[col]);
+            EXPECT_NEAR(basis2021::gustFactor(z, categories[col]), printedBetaGz[row][col], 0.005)
                 << letters[col] << " at " << tabledHeights[row] << " m";
         }
     }
@@ -93,13 +93,14 @@ bool nearGradientHeight(std::size_t col, double height) {
     return false;
 }
 
-TEST(WindLoad2021, HeightVariationGivesTable821AtEveryTabledHeight) {
+TEST(WindLoad, HeightVariationGivesTable821AtEveryTabledHeight) {
     for (std::size_t row = 0; row < tabledHeights.size(); ++row) {
         for (std::size_t col = 0; col < categories.size(); ++col) {
             double h = tabledHeights[row];
             double tolerance = nearGradientHeight(col, h) ? 0.01 : 0.005;
-            double z = windHeight2021(h, categories[col]);
-            EXPECT_NEAR(heightVariation2021(z, categories[col]), printedMuZ[row][col], tolerance)
+            double z = basis2021::windHeight(h, categories[col]);
+            EXPECT_NEAR(basis2021::heightVariation(z, categories[col]), printedMuZ[row][col],
+                        tolerance)
                 << letters[col] << " at " << h << " m";
         }
     }
@@ -111,8 +112,8 @@ TEST(WindTables2012, EveryRowReadsAsPrinted) {
         for (std::size_t col = 0; col < categories.size(); ++col) {
             double h = tabledHeights[row];
             SCOPED_TRACE(letters[col] + std::string(" at ") + std::to_string(h));
-            TableReading mu = heightVariationTable2012(h, categories[col]);
-            TableReading beta = gustFactorTable2012(h, categories[col]);
+            basis2021::TableReading mu = basis2021::heightVariationTable2012(h, categories[col]);
+            basis2021::TableReading beta = basis2021::gustFactorTable2012(h, categories[col]);
             EXPECT_EQ(mu.value, printedMuZ[row][col]);
             EXPECT_EQ(beta.value, printedBetaGz[row][col]);
             EXPECT_FALSE(mu.interpolated());
@@ -137,8 +138,8 @@ TEST(WindTables2012, BetweenRowsTheLineAndBeyondTheEndsTheEndRow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(letters[static_cast<std::size_t>(c.category)] + std::string(" at ") +
                      std::to_string(c.Z));
-        TableReading mu = heightVariationTable2012(c.Z, c.category);
-        TableReading beta = gustFactorTable2012(c.Z, c.category);
+        basis2021::TableReading mu = basis2021::heightVariationTable2012(c.Z, c.category);
+        basis2021::TableReading beta = basis2021::gustFactorTable2012(c.Z, c.category);
         EXPECT_NEAR(mu.value, c.muZ, 1e-12);
         EXPECT_NEAR(beta.value, c.betaGz, 1e-12);
         EXPECT_EQ(mu.lowerHeight, c.lower);
@@ -148,7 +149,7 @@ TEST(WindTables2012, BetweenRowsTheLineAndBeyondTheEndsTheEndRow) {
     }
 }
 
-TEST(WindLoad2021, HeightIsHeldBetweenCutOffAndGradient) {
+TEST(WindLoad, HeightIsHeldBetweenCutOffAndGradient) {
     struct Case {
         TerrainCategory category;
         double Z, z;
@@ -160,25 +161,26 @@ TEST(WindLoad2021, HeightIsHeldBetweenCutOffAndGradient) {
         {TerrainCategory::D, 31, 31},    {TerrainCategory::D, 1e300, 550},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(windHeight2021(c.Z, c.category), c.z) << c.Z;
+        EXPECT_EQ(basis2021::windHeight(c.Z, c.category), c.z) << c.Z;
     }
 }
 
-TEST(WindLoad2021, ZoneMinimumW0FloorAndPartialFactor) {
+TEST(WindLoad, ZoneMinimumW0FloorAndPartialFactor) {
     // B at 10 m: βgz 1.7, μz 1: wk = 1.7 × μsl × w0.
-    WindLoad2021 wall = windLoad2021(0.60, 10, TerrainCategory::B, WindZone::wall);
+    basis2021::WindLoad wall = basis2021::windLoad(0.60, 10, TerrainCategory::B, WindZone::wall);
     EXPECT_EQ(wall.muSl, 1.2);
     EXPECT_NEAR(wall.Wk, 1.224, 1e-12);
     EXPECT_NEAR(wall.W, 1.836, 1e-12);
     EXPECT_FALSE(wall.floored());
 
-    WindLoad2021 corner = windLoad2021(0.60, 10, TerrainCategory::B, WindZone::corner);
+    basis2021::WindLoad corner =
+        basis2021::windLoad(0.60, 10, TerrainCategory::B, WindZone::corner);
     EXPECT_EQ(corner.muSl, 1.6);
     EXPECT_NEAR(corner.Wk, 1.632, 1e-12);
     EXPECT_NEAR(corner.W, 2.448, 1e-12);
 
     // W0 below 0.30 counts as 0.30; 1.7 × 1.6 × 0.30 = 0.816 is raised to 1.0.
-    WindLoad2021 low = windLoad2021(0.20, 10, TerrainCategory::B, WindZone::corner);
+    basis2021::WindLoad low = basis2021::windLoad(0.20, 10, TerrainCategory::B, WindZone::corner);
     EXPECT_EQ(low.w0, 0.30);
     EXPECT_NEAR(low.WkBeforeFloor, 0.816, 1e-12);
     EXPECT_TRUE(low.floored());
@@ -186,7 +188,7 @@ TEST(WindLoad2021, ZoneMinimumW0FloorAndPartialFactor) {
     EXPECT_EQ(low.W, 1.5);
 }
 
-TEST(WindLoad2021, TopographyAndDirectionActWhereTheCodesPutThem) {
+TEST(WindLoad, TopographyAndDirectionActWhereTheCodesPutThem) {
     // D at 30 m: μz 0.5065, βgz1 1.998. ηh raises μz itself, so the gust floor 1 + 0.7/√(ηh μz)
     // falls with it; ηd multiplies the wind only.
     struct Case {
@@ -199,8 +201,10 @@ TEST(WindLoad2021, TopographyAndDirectionActWhereTheCodesPutThem) {
                           {2.0, 0.85, 1 + 0.7 / std::sqrt(2.0 * 0.5065)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.etaH);
-        WindLoad2021 w = windLoad2021(0.45, 30, TerrainCategory::D, WindZone::wall, c.etaH, c.etaD);
-        WindLoad2021 flat = windLoad2021(0.45, 30, TerrainCategory::D, WindZone::wall);
+        basis2021::WindLoad w =
+            basis2021::windLoad(0.45, 30, TerrainCategory::D, WindZone::wall, c.etaH, c.etaD);
+        basis2021::WindLoad flat =
+            basis2021::windLoad(0.45, 30, TerrainCategory::D, WindZone::wall);
         EXPECT_NEAR(w.muZ, 0.5065, 5e-5);
         EXPECT_NEAR(w.muZh, c.etaH * w.muZ, 1e-15);
         EXPECT_NEAR(w.betaGzFloor, c.betaGzFloor, 1e-4);
@@ -212,10 +216,12 @@ TEST(WindLoad2021, TopographyAndDirectionActWhereTheCodesPutThem) {
     }
 }
 
-TEST(WindLoad2021, ExtremeBasicPressureIsCaughtByTheRangeCheck) {
-    EXPECT_FALSE(windLoad2021(0.45, 1e300, TerrainCategory::A, WindZone::wall).outOfRange());
-    EXPECT_FALSE(windLoad2021(0.45, 1e-300, TerrainCategory::D, WindZone::wall).outOfRange());
-    EXPECT_EQ(windLoad2021(1e308, 30, TerrainCategory::B, WindZone::corner).outOfRange(), "Wk");
+TEST(WindLoad, ExtremeBasicPressureIsCaughtByTheRangeCheck) {
+    EXPECT_FALSE(basis2021::windLoad(0.45, 1e300, TerrainCategory::A, WindZone::wall).outOfRange());
+    EXPECT_FALSE(
+        basis2021::windLoad(0.45, 1e-300, TerrainCategory::D, WindZone::wall).outOfRange());
+    EXPECT_EQ(basis2021::windLoad(1e308, 30, TerrainCategory::B, WindZone::corner).outOfRange(),
+              "Wk");
 }
 
 } // namespace

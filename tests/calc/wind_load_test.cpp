@@ -22,7 +22,7 @@ TEST(WindLoad, ByCategoryAndHeight) {
         {"C", 10, 0.734, 0.85 * 2.468, 0.616, 1.0, 1.4},
     };
     for (const auto& c : cases) {
-        WindLoad wind = windLoad(0.45, c.Z, terrainCategory(c.letter));
+        basis2003::WindLoad wind = basis2003::windLoad(0.45, c.Z, terrainCategory(c.letter));
         SCOPED_TRACE(std::string(c.letter) + " at " + std::to_string(c.Z));
         EXPECT_NEAR(*wind.muF, c.muF, 1e-6);
         EXPECT_NEAR(*wind.betaGz, c.betaGz, 1e-6);
@@ -34,24 +34,24 @@ TEST(WindLoad, ByCategoryAndHeight) {
 }
 
 TEST(WindLoad, GustFactorOfCategoryAIsHeldToFourDecimals) {
-    WindLoad wind = windLoad(0.45, 10, TerrainCategory::A);
+    basis2003::WindLoad wind = basis2003::windLoad(0.45, 10, TerrainCategory::A);
     EXPECT_EQ(*wind.betaGz, 1.6321); // not 1.63208
     EXPECT_EQ(wind.WkBeforeFloor, 1.6321 * 0.45 * 1.379 * 1.2);
 }
 
 TEST(WindLoad, FloorRaisesOnlyValuesBelowOne) {
     // βgz × W0 × μz × μs with B at 10 m: 1.78 × W0 × 1.2 = 1 exactly for W0 = 1 / 2.136.
-    WindLoad below = windLoad(0.9999 / 2.136, 10, TerrainCategory::B);
+    basis2003::WindLoad below = basis2003::windLoad(0.9999 / 2.136, 10, TerrainCategory::B);
     EXPECT_TRUE(below.floored());
     EXPECT_EQ(below.Wk, 1.0);
-    WindLoad above = windLoad(1.2, 10, TerrainCategory::B);
+    basis2003::WindLoad above = basis2003::windLoad(1.2, 10, TerrainCategory::B);
     EXPECT_FALSE(above.floored());
     EXPECT_EQ(above.Wk, above.WkBeforeFloor);
 }
 
 TEST(WindLoad, UnknownCategoryHasNoCoefficientsAndTheFloorLoad) {
     for (const char* letter : {"E", "a", "", "Ａ"}) {
-        WindLoad wind = windLoad(0.45, 15, terrainCategory(letter));
+        basis2003::WindLoad wind = basis2003::windLoad(0.45, 15, terrainCategory(letter));
         EXPECT_FALSE(wind.muF);
         EXPECT_FALSE(wind.betaGz);
         EXPECT_FALSE(wind.muZ);
@@ -62,10 +62,10 @@ TEST(WindLoad, UnknownCategoryHasNoCoefficientsAndTheFloorLoad) {
 }
 
 TEST(WindLoad, ExtremeHeightsAreCaughtByTheRangeCheck) {
-    EXPECT_FALSE(windLoad(0.45, 1e300, TerrainCategory::B).outOfRange());
-    EXPECT_EQ(windLoad(1e300, 1e300, TerrainCategory::B).outOfRange(), "Wk");
+    EXPECT_FALSE(basis2003::windLoad(0.45, 1e300, TerrainCategory::B).outOfRange());
+    EXPECT_EQ(basis2003::windLoad(1e300, 1e300, TerrainCategory::B).outOfRange(), "Wk");
     // A gust factor beyond the four-decimal range cannot be held.
-    EXPECT_EQ(windLoad(0.45, 1e-300, TerrainCategory::A).outOfRange(), "βgz");
+    EXPECT_EQ(basis2003::windLoad(0.45, 1e-300, TerrainCategory::A).outOfRange(), "βgz");
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace glassfin::testing {
 
 // The parts of a run case its book is written from.
-inline book::Case2021 bookCase(const Ran2021& ran) {
+inline book2021::Case bookCase(const Ran2021& ran) {
     return {ran.input, ran.panel, ran.sizing, ran.checks};
 }
 
@@ -21,7 +21,7 @@ struct NamedCase2021 {
     std::string name;
     std::map<Field, std::string> fields;
     Inputs2021 inputs;
-    std::optional<double> Lbxz;
+    std::optional<double> hr;
     // The 结论 cell of each record, in the order of the records.
     std::vector<std::string> verdicts;
 };

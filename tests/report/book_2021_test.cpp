@@ -20,8 +20,8 @@ using testing::NamedCase2021;
 using testing::run2021;
 
 Book bookOf(const NamedCase2021& named) {
-    auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-    return book2021(bookCase(*ran));
+    auto ran = run2021(named.fields, named.inputs, named.hr);
+    return book2021::bookOf(bookCase(*ran));
 }
 
 std::vector<std::string> headings(const Book& b, HeadingLevel level) {
@@ -176,7 +176,7 @@ TEST(Book2021, DeflectionLimitPrintsTheEngineDivisor) {
         auto ran = run2021({{Field::a, span}});
         ASSERT_TRUE(ran);
         std::vector<std::string> limit;
-        for (const std::string& p : paragraphs(book2021(bookCase(*ran)))) {
+        for (const std::string& p : paragraphs(book2021::bookOf(bookCase(*ran)))) {
             if (p.find("df,lim = a/") != std::string::npos) {
                 limit.push_back(p);
             }
@@ -221,7 +221,7 @@ TEST(Book2021, SiteValuesSayWhereTheyCameFrom) {
     auto ran = run2021({{Field::city, "上海"}, {Field::W0, "0.55"}, {Field::intensity, "7"}},
                        Inputs2021{WindZone::wall, Support::hung, 0.10, "0.10g"}, 250);
     struct Case {
-        SiteOrigins origins;
+        book2021::SiteOrigins origins;
         std::vector<std::string> rows; // W0, intensity, acceleration
         std::string sentence;
     } cases[] = {
@@ -233,9 +233,9 @@ TEST(Book2021, SiteValuesSayWhereTheyCameFrom) {
          "基本风压W0 = 0.55 kN/m²(设计人输入)"},
     };
     for (const Case& c : cases) {
-        Case2021 bookCase2021 = bookCase(*ran);
+        book2021::Case bookCase2021 = bookCase(*ran);
         bookCase2021.origins = c.origins;
-        Book b = book2021(bookCase2021);
+        Book b = book2021::bookOf(bookCase2021);
         std::map<std::string, std::string> rows;
         for (const TableRow& row : tables(b).front()->rows) {
             rows[row.cells[0].plain()] = row.cells[1].plain();
@@ -251,8 +251,8 @@ TEST(Book2021, SiteValuesSayWhereTheyCameFrom) {
 TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
-        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-        Book b = book2021(bookCase(*ran));
+        auto ran = run2021(named.fields, named.inputs, named.hr);
+        Book b = book2021::bookOf(bookCase(*ran));
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
                   (std::vector<std::string>{"验算项目", "条文", "计算值", "限值", "比值", "结论"}));
@@ -313,8 +313,8 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
 TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
-        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
-        auto list = paragraphs(book2021(bookCase(*ran)));
+        auto ran = run2021(named.fields, named.inputs, named.hr);
+        auto list = paragraphs(book2021::bookOf(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
             if (r.id == CheckId::finStability || isNotComputed(r)) {
                 continue; // not computed, or a statement: their own lines
@@ -455,7 +455,7 @@ std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more
 
 TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     auto e = shanghaiWall({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
-    Book b = book2021(bookCase(*e));
+    Book b = book2021::bookOf(bookCase(*e));
     EXPECT_EQ(b.cover.designOrg, "华东建筑设计院");
     EXPECT_EQ(b.cover.projectNumber, "HD-017");
     const Table& t = *tables(b).front();
@@ -477,7 +477,7 @@ TEST(Book2021, WindFormulasStandBesideTheirTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Z);
-        Book b = book2021(bookCase(*shanghaiWall({{Field::Z, c.Z}})));
+        Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::Z, c.Z}})));
         EXPECT_TRUE(hasParagraph(b, c.muZ));
         EXPECT_TRUE(hasParagraph(b, c.betaGz));
     }
@@ -485,7 +485,7 @@ TEST(Book2021, WindFormulasStandBesideTheirTables) {
 
 // A quantity's name and formula never end a page: they keep with the line of its value.
 TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
-    Book b = book2021(bookCase(*shanghaiWall()));
+    Book b = book2021::bookOf(bookCase(*shanghaiWall()));
     std::vector<const Paragraph*> list;
     for (const Block& block : b.blocks()) {
         if (const auto* p = std::get_if<Paragraph>(&block)) {
@@ -503,10 +503,10 @@ TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
     EXPECT_FALSE(at[2]->keepWithNext);
 }
 
-// The chosen depth is the clause's hr, printed as the engineer chose it; 7.3.2's result is
+// The chosen depth is the clause's hrReq, printed as the engineer chose it; 7.3.2's result is
 // the depth required.
 TEST(Book2021, ChosenFinDepthIsTheClausesSymbolAsGiven) {
-    Book b = book2021(bookCase(*shanghaiWall()));
+    Book b = book2021::bookOf(bookCase(*shanghaiWall()));
     EXPECT_TRUE(hasParagraph(b, "    hr = 300mm"));
     EXPECT_TRUE(hasParagraph(b, "    σ = fg(hr,req/hr)2"));
     bool minimum = false;
@@ -521,7 +521,7 @@ TEST(Book2021, ChosenFinDepthIsTheClausesSymbolAsGiven) {
 }
 
 TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
-    Book b = book2021(bookCase(*shanghaiWall({{Field::safetyGrade, "一级"}})));
+    Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::safetyGrade, "一级"}})));
     EXPECT_TRUE(hasParagraph(
         b,
         "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
@@ -535,7 +535,7 @@ TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
 }
 
 TEST(Book2021, TheConditionsWarningsStandInRed) {
-    Book b = book2021(
+    Book b = book2021::bookOf(
         bookCase(*shanghaiWall({{Field::selfWeightPath, "胶缝"}, {Field::workingLife, "100"}})));
     bool weight = false;
     bool life = false;
@@ -556,7 +556,7 @@ TEST(Book2021, TheConditionsWarningsStandInRed) {
 
 TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
     auto e = shanghaiWall({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
-    Book b = book2021(bookCase(*e));
+    Book b = book2021::bookOf(bookCase(*e));
     const std::string_view lines[] = {
         "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
         "第5.1.6条：γ0 应取不小于1.0）。",
@@ -631,8 +631,8 @@ TEST(Book2021, StandingInsulatingCaseChecksItsHeight) {
 TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
     auto ran = run2021({{Field::intensity, "9"}, {Field::b, "13"}, {Field::finT1, "19"}},
                        {WindZone::wall, Support::hung, 0.40, "0.40g"});
-    Book b = book2021(bookCase(*ran));
-    auto warning = scopeWarning2021(ran->panel.seismic);
+    Book b = book2021::bookOf(bookCase(*ran));
+    auto warning = basis2021::scopeWarning(ran->panel.seismic);
     ASSERT_TRUE(warning);
     int redWarnings = 0;
     for (const Block& block : b.blocks()) {
@@ -654,7 +654,7 @@ TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
 
 TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
     auto ran = run2021(bookCases2021().front().fields);
-    PackageMetadata m = bookMetadata2021(ran->input, std::string("{}"));
+    PackageMetadata m = book2021::bookMetadata(ran->input, std::string("{}"));
     EXPECT_EQ(m.title, "滨江大厦全玻幕墙设计计算书");
     EXPECT_EQ(m.basis, "2021");
     EXPECT_EQ(m.basisCodes, "JGJ102-2003, GB50009-2012, GB55001-2021, GB55002-2021, "

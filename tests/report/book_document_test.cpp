@@ -96,9 +96,9 @@ TEST(Book, CoverLinesHoldEveryFieldAndTheFourSignatureLines) {
 }
 
 TEST(Book, TheCoverIsDatedTheDayTheBookIsWritten) {
-    EXPECT_EQ(bookDateOf(0), "1970年1月1日");
-    EXPECT_EQ(bookDateOf(1798070400), "2026年12月24日");
-    EXPECT_EQ(bookDateOf(1798070399), "2026年12月23日");
+    EXPECT_EQ(book2021::bookDateOf(0), "1970年1月1日");
+    EXPECT_EQ(book2021::bookDateOf(1798070400), "2026年12月24日");
+    EXPECT_EQ(book2021::bookDateOf(1798070399), "2026年12月23日");
 }
 
 TEST(XmlText, EscapesSpecialsAndWritesOnlyValidUtf8) {

@@ -18,8 +18,8 @@ using testing::CaseFields;
 using testing::CommaLocale;
 
 std::vector<std::string> bookLines(const testing::NamedCase2021& named) {
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
-    std::istringstream text(book::bookPlainText(book::book2021(testing::bookCase(*ran))));
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
+    std::istringstream text(book::bookPlainText(book2021::bookOf(testing::bookCase(*ran))));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {
         lines.push_back(line);
@@ -116,9 +116,9 @@ TEST(CommaLocale, TypedNumbersAreQuotedWithAPoint) {
     const CaseFields report2003(withPoint);
     std::map<Field, std::string> basis2021 = withPoint;
     basis2021[Field::basis] = "2021";
-    const CaseFields book2021(basis2021);
+    const CaseFields case2021(basis2021);
     auto inC2003 = testing::report(report2003).paragraphs();
-    auto inC2021 = bookLinesOf(book2021);
+    auto inC2021 = bookLinesOf(case2021);
     ASSERT_FALSE(inC2021.empty());
 
     CommaLocale comma;

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 std::optional<double> windPressureAdjustment(std::string_view panelKind,
                                              std::string_view panelPlyKind) {
@@ -42,7 +42,7 @@ CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality
 }
 
 std::string spanLine(const CheckRecord& check) {
-    return std::string(lineWord2003(check));
+    return std::string(lineWord(check));
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -8,8 +8,10 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2003 {
 
 inline constexpr double allowableSpanCoefficient = 0.142; // of L = 0.142 α^0.5 t / Wk^0.5
 
@@ -33,4 +35,4 @@ CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality
 
 std::string spanLine(const CheckRecord& check);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -2,7 +2,7 @@
 
 #include "calc/text/numbers.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 std::variant<PanelCalculation, InputStop> calculatePanel(const DesignInput& input) {
     PanelCalculation c;
@@ -30,4 +30,4 @@ std::variant<PanelCalculation, InputStop> calculatePanel(const DesignInput& inpu
     return c;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

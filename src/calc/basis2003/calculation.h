@@ -14,7 +14,7 @@
 #include <optional>
 #include <variant>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 struct PanelCalculation {
     WindLoad wind;
@@ -27,4 +27,4 @@ struct PanelCalculation {
 // Stops when a result is beyond what the number range holds.
 std::variant<PanelCalculation, InputStop> calculatePanel(const DesignInput& input);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

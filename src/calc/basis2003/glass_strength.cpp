@@ -1,8 +1,8 @@
 #include "calc/basis2003/glass_strength.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-double bandValue2003(const GlassStrengthBands& bands, double thickness) {
+double bandValue(const GlassStrengthBands& bands, double thickness) {
     if (thickness < 15)
         return bands.thin;
     if (thickness <= 19)
@@ -10,4 +10,4 @@ double bandValue2003(const GlassStrengthBands& bands, double thickness) {
     return bands.thick;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -3,10 +3,10 @@
 
 #include "calc/codes/jgj102.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 // The table's values (codes/jgj102.h) by thickness: the thin band below 15 mm, the middle one
 // up to 19 mm, then the thick.
-double bandValue2003(const GlassStrengthBands& bands, double thickness);
+double bandValue(const GlassStrengthBands& bands, double thickness);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

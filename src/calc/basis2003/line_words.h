@@ -6,9 +6,9 @@
 #include <array>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-inline constexpr std::array<PassFailWords, 8> lineWords2003{{
+inline constexpr std::array<PassFailWords, 8> lineWords{{
     {CheckId::panelStrength, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
     {CheckId::panelStrengthOuter, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
     {CheckId::panelStrengthInner, "大片玻璃的强度满足!", "大片玻璃的强度不满足!"},
@@ -19,8 +19,8 @@ inline constexpr std::array<PassFailWords, 8> lineWords2003{{
     {CheckId::sealant, "胶缝强度满足要求!", "胶缝强度不能满足要求!"},
 }};
 
-constexpr std::string_view lineWord2003(const CheckRecord& record) {
-    return passFailWord(lineWords2003, record);
+constexpr std::string_view lineWord(const CheckRecord& record) {
+    return passFailWord(lineWords, record);
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-std::unique_ptr<BasisSteps> makeSteps2003();
+std::unique_ptr<BasisSteps> makeSteps();
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, double eta) {
     PanelStiffness s;
@@ -34,7 +34,7 @@ std::string stiffnessLine(const CheckRecord& check) {
     std::string df = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
     std::string_view sign = check.verdict == Verdict::passes ? "<=dflim=" : ">dflim=";
-    return join({"df=", df, sign, limit, lineWord2003(check)});
+    return join({"df=", df, sign, limit, lineWord(check)});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -10,8 +10,10 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2003 {
 
 struct PanelStiffness {
     double v = poissonRatio;
@@ -31,4 +33,4 @@ CheckRecord deflectionCheck(const PanelStiffness& stiffness);
 
 std::string stiffnessLine(const CheckRecord& check);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -12,7 +12,7 @@
 #include <array>
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 namespace {
 
 // σ and θ of codes/panel_rules.h, in the order of operations this basis has always used: its
@@ -27,7 +27,7 @@ double stress(double eta, double a, double load, double thickness) {
 int strengthDesignValue(bool tempered, double thickness) {
     // The face values of the table are whole numbers, and the 2003 lines write them so.
     return static_cast<int>(
-        bandValue2003(tempered ? temperedFaceStrength : floatFaceStrength, thickness));
+        bandValue(tempered ? temperedFaceStrength : floatFaceStrength, thickness));
 }
 
 PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load) {
@@ -80,7 +80,7 @@ std::string strengthLine(const CheckRecord& check) {
     std::string limit = std::to_string(static_cast<int>(check.capacity));
     std::string_view symbol = stressSymbol(check);
     std::string_view sign = check.verdict == Verdict::passes ? "<=fg=" : ">fg=";
-    return join({"  ", symbol, "=", stress, sign, limit, lineWord2003(check)});
+    return join({"  ", symbol, "=", stress, sign, limit, lineWord(check)});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -11,8 +11,10 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2003 {
 struct SeismicLoad;
 
 struct PanelStrength {
@@ -43,4 +45,4 @@ std::string_view stressSymbol(const CheckRecord& check);
 // One verdict line of the result panel.
 std::string strengthLine(const CheckRecord& check);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -5,7 +5,7 @@
 #include "calc/input/design_input.h"
 #include "calc/input/range_check.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 SealantResult sealantJoint(double q, double B, double lt, std::string_view finStyle) {
     SealantResult s;
@@ -23,7 +23,7 @@ CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
 }
 
 std::string sealantLine(const CheckRecord& check) {
-    return std::string(lineWord2003(check));
+    return std::string(lineWord(check));
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 struct SealantResult {
     double width = 0; // joint width = fin thickness lt, mm
@@ -28,4 +28,4 @@ CheckRecord sealantCheck(const SealantResult& sealant, AtEquality atEquality);
 
 std::string sealantLine(const CheckRecord& check);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

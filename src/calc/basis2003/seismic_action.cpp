@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 std::optional<double> alphaMax(double intensity) {
     if (intensity == 6)
@@ -51,4 +51,4 @@ std::optional<std::string_view> SeismicLoad::outOfRange() const {
                             {"q2", q2.value_or(0)}});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

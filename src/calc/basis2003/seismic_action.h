@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 inline constexpr double seismicPartialFactor = 1.3; // rE, JGJ102-2003 5.4.2
 
@@ -20,4 +20,4 @@ std::optional<double> alphaMax(double intensity);
 SeismicLoad seismicAction(double intensity, std::string_view panelKind, double t, double t1,
                           double t2, double Wk, double W);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

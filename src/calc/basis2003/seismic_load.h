@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 struct SeismicLoad {
     std::optional<double> alphaMax; // αmax; no value for an intensity other than 6, 7, 8
@@ -19,4 +19,4 @@ struct SeismicLoad {
     std::optional<std::string_view> outOfRange() const;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -2,10 +2,10 @@
 
 #include "calc/basis2003/make_steps.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input) {
-    auto panel = glassfin::calculatePanel(input);
+std::optional<InputStop> Steps::calculatePanel(const DesignInput& input) {
+    auto panel = basis2003::calculatePanel(input);
     if (auto* stop = std::get_if<InputStop>(&panel)) {
         return std::move(*stop);
     }
@@ -20,19 +20,19 @@ std::optional<InputStop> Basis2003Steps::calculatePanel(const DesignInput& input
     return std::nullopt;
 }
 
-std::optional<Message> Basis2003Steps::scopeWarning(const DesignInput& input) const {
+std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
     if (panel_ && !panel_->seismic.alphaMax) {
         return intensityScopeMessage(input.intensity, input.intensityText);
     }
     return std::nullopt;
 }
 
-const CheckRecord& Basis2003Steps::check(CheckId id) const {
+const CheckRecord& Steps::check(CheckId id) const {
     // Every check a line tells of has run before its line is shown.
     return *findRecord(checks_, id);
 }
 
-void Basis2003Steps::showPanelLines(ResultPanel& results) const {
+void Steps::showPanelLines(ResultPanel& results) const {
     // The strength lines (one or two), the deflection line and the span line, joined.
     results.replace(ResultLabel::panelLines, strengthLine(checks_.front()));
     if (const CheckRecord* inner = findRecord(checks_, CheckId::panelStrengthInner)) {
@@ -42,14 +42,14 @@ void Basis2003Steps::showPanelLines(ResultPanel& results) const {
     results.append(ResultLabel::panelLines, spanLine(check(CheckId::panelSpan)));
 }
 
-std::variant<Prompt, InputStop> Basis2003Steps::sizeFin(const DesignInput& input) {
+std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
-    return finWidthPrompt(fin_->Lb);
+    return finWidthPrompt(fin_->hrReq);
 }
 
-std::optional<InputStop> Basis2003Steps::sizeFinOnly(const DesignInput& input) {
+std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     fin_.reset();
     FinSizing fin = finSizing(input, panel_->wind.W);
     if (auto symbol = fin.outOfRange()) {
@@ -59,11 +59,11 @@ std::optional<InputStop> Basis2003Steps::sizeFinOnly(const DesignInput& input) {
     return std::nullopt;
 }
 
-double Basis2003Steps::requiredFinWidth() const {
-    return fin_->Lb;
+double Steps::hrReq() const {
+    return fin_->hrReq;
 }
 
-std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     // Another fin on the same panel replaces the fin's records.
     std::erase_if(checks_, [](const CheckRecord& c) {
         return c.id == CheckId::finStrength || c.id == CheckId::finDeflection ||
@@ -72,7 +72,7 @@ std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, doub
     finDeflection_.reset();
     sealant_.reset();
     const PanelCalculation& p = *panel_;
-    FinDeflection deflection = glassfin::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
+    FinDeflection deflection = basis2003::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, hr);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {
@@ -82,14 +82,14 @@ std::optional<InputStop> Basis2003Steps::checkFin(const DesignInput& input, doub
     finDeflection_ = deflection;
     sealant_ = sealant;
     // The result panel passes only a stress strictly below f1.
-    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, Lbxz), finDeflectionCheck(deflection),
+    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, hr), finDeflectionCheck(deflection),
                                    sealantCheck(sealant, AtEquality::Fails)});
     return std::nullopt;
 }
 
-void Basis2003Steps::showFinLines(ResultPanel& results) const {
+void Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finBending = check(CheckId::finDeflection);
-    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->Lbxz)) {
+    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->hr)) {
         results.replace(ResultLabel::finLines, *line);
         results.append(ResultLabel::finLines, finDeflectionLine(finBending));
     } else {
@@ -98,8 +98,8 @@ void Basis2003Steps::showFinLines(ResultPanel& results) const {
     results.append(ResultLabel::finLines, sealantLine(check(CheckId::sealant)));
 }
 
-void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt,
-                                 const ValueSink& add) const {
+void Steps::visitValues(const DesignInput& in, std::optional<double> lt,
+                        const ValueSink& add) const {
     auto maybe = [&](std::string_view key, const std::optional<double>& value) {
         if (value) {
             add(key, *value);
@@ -142,10 +142,10 @@ void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt
     maybe("lt", lt);
     if (fin_) {
         add("Sc0", fin_->Sc0);
-        add("Lb", fin_->Lb);
+        add("Lb", fin_->hrReq);
     }
     if (finDeflection_) {
-        add("Lbxz", finDeflection_->Lbxz);
+        add("Lbxz", finDeflection_->hr);
         add("df1", finDeflection_->df1);
         add("df_lim1", finDeflection_->dfLim1);
     }
@@ -155,8 +155,8 @@ void Basis2003Steps::visitValues(const DesignInput& in, std::optional<double> lt
     }
 }
 
-std::unique_ptr<BasisSteps> makeSteps2003() {
-    return std::make_unique<Basis2003Steps>();
+std::unique_ptr<BasisSteps> makeSteps() {
+    return std::make_unique<Steps>();
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

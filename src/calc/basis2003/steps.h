@@ -4,17 +4,17 @@
 #include "calc/basis2003/calculation.h"
 #include "calc/interfaces/basis_steps.h"
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
-class Basis2003Steps : public BasisSteps {
+class Steps : public BasisSteps {
   public:
     std::optional<InputStop> calculatePanel(const DesignInput& input) override;
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
     void showPanelLines(ResultPanel& results) const override;
     std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
     std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
-    double requiredFinWidth() const override;
-    std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
+    double hrReq() const override;
+    std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;
     const std::vector<CheckRecord>& checks() const override { return checks_; }
     void visitValues(const DesignInput& input, std::optional<double> lt,
@@ -36,4 +36,4 @@ class Basis2003Steps : public BasisSteps {
     std::vector<CheckRecord> checks_;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

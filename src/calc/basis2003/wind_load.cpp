@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 namespace {
 
 struct Coefficients {
@@ -60,4 +60,4 @@ std::optional<std::string_view> WindLoad::outOfRange() const {
                             {"W", W}});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

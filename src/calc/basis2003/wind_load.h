@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2003 {
 
 inline constexpr double wallShapeFactor = 1.2; // μs of a wall area (墙面区), GB50009-2001 7.3
 
@@ -30,4 +30,4 @@ inline constexpr double windPartialFactor = 1.4; // rw, JGJ102-2003 5.4.2
 
 WindLoad windLoad(double W0, double Z, std::optional<TerrainCategory> category);
 
-} // namespace glassfin
+} // namespace glassfin::basis2003

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 // The first value of the steps that is not a finite number, as a stop.
@@ -24,13 +24,13 @@ template <typename... Steps> std::optional<InputStop> firstOutOfRangeStop(const 
 
 } // namespace
 
-std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input) {
+std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
     const Inputs2021& inputs = input.inputs2021;
     auto category = terrainCategory(input.terrain);
     if (!category) {
         return notAnEntryStop(Field::terrain);
     }
-    auto level = seismicLevel2021(input.intensity, inputs.acceleration);
+    auto level = seismicLevel(input.intensity, inputs.acceleration);
     if (!level) {
         return notAnEntryStop(Field::acceleration);
     }
@@ -40,43 +40,41 @@ std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input) 
     }
 
     const DesignConditions2021& conditions = inputs.conditions;
-    if (auto stop = panelSafetyGlassRule2021(input, conditions)) {
+    if (auto stop = panelSafetyGlassRule(input, conditions)) {
         return *stop;
     }
 
-    Panel2021 p;
-    p.premises = premises2021(conditions, input.Z);
-    p.wind = windLoad2021(input.W0, input.Z, *category, inputs.windZone, p.premises.etaH,
-                          p.premises.etaD);
+    Panel p;
+    p.premises = premises(conditions, input.Z);
+    p.wind =
+        windLoad(input.W0, input.Z, *category, inputs.windZone, p.premises.etaH, p.premises.etaD);
     if (auto stop = firstOutOfRangeStop(p.wind)) {
         return *stop;
     }
-    p.seismic = seismicAction2021(*level, input.t, p.wind.Wk, p.wind.W);
-    p.loads =
-        loadCombination2021(p.premises.gamma0, p.seismic.alphaMax > 0, p.wind.Wk, p.seismic.qEAk);
-    p.strength = panelStrength2021(input, *glass, p.wind, p.seismic, p.premises.gamma0);
-    p.deflection = panelDeflection2021(input, p.wind.Wk);
+    p.seismic = seismicAction(*level, input.t, p.wind.Wk, p.wind.W);
+    p.loads = loadCombination(p.premises.gamma0, p.seismic.alphaMax > 0, p.wind.Wk, p.seismic.qEAk);
+    p.strength = panelStrength(input, *glass, p.wind, p.seismic, p.premises.gamma0);
+    p.deflection = panelDeflection(input, p.wind.Wk);
     if (auto stop = firstOutOfRangeStop(p.seismic, p.strength, p.deflection)) {
         return *stop;
     }
     p.records.reserve(6);
     p.strength.appendRecords(p.records);
     p.records.push_back(p.deflection.record());
-    appendPanelMinimums2021(input, p.records);
-    p.records.push_back(windTunnelRecord2021(input.Z));
+    appendPanelMinimums(input, p.records);
+    p.records.push_back(windTunnelRecord(input.Z));
     return p;
 }
 
 namespace {
 
-double finCount2021(const DesignInput& input) {
+double finCount(const DesignInput& input) {
     return finTypeRule(input.finType).blades;
 }
 
 } // namespace
 
-std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
-                                                     const Panel2021& panel) {
+std::variant<FinSizing, InputStop> finSizing(const DesignInput& input, const Panel& panel) {
     const Inputs2021& inputs = input.inputs2021;
     auto glass = glassOfKind(finStrengthKind(input));
     if (!glass) {
@@ -88,10 +86,10 @@ std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
     if (input.finStyle != kinds::fixedStyle && input.finStyle != kinds::flushStyle) {
         return notAnEntryStop(Field::finStyle);
     }
-    if (auto stop = finSafetyGlassRule2021(input, inputs.conditions)) {
+    if (auto stop = finSafetyGlassRule(input, inputs.conditions)) {
         return *stop;
     }
-    FinSizing2021 sizing = glassFinSizing2021(input, *glass, panel.loads.qd);
+    FinSizing sizing = glassFinSizing(input, *glass, panel.loads.qd);
     if (auto stop = firstOutOfRangeStop(sizing)) {
         return *stop;
     }
@@ -99,53 +97,52 @@ std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
     double Wk = panel.wind.Wk;
     double qEk = panel.seismic.qEAk;
     double alphaMax = panel.seismic.alphaMax;
-    double fins = finCount2021(input);
-    sizing.offeredWidth = offeredFinDepth2021(panel.loads, Wk, qEk, alphaMax, fins, sizing);
-    sizing.hr = finLoad2021(panel.loads, Wk, qEk, alphaMax, fins, sizing, sizing.offeredWidth).hr;
+    double fins = finCount(input);
+    sizing.offeredWidth = offeredFinDepth(panel.loads, Wk, qEk, alphaMax, fins, sizing);
+    sizing.hrReq = finLoad(panel.loads, Wk, qEk, alphaMax, fins, sizing, sizing.offeredWidth).hrReq;
     if (auto stop = firstOutOfRangeStop(sizing)) {
         return *stop;
     }
     return sizing;
 }
 
-std::span<const CheckRecord> FinChecks2021::panelRecords() const {
+std::span<const CheckRecord> FinChecks::panelRecords() const {
     return std::span<const CheckRecord>(records).first(finRecordsFrom);
 }
 
-std::span<const CheckRecord> FinChecks2021::finAndSealantRecords() const {
+std::span<const CheckRecord> FinChecks::finAndSealantRecords() const {
     return std::span<const CheckRecord>(records).subspan(finRecordsFrom);
 }
 
-std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
-                                                     const Panel2021& panel,
-                                                     const FinSizing2021& sizing, double Lbxz) {
-    if (std::isnan(Lbxz) || Lbxz <= 0) {
+std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
+                                             const FinSizing& sizing, double hr) {
+    if (std::isnan(hr) || hr <= 0) {
         return finWidthNotPositiveStop2021();
     }
-    if (std::isinf(Lbxz)) {
+    if (std::isinf(hr)) {
         return outOfRangeStop("Lbxz");
     }
     const DesignConditions2021& conditions = input.inputs2021.conditions;
     double alphaMax = panel.seismic.alphaMax;
-    FinChecks2021 c;
-    c.load = finLoad2021(panel.loads, panel.wind.Wk, panel.seismic.qEAk, alphaMax,
-                         finCount2021(input), sizing, Lbxz);
-    FinSizing2021 atDepth = sizing;
-    atDepth.hr = c.load.hr;
-    c.strength = finStrength2021(atDepth, Lbxz);
-    c.deflection = finDeflection2021(sizing, input.finType, panel.wind.Wk, Lbxz);
-    c.sealantGeometry = sealantGeometry2021(input, conditions);
-    c.sealant = sealantJoint2021(input, panel.loads.qd, conditions.jointWidth);
-    c.weight = selfWeight2021(input, conditions, panel.premises.gamma0, alphaMax, Lbxz, c.load.Wd,
-                              c.sealantGeometry.w);
-    c.movement = movement2021(input, conditions, alphaMax > 0);
+    FinChecks c;
+    c.load = finLoad(panel.loads, panel.wind.Wk, panel.seismic.qEAk, alphaMax, finCount(input),
+                     sizing, hr);
+    FinSizing atDepth = sizing;
+    atDepth.hrReq = c.load.hrReq;
+    c.strength = finStrength(atDepth, hr);
+    c.deflection = finDeflection(sizing, input.finType, panel.wind.Wk, hr);
+    c.sealantGeometry = sealantGeometry(input, conditions);
+    c.sealant = sealantJoint(input, panel.loads.qd, conditions.jointWidth);
+    c.weight = selfWeight(input, conditions, panel.premises.gamma0, alphaMax, hr, c.load.Wd,
+                          c.sealantGeometry.w);
+    c.movement = movement(input, conditions, alphaMax > 0);
     if (auto stop = firstOutOfRangeStop(c.load, c.strength, c.deflection, c.sealant,
                                         c.sealantGeometry, c.weight, c.movement)) {
         return *stop;
     }
-    c.stability = finStability2021(input.b);
+    c.stability = finStability(input.b);
     if (input.inputs2021.support == Support::standing) {
-        c.supportHeight = supportHeight2021(input);
+        c.supportHeight = supportHeight(input);
     }
 
     bool hung = input.inputs2021.support == Support::hung;
@@ -153,18 +150,18 @@ std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
     c.records = panel.records;
     c.finRecordsFrom = c.records.size();
     c.records.push_back(c.strength.record());
-    c.records.push_back(finMinDepthRecord2021(Lbxz));
-    c.records.push_back(finMinThicknessRecord2021(input.lt));
+    c.records.push_back(finMinDepthRecord(hr));
+    c.records.push_back(finMinThicknessRecord(input.lt));
     c.records.push_back(c.deflection.record());
     c.records.push_back(c.stability.record());
     if (c.supportHeight) {
         c.records.push_back(c.supportHeight->record());
     }
     c.records.push_back(c.sealant.record());
-    appendSealantGeometryRecords2021(c.sealantGeometry, c.records);
-    appendSelfWeightRecords2021(c.weight, conditions, hung, c.records);
-    appendGapRecords2021(c.movement, conditions, hung, c.records);
+    appendSealantGeometryRecords(c.sealantGeometry, c.records);
+    appendSelfWeightRecords(c.weight, conditions, hung, c.records);
+    appendGapRecords(c.movement, conditions, hung, c.records);
     return c;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -27,37 +27,36 @@
 #include <variant>
 #include <vector>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-struct Panel2021 {
-    Premises2021 premises;
-    WindLoad2021 wind;
-    SeismicLoad2021 seismic;
-    PanelStrength2021 strength;
-    PanelDeflection2021 deflection;
-    LoadCombination2021 loads;        // the whole panel's combinations
+struct Panel {
+    Premises premises;
+    WindLoad wind;
+    SeismicLoad seismic;
+    PanelStrength strength;
+    PanelDeflection deflection;
+    LoadCombination loads;            // the whole panel's combinations
     std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply, wind tunnel
 };
 
 // Wind, seismic action, panel strength and deflection, panel minimums. Stops for a terrain,
 // acceleration or ply kind the rules have no values for, and for a non-finite result.
-std::variant<Panel2021, InputStop> calculatePanel2021(const DesignInput& input);
+std::variant<Panel, InputStop> calculatePanel(const DesignInput& input);
 
 // After readFinPart: the fin's required depth and the width the prompt offers. Stops for a
 // fin ply kind, type or style outside the lists, and for a non-finite depth.
-std::variant<FinSizing2021, InputStop> finSizing2021(const DesignInput& input,
-                                                     const Panel2021& panel);
+std::variant<FinSizing, InputStop> finSizing(const DesignInput& input, const Panel& panel);
 
-struct FinChecks2021 {
-    FinLoad2021 load; // at the chosen depth
-    FinStrength2021 strength;
-    FinDeflection2021 deflection;
-    FinStability2021 stability;
-    std::optional<SupportHeight2021> supportHeight; // 落地式 only
-    SealantJoint2021 sealant;
-    SealantGeometry2021 sealantGeometry;
-    SelfWeight2021 weight;
-    Movement2021 movement;
+struct FinChecks {
+    FinLoad load; // at the chosen depth
+    FinStrength strength;
+    FinDeflection deflection;
+    FinStability stability;
+    std::optional<SupportHeight> supportHeight; // 落地式 only
+    SealantJoint sealant;
+    SealantGeometry sealantGeometry;
+    SelfWeight weight;
+    Movement movement;
     // Every record of the case: the panel's, then the fin's, the sealant's, the clamps' and
     // the gaps'.
     std::vector<CheckRecord> records;
@@ -67,9 +66,8 @@ struct FinChecks2021 {
     std::span<const CheckRecord> finAndSealantRecords() const;
 };
 
-// The checks of the chosen depth Lbxz (mm), the support height and the sealant joint.
-std::variant<FinChecks2021, InputStop> finChecks2021(const DesignInput& input,
-                                                     const Panel2021& panel,
-                                                     const FinSizing2021& sizing, double Lbxz);
+// The checks of the chosen depth hr (mm), the support height and the sealant joint.
+std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
+                                             const FinSizing& sizing, double hr);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

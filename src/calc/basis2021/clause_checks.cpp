@@ -7,19 +7,19 @@
 #include "calc/input/design_input.h"
 #include "calc/input/glass_kinds.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-CheckRecord finMinThicknessRecord2021(double lt) {
+CheckRecord finMinThicknessRecord(double lt) {
     return checkRecord(CheckId::finMinThickness, clause(ClauseId::jgj102_7_3_1),
                        minimumFinThickness, lt);
 }
 
-CheckRecord windTunnelRecord2021(double Z) {
+CheckRecord windTunnelRecord(double Z) {
     return advisoryRecord(CheckId::windTunnel, clause(ClauseId::jgj102_5_3_3), Z, windTunnelHeight);
 }
 
-std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,
-                                                  const DesignConditions2021& c) {
+std::optional<InputStop> panelSafetyGlassRule(const DesignInput& input,
+                                              const DesignConditions2021& c) {
     if (!c.impactZone) {
         return std::nullopt;
     }
@@ -32,15 +32,15 @@ std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,
     return std::nullopt;
 }
 
-std::optional<InputStop> finSafetyGlassRule2021(const DesignInput& input,
-                                                const DesignConditions2021& c) {
+std::optional<InputStop> finSafetyGlassRule(const DesignInput& input,
+                                            const DesignConditions2021& c) {
     if (c.impactZone && input.finKind == kinds::floatGlass) {
         return safetyGlassStop(Field::finKind);
     }
     return std::nullopt;
 }
 
-Field missingInput2021(CheckId id, const DesignConditions2021& c) {
+Field missingInput(CheckId id, const DesignConditions2021& c) {
     if (id == CheckId::clampPanel || id == CheckId::clampFin) {
         return Field::clampRatedLoad;
     }
@@ -56,4 +56,4 @@ Field missingInput2021(CheckId id, const DesignConditions2021& c) {
     return id == CheckId::bottomGap ? Field::bottomGap : Field::faceGap;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

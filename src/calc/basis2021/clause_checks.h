@@ -11,21 +11,23 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // 12 / lt, JGJ102-2003 7.3.1.
-CheckRecord finMinThicknessRecord2021(double lt);
+CheckRecord finMinThicknessRecord(double lt);
 // Z / 200, advisory, JGJ102-2003 5.3.3.
-CheckRecord windTunnelRecord2021(double Z);
+CheckRecord windTunnelRecord(double Z);
 
 // JGJ102-2003 4.4.4: float glass (or an insulating panel of float panes) in an impact zone.
-std::optional<InputStop> panelSafetyGlassRule2021(const DesignInput& input,
-                                                  const DesignConditions2021& conditions);
-std::optional<InputStop> finSafetyGlassRule2021(const DesignInput& input,
-                                                const DesignConditions2021& conditions);
+std::optional<InputStop> panelSafetyGlassRule(const DesignInput& input,
+                                              const DesignConditions2021& conditions);
+std::optional<InputStop> finSafetyGlassRule(const DesignInput& input,
+                                            const DesignConditions2021& conditions);
 
 // The input a record not computed waits for.
-Field missingInput2021(CheckId id, const DesignConditions2021& conditions);
+Field missingInput(CheckId id, const DesignConditions2021& conditions);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

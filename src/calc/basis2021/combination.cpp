@@ -8,7 +8,7 @@
 #include "calc/codes/jgj102_rules.h"
 #include "calc/text/formula.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
@@ -18,15 +18,15 @@ namespace f = formula;
 struct Shares {
     double wk;
     double qEk;
-    PaneSymbols2021 s;
+    PaneSymbols s;
 
     auto w(auto build) const { return build.worked({"w", s.k}, wk); }
     auto qE(auto build) const { return build.worked({"q", s.Ek}, qEk); }
-    static auto gammaW(auto build) { return build.constant({"γ", "w"}, windPartialFactor2021); }
-    static auto gammaE(auto build) { return build.constant({"γ", "Eh"}, seismicPartialFactor2021); }
-    static auto psiW(auto build) { return build.constant({"ψ", "w"}, windCombinationFactor2021); }
+    static auto gammaW(auto build) { return build.constant({"γ", "w"}, windPartialFactor); }
+    static auto gammaE(auto build) { return build.constant({"γ", "Eh"}, seismicPartialFactor); }
+    static auto psiW(auto build) { return build.constant({"ψ", "w"}, windCombinationFactor); }
     static auto psiE(auto build) { return build.constant({"ψ", "E"}, seismicCombinationFactor); }
-    static auto psiWLeading(auto build) { return build.number(seismicLeadingWindFactor2021); }
+    static auto psiWLeading(auto build) { return build.number(seismicLeadingWindFactor); }
 };
 
 auto nonSeismicStandard(auto build, const Shares& x) {
@@ -52,7 +52,7 @@ auto seismicLeadingDesign(auto build, const Shares& x) {
 
 } // namespace
 
-std::string_view combinationName2021(Combination2021 combination) {
+std::string_view combinationName(Combination combination) {
     // Named by the clause of each, the code without its edition: "JGJ102 5.4.1-2".
     static const std::string names[] = {"无地震组合",
                                         std::string(clauseCodeName(ClauseId::jgj102_5_4_1_2)) +
@@ -63,37 +63,35 @@ std::string_view combinationName2021(Combination2021 combination) {
     return names[static_cast<std::size_t>(combination)];
 }
 
-CombinedLoad2021 combinedLoad2021(Combination2021 combination, double gamma0, double wk,
-                                  double qEk) {
-    Shares x{wk, qEk, paneSymbols2021(1, 0)};
+CombinedLoad combinedLoad(Combination combination, double gamma0, double wk, double qEk) {
+    Shares x{wk, qEk, paneSymbols(1, 0)};
     switch (combination) {
-    case Combination2021::nonSeismic:
+    case Combination::nonSeismic:
         return {nonSeismicStandard(f::numbers, x).value(),
                 nonSeismicDesign(f::numbers, gamma0, x).value()};
-    case Combination2021::windLeading:
+    case Combination::windLeading:
         return {windLeadingStandard(f::numbers, x).value(),
                 windLeadingDesign(f::numbers, x).value()};
-    case Combination2021::seismicLeading:
+    case Combination::seismicLeading:
         break;
     }
     return {seismicLeadingStandard(f::numbers, x).value(),
             seismicLeadingDesign(f::numbers, x).value()};
 }
 
-CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, double gamma0,
-                                                double wk, double qEk,
-                                                const PaneSymbols2021& symbols, Symbol standard,
-                                                Symbol design) {
+CombinedLoadWorking combinedLoadWorking(Combination combination, double gamma0, double wk,
+                                        double qEk, const PaneSymbols& symbols, Symbol standard,
+                                        Symbol design) {
     using f::working;
     Shares x{wk, qEk, symbols};
     switch (combination) {
-    case Combination2021::nonSeismic:
+    case Combination::nonSeismic:
         return {working(standard, clause(ClauseId::jgj102_5_1_6), nonSeismicStandard(f::terms, x)),
                 working(design,
                         "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_1_6)) +
                             ", GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_3_1_12)),
                         nonSeismicDesign(f::terms, gamma0, x))};
-    case Combination2021::windLeading:
+    case Combination::windLeading:
         return {working(standard,
                         "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + ", " +
                             std::string(clauseNumber(ClauseId::jgj102_5_4_3)),
@@ -102,14 +100,14 @@ CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, dou
                         "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + ", " +
                             std::string(clauseNumber(ClauseId::jgj102_5_4_3)),
                         windLeadingDesign(f::terms, x))};
-    case Combination2021::seismicLeading:
+    case Combination::seismicLeading:
         break;
     }
     return {working(standard, clause(ClauseId::gb55002_4_3_2), seismicLeadingStandard(f::terms, x)),
             working(design, clause(ClauseId::gb55002_4_3_2), seismicLeadingDesign(f::terms, x))};
 }
 
-std::size_t largestOf2021(const double* values, std::size_t count) {
+std::size_t largestOf(const double* values, std::size_t count) {
     std::size_t largest = 0;
     for (std::size_t i = 1; i < count; ++i) {
         if (values[i] > values[largest]) {
@@ -119,57 +117,57 @@ std::size_t largestOf2021(const double* values, std::size_t count) {
     return largest;
 }
 
-LoadCombination2021 loadCombination2021(double gamma0, bool seismic, double wk, double qEk) {
-    LoadCombination2021 c;
+LoadCombination loadCombination(double gamma0, bool seismic, double wk, double qEk) {
+    LoadCombination c;
     c.gamma0 = gamma0;
     c.seismic = seismic;
     c.wk = wk;
     c.qEk = qEk;
-    std::size_t formed = seismic ? combinationCount2021 : 1;
+    std::size_t formed = seismic ? combinationCount : 1;
     for (std::size_t i = 0; i < formed; ++i) {
-        c.design[i] = combinedLoad2021(static_cast<Combination2021>(i), gamma0, wk, qEk).design;
+        c.design[i] = combinedLoad(static_cast<Combination>(i), gamma0, wk, qEk).design;
     }
-    std::size_t largest = largestOf2021(c.design.data(), formed);
-    c.governing = static_cast<Combination2021>(largest);
+    std::size_t largest = largestOf(c.design.data(), formed);
+    c.governing = static_cast<Combination>(largest);
     c.qd = c.design[largest];
     return c;
 }
 
-std::array<Working, combinationCount2021> loadCombinationWorking2021(const LoadCombination2021& c) {
-    constexpr std::array<std::string_view, combinationCount2021> names{"ns", "jgj", "gb"};
-    std::array<Working, combinationCount2021> designs{};
-    std::size_t formed = c.seismic ? combinationCount2021 : 1;
+std::array<Working, combinationCount> loadCombinationWorking(const LoadCombination& c) {
+    constexpr std::array<std::string_view, combinationCount> names{"ns", "jgj", "gb"};
+    std::array<Working, combinationCount> designs{};
+    std::size_t formed = c.seismic ? combinationCount : 1;
     for (std::size_t i = 0; i < formed; ++i) {
-        designs[i] = combinedLoadWorking2021(static_cast<Combination2021>(i), c.gamma0, c.wk, c.qEk,
-                                             paneSymbols2021(1, 0), {"q", "k"}, {"q", names[i]})
+        designs[i] = combinedLoadWorking(static_cast<Combination>(i), c.gamma0, c.wk, c.qEk,
+                                         paneSymbols(1, 0), {"q", "k"}, {"q", names[i]})
                          .design;
     }
     return designs;
 }
 
-CombinedPane2021 combinedPane2021(PaneStress2021& pane, double t, Glass glass, double wk,
-                                  double qEk, double a, double gamma0, bool seismic) {
-    CombinedPane2021 result;
-    std::array<PaneStress2021, combinationCount2021> panes{};
-    std::size_t formed = seismic ? combinationCount2021 : 1;
+CombinedPane combinedPane(PaneStress& pane, double t, Glass glass, double wk, double qEk, double a,
+                          double gamma0, bool seismic) {
+    CombinedPane result;
+    std::array<PaneStress, combinationCount> panes{};
+    std::size_t formed = seismic ? combinationCount : 1;
     for (std::size_t i = 0; i < formed; ++i) {
-        PaneStress2021& p = panes[i];
-        auto load = combinedLoad2021(static_cast<Combination2021>(i), gamma0, wk, qEk);
+        PaneStress& p = panes[i];
+        auto load = combinedLoad(static_cast<Combination>(i), gamma0, wk, qEk);
         p.t = t;
-        p.fg = faceStrength2021(glass, t);
+        p.fg = faceStrength(glass, t);
         p.wk = wk;
         p.qEk = qEk;
         p.qk = load.standard;
         p.q = load.design;
-        p.theta = panelTheta2021(p.qk, a, t);
+        p.theta = panelTheta(p.qk, a, t);
         p.eta = reductionFactor(p.theta);
-        p.sigma = paneStress2021(p.q, a, p.eta, t);
+        p.sigma = paneStress(p.q, a, p.eta, t);
         result.sigmas[i] = p.sigma;
     }
-    std::size_t largest = largestOf2021(result.sigmas.data(), formed);
-    result.governing = static_cast<Combination2021>(largest);
+    std::size_t largest = largestOf(result.sigmas.data(), formed);
+    result.governing = static_cast<Combination>(largest);
     pane = panes[largest];
     return result;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

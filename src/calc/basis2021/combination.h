@@ -12,64 +12,62 @@
 #include <cstddef>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-inline constexpr double seismicLeadingWindFactor2021 = 0.2; // ψw, GB55002-2021 Table 4.3.2-1
+inline constexpr double seismicLeadingWindFactor = 0.2; // ψw, GB55002-2021 Table 4.3.2-1
 
-enum class Combination2021 { nonSeismic, windLeading, seismicLeading };
-inline constexpr std::size_t combinationCount2021 = 3;
+enum class Combination { nonSeismic, windLeading, seismicLeading };
+inline constexpr std::size_t combinationCount = 3;
 
 // "无地震组合", "JGJ102 5.4.1-2", "GB55002 4.3.2".
-std::string_view combinationName2021(Combination2021 combination);
+std::string_view combinationName(Combination combination);
 
 // One combination's standard and design loads, kN/m².
-struct CombinedLoad2021 {
+struct CombinedLoad {
     double standard = 0;
     double design = 0;
 };
 
 // The combination's loads from one standard wind and one standard seismic share.
-CombinedLoad2021 combinedLoad2021(Combination2021 combination, double gamma0, double wk,
-                                  double qEk);
+CombinedLoad combinedLoad(Combination combination, double gamma0, double wk, double qEk);
 
-struct LoadCombination2021 {
+struct LoadCombination {
     double gamma0 = 1;
-    bool seismic = false; // αmax > 0: the seismic combinations are formed
-    std::array<double, combinationCount2021> design{}; // q_ns, q_jgj, q_gb
+    bool seismic = false;                          // αmax > 0: the seismic combinations are formed
+    std::array<double, combinationCount> design{}; // q_ns, q_jgj, q_gb
     double qd = 0;
-    Combination2021 governing = Combination2021::nonSeismic;
+    Combination governing = Combination::nonSeismic;
     double wk = 0; // the loads combined, kN/m²
     double qEk = 0;
 };
 
 // The same loads as the book prints them: the standard and design loads of a pane (or of the
 // whole panel, its symbols "k" and "Ek"), written as `standard` and `design`.
-struct CombinedLoadWorking2021 {
+struct CombinedLoadWorking {
     Working standard, design;
 };
-CombinedLoadWorking2021 combinedLoadWorking2021(Combination2021 combination, double gamma0,
-                                                double wk, double qEk,
-                                                const PaneSymbols2021& symbols, Symbol standard,
-                                                Symbol design);
+CombinedLoadWorking combinedLoadWorking(Combination combination, double gamma0, double wk,
+                                        double qEk, const PaneSymbols& symbols, Symbol standard,
+                                        Symbol design);
 
 // The whole panel's loads; without earthquake only the first combination.
-LoadCombination2021 loadCombination2021(double gamma0, bool seismic, double wk, double qEk);
+LoadCombination loadCombination(double gamma0, bool seismic, double wk, double qEk);
 
 // The working of each design load formed, q_ns, q_jgj and q_gb, as the book prints them.
-std::array<Working, combinationCount2021> loadCombinationWorking2021(const LoadCombination2021& c);
+std::array<Working, combinationCount> loadCombinationWorking(const LoadCombination& c);
 
 // The index of the largest of the formed values; the first at a tie.
-std::size_t largestOf2021(const double* values, std::size_t count);
+std::size_t largestOf(const double* values, std::size_t count);
 
 // A pane under each combination formed, θ and η from that combination's standard load; the
 // pane of the largest stress is kept, with the stresses of the others.
-struct CombinedPane2021 {
-    std::array<double, combinationCount2021> sigmas{};
-    Combination2021 governing = Combination2021::nonSeismic;
+struct CombinedPane {
+    std::array<double, combinationCount> sigmas{};
+    Combination governing = Combination::nonSeismic;
 };
 
 // Fills `pane` with the governing combination's loads and stress.
-CombinedPane2021 combinedPane2021(PaneStress2021& pane, double t, Glass glass, double wk,
-                                  double qEk, double a, double gamma0, bool seismic);
+CombinedPane combinedPane(PaneStress& pane, double t, Glass glass, double wk, double qEk, double a,
+                          double gamma0, bool seismic);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -4,19 +4,19 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-struct FinSizing2021 {
+struct FinSizing {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
     double fg = 0;           // edge strength, N/mm²
     double k = 0;            // 4 单肋, 8 双肋
     double q = 0;            // the panel's design load, kN/m²
     double a = 0;            // m, fin spacing
     double b = 0;            // m, fin height between supports
-    double hr = 0;           // required depth, mm
-    double offeredWidth = 0; // mm, max(hr, 100) rounded up to a whole millimetre
+    double hrReq = 0;        // required depth, mm
+    double offeredWidth = 0; // mm, max(hrReq, 100) rounded up to a whole millimetre
 
     std::optional<std::string_view> outOfRange() const;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
@@ -31,45 +31,45 @@ auto laminatedThicknessFormula(auto build, double t1, double t2) {
 // q in kN/m² by a in m is N/mm, as q/1000 N/mm² by 1000a mm is: q is written as found,
 // without the leading zeros of q/1000 that would give a reader more figures to check. The
 // depth is found again at the chosen depth (fin_load), so this one's last bit goes nowhere.
-auto requiredDepthFormula(auto build, const FinSizing2021& s) {
+auto requiredDepthFormula(auto build, const FinSizing& s) {
     return f::sqrt(build.number(3) * build.worked({"q"}, s.q) * build.given({"a"}, s.a) *
                    f::power<2>(millimetres(build, {"b"}, s.b)) /
                    (build.constant({"k"}, s.k) * build.constant({"f", "g"}, s.fg) *
                     build.given({"l", "t"}, s.lt)));
 }
 
-auto strengthFormula(auto build, const FinStrength2021& s) {
+auto strengthFormula(auto build, const FinStrength& s) {
     return build.constant({"f", "g"}, s.fg) *
-           f::power<2>(build.worked({"h", "r,req"}, s.hr) / build.given({"h", "r"}, s.Lbxz));
+           f::power<2>(build.worked({"h", "r,req"}, s.hrReq) / build.given({"h", "r"}, s.hr));
 }
 
-auto deflectionFormula(auto build, const FinDeflection2021& d) {
+auto deflectionFormula(auto build, const FinDeflection& d) {
     return build.constant({"c"}, d.c) *
            build.named({"w", "k"}, build.worked({}, d.Wk) / build.number(1000)) *
            millimetres(build, {"a"}, d.a) * f::power<4>(millimetres(build, {"b"}, d.b)) /
            (build.constant({"E"}, elasticModulus) * build.given({"l", "t"}, d.lt) *
-            f::power<3>(build.given({"h", "r"}, d.Lbxz)));
+            f::power<3>(build.given({"h", "r"}, d.hr)));
 }
 
-auto deflectionLimitFormula(auto build, const FinDeflection2021& d) {
+auto deflectionLimitFormula(auto build, const FinDeflection& d) {
     return millimetres(build, {"b"}, d.b) / build.number(finDeflectionDivisor);
 }
 
 } // namespace
 
-double finEdgeStrength2021(const DesignInput& input, Glass glass) {
+double finEdgeStrength(const DesignInput& input, Glass glass) {
     if (input.isLaminatedFin) {
-        return std::min(edgeStrength2021(glass, input.finT1), edgeStrength2021(glass, input.finT2));
+        return std::min(edgeStrength(glass, input.finT1), edgeStrength(glass, input.finT2));
     }
-    return edgeStrength2021(glass, input.lt);
+    return edgeStrength(glass, input.lt);
 }
 
-double finDepthFactor2021(std::string_view finType) {
+double finDepthFactor(std::string_view finType) {
     return finTypeRule(finType).k;
 }
 
-double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt) {
-    FinSizing2021 s;
+double requiredFinDepth(double q, double a, double b, double k, double fg, double lt) {
+    FinSizing s;
     s.q = q;
     s.a = a;
     s.b = b;
@@ -79,55 +79,55 @@ double requiredFinDepth2021(double q, double a, double b, double k, double fg, d
     return requiredDepthFormula(f::numbers, s).value();
 }
 
-double offeredFinWidth2021(double hr) {
-    return std::ceil(std::max(hr, minimumFinWidth));
+double offeredFinWidth(double hrReq) {
+    return std::ceil(std::max(hrReq, minimumFinWidth));
 }
 
-FinSizing2021 glassFinSizing2021(const DesignInput& input, Glass glass, double q) {
-    FinSizing2021 s;
+FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q) {
+    FinSizing s;
     s.lt = input.lt;
-    s.fg = finEdgeStrength2021(input, glass);
-    s.k = finDepthFactor2021(input.finType);
+    s.fg = finEdgeStrength(input, glass);
+    s.k = finDepthFactor(input.finType);
     s.q = q;
     s.a = input.a;
     s.b = input.b;
-    s.hr = requiredFinDepth2021(q, s.a, s.b, s.k, s.fg, s.lt);
-    s.offeredWidth = offeredFinWidth2021(s.hr);
+    s.hrReq = requiredFinDepth(q, s.a, s.b, s.k, s.fg, s.lt);
+    s.offeredWidth = offeredFinWidth(s.hrReq);
     return s;
 }
 
-std::optional<std::string_view> FinSizing2021::outOfRange() const {
-    return firstOutOfRange({{"Lb", hr}});
+std::optional<std::string_view> FinSizing::outOfRange() const {
+    return firstOutOfRange({{"Lb", hrReq}});
 }
 
-Prompt finWidthPrompt2021(const FinSizing2021& s) {
+Prompt finWidthPrompt(const FinSizing& s) {
     char width[48];
-    std::string_view shown(width,
-                           static_cast<std::size_t>(
-                               writeResultNumber(std::max(s.hr, minimumFinWidth), width) - width));
+    std::string_view shown(
+        width, static_cast<std::size_t>(
+                   writeResultNumber(std::max(s.hrReq, minimumFinWidth), width) - width));
     // Named as the book names it: the fin's section depth.
     return Prompt{
         join({"计算玻璃肋截面高度最小为:", shown, "mm,\r请输入实际选取玻璃肋截面高度(mm):"}),
         "玻璃肋截面高度选择", general(s.offeredWidth)};
 }
 
-std::optional<std::string_view> FinStrength2021::outOfRange() const {
+std::optional<std::string_view> FinStrength::outOfRange() const {
     return firstOutOfRange({{"σ", sigma}});
 }
 
-CheckRecord FinStrength2021::record() const {
+CheckRecord FinStrength::record() const {
     return checkRecord(CheckId::finStrength, clause(ClauseId::jgj102_7_3_2), sigma, fg);
 }
 
-std::optional<std::string_view> FinDeflection2021::outOfRange() const {
+std::optional<std::string_view> FinDeflection::outOfRange() const {
     return firstOutOfRange({{"df1", df1}, {"df_lim1", dfLim1}});
 }
 
-CheckRecord FinDeflection2021::record() const {
+CheckRecord FinDeflection::record() const {
     return checkRecord(CheckId::finDeflection, clause(ClauseId::jgj102_7_3_3), df1, dfLim1);
 }
 
-CheckRecord FinStability2021::record() const {
+CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
     // Nothing is computed: the record says which of the three the height asks for.
     if (need == FinStabilityNeed::advised) {
@@ -139,28 +139,28 @@ CheckRecord FinStability2021::record() const {
     return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
 }
 
-FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz) {
-    FinStrength2021 s;
-    s.hr = sizing.hr;
-    s.Lbxz = Lbxz;
+FinStrength finStrength(const FinSizing& sizing, double hr) {
+    FinStrength s;
+    s.hrReq = sizing.hrReq;
+    s.hr = hr;
     s.fg = sizing.fg;
     s.sigma = strengthFormula(f::numbers, s).value();
     return s;
 }
 
-CheckRecord finMinDepthRecord2021(double Lbxz) {
-    return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, Lbxz);
+CheckRecord finMinDepthRecord(double hr) {
+    return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, hr);
 }
 
-double finDeflectionFactor2021(std::string_view finType) {
+double finDeflectionFactor(std::string_view finType) {
     return finTypeRule(finType).c;
 }
 
-FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
-                                    double Wk, double Lbxz) {
-    FinDeflection2021 d;
-    d.Lbxz = Lbxz;
-    d.c = finDeflectionFactor2021(finType);
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
+                            double hr) {
+    FinDeflection d;
+    d.hr = hr;
+    d.c = finDeflectionFactor(finType);
     d.Wk = Wk;
     d.a = sizing.a;
     d.b = sizing.b;
@@ -170,9 +170,8 @@ FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_vie
     return d;
 }
 
-FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& sizing,
-                              const FinStrength2021& strength,
-                              const FinDeflection2021& deflection) {
+FinWorking finWorking(const DesignInput& input, const FinSizing& sizing,
+                      const FinStrength& strength, const FinDeflection& deflection) {
     using f::working;
     return {
         input.isLaminatedFin
@@ -189,8 +188,8 @@ FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& siz
     };
 }
 
-FinStability2021 finStability2021(double b) {
-    FinStability2021 s;
+FinStability finStability(double b) {
+    FinStability s;
     s.b = b;
     s.need = b > stabilityRequiredHeight  ? FinStabilityNeed::required
              : b > stabilityAdvisedHeight ? FinStabilityNeed::advised
@@ -198,4 +197,4 @@ FinStability2021 finStability2021(double b) {
     return s;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -13,36 +13,38 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // The least depth and thickness (7.3.1), k (7.3.2) and c (7.3.3) are in codes/fin_rules.h;
 // the limit b/200 (7.3.4) and the heights of the stability rule (7.3.7) in codes/jgj102.h.
 
 // A monolithic fin by its thickness; a laminated fin the lower of its plies, each by its own.
-double finEdgeStrength2021(const DesignInput& input, Glass glass);
-double finDepthFactor2021(std::string_view finType);
-// hr = sqrt(3 q a b² / (k fg lt)), mm.
-double requiredFinDepth2021(double q, double a, double b, double k, double fg, double lt);
-double offeredFinWidth2021(double hr);
+double finEdgeStrength(const DesignInput& input, Glass glass);
+double finDepthFactor(std::string_view finType);
+// hrReq = sqrt(3 q a b² / (k fg lt)), mm.
+double requiredFinDepth(double q, double a, double b, double k, double fg, double lt);
+double offeredFinWidth(double hrReq);
 
-FinSizing2021 glassFinSizing2021(const DesignInput& input, Glass glass, double q);
+FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q);
 
 // The fin-width prompt, offering the whole millimetre.
-Prompt finWidthPrompt2021(const FinSizing2021& sizing);
+Prompt finWidthPrompt(const FinSizing& sizing);
 
-struct FinStrength2021 {
-    double hr = 0;
-    double Lbxz = 0; // chosen depth, mm
+struct FinStrength {
+    double hrReq = 0;
+    double hr = 0; // chosen depth, mm
     double fg = 0;
-    double sigma = 0; // fg (hr / Lbxz)², N/mm²
+    double sigma = 0; // fg (hrReq / hr)², N/mm²
 
     std::optional<std::string_view> outOfRange() const;
     CheckRecord record() const;
 };
 
-struct FinDeflection2021 {
-    double Lbxz = 0;
+struct FinDeflection {
+    double hr = 0;
     double c = 0;
     double Wk = 0;     // kN/m²
     double a = 0;      // m
@@ -57,7 +59,7 @@ struct FinDeflection2021 {
 
 enum class FinStabilityNeed { none, advised, required };
 
-struct FinStability2021 {
+struct FinStability {
     double b = 0;
     FinStabilityNeed need = FinStabilityNeed::none;
 
@@ -65,20 +67,20 @@ struct FinStability2021 {
     CheckRecord record() const;
 };
 
-FinStrength2021 finStrength2021(const FinSizing2021& sizing, double Lbxz);
-// 100 / Lbxz, JGJ102-2003 7.3.1.
-CheckRecord finMinDepthRecord2021(double Lbxz);
-double finDeflectionFactor2021(std::string_view finType);
-FinDeflection2021 finDeflection2021(const FinSizing2021& sizing, std::string_view finType,
-                                    double Wk, double Lbxz);
-FinStability2021 finStability2021(double b);
+FinStrength finStrength(const FinSizing& sizing, double hr);
+// 100 / hr, JGJ102-2003 7.3.1.
+CheckRecord finMinDepthRecord(double hr);
+double finDeflectionFactor(std::string_view finType);
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
+                            double hr);
+FinStability finStability(double b);
 
 // The working of each quantity, as the book prints it; hrRequired from the panel's load
 // alone, as `sizing` was first found (before its depth took the fin's own weight).
-struct FinWorking2021 {
+struct FinWorking {
     Working lt, hrRequired, sigma, df1, dfLim1;
 };
-FinWorking2021 finWorking2021(const DesignInput& input, const FinSizing2021& sizing,
-                              const FinStrength2021& strength, const FinDeflection2021& deflection);
+FinWorking finWorking(const DesignInput& input, const FinSizing& sizing,
+                      const FinStrength& strength, const FinDeflection& deflection);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

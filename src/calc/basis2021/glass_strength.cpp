@@ -2,7 +2,7 @@
 
 #include "calc/input/glass_kinds.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 std::optional<Glass> glassOfKind(std::string_view kind) {
     if (kind == kinds::tempered)
@@ -12,7 +12,7 @@ std::optional<Glass> glassOfKind(std::string_view kind) {
     return std::nullopt;
 }
 
-double bandValue2021(const GlassStrengthBands& bands, double thickness) {
+double bandValue(const GlassStrengthBands& bands, double thickness) {
     if (thickness <= 12)
         return bands.thin;
     if (thickness < 20)
@@ -20,14 +20,14 @@ double bandValue2021(const GlassStrengthBands& bands, double thickness) {
     return bands.thick;
 }
 
-double faceStrength2021(Glass glass, double thickness) {
-    return bandValue2021(glass == Glass::tempered ? temperedFaceStrength : floatFaceStrength,
-                         thickness);
+double faceStrength(Glass glass, double thickness) {
+    return bandValue(glass == Glass::tempered ? temperedFaceStrength : floatFaceStrength,
+                     thickness);
 }
 
-double edgeStrength2021(Glass glass, double thickness) {
-    return bandValue2021(glass == Glass::tempered ? temperedEdgeStrength : floatEdgeStrength,
-                         thickness);
+double edgeStrength(Glass glass, double thickness) {
+    return bandValue(glass == Glass::tempered ? temperedEdgeStrength : floatEdgeStrength,
+                     thickness);
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

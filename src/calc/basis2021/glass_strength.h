@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 enum class Glass { tempered, floatGlass };
 
@@ -15,8 +15,8 @@ std::optional<Glass> glassOfKind(std::string_view kind);
 
 // The table's values (codes/jgj102.h) by thickness: the thin band up to 12 mm, the middle one
 // below 20 mm (the gap between the printed 12 and 15 takes the weaker band), then the thick.
-double bandValue2021(const GlassStrengthBands& bands, double thickness);
-double faceStrength2021(Glass glass, double thickness);
-double edgeStrength2021(Glass glass, double thickness);
+double bandValue(const GlassStrengthBands& bands, double thickness);
+double faceStrength(Glass glass, double thickness);
+double edgeStrength(Glass glass, double thickness);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

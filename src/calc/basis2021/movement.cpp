@@ -6,47 +6,47 @@
 #include "calc/input/range_check.h"
 #include "calc/text/formula.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
 
 // b in m, 1000b in mm. α is written out in figures: its exact form would be 1E-05.
 auto lengtheningFormula(auto build, double b) {
-    return build.named({"α"}, build.number(glassExpansion2021), Digits::worked) *
-           build.constant({"Δ", "t"}, yearlyTemperatureRange2021) * build.number(1000) *
+    return build.named({"α"}, build.number(glassExpansion), Digits::worked) *
+           build.constant({"Δ", "t"}, yearlyTemperatureRange) * build.number(1000) *
            build.given({"b"}, b);
 }
 
 // θ = 1/n, taken 3θ in seismic design.
-auto driftFormula(auto build, const Movement2021& m) {
+auto driftFormula(auto build, const Movement& m) {
     return build.number(m.driftMultiple) / build.given({"n"}, m.n.value_or(0));
 }
 
-auto inPlaneFormula(auto build, const Movement2021& m) {
+auto inPlaneFormula(auto build, const Movement& m) {
     return build.worked({"γ"}, m.gamma) * build.number(1000) * build.given({"b"}, m.b);
 }
 
 } // namespace
 
-double thermalLengthening2021(double b) {
+double thermalLengthening(double b) {
     return lengtheningFormula(f::numbers, b).value();
 }
 
-Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& c, bool seismic) {
-    Movement2021 m;
+Movement movement(const DesignInput& input, const DesignConditions2021& c, bool seismic) {
+    Movement m;
     m.n = c.driftLimit;
-    m.driftMultiple = seismic ? seismicDriftMultiple2021 : 1;
+    m.driftMultiple = seismic ? seismicDriftMultiple : 1;
     m.b = input.b;
     if (m.n) {
         m.gamma = driftFormula(f::numbers, m).value();
         m.inPlane = inPlaneFormula(f::numbers, m).value();
     }
-    m.deltaT = thermalLengthening2021(input.b);
+    m.deltaT = thermalLengthening(input.b);
     return m;
 }
 
-MovementWorking2021 movementWorking2021(const Movement2021& m) {
+MovementWorking movementWorking(const Movement& m) {
     using f::working;
     return {
         working({"γ"}, clause(ClauseId::jgj102_4_2_6), driftFormula(f::terms, m)),
@@ -54,20 +54,19 @@ MovementWorking2021 movementWorking2021(const Movement2021& m) {
         working({"Δ", "T"}, clause(ClauseId::jgj102_5_2_10), lengtheningFormula(f::terms, m.b))};
 }
 
-std::optional<std::string_view> Movement2021::outOfRange() const {
+std::optional<std::string_view> Movement::outOfRange() const {
     return firstOutOfRange({{"Δ", inPlane}, {"ΔT", deltaT}});
 }
 
-void appendGapRecords2021(const Movement2021& m, const DesignConditions2021& c, bool hung,
-                          std::vector<CheckRecord>& records) {
+void appendGapRecords(const Movement& m, const DesignConditions2021& c, bool hung,
+                      std::vector<CheckRecord>& records) {
     constexpr std::string_view faceClause = clause(ClauseId::jgj102_7_1_6);
     constexpr std::string_view channelClause = clause(ClauseId::jgj102_7_1_2);
-    records.push_back(c.faceGap
-                          ? checkRecord(CheckId::faceGap, faceClause, minimumGap2021, *c.faceGap)
-                          : notComputedRecord(CheckId::faceGap, faceClause));
-    records.push_back(c.channelGap ? advisoryRecord(CheckId::channelGap, channelClause,
-                                                    minimumGap2021, *c.channelGap)
-                                   : notComputedRecord(CheckId::channelGap, channelClause));
+    records.push_back(c.faceGap ? checkRecord(CheckId::faceGap, faceClause, minimumGap, *c.faceGap)
+                                : notComputedRecord(CheckId::faceGap, faceClause));
+    records.push_back(
+        c.channelGap ? advisoryRecord(CheckId::channelGap, channelClause, minimumGap, *c.channelGap)
+                     : notComputedRecord(CheckId::channelGap, channelClause));
     if (hung) {
         records.push_back(
             c.bottomGap ? checkRecord(CheckId::bottomGap, channelClause, m.deltaT, *c.bottomGap)
@@ -75,4 +74,4 @@ void appendGapRecords2021(const Movement2021& m, const DesignConditions2021& c, 
     }
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -10,15 +10,17 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
 
-inline constexpr double glassExpansion2021 = 1.00e-5;    // /°C, upper value of JGJ102-2003 5.2.10
-inline constexpr double yearlyTemperatureRange2021 = 80; // °C, JGJ102-2003 4.3.9 commentary
-inline constexpr double seismicDriftMultiple2021 = 3;    // 3θ in seismic design, 4.2.6
-inline constexpr double minimumGap2021 = 8;              // mm, JGJ102-2003 7.1.6, 7.1.2
+namespace glassfin::basis2021 {
 
-struct Movement2021 {
+inline constexpr double glassExpansion = 1.00e-5;    // /°C, upper value of JGJ102-2003 5.2.10
+inline constexpr double yearlyTemperatureRange = 80; // °C, JGJ102-2003 4.3.9 commentary
+inline constexpr double seismicDriftMultiple = 3;    // 3θ in seismic design, 4.2.6
+inline constexpr double minimumGap = 8;              // mm, JGJ102-2003 7.1.6, 7.1.2
+
+struct Movement {
     std::optional<double> n;  // θ = 1/n
     double driftMultiple = 1; // 1 or 3
     double gamma = 0;         // in-plane drift angle the wall is designed for
@@ -29,20 +31,19 @@ struct Movement2021 {
     std::optional<std::string_view> outOfRange() const;
 };
 
-double thermalLengthening2021(double b);
+double thermalLengthening(double b);
 
 // The working of each quantity, as the book prints it; γ and Δ only with the drift limit.
-struct MovementWorking2021 {
+struct MovementWorking {
     Working gamma, inPlane, deltaT;
 };
-MovementWorking2021 movementWorking2021(const Movement2021& movement);
+MovementWorking movementWorking(const Movement& movement);
 
-Movement2021 movement2021(const DesignInput& input, const DesignConditions2021& conditions,
-                          bool seismic);
+Movement movement(const DesignInput& input, const DesignConditions2021& conditions, bool seismic);
 
 // face_gap, channel_gap (advisory) and, for a hung wall, bottom_gap; each not computed without
 // its gap.
-void appendGapRecords2021(const Movement2021& movement, const DesignConditions2021& conditions,
-                          bool hung, std::vector<CheckRecord>& records);
+void appendGapRecords(const Movement& movement, const DesignConditions2021& conditions, bool hung,
+                      std::vector<CheckRecord>& records);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

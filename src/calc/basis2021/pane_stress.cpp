@@ -4,13 +4,13 @@
 #include "calc/basis2021/panel_theta.h"
 #include "calc/codes/panel_rules.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
 namespace rules = panel_rules;
 
-auto stressFormula(auto build, double q, double a, double eta, double t, const PaneSymbols2021& s) {
+auto stressFormula(auto build, double q, double a, double eta, double t, const PaneSymbols& s) {
     return rules::bendingStressFormula(
         build, rules::perSquareMillimetre(build, {"q", s.pane}, q), rules::spanFormula(build, a),
         build.worked({"η", s.pane}, eta), build.given({"t", s.pane}, t));
@@ -18,22 +18,20 @@ auto stressFormula(auto build, double q, double a, double eta, double t, const P
 
 } // namespace
 
-PaneSymbols2021 paneSymbols2021(std::size_t paneCount, std::size_t pane) {
+PaneSymbols paneSymbols(std::size_t paneCount, std::size_t pane) {
     if (paneCount == 1) {
         return {"", "k", "Ek"};
     }
-    return pane == 0 ? PaneSymbols2021{"1", "k1", "Ek1"} : PaneSymbols2021{"2", "k2", "Ek2"};
+    return pane == 0 ? PaneSymbols{"1", "k1", "Ek1"} : PaneSymbols{"2", "k2", "Ek2"};
 }
 
-double paneStress2021(double q, double a, double eta, double thickness) {
+double paneStress(double q, double a, double eta, double thickness) {
     return stressFormula(f::numbers, q, a, eta, thickness, {}).value();
 }
 
-PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
-                                            const PaneSymbols2021& s) {
+PaneStressWorking paneStressWorking(const PaneStress& p, double a, const PaneSymbols& s) {
     return {
-        panelThetaWorking2021({"θ", s.pane}, {"q", s.k}, p.qk, a, {"t", s.pane}, p.t,
-                              Digits::given),
+        panelThetaWorking({"θ", s.pane}, {"q", s.k}, p.qk, a, {"t", s.pane}, p.t, Digits::given),
         reductionWorking({"η", s.pane}, {"θ", s.pane}, p.theta),
         f::working({"σ", s.pane},
                    "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_6_1_2_1)) + ", " +
@@ -42,4 +40,4 @@ PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& p, double a,
     };
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-struct PaneStress2021 {
+struct PaneStress {
     double t = 0;     // pane thickness, mm
     double share = 1; // r, the pane's share of the panel's load by stiffness
     double fg = 0;    // the pane's own face strength, N/mm²
@@ -23,21 +23,20 @@ struct PaneStress2021 {
 
 // The subscripts of one pane's symbols: the pane's own ("", "1" or "2"), that of its standard
 // load ("k", "k1") and of its seismic share ("Ek", "Ek1").
-struct PaneSymbols2021 {
+struct PaneSymbols {
     std::string_view pane;
     std::string_view k;
     std::string_view Ek;
 };
-PaneSymbols2021 paneSymbols2021(std::size_t paneCount, std::size_t pane);
+PaneSymbols paneSymbols(std::size_t paneCount, std::size_t pane);
 
 // σ = 6 m q a² η / t², JGJ102-2003 6.1.2-1, for a span `a` in metres.
-double paneStress2021(double q, double a, double eta, double thickness);
+double paneStress(double q, double a, double eta, double thickness);
 
 // θ, η and σ of a pane as the book prints them.
-struct PaneStressWorking2021 {
+struct PaneStressWorking {
     Working theta, eta, sigma;
 };
-PaneStressWorking2021 paneStressWorking2021(const PaneStress2021& pane, double a,
-                                            const PaneSymbols2021& symbols);
+PaneStressWorking paneStressWorking(const PaneStress& pane, double a, const PaneSymbols& symbols);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

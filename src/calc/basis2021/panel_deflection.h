@@ -10,13 +10,15 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // ν and μ (JGJ102-2003 5.2.9, 6.1.3) and the limit a/60 (panelDeflectionLimit) are in
 // codes/, as both bases take them.
 
-struct PanelDeflection2021 {
+struct PanelDeflection {
     double te = 0;    // mm: t of a single pane, the equivalent thickness of two
     double D = 0;     // flexural rigidity, N·mm
     double theta = 0; // θ from wk and te
@@ -37,14 +39,14 @@ struct PanelDeflection2021 {
 };
 
 // D = E te³ / (12 (1 − ν²)).
-double flexuralRigidity2021(double te);
+double flexuralRigidity(double te);
 
-PanelDeflection2021 panelDeflection2021(const DesignInput& input, double Wk);
+PanelDeflection panelDeflection(const DesignInput& input, double Wk);
 
 // Each quantity's working, as the book prints it.
-struct DeflectionWorking2021 {
+struct DeflectionWorking {
     Working te, D, theta, eta, df, dfLim;
 };
-DeflectionWorking2021 deflectionWorking2021(const PanelDeflection2021& d);
+DeflectionWorking deflectionWorking(const PanelDeflection& d);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -3,9 +3,9 @@
 
 #include "calc/input/design_input.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-void appendPanelMinimums2021(const DesignInput& input, std::vector<CheckRecord>& records) {
+void appendPanelMinimums(const DesignInput& input, std::vector<CheckRecord>& records) {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_2_1);
     double thinnest = thinnestPane(input);
     records.push_back(
@@ -15,4 +15,4 @@ void appendPanelMinimums2021(const DesignInput& input, std::vector<CheckRecord>&
     }
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

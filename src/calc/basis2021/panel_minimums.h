@@ -7,11 +7,13 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // panel_thickness (advisedPanelThickness / thinnest pane, advisory); laminated_ply
 // (minimumLaminatedPly / thinner ply) for a laminated panel; both in codes/jgj102.h.
-void appendPanelMinimums2021(const DesignInput& input, std::vector<CheckRecord>& records);
+void appendPanelMinimums(const DesignInput& input, std::vector<CheckRecord>& records);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -9,7 +9,7 @@
 
 #include "calc/text/formula.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
@@ -26,12 +26,12 @@ auto outerWindFormula(auto build, double r1, double wk) {
            build.worked({"w", "k"}, wk);
 }
 
-auto sharedFormula(auto build, const PaneSymbols2021& s, double r, Symbol load, double value) {
+auto sharedFormula(auto build, const PaneSymbols& s, double r, Symbol load, double value) {
     return build.worked({"r", s.pane}, r) * build.worked(load, value);
 }
 
 // Each pane of insulating glass carries the earthquake of its own weight.
-auto ownSeismicFormula(auto build, const PaneSymbols2021& s, double alphaMax, double t) {
+auto ownSeismicFormula(auto build, const PaneSymbols& s, double alphaMax, double t) {
     return build.constant({"β", "E"}, betaE) * build.worked({"α", "max"}, alphaMax) *
            build.number(glassUnitWeight) * build.given({"t", s.pane}, t) / build.number(1000);
 }
@@ -44,9 +44,9 @@ PanelBuild panelBuild(const DesignInput& input) {
     return input.isLaminated ? PanelBuild::laminated : PanelBuild::insulating;
 }
 
-PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
-                                    const SeismicLoad2021& seismic, double gamma0) {
-    PanelStrength2021 s;
+PanelStrength panelStrength(const DesignInput& input, Glass glass, const WindLoad& wind,
+                            const SeismicLoad& seismic, double gamma0) {
+    PanelStrength s;
     s.build = panelBuild(input);
     double wk = wind.Wk;
     double qEk = seismic.qEAk;
@@ -57,8 +57,7 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
     s.gamma0 = gamma0;
     bool seismicCase = seismic.alphaMax > 0;
     auto loaded = [&](std::size_t i, double t, double wki, double qEki) {
-        s.combined[i] =
-            combinedPane2021(s.panes[i], t, glass, wki, qEki, input.a, gamma0, seismicCase);
+        s.combined[i] = combinedPane(s.panes[i], t, glass, wki, qEki, input.a, gamma0, seismicCase);
     };
     if (s.build == PanelBuild::single) {
         loaded(0, input.t, wk, qEk);
@@ -67,8 +66,8 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
     // Both builds part the load between the panes by their stiffness.
     double r1 = shareFormula(f::numbers, 0, input.t1, input.t2).value();
     double r2 = shareFormula(f::numbers, 1, input.t1, input.t2).value();
-    PaneSymbols2021 p1 = paneSymbols2021(2, 0);
-    PaneSymbols2021 p2 = paneSymbols2021(2, 1);
+    PaneSymbols p1 = paneSymbols(2, 0);
+    PaneSymbols p2 = paneSymbols(2, 1);
     if (s.build == PanelBuild::laminated) {
         loaded(0, input.t1, sharedFormula(f::numbers, p1, r1, {"w", "k"}, wk).value(),
                sharedFormula(f::numbers, p1, r1, {"q", "Ek"}, qEk).value());
@@ -86,11 +85,11 @@ PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const
     return s;
 }
 
-PaneWorking2021 paneWorking2021(const PanelStrength2021& s, std::size_t i) {
+PaneWorking paneWorking(const PanelStrength& s, std::size_t i) {
     using f::working;
-    const PaneStress2021& pane = s.panes[i];
-    PaneSymbols2021 names = paneSymbols2021(s.paneCount, i);
-    PaneWorking2021 w;
+    const PaneStress& pane = s.panes[i];
+    PaneSymbols names = paneSymbols(s.paneCount, i);
+    PaneWorking w;
     if (s.paneCount == 2) {
         std::string_view clause = panelBuildClause(s.build);
         double t1 = s.panes[0].t;
@@ -113,15 +112,15 @@ PaneWorking2021 paneWorking2021(const PanelStrength2021& s, std::size_t i) {
                             ownSeismicFormula(f::terms, names, s.alphaMax, pane.t));
         }
     }
-    w.load = combinedLoadWorking2021(s.combined[i].governing, s.gamma0, pane.wk, pane.qEk, names,
-                                     {"q", names.k}, {"q", names.pane});
-    w.stress = paneStressWorking2021(pane, s.a, names);
+    w.load = combinedLoadWorking(s.combined[i].governing, s.gamma0, pane.wk, pane.qEk, names,
+                                 {"q", names.k}, {"q", names.pane});
+    w.stress = paneStressWorking(pane, s.a, names);
     return w;
 }
 
-std::optional<std::string_view> PanelStrength2021::outOfRange() const {
-    const PaneStress2021& p1 = panes[0];
-    const PaneStress2021& p2 = panes[1];
+std::optional<std::string_view> PanelStrength::outOfRange() const {
+    const PaneStress& p1 = panes[0];
+    const PaneStress& p2 = panes[1];
     bool twoPanes = paneCount == 2;
     return firstOutOfRange(
         {{"θ", p1.theta}, {twoPanes ? "σt1" : "σ", p1.sigma}, {"θ", p2.theta}, {"σt2", p2.sigma}});
@@ -134,18 +133,18 @@ std::string_view panelBuildClause(PanelBuild build) {
     return clauses[static_cast<std::size_t>(build)];
 }
 
-CheckId PanelStrength2021::recordId(std::size_t pane) const {
+CheckId PanelStrength::recordId(std::size_t pane) const {
     if (paneCount == 1) {
         return CheckId::panelStrength;
     }
     return pane == 0 ? CheckId::panelStrengthOuter : CheckId::panelStrengthInner;
 }
 
-void PanelStrength2021::appendRecords(std::vector<CheckRecord>& records) const {
+void PanelStrength::appendRecords(std::vector<CheckRecord>& records) const {
     std::string_view clause = panelBuildClause(build);
     for (std::size_t i = 0; i < paneCount; ++i) {
         records.push_back(checkRecord(recordId(i), clause, panes[i].sigma, panes[i].fg));
     }
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -16,10 +16,12 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
-struct SeismicLoad2021;
-struct WindLoad2021;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
+struct SeismicLoad;
+struct WindLoad;
 
 // E, m and the outer pane's share 1.1 (JGJ102-2003 5.2.8, 6.1.2, 6.1.5) are in
 // codes/jgj102.h, as both bases take them.
@@ -29,11 +31,11 @@ enum class PanelBuild { single, laminated, insulating };
 // The clause the panel's strength records cite.
 std::string_view panelBuildClause(PanelBuild build);
 
-struct PanelStrength2021 {
+struct PanelStrength {
     PanelBuild build = PanelBuild::single;
-    std::array<PaneStress2021, 2> panes{}; // the single pane, or outer and inner
+    std::array<PaneStress, 2> panes{}; // the single pane, or outer and inner
     std::size_t paneCount = 1;
-    std::array<CombinedPane2021, 2> combined{}; // each pane's stress under every combination
+    std::array<CombinedPane, 2> combined{}; // each pane's stress under every combination
     double E = elasticModulus;
     double m = momentCoefficient;
     // What the shares and combinations were formed from, for their working.
@@ -43,7 +45,7 @@ struct PanelStrength2021 {
     double alphaMax = 0; // αmax
     double gamma0 = 1;   // γ0
 
-    std::span<const PaneStress2021> loadedPanes() const { return {panes.data(), paneCount}; }
+    std::span<const PaneStress> loadedPanes() const { return {panes.data(), paneCount}; }
     std::optional<std::string_view> outOfRange() const;
     // The id of the record of panes[pane]: panel_strength, or panel_strength_outer and
     // panel_strength_inner.
@@ -55,16 +57,16 @@ PanelBuild panelBuild(const DesignInput& input);
 
 // The working of one pane as the book prints it: its shares of the panel's loads (none for a
 // single pane), the loads of the combination that governs it, θ, η and σ.
-struct PaneWorking2021 {
+struct PaneWorking {
     Working share, wk, qEk;
-    CombinedLoadWorking2021 load;
-    PaneStressWorking2021 stress;
+    CombinedLoadWorking load;
+    PaneStressWorking stress;
 };
-PaneWorking2021 paneWorking2021(const PanelStrength2021& strength, std::size_t pane);
+PaneWorking paneWorking(const PanelStrength& strength, std::size_t pane);
 
 // `glass` is that of panelStrengthKind: the panel's kind (single) or its ply kind (two panes).
 // Each pane keeps the largest stress of the combinations (γ0 on the one without earthquake).
-PanelStrength2021 panelStrength2021(const DesignInput& input, Glass glass, const WindLoad2021& wind,
-                                    const SeismicLoad2021& seismic, double gamma0 = 1);
+PanelStrength panelStrength(const DesignInput& input, Glass glass, const WindLoad& wind,
+                            const SeismicLoad& seismic, double gamma0 = 1);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

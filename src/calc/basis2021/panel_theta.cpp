@@ -3,7 +3,7 @@
 
 #include "calc/codes/panel_rules.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace rules = panel_rules;
@@ -17,14 +17,14 @@ auto thetaOf(auto build, Symbol load, double qk, double a, Symbol t, double thic
 
 } // namespace
 
-double panelTheta2021(double qk, double a, double thickness) {
+double panelTheta(double qk, double a, double thickness) {
     return thetaOf(formula::numbers, {"q", "k"}, qk, a, {"t"}, thickness, Digits::given).value();
 }
 
-Working panelThetaWorking2021(Symbol theta, Symbol load, double qk, double a, Symbol t,
-                              double thickness, Digits digits) {
+Working panelThetaWorking(Symbol theta, Symbol load, double qk, double a, Symbol t,
+                          double thickness, Digits digits) {
     return formula::working(theta, clause(ClauseId::jgj102_6_1_2_3),
                             thetaOf(formula::terms, load, qk, a, t, thickness, digits));
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

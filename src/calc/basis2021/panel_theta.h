@@ -4,14 +4,14 @@
 
 #include "calc/text/working.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 // θ = qk × a⁴ / (E t⁴), JGJ102-2003 6.1.2-3, qk in kN/m² and a in metres.
-double panelTheta2021(double qk, double a, double thickness);
+double panelTheta(double qk, double a, double thickness);
 
 // The same θ as the book prints it, with the symbols of its load and thickness: a pane's
 // thickness as given, te as worked out.
-Working panelThetaWorking2021(Symbol theta, Symbol load, double qk, double a, Symbol t,
-                              double thickness, Digits digits);
+Working panelThetaWorking(Symbol theta, Symbol load, double qk, double a, Symbol t,
+                          double thickness, Digits digits);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -1,7 +1,7 @@
 #pragma once
 // Whole powers by multiplication: std::pow costs a library call per use in the hot path.
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 constexpr double square(double x) {
     return x * x;
@@ -13,4 +13,4 @@ constexpr double fourthPower(double x) {
     return square(square(x));
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-double importanceFactor2021(SafetyGrade grade) {
-    double table = grade == SafetyGrade::first    ? importanceFactorFirstGrade2021
-                   : grade == SafetyGrade::second ? lowestImportanceFactor2021
-                                                  : thirdGradeTableFactor2021;
-    return std::max(table, lowestImportanceFactor2021);
+double importanceFactor(SafetyGrade grade) {
+    double table = grade == SafetyGrade::first    ? importanceFactorFirstGrade
+                   : grade == SafetyGrade::second ? lowestImportanceFactor
+                                                  : thirdGradeTableFactor;
+    return std::max(table, lowestImportanceFactor);
 }
 
 namespace {
@@ -23,38 +23,38 @@ namespace f = formula;
 auto crestFormula(auto build, double kappa, double tanAlpha, double z, double H) {
     return f::power<2>(build.number(1) +
                        build.constant({"κ"}, kappa) * build.given({"tanα"}, tanAlpha) *
-                           (build.number(1) - build.given({"z"}, z) / (build.number(hillReach2021) *
+                           (build.number(1) - build.given({"z"}, z) / (build.number(hillReach) *
                                                                        build.given({"H"}, H))));
 }
 
 } // namespace
 
-double crestFactor2021(double kappa, double tanAlpha, double z, double H) {
-    double slope = std::min(tanAlpha, steepestSlope2021);
-    double held = std::min(z, hillReach2021 * H);
+double crestFactor(double kappa, double tanAlpha, double z, double H) {
+    double slope = std::min(tanAlpha, steepestSlope);
+    double held = std::min(z, hillReach * H);
     return crestFormula(f::numbers, kappa, slope, held, H).value();
 }
 
-Working crestWorking2021(const Premises2021& p) {
+Working crestWorking(const Premises& p) {
     return f::working({"η", "B"}, citation({ClauseId::gb50009_8_2_2}),
                       crestFormula(f::terms, p.kappa, p.tanAlpha, p.z, p.H));
 }
 
-Premises2021 premises2021(const DesignConditions2021& c, double Z) {
-    Premises2021 p;
+Premises premises(const DesignConditions2021& c, double Z) {
+    Premises p;
     p.grade = c.safetyGrade;
-    p.gamma0 = importanceFactor2021(c.safetyGrade);
+    p.gamma0 = importanceFactor(c.safetyGrade);
     p.workingLife = c.workingLife;
     p.topography = c.topography;
     p.etaD = c.windDirFactor;
     bool hill = c.topography == Topography::peak || c.topography == Topography::slope;
     if (hill && c.hillHeight && c.hillSlope) {
         p.crestComputed = true;
-        p.kappa = c.topography == Topography::peak ? peakKappa2021 : slopeKappa2021;
-        p.tanAlpha = std::min(*c.hillSlope, steepestSlope2021);
+        p.kappa = c.topography == Topography::peak ? peakKappa : slopeKappa;
+        p.tanAlpha = std::min(*c.hillSlope, steepestSlope);
         p.H = *c.hillHeight;
-        p.z = std::min(Z, hillReach2021 * p.H);
-        p.etaB = crestFactor2021(p.kappa, *c.hillSlope, Z, p.H);
+        p.z = std::min(Z, hillReach * p.H);
+        p.etaB = crestFactor(p.kappa, *c.hillSlope, Z, p.H);
         p.etaH = p.etaB;
     }
     if (c.topography != Topography::flat && c.topoFactor) {
@@ -64,15 +64,15 @@ Premises2021 premises2021(const DesignConditions2021& c, double Z) {
     return p;
 }
 
-std::vector<std::string> conditionWarnings2021(const DesignConditions2021& c, const Premises2021& p,
-                                               bool laminatedGlass) {
+std::vector<std::string> conditionWarnings(const DesignConditions2021& c, const Premises& p,
+                                           bool laminatedGlass) {
     std::vector<std::string> warnings;
     if (p.etaHByHand) {
-        if (c.topography == Topography::basin && p.etaH > highestBasinFactor2021) {
+        if (c.topography == Topography::basin && p.etaH > highestBasinFactor) {
             warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
                                   std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
                                   "山间盆地的取值范围0.75~0.85,按所填值计算(偏于安全)。");
-        } else if (c.topography == Topography::valley && p.etaH > highestValleyFactor2021) {
+        } else if (c.topography == Topography::valley && p.etaH > highestValleyFactor) {
             warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
                                   std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
                                   "谷口、山口的取值范围1.20~1.50,按所填值计算(偏于安全)。");
@@ -98,4 +98,4 @@ std::vector<std::string> conditionWarnings2021(const DesignConditions2021& c, co
     return warnings;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -9,27 +9,27 @@
 #include <string>
 #include <vector>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 // γ0 of GB55001-2021 Table 3.1.12 (一级 1.1, 二级 1.0, 三级 0.9), held to JGJ102-2003 5.1.6's
 // floor of 1.0 for every façade member.
-inline constexpr double importanceFactorFirstGrade2021 = 1.1;
-inline constexpr double lowestImportanceFactor2021 = 1.0;
-inline constexpr double thirdGradeTableFactor2021 = 0.9;
-inline constexpr double seismicAdjustmentFactor2021 = 1.0; // γRE, JGJ102-2003 5.1.6
+inline constexpr double importanceFactorFirstGrade = 1.1;
+inline constexpr double lowestImportanceFactor = 1.0;
+inline constexpr double thirdGradeTableFactor = 0.9;
+inline constexpr double seismicAdjustmentFactor = 1.0; // γRE, JGJ102-2003 5.1.6
 // GB50009-2012 8.2.2: κ of a peak and a slope, the slope's cap and the hill's reach of 2.5H.
-inline constexpr double peakKappa2021 = 2.2;
-inline constexpr double slopeKappa2021 = 1.4;
-inline constexpr double steepestSlope2021 = 0.3;
-inline constexpr double hillReach2021 = 2.5;
+inline constexpr double peakKappa = 2.2;
+inline constexpr double slopeKappa = 1.4;
+inline constexpr double steepestSlope = 0.3;
+inline constexpr double hillReach = 2.5;
 // GB50009-2012 8.2.2's ranges for a basin and a valley mouth; a larger value is safe.
-inline constexpr double highestBasinFactor2021 = 0.85;
-inline constexpr double highestValleyFactor2021 = 1.50;
+inline constexpr double highestBasinFactor = 0.85;
+inline constexpr double highestValleyFactor = 1.50;
 
-struct Premises2021 {
+struct Premises {
     SafetyGrade grade = SafetyGrade::second;
     double gamma0 = 1.0;
-    double gammaRE = seismicAdjustmentFactor2021;
+    double gammaRE = seismicAdjustmentFactor;
     int workingLife = 50;
     Topography topography = Topography::flat;
     bool crestComputed = false; // ηB of formula 8.2.2 was worked
@@ -43,19 +43,19 @@ struct Premises2021 {
     double etaD = 1;
 };
 
-double importanceFactor2021(SafetyGrade grade);
+double importanceFactor(SafetyGrade grade);
 // ηB = [1 + κ tanα (1 − z/(2.5H))]², tanα held to 0.3 and z to 2.5H.
-double crestFactor2021(double kappa, double tanAlpha, double z, double H);
+double crestFactor(double kappa, double tanAlpha, double z, double H);
 
 // ηB's working, for the book; a crest that was not worked has none.
-Working crestWorking2021(const Premises2021& premises);
+Working crestWorking(const Premises& premises);
 
-Premises2021 premises2021(const DesignConditions2021& conditions, double Z);
+Premises premises(const DesignConditions2021& conditions, double Z);
 
 // What the engineer is told, the case being computed all the same: a factor by hand
 // outside GB50009-2012's range or below the crest's own, acid sealant on laminated glass,
 // a panel weight on the joint, a 100-year life.
-std::vector<std::string> conditionWarnings2021(const DesignConditions2021& conditions,
-                                               const Premises2021& premises, bool laminatedGlass);
+std::vector<std::string> conditionWarnings(const DesignConditions2021& conditions,
+                                           const Premises& premises, bool laminatedGlass);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

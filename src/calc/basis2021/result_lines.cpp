@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 // A symbol or unit held in a fixed room of 16 bytes, so that a line copies it whole without
@@ -194,13 +194,13 @@ void writeLine(LineText& line, const CheckRecord& r) {
 
 } // namespace
 
-ResultLine2021 resultLine2021(const CheckRecord& r) {
+ResultLine resultLine(const CheckRecord& r) {
     LineText line;
     writeLine(line, r);
-    return ResultLine2021{r.id, std::string(line.text()), failsCase(r), r.advisory()};
+    return ResultLine{r.id, std::string(line.text()), failsCase(r), r.advisory()};
 }
 
-ResultLines resultLines2021(std::span<const CheckRecord> records) {
+ResultLines resultLines(std::span<const CheckRecord> records) {
     ResultLines lines;
     // Room for the usual line of some 80 characters; a longer one only grows the text.
     lines.reserve(records.size(), records.size() * 96);
@@ -215,9 +215,9 @@ ResultLines resultLines2021(std::span<const CheckRecord> records) {
     return lines;
 }
 
-ResultLines2021 resultLines2021(std::span<const CheckRecord> panelRecords,
-                                std::span<const CheckRecord> finAndSealantRecords) {
-    return ResultLines2021{resultLines2021(panelRecords), resultLines2021(finAndSealantRecords)};
+ResultLabels resultLines(std::span<const CheckRecord> panelRecords,
+                         std::span<const CheckRecord> finAndSealantRecords) {
+    return ResultLabels{resultLines(panelRecords), resultLines(finAndSealantRecords)};
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

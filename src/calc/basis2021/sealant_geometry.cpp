@@ -10,34 +10,34 @@
 
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
 
-auto edgeFormula(auto build, const SealantGeometry2021& g) {
+auto edgeFormula(auto build, const SealantGeometry& g) {
     return build.named({"h", "g"}, build.number(1000) * build.given({}, g.edge), Digits::given);
 }
 
 // θ hg with θ = 1/n.
-auto movementFormula(auto build, const SealantGeometry2021& g) {
+auto movementFormula(auto build, const SealantGeometry& g) {
     return edgeFormula(build, g) / build.given({"n"}, g.n.value_or(0));
 }
 
-auto requiredThicknessFormula(auto build, const SealantGeometry2021& g) {
+auto requiredThicknessFormula(auto build, const SealantGeometry& g) {
     auto delta = build.given({"δ"}, g.delta);
     return build.worked({"u", "s"}, g.us) / f::sqrt(delta * (build.number(2) + delta));
 }
 
 } // namespace
 
-double codeJointWidth2021(const DesignInput& input) {
-    return input.finStyle == kinds::flushStyle ? panelJointThickness2021(input) : input.lt;
+double codeJointWidth(const DesignInput& input) {
+    return input.finStyle == kinds::flushStyle ? panelJointThickness(input) : input.lt;
 }
 
-SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignConditions2021& c) {
-    SealantGeometry2021 g;
-    g.codeWidth = codeJointWidth2021(input);
+SealantGeometry sealantGeometry(const DesignInput& input, const DesignConditions2021& c) {
+    SealantGeometry g;
+    g.codeWidth = codeJointWidth(input);
     g.w = c.jointWidth.value_or(g.codeWidth);
     g.widened = c.jointWidth && *c.jointWidth != g.codeWidth;
     g.ts = c.jointThickness;
@@ -54,20 +54,19 @@ SealantGeometry2021 sealantGeometry2021(const DesignInput& input, const DesignCo
     return g;
 }
 
-SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& g) {
+SealantGeometryWorking sealantGeometryWorking(const SealantGeometry& g) {
     return {f::working({"u", "s"}, clause(ClauseId::jgj102_5_6_5), movementFormula(f::terms, g)),
             f::working({"t", "s,req"}, clause(ClauseId::jgj102_5_6_5),
                        requiredThicknessFormula(f::terms, g))};
 }
 
-std::optional<std::string_view> SealantGeometry2021::outOfRange() const {
+std::optional<std::string_view> SealantGeometry::outOfRange() const {
     return firstOutOfRange({{"us", us}, {"ts,req", tsRequired}});
 }
 
-void appendSealantGeometryRecords2021(const SealantGeometry2021& g,
-                                      std::vector<CheckRecord>& records) {
+void appendSealantGeometryRecords(const SealantGeometry& g, std::vector<CheckRecord>& records) {
     records.push_back(checkRecord(CheckId::sealantWidthMin, clause(ClauseId::jgj102_5_6_1),
-                                  minimumSealantWidth2021, g.w));
+                                  minimumSealantWidth, g.w));
     constexpr std::string_view thicknessClause = clause(ClauseId::jgj102_7_4_2);
     constexpr std::string_view movementClause = clause(ClauseId::jgj102_5_6_5);
     if (!g.ts) {
@@ -75,8 +74,8 @@ void appendSealantGeometryRecords2021(const SealantGeometry2021& g,
         records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));
         return;
     }
-    records.push_back(checkRecord(CheckId::sealantThicknessMin, thicknessClause,
-                                  minimumSealantThickness2021, *g.ts));
+    records.push_back(
+        checkRecord(CheckId::sealantThicknessMin, thicknessClause, minimumSealantThickness, *g.ts));
     if (!g.n) {
         records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));
         return;
@@ -84,4 +83,4 @@ void appendSealantGeometryRecords2021(const SealantGeometry2021& g,
     records.push_back(checkRecord(CheckId::sealantMovement, movementClause, g.tsRequired, *g.ts));
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

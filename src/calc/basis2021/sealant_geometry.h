@@ -10,13 +10,15 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
 
-inline constexpr double minimumSealantWidth2021 = 7;     // mm, JGJ102-2003 5.6.1
-inline constexpr double minimumSealantThickness2021 = 6; // mm, JGJ102-2003 7.4.2-3, 5.6.1
+namespace glassfin::basis2021 {
 
-struct SealantGeometry2021 {
+inline constexpr double minimumSealantWidth = 7;     // mm, JGJ102-2003 5.6.1
+inline constexpr double minimumSealantThickness = 6; // mm, JGJ102-2003 7.4.2-3, 5.6.1
+
+struct SealantGeometry {
     double codeWidth = 0;     // mm, tj (平齐或突出式) or lt (骑缝或后置式)
     double w = 0;             // mm, the width the joint has
     bool widened = false;     // a width other than the code's: strips of 7.4.3
@@ -34,20 +36,19 @@ struct SealantGeometry2021 {
 };
 
 // The code's bond width: the panel glass at the joint (two joints) or the fin's thickness.
-double codeJointWidth2021(const DesignInput& input);
+double codeJointWidth(const DesignInput& input);
 
-SealantGeometry2021 sealantGeometry2021(const DesignInput& input,
-                                        const DesignConditions2021& conditions);
+SealantGeometry sealantGeometry(const DesignInput& input, const DesignConditions2021& conditions);
 
 // The working of us and ts,req, as the book prints them.
-struct SealantGeometryWorking2021 {
+struct SealantGeometryWorking {
     Working us, tsRequired;
 };
-SealantGeometryWorking2021 sealantGeometryWorking2021(const SealantGeometry2021& geometry);
+SealantGeometryWorking sealantGeometryWorking(const SealantGeometry& geometry);
 
 // sealant_width_min, sealant_thickness_min and sealant_movement; the last two not computed
 // without the thickness (and the drift limit).
-void appendSealantGeometryRecords2021(const SealantGeometry2021& geometry,
-                                      std::vector<CheckRecord>& records);
+void appendSealantGeometryRecords(const SealantGeometry& geometry,
+                                  std::vector<CheckRecord>& records);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -7,42 +7,42 @@
 
 #include <algorithm>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
 
 // The load along the fin, N/mm: q in kN/m² is q/1000 N/mm², a in m is 1000a mm.
-auto lineLoad(auto build, const SealantJoint2021& s) {
+auto lineLoad(auto build, const SealantJoint& s) {
     return build.named({"q"}, build.worked({}, s.q) / build.number(1000)) *
            build.named({"a"}, build.number(1000) * build.given({}, s.a), Digits::given);
 }
 
 // Two joints on the panel glass, each of its thickness.
-auto flushFormula(auto build, const SealantJoint2021& s) {
+auto flushFormula(auto build, const SealantJoint& s) {
     return lineLoad(build, s) / (build.number(2) * build.given({"t", "j"}, s.tj));
 }
 
 // One joint, the fin's thickness wide.
-auto fixedFormula(auto build, const SealantJoint2021& s) {
+auto fixedFormula(auto build, const SealantJoint& s) {
     return lineLoad(build, s) / build.given({"l", "t"}, s.tj);
 }
 
 } // namespace
 
-double panelJointThickness2021(const DesignInput& input) {
+double panelJointThickness(const DesignInput& input) {
     if (!input.isTwoPane)
         return input.t;
     return input.isLaminated ? input.t1 + input.t2 : std::min(input.t1, input.t2);
 }
 
-SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optional<double> width) {
-    SealantJoint2021 s;
+SealantJoint sealantJoint(const DesignInput& input, double q, std::optional<double> width) {
+    SealantJoint s;
     s.flush = input.finStyle == kinds::flushStyle;
     s.q = q;
     s.a = input.a;
     if (s.flush) {
-        s.tj = width.value_or(panelJointThickness2021(input));
+        s.tj = width.value_or(panelJointThickness(input));
         s.f = flushFormula(f::numbers, s).value();
     } else {
         s.tj = width.value_or(input.lt);
@@ -51,17 +51,17 @@ SealantJoint2021 sealantJoint2021(const DesignInput& input, double q, std::optio
     return s;
 }
 
-Working sealantStressWorking2021(const SealantJoint2021& s) {
+Working sealantStressWorking(const SealantJoint& s) {
     return s.flush ? f::working({"f"}, clause(ClauseId::jgj102_7_4_2_1), flushFormula(f::terms, s))
                    : f::working({"f"}, clause(ClauseId::jgj102_7_4_2_2), fixedFormula(f::terms, s));
 }
 
-std::optional<std::string_view> SealantJoint2021::outOfRange() const {
+std::optional<std::string_view> SealantJoint::outOfRange() const {
     return firstOutOfRange({{"f", f}});
 }
 
-CheckRecord SealantJoint2021::record() const {
+CheckRecord SealantJoint::record() const {
     return checkRecord(CheckId::sealant, clause(ClauseId::jgj102_7_4_2), f, f1);
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

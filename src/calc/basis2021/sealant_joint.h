@@ -9,12 +9,14 @@
 #include <string_view>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // f1 (sealantStrength, JGJ102-2003 5.6.2) is in codes/jgj102.h, as both bases take it.
 
-struct SealantJoint2021 {
+struct SealantJoint {
     bool flush = false; // 平齐或突出式: two joints on the panel glass; else one on the fin
     double tj = 0;      // mm, the joint width the load is spread on
     double f = 0;       // N/mm²
@@ -27,13 +29,13 @@ struct SealantJoint2021 {
 };
 
 // The panel glass at the joint: t, t1 + t2 of laminated glass, the thinner insulating pane.
-double panelJointThickness2021(const DesignInput& input);
+double panelJointThickness(const DesignInput& input);
 
 // `q` is the panel's design load, kN/m²; `width` the bond width given, else the code's.
-SealantJoint2021 sealantJoint2021(const DesignInput& input, double q,
-                                  std::optional<double> width = std::nullopt);
+SealantJoint sealantJoint(const DesignInput& input, double q,
+                          std::optional<double> width = std::nullopt);
 
 // The working of f, as the book prints it.
-Working sealantStressWorking2021(const SealantJoint2021& joint);
+Working sealantStressWorking(const SealantJoint& joint);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

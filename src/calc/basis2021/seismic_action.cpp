@@ -9,7 +9,7 @@
 #include "calc/text/numbers.h"
 #include "calc/text/text_join.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
@@ -24,51 +24,51 @@ auto seismicFormula(auto build, double alphaMax, double GAK) {
 }
 
 auto seismicDesignFormula(auto build, double qEAk) {
-    return build.constant({"γ", "Eh"}, seismicPartialFactor2021) * build.worked({"q", "Ek"}, qEAk);
+    return build.constant({"γ", "Eh"}, seismicPartialFactor) * build.worked({"q", "Ek"}, qEAk);
 }
 
 auto standardCombinationFormula(auto build, double wk, double qEk) {
-    return build.constant({"ψ", "w"}, windCombinationFactor2021) * build.worked({"w", "k"}, wk) +
+    return build.constant({"ψ", "w"}, windCombinationFactor) * build.worked({"w", "k"}, wk) +
            build.constant({"ψ", "E"}, seismicCombinationFactor) * build.worked({"q", "Ek"}, qEk);
 }
 
 auto designCombinationFormula(auto build, double W, double qEA) {
-    return build.constant({"ψ", "w"}, windCombinationFactor2021) * build.worked({"w"}, W) +
+    return build.constant({"ψ", "w"}, windCombinationFactor) * build.worked({"w"}, W) +
            build.constant({"ψ", "E"}, seismicCombinationFactor) * build.worked({"q", "E"}, qEA);
 }
 
 } // namespace
 
-std::optional<SeismicLevel2021> seismicLevel2021(double intensity, double acceleration) {
+std::optional<SeismicLevel> seismicLevel(double intensity, double acceleration) {
     const auto& table = entries2021::accelerations;
     const entries2021::Acceleration* row = accelerationRow(acceleration);
     if (!row) {
         return std::nullopt;
     }
     if (intensity < lowestSeismicIntensity2021) {
-        return SeismicLevel2021{};
+        return SeismicLevel{};
     }
-    if (intensity > highestCoveredIntensity2021) {
+    if (intensity > highestCoveredIntensity) {
         row = &table.back();
     }
-    return SeismicLevel2021{row->alphaMax, row == &table.back()};
+    return SeismicLevel{row->alphaMax, row == &table.back()};
 }
 
-double glassSeismicLoad2021(double alphaMax, double thickness) {
+double glassSeismicLoad(double alphaMax, double thickness) {
     return betaE * alphaMax * glassUnitWeight * thickness / 1000;
 }
 
-double standardCombination2021(double wk, double qEk) {
-    return windCombinationFactor2021 * wk + seismicCombinationFactor * qEk;
+double standardCombination(double wk, double qEk) {
+    return windCombinationFactor * wk + seismicCombinationFactor * qEk;
 }
 
-double designCombination2021(double wk, double qEk) {
-    return windCombinationFactor2021 * (windPartialFactor2021 * wk) +
-           seismicCombinationFactor * (seismicPartialFactor2021 * qEk);
+double designCombination(double wk, double qEk) {
+    return windCombinationFactor * (windPartialFactor * wk) +
+           seismicCombinationFactor * (seismicPartialFactor * qEk);
 }
 
-SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, double Wk, double W) {
-    SeismicLoad2021 s;
+SeismicLoad seismicAction(const SeismicLevel& level, double t, double Wk, double W) {
+    SeismicLoad s;
     s.alphaMax = level.alphaMax;
     s.outsideScope = level.outsideScope;
     s.GAK = glassWeightFormula(f::numbers, t).value();
@@ -79,7 +79,7 @@ SeismicLoad2021 seismicAction2021(const SeismicLevel2021& level, double t, doubl
     return s;
 }
 
-SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& s, double t, double Wk, double W) {
+SeismicWorking seismicWorking(const SeismicLoad& s, double t, double Wk, double W) {
     using f::working;
     return {
         working({"G", "k", "/A"}, citation({ClauseId::jgj102_5_3_1, ClauseId::jgj102_5_3_4}),
@@ -95,11 +95,11 @@ SeismicWorking2021 seismicWorking2021(const SeismicLoad2021& s, double t, double
     };
 }
 
-std::optional<std::string_view> SeismicLoad2021::outOfRange() const {
+std::optional<std::string_view> SeismicLoad::outOfRange() const {
     return firstOutOfRange({{"GAK", GAK}, {"qEAk", qEAk}, {"qEA", qEA}, {"qk", qk}, {"q", q}});
 }
 
-std::optional<std::string> scopeWarning2021(const SeismicLoad2021& load) {
+std::optional<std::string> scopeWarning(const SeismicLoad& load) {
     if (!load.outsideScope) {
         return std::nullopt;
     }
@@ -109,4 +109,4 @@ std::optional<std::string> scopeWarning2021(const SeismicLoad2021& load) {
                  resultNumber(load.alphaMax), "计算,结果仅供参考!"});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

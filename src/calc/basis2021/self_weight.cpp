@@ -9,7 +9,7 @@
 #include "calc/input/range_check.h"
 #include "calc/text/formula.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
@@ -31,71 +31,70 @@ auto panelWeightFormula(auto build, double t, double a, double b) {
 }
 
 // Divided by 10⁶ once, at the end, that the formula reads as it is computed.
-auto finWeightFormula(auto build, double lt, double Lbxz, double b) {
-    return unitWeight(build) * build.given({"l", "t"}, lt) * build.given({"h", "r"}, Lbxz) *
+auto finWeightFormula(auto build, double lt, double hr, double b) {
+    return unitWeight(build) * build.given({"l", "t"}, lt) * build.given({"h", "r"}, hr) *
            build.given({"b"}, b) / build.number(1e6);
 }
 
-auto panelGk(auto build, const SelfWeight2021& s) {
+auto panelGk(auto build, const SelfWeight& s) {
     return build.worked({"G", "k,panel"}, s.GkPanel);
 }
-auto finGk(auto build, const SelfWeight2021& s) {
+auto finGk(auto build, const SelfWeight& s) {
     return build.worked({"G", "k,fin"}, s.GkFin);
 }
-auto blades(auto build, const SelfWeight2021& s) {
+auto blades(auto build, const SelfWeight& s) {
     return build.constant({"n", "f"}, s.finCount);
 }
-auto designFactors(auto build, const SelfWeight2021& s) {
-    return build.constant({"γ", "0"}, s.gamma0) *
-           build.constant({"γ", "G"}, weightPartialFactor2021);
+auto designFactors(auto build, const SelfWeight& s) {
+    return build.constant({"γ", "0"}, s.gamma0) * build.constant({"γ", "G"}, weightPartialFactor);
 }
 
-auto panelDesignFormula(auto build, const SelfWeight2021& s) {
+auto panelDesignFormula(auto build, const SelfWeight& s) {
     return designFactors(build, s) * panelGk(build, s);
 }
-auto finDesignFormula(auto build, const SelfWeight2021& s) {
+auto finDesignFormula(auto build, const SelfWeight& s) {
     return designFactors(build, s) * finGk(build, s);
 }
 
-auto panelClampFormula(auto build, const SelfWeight2021& s) {
+auto panelClampFormula(auto build, const SelfWeight& s) {
     return panelDesignFormula(build, s) / build.given({"n"}, s.clampsPerPanel);
 }
-auto finClampFormula(auto build, const SelfWeight2021& s) {
+auto finClampFormula(auto build, const SelfWeight& s) {
     return finDesignFormula(build, s) / build.given({"n", "fin"}, s.clampsPerFin);
 }
 
 // The panel and the fins at one joint.
-auto weightFormula(auto build, const SelfWeight2021& s) {
+auto weightFormula(auto build, const SelfWeight& s) {
     return panelGk(build, s) + blades(build, s) * finGk(build, s);
 }
 
-auto beamLoadFormula(auto build, const SelfWeight2021& s) {
+auto beamLoadFormula(auto build, const SelfWeight& s) {
     return weightFormula(build, s) / build.given({"a"}, s.a);
 }
-auto beamDesignFormula(auto build, const SelfWeight2021& s) {
-    return build.constant({"γ", "G"}, weightPartialFactor2021) * build.worked({"g", "k"}, s.gk);
+auto beamDesignFormula(auto build, const SelfWeight& s) {
+    return build.constant({"γ", "G"}, weightPartialFactor) * build.worked({"g", "k"}, s.gk);
 }
 
-auto endReactionFormula(auto build, const SelfWeight2021& s) {
+auto endReactionFormula(auto build, const SelfWeight& s) {
     return build.worked({"W", "d"}, s.Wd) * build.given({"b"}, s.b) /
            (build.number(2) * blades(build, s));
 }
 
-auto inPlaneSeismicFormula(auto build, const SelfWeight2021& s) {
+auto inPlaneSeismicFormula(auto build, const SelfWeight& s) {
     return build.constant({"β", "E"}, betaE) * build.constant({"α", "max"}, s.alphaMax) *
            weightFormula(build, s);
 }
-auto inPlaneSeismicDesignFormula(auto build, const SelfWeight2021& s) {
-    return build.constant({"γ", "Eh"}, supportSeismicFactor2021) * build.worked({"P", "Ek"}, s.PEk);
+auto inPlaneSeismicDesignFormula(auto build, const SelfWeight& s) {
+    return build.constant({"γ", "Eh"}, supportSeismicFactor) * build.worked({"P", "Ek"}, s.PEk);
 }
 
-auto weightStressFormula(auto build, const SelfWeight2021& s) {
+auto weightStressFormula(auto build, const SelfWeight& s) {
     return designFactors(build, s) * unitWeight(build) * build.given({"b"}, s.b) /
            build.number(1000);
 }
 
 // Gd,panel in N over the bond, c joints w wide along the height in mm.
-auto permanentStressFormula(auto build, const SelfWeight2021& s) {
+auto permanentStressFormula(auto build, const SelfWeight& s) {
     return panelDesignFormula(build, s) * build.number(1000) /
            (build.number(s.joints) * build.given({"w"}, s.w) * build.number(1000) *
             build.given({"b"}, s.b));
@@ -103,29 +102,29 @@ auto permanentStressFormula(auto build, const SelfWeight2021& s) {
 
 } // namespace
 
-double panelWeight2021(double t, double a, double b) {
+double panelWeight(double t, double a, double b) {
     return panelWeightFormula(f::numbers, t, a, b).value();
 }
 
-double finWeight2021(double lt, double Lbxz, double b) {
-    return finWeightFormula(f::numbers, lt, Lbxz, b).value();
+double finWeight(double lt, double hr, double b) {
+    return finWeightFormula(f::numbers, lt, hr, b).value();
 }
 
-SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions2021& conditions,
-                              double gamma0, double alphaMax, double Lbxz, double Wd, double w) {
-    SelfWeight2021 s;
+SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& conditions,
+                      double gamma0, double alphaMax, double hr, double Wd, double w) {
+    SelfWeight s;
     s.gamma0 = gamma0;
     s.finCount = finTypeRule(input.finType).blades;
     s.t = input.t;
     s.lt = input.lt;
-    s.Lbxz = Lbxz;
+    s.hr = hr;
     s.a = input.a;
     s.b = input.b;
     s.alphaMax = alphaMax;
     s.Wd = Wd;
     s.w = w;
-    s.GkPanel = panelWeight2021(input.t, input.a, input.b);
-    s.GkFin = finWeight2021(input.lt, Lbxz, input.b);
+    s.GkPanel = panelWeight(input.t, input.a, input.b);
+    s.GkFin = finWeight(input.lt, hr, input.b);
     s.GdPanel = panelDesignFormula(f::numbers, s).value();
     s.GdFin = finDesignFormula(f::numbers, s).value();
     s.clampsPerPanel = conditions.clampsPerPanel;
@@ -146,7 +145,7 @@ SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions20
     return s;
 }
 
-SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
+SelfWeightWorking selfWeightWorking(const SelfWeight& s) {
     using f::working;
     constexpr std::string_view weightClause = clause(ClauseId::jgj102_5_3_1);
     const std::string clampClause = citation({ClauseId::jgj102_5_4_2_2, ClauseId::jgj102_7_1_7});
@@ -155,7 +154,7 @@ SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
     return {
         working({"g", "panel"}, weightClause, panelAreaWeightFormula(f::terms, s.t)),
         working({"G", "k,panel"}, weightClause, panelWeightFormula(f::terms, s.t, s.a, s.b)),
-        working({"G", "k,fin"}, weightClause, finWeightFormula(f::terms, s.lt, s.Lbxz, s.b)),
+        working({"G", "k,fin"}, weightClause, finWeightFormula(f::terms, s.lt, s.hr, s.b)),
         working({"N", "d,panel"}, clampClause, panelClampFormula(f::terms, s)),
         working({"N", "d,fin"}, clampClause, finClampFormula(f::terms, s)),
         working({"g", "k"}, supportClause, beamLoadFormula(f::terms, s)),
@@ -170,7 +169,7 @@ SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& s) {
 
 // gk alone is left out: a span of next to nothing spreads the fin's weight over it without
 // bound, and gk is a statement for the structure's designer, not a check.
-std::optional<std::string_view> SelfWeight2021::outOfRange() const {
+std::optional<std::string_view> SelfWeight::outOfRange() const {
     return firstOutOfRange({{"Gk", GkPanel},
                             {"Gk,fin", GkFin},
                             {"Gd", GdPanel},
@@ -182,8 +181,8 @@ std::optional<std::string_view> SelfWeight2021::outOfRange() const {
                             {"τG", tauG}});
 }
 
-void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions2021& c, bool hung,
-                                 std::vector<CheckRecord>& records) {
+void appendSelfWeightRecords(const SelfWeight& s, const DesignConditions2021& c, bool hung,
+                             std::vector<CheckRecord>& records) {
     constexpr std::string_view clampClause = clause(ClauseId::jgj102_7_1_7);
     if (hung) {
         if (c.clampRatedLoad) {
@@ -198,8 +197,8 @@ void appendSelfWeightRecords2021(const SelfWeight2021& s, const DesignConditions
     }
     if (s.onJoint) {
         records.push_back(checkRecord(CheckId::sealantPermanent, clause(ClauseId::jgj102_5_6_2),
-                                      s.tauG, permanentSealantStrength2021));
+                                      s.tauG, permanentSealantStrength));
     }
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -12,16 +12,18 @@
 #include <vector>
 
 namespace glassfin {
-
 struct DesignInput;
+} // namespace glassfin
+
+namespace glassfin::basis2021 {
 
 // γG where the weight alone is the load, so that it governs (JGJ102-2003 5.4.2-2); it is
 // above GB55001-2021 3.1.13's floor of 1.3.
-inline constexpr double weightPartialFactor2021 = 1.35;
-inline constexpr double permanentSealantStrength2021 = 0.01; // f2, N/mm², JGJ102-2003 5.6.2
-inline constexpr double supportSeismicFactor2021 = 1.4;      // γEh on PEk
+inline constexpr double weightPartialFactor = 1.35;
+inline constexpr double permanentSealantStrength = 0.01; // f2, N/mm², JGJ102-2003 5.6.2
+inline constexpr double supportSeismicFactor = 1.4;      // γEh on PEk
 
-struct SelfWeight2021 {
+struct SelfWeight {
     double gamma0 = 1;
     double finCount = 1; // fins at each joint: 1 单肋, 2 双肋
     double GkPanel = 0;  // kN
@@ -42,11 +44,11 @@ struct SelfWeight2021 {
     double bondArea = 0;    // mm², c w b
     double tauG = 0;        // N/mm²
     // What the weights were found from, for their working.
-    double t = 0;    // mm, the panel's glass
-    double lt = 0;   // mm
-    double Lbxz = 0; // mm
-    double a = 0;    // m
-    double b = 0;    // m
+    double t = 0;  // mm, the panel's glass
+    double lt = 0; // mm
+    double hr = 0; // mm
+    double a = 0;  // m
+    double b = 0;  // m
     double alphaMax = 0;
     double Wd = 0;     // kN/m
     double joints = 1; // c: 2 平齐或突出式, 1 骑缝或后置式
@@ -55,24 +57,23 @@ struct SelfWeight2021 {
     std::optional<std::string_view> outOfRange() const;
 };
 
-double panelWeight2021(double t, double a, double b);
-double finWeight2021(double lt, double Lbxz, double b);
+double panelWeight(double t, double a, double b);
+double finWeight(double lt, double hr, double b);
 
 // The working of each quantity, as the book prints it.
-struct SelfWeightWorking2021 {
+struct SelfWeightWorking {
     Working gPanel, GkPanel, GkFin, NdPanel, NdFin, gk, gkDesign, endReaction, PEk, PEkDesign,
         sigmaWeight, tauG;
 };
-SelfWeightWorking2021 selfWeightWorking2021(const SelfWeight2021& weight);
+SelfWeightWorking selfWeightWorking(const SelfWeight& weight);
 
 // `Wd` the fin's design line load, kN/m; `w` the joint's bond width, mm.
-SelfWeight2021 selfWeight2021(const DesignInput& input, const DesignConditions2021& conditions,
-                              double gamma0, double alphaMax, double Lbxz, double Wd, double w);
+SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& conditions,
+                      double gamma0, double alphaMax, double hr, double Wd, double w);
 
 // clamp_panel and clamp_fin of a hung wall: with the clamp's capacity, else not computed;
 // sealant_permanent when the weight is left on the joint.
-void appendSelfWeightRecords2021(const SelfWeight2021& weight,
-                                 const DesignConditions2021& conditions, bool hung,
-                                 std::vector<CheckRecord>& records);
+void appendSelfWeightRecords(const SelfWeight& weight, const DesignConditions2021& conditions,
+                             bool hung, std::vector<CheckRecord>& records);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

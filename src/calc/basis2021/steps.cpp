@@ -7,25 +7,25 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-std::optional<InputStop> Basis2021Steps::calculatePanel(const DesignInput& input) {
-    auto panel = calculatePanel2021(input);
+std::optional<InputStop> Steps::calculatePanel(const DesignInput& input) {
+    auto panel = basis2021::calculatePanel(input);
     if (auto* stop = std::get_if<InputStop>(&panel)) {
         return std::move(*stop);
     }
-    panel_.emplace(std::move(std::get<Panel2021>(panel)));
+    panel_.emplace(std::move(std::get<Panel>(panel)));
     return std::nullopt;
 }
 
-std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput& input) const {
+std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
     if (!panel_) {
         return std::nullopt;
     }
-    std::string text = scopeWarning2021(panel_->seismic).value_or("");
+    std::string text = basis2021::scopeWarning(panel_->seismic).value_or("");
     bool laminated = input.isLaminated || input.isLaminatedFin;
     for (const std::string& warning :
-         conditionWarnings2021(input.inputs2021.conditions, panel_->premises, laminated)) {
+         conditionWarnings(input.inputs2021.conditions, panel_->premises, laminated)) {
         text += (text.empty() ? "" : "\n") + warning;
     }
     if (text.empty()) {
@@ -34,75 +34,74 @@ std::optional<Message> Basis2021Steps::scopeWarning(const DesignInput& input) co
     return Message{text, warningTitle, Icon::Information};
 }
 
-void Basis2021Steps::showPanelLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::panelLines, resultLines2021(panel_->records));
+void Steps::showPanelLines(ResultPanel& results) const {
+    results.showLines(ResultLabel::panelLines, resultLines(panel_->records));
 }
 
-std::variant<Prompt, InputStop> Basis2021Steps::sizeFin(const DesignInput& input) {
+std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
-    return finWidthPrompt2021(*sizing_);
+    return finWidthPrompt(*sizing_);
 }
 
-std::optional<InputStop> Basis2021Steps::sizeFinOnly(const DesignInput& input) {
+std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     sizing_.reset();
     finChecks_.reset();
-    auto sizing = finSizing2021(input, *panel_);
+    auto sizing = finSizing(input, *panel_);
     if (auto* stop = std::get_if<InputStop>(&sizing)) {
         return std::move(*stop);
     }
-    sizing_.emplace(std::get<FinSizing2021>(sizing));
+    sizing_.emplace(std::get<FinSizing>(sizing));
     return std::nullopt;
 }
 
-double Basis2021Steps::requiredFinWidth() const {
-    return std::max(sizing_->hr, minimumFinWidth);
+double Steps::hrReq() const {
+    return std::max(sizing_->hrReq, minimumFinWidth);
 }
 
-std::optional<InputStop> Basis2021Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     finChecks_.reset();
-    auto checks = finChecks2021(input, *panel_, *sizing_, Lbxz);
+    auto checks = basis2021::finChecks(input, *panel_, *sizing_, hr);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);
     }
-    finChecks_.emplace(std::move(std::get<FinChecks2021>(checks)));
+    finChecks_.emplace(std::move(std::get<FinChecks>(checks)));
     return std::nullopt;
 }
 
-void Basis2021Steps::showFinLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::finLines, resultLines2021(finChecks_->finAndSealantRecords()));
+void Steps::showFinLines(ResultPanel& results) const {
+    results.showLines(ResultLabel::finLines, resultLines(finChecks_->finAndSealantRecords()));
 }
 
-const std::vector<CheckRecord>& Basis2021Steps::checks() const {
+const std::vector<CheckRecord>& Steps::checks() const {
     static const std::vector<CheckRecord> none;
     return finChecks_ ? finChecks_->records : panel_ ? panel_->records : none;
 }
 
-std::string_view Basis2021Steps::combinationOf(CheckId id) const {
+std::string_view Steps::combinationOf(CheckId id) const {
     if (!panel_) {
         return {};
     }
     const auto& combined = panel_->strength.combined;
     if (id == CheckId::panelStrength || id == CheckId::panelStrengthOuter) {
-        return combinationName2021(combined[0].governing);
+        return combinationName(combined[0].governing);
     }
     if (id == CheckId::panelStrengthInner) {
-        return combinationName2021(combined[1].governing);
+        return combinationName(combined[1].governing);
     }
     if (id == CheckId::sealant) {
-        return combinationName2021(panel_->loads.governing);
+        return combinationName(panel_->loads.governing);
     }
     if (id == CheckId::finStrength && finChecks_) {
-        return combinationName2021(finChecks_->load.governing);
+        return combinationName(finChecks_->load.governing);
     }
     return {};
 }
 
-void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
-                                 const ValueSink& add) const {
+void Steps::visitValues(const DesignInput&, std::optional<double> lt, const ValueSink& add) const {
     if (panel_) {
-        const Panel2021& p = *panel_;
+        const Panel& p = *panel_;
         add("gamma_0", p.premises.gamma0);
         add("eta_h", p.premises.etaH);
         add("eta_d", p.premises.etaD);
@@ -142,11 +141,11 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
     }
     if (sizing_) {
         add("Sc0", sizing_->fg);
-        add("Lb", finChecks_ ? finChecks_->load.hr : sizing_->hr);
+        add("Lb", finChecks_ ? finChecks_->load.hrReq : sizing_->hrReq);
     }
     if (finChecks_) {
-        const FinChecks2021& c = *finChecks_;
-        add("Lbxz", c.strength.Lbxz);
+        const FinChecks& c = *finChecks_;
+        add("Lbxz", c.strength.hr);
         add("df1", c.deflection.df1);
         add("df_lim1", c.deflection.dfLim1);
         add("f", c.sealant.f);
@@ -160,7 +159,7 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         };
         addFinite("qEk_fin", c.load.qEkFin);
         addFinite("Wd", c.load.Wd);
-        const SelfWeight2021& w = c.weight;
+        const SelfWeight& w = c.weight;
         addFinite("Gk_panel", w.GkPanel);
         addFinite("Gk_fin", w.GkFin);
         addFinite("Gd_panel", w.GdPanel);
@@ -174,7 +173,7 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
         if (w.onJoint) {
             addFinite("tau_G", w.tauG);
         }
-        const SealantGeometry2021& g = c.sealantGeometry;
+        const SealantGeometry& g = c.sealantGeometry;
         addFinite("w_joint", g.w);
         if (g.ts) {
             addFinite("ts", *g.ts);
@@ -189,8 +188,8 @@ void Basis2021Steps::visitValues(const DesignInput&, std::optional<double> lt,
     }
 }
 
-std::unique_ptr<BasisSteps> makeSteps2021() {
-    return std::make_unique<Basis2021Steps>();
+std::unique_ptr<BasisSteps> makeSteps() {
+    return std::make_unique<Steps>();
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -5,17 +5,17 @@
 #include "calc/basis2021/calculation.h"
 #include "calc/interfaces/basis_steps.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-class Basis2021Steps : public BasisSteps {
+class Steps : public BasisSteps {
   public:
     std::optional<InputStop> calculatePanel(const DesignInput& input) override;
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
     void showPanelLines(ResultPanel& results) const override;
     std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
     std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
-    double requiredFinWidth() const override;
-    std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
+    double hrReq() const override;
+    std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;
     const std::vector<CheckRecord>& checks() const override;
     std::string_view combinationOf(CheckId id) const override;
@@ -23,14 +23,14 @@ class Basis2021Steps : public BasisSteps {
                      const ValueSink& sink) const override;
 
     // What the book of the case is written from.
-    const std::optional<Panel2021>& panel() const { return panel_; }
-    const std::optional<FinSizing2021>& sizing() const { return sizing_; }
-    const std::optional<FinChecks2021>& finChecks() const { return finChecks_; }
+    const std::optional<Panel>& panel() const { return panel_; }
+    const std::optional<FinSizing>& sizing() const { return sizing_; }
+    const std::optional<FinChecks>& finChecks() const { return finChecks_; }
 
   private:
-    std::optional<Panel2021> panel_;
-    std::optional<FinSizing2021> sizing_;
-    std::optional<FinChecks2021> finChecks_;
+    std::optional<Panel> panel_;
+    std::optional<FinSizing> sizing_;
+    std::optional<FinChecks> finChecks_;
 };
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

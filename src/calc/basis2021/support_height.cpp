@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-std::optional<double> allowedStandingHeight2021(double thickness) {
+std::optional<double> allowedStandingHeight(double thickness) {
     std::optional<double> allowed;
-    for (const StandingHeightBand2021& band : standingHeightBands2021) {
+    for (const StandingHeightBand& band : standingHeightBands) {
         if (thickness >= band.fromThickness) {
             allowed = band.maxHeight;
         }
@@ -17,21 +17,21 @@ std::optional<double> allowedStandingHeight2021(double thickness) {
     return allowed;
 }
 
-double standingGlassThickness2021(const DesignInput& input) {
+double standingGlassThickness(const DesignInput& input) {
     double fin = input.isLaminatedFin ? std::min(input.finT1, input.finT2) : input.lt;
     return std::min(thinnestPane(input), fin);
 }
 
-SupportHeight2021 supportHeight2021(const DesignInput& input) {
-    SupportHeight2021 s;
-    s.thickness = standingGlassThickness2021(input);
-    s.allowedHeight = allowedStandingHeight2021(s.thickness);
+SupportHeight supportHeight(const DesignInput& input) {
+    SupportHeight s;
+    s.thickness = standingGlassThickness(input);
+    s.allowedHeight = allowedStandingHeight(s.thickness);
     s.b = input.b;
     return s;
 }
 
-CheckRecord SupportHeight2021::record() const {
-    double capacity = allowedHeight.value_or(standingHeightBands2021.front().maxHeight);
+CheckRecord SupportHeight::record() const {
+    double capacity = allowedHeight.value_or(standingHeightBands.front().maxHeight);
     CheckRecord r =
         checkRecord(CheckId::supportHeight, clause(ClauseId::jgj102_7_1_1), b, capacity);
     if (!allowedHeight) {
@@ -42,4 +42,4 @@ CheckRecord SupportHeight2021::record() const {
     return r;
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -7,120 +7,120 @@
 #include <algorithm>
 #include <cmath>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto heightFormula(auto build, double Z, const TerrainProfile2021& p) {
+auto heightFormula(auto build, double Z, const TerrainProfile& p) {
     return f::min(f::max(build.given({"Z"}, Z), build.constant({"z", "s"}, p.cutOffHeight)),
                   build.constant({"z", "G"}, p.gradientHeight));
 }
 
 // Category B's factor is 1 and is not written.
-auto heightVariationFormula(auto build, double z, const TerrainProfile2021& p) {
+auto heightVariationFormula(auto build, double z, const TerrainProfile& p) {
     return f::unlessOne(build.number(p.muZFactor)) *
            f::pow(build.given({"z"}, z) / build.number(10), build.number(p.muZExponent));
 }
 
-auto gustFormula(auto build, double z, const TerrainProfile2021& p) {
+auto gustFormula(auto build, double z, const TerrainProfile& p) {
     return build.number(1) +
-           build.number(2) * build.constant({"g"}, peakFactor2021) *
+           build.number(2) * build.constant({"g"}, peakFactor) *
                build.constant({"I", "10"}, p.I10) *
                f::pow(build.given({"z"}, z) / build.number(10), -build.constant({"α"}, p.alpha));
 }
 
 // ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.
-auto correctedHeightVariation(auto build, const WindLoad2021& w) {
+auto correctedHeightVariation(auto build, const WindLoad& w) {
     return f::unlessOne(build.worked({"η", "h"}, w.etaH)) * build.worked({"μ", "z"}, w.muZ);
 }
 
-auto gustFloorFormula(auto build, const WindLoad2021& w) {
+auto gustFloorFormula(auto build, const WindLoad& w) {
     return build.number(1) +
-           build.constant({}, gustFloorFactor2021) / f::sqrt(correctedHeightVariation(build, w));
+           build.constant({}, gustFloorFactor) / f::sqrt(correctedHeightVariation(build, w));
 }
 
-auto gustChoiceFormula(auto build, const WindLoad2021& w) {
+auto gustChoiceFormula(auto build, const WindLoad& w) {
     return f::max(build.worked({"β", "gz1"}, w.betaGzTable),
                   build.worked({"β", "gz,min"}, w.betaGzFloor));
 }
 
 auto basicPressureFormula(auto build, double W0) {
-    return f::max(build.given({"W", "0"}, W0), build.constant({}, minimumW0_2021));
+    return f::max(build.given({"W", "0"}, W0), build.constant({}, minimumW0));
 }
 
-auto windFormula(auto build, const WindLoad2021& w) {
+auto windFormula(auto build, const WindLoad& w) {
     return build.worked({"β", "gz"}, w.betaGz) * build.constant({"μ", "sl"}, w.muSl) *
            correctedHeightVariation(build, w) * f::unlessOne(build.given({"η", "d"}, w.etaD)) *
            build.given({"w", "0"}, w.w0);
 }
 
-auto flooredWindFormula(auto build, const WindLoad2021& w) {
+auto flooredWindFormula(auto build, const WindLoad& w) {
     return f::max(build.worked({"w", "k0"}, w.WkBeforeFloor), build.constant({}, minimumWk));
 }
 
-auto designWindFormula(auto build, const WindLoad2021& w) {
-    return build.constant({"γ", "w"}, windPartialFactor2021) * build.worked({"w", "k"}, w.Wk);
+auto designWindFormula(auto build, const WindLoad& w) {
+    return build.constant({"γ", "w"}, windPartialFactor) * build.worked({"w", "k"}, w.Wk);
 }
 
 } // namespace
 
-const TerrainProfile2021& terrainProfile2021(TerrainCategory category) {
-    return terrainProfiles2021[static_cast<std::size_t>(category)];
+const TerrainProfile& terrainProfile(TerrainCategory category) {
+    return terrainProfiles[static_cast<std::size_t>(category)];
 }
 
-double windHeight2021(double Z, TerrainCategory category) {
-    return heightFormula(f::numbers, Z, terrainProfile2021(category)).value();
+double windHeight(double Z, TerrainCategory category) {
+    return heightFormula(f::numbers, Z, terrainProfile(category)).value();
 }
 
-double heightVariation2021(double z, TerrainCategory category) {
-    return heightVariationFormula(f::numbers, z, terrainProfile2021(category)).value();
+double heightVariation(double z, TerrainCategory category) {
+    return heightVariationFormula(f::numbers, z, terrainProfile(category)).value();
 }
 
-double gustFactor2021(double z, TerrainCategory category) {
-    return gustFormula(f::numbers, z, terrainProfile2021(category)).value();
+double gustFactor(double z, TerrainCategory category) {
+    return gustFormula(f::numbers, z, terrainProfile(category)).value();
 }
 
-double gustFactorFloor2021(double muZ) {
-    WindLoad2021 w;
+double gustFactorFloor(double muZ) {
+    WindLoad w;
     w.muZ = muZ;
     return gustFloorFormula(f::numbers, w).value();
 }
 
-double localShapeFactor2021(WindZone zone) {
-    return zone == WindZone::corner ? cornerZoneShapeFactor2021 : wallZoneShapeFactor2021;
+double localShapeFactor(WindZone zone) {
+    return zone == WindZone::corner ? cornerZoneShapeFactor : wallZoneShapeFactor;
 }
 
-double basicWindPressure2021(double W0) {
+double basicWindPressure(double W0) {
     return basicPressureFormula(f::numbers, W0).value();
 }
 
-WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
-                          double etaD) {
-    WindLoad2021 w;
+WindLoad windLoad(double W0, double Z, TerrainCategory category, WindZone zone, double etaH,
+                  double etaD) {
+    WindLoad w;
     w.category = category;
     w.Z = Z;
     w.W0 = W0;
-    w.z = windHeight2021(Z, category);
-    w.muZ = heightVariation2021(w.z, category);
-    w.betaGzTable = gustFactor2021(w.z, category);
+    w.z = windHeight(Z, category);
+    w.muZ = heightVariation(w.z, category);
+    w.betaGzTable = gustFactor(w.z, category);
     w.etaH = etaH;
     w.muZh = correctedHeightVariation(f::numbers, w).value();
     w.etaD = etaD;
     w.betaGzFloor = gustFloorFormula(f::numbers, w).value();
     w.betaGz = gustChoiceFormula(f::numbers, w).value();
-    w.muSl = localShapeFactor2021(zone);
-    w.w0 = basicWindPressure2021(W0);
+    w.muSl = localShapeFactor(zone);
+    w.w0 = basicWindPressure(W0);
     w.WkBeforeFloor = windFormula(f::numbers, w).value();
     w.Wk = flooredWindFormula(f::numbers, w).value();
     w.W = designWindFormula(f::numbers, w).value();
     return w;
 }
 
-WindWorking2021 windWorking2021(const WindLoad2021& w) {
-    const TerrainProfile2021& p = terrainProfile2021(w.category);
+WindWorking windWorking(const WindLoad& w) {
+    const TerrainProfile& p = terrainProfile(w.category);
     using f::working;
     return {
         working({"z"}, std::string(clause(ClauseId::gb50009_8_2_1)),
@@ -144,8 +144,8 @@ WindWorking2021 windWorking2021(const WindLoad2021& w) {
     };
 }
 
-std::optional<std::string_view> WindLoad2021::outOfRange() const {
+std::optional<std::string_view> WindLoad::outOfRange() const {
     return firstOutOfRange({{"w0", w0}, {"Wk", WkBeforeFloor}, {"W", W}});
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

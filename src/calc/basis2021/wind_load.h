@@ -11,9 +11,9 @@
 #include <optional>
 #include <string_view>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
-struct TerrainProfile2021 {
+struct TerrainProfile {
     double cutOffHeight;   // m, below it z is held here
     double gradientHeight; // m, above it z is held here
     double muZFactor;      // μz = factor × (z/10)^exponent
@@ -23,24 +23,24 @@ struct TerrainProfile2021 {
 };
 
 // GB50009-2012 8.2.1, 8.6.1 and their commentary's formulas, categories A to D.
-inline constexpr std::array<TerrainProfile2021, 4> terrainProfiles2021{{
+inline constexpr std::array<TerrainProfile, 4> terrainProfiles{{
     {5, 300, 1.284, 0.24, 0.12, 0.12},
     {10, 350, 1.000, 0.30, 0.14, 0.15},
     {15, 450, 0.544, 0.44, 0.23, 0.22},
     {30, 550, 0.262, 0.60, 0.39, 0.30},
 }};
 
-inline constexpr double peakFactor2021 = 2.5;      // g, GB50009-2012 8.6.1 commentary
-inline constexpr double gustFloorFactor2021 = 0.7; // βgz ≥ 1 + 0.7/√μz, GB55001-2021 4.6.5
-inline constexpr double wallZoneShapeFactor2021 =
+inline constexpr double peakFactor = 2.5;      // g, GB50009-2012 8.6.1 commentary
+inline constexpr double gustFloorFactor = 0.7; // βgz ≥ 1 + 0.7/√μz, GB55001-2021 4.6.5
+inline constexpr double wallZoneShapeFactor =
     1.2; // μsl 墙面区 1.0 + 0.2, GB50009-2012 8.3.3, 8.3.5
-inline constexpr double cornerZoneShapeFactor2021 =
-    1.6; // μsl 墙角区 Sa 1.4 + 0.2, GB50009-2012 8.3.3, 8.3.5
-inline constexpr double minimumW0_2021 = 0.30; // kN/m², GB50009-2012 8.1.2, GB55001-2021 4.6.2
-inline constexpr double windPartialFactor2021 = 1.5; // γw, GB55001-2021 3.1.13
+inline constexpr double cornerZoneShapeFactor =
+    1.6;                                  // μsl 墙角区 Sa 1.4 + 0.2, GB50009-2012 8.3.3, 8.3.5
+inline constexpr double minimumW0 = 0.30; // kN/m², GB50009-2012 8.1.2, GB55001-2021 4.6.2
+inline constexpr double windPartialFactor = 1.5; // γw, GB55001-2021 3.1.13
 // The floor of Wk (minimumWk, JGJ102-2003 5.3.2) is the same in both bases.
 
-struct WindLoad2021 {
+struct WindLoad {
     TerrainCategory category = TerrainCategory::B;
     double Z = 0;             // m, as given
     double W0 = 0;            // kN/m², as given
@@ -62,23 +62,23 @@ struct WindLoad2021 {
     std::optional<std::string_view> outOfRange() const;
 };
 
-const TerrainProfile2021& terrainProfile2021(TerrainCategory category);
-double windHeight2021(double Z, TerrainCategory category);
-double heightVariation2021(double z, TerrainCategory category);
-double gustFactor2021(double z, TerrainCategory category);
-double gustFactorFloor2021(double muZ);
-double localShapeFactor2021(WindZone zone);
-double basicWindPressure2021(double W0);
+const TerrainProfile& terrainProfile(TerrainCategory category);
+double windHeight(double Z, TerrainCategory category);
+double heightVariation(double z, TerrainCategory category);
+double gustFactor(double z, TerrainCategory category);
+double gustFactorFloor(double muZ);
+double localShapeFactor(WindZone zone);
+double basicWindPressure(double W0);
 
 // The working of each quantity, as the book prints it.
-struct WindWorking2021 {
+struct WindWorking {
     Working z, muZ, betaGz1, betaGzMin, betaGz, w0, WkBeforeFloor, Wk, W;
 };
-WindWorking2021 windWorking2021(const WindLoad2021& w);
+WindWorking windWorking(const WindLoad& w);
 
 // ηh corrects μz itself (GB50009-2012 8.2.2), so the gust floor of 4.6.5 takes ηh μz; ηd
 // multiplies the wind (GB55001-2021 4.6.1).
-WindLoad2021 windLoad2021(double W0, double Z, TerrainCategory category, WindZone zone,
-                          double etaH = 1, double etaD = 1);
+WindLoad windLoad(double W0, double Z, TerrainCategory category, WindZone zone, double etaH = 1,
+                  double etaD = 1);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 namespace {
 
 constexpr std::size_t rowCount = 21;
@@ -67,4 +67,4 @@ TableReading gustFactorTable2012(double Z, TerrainCategory category) {
     return read(gustFactor[static_cast<std::size_t>(category)], Z);
 }
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

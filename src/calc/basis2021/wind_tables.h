@@ -5,7 +5,7 @@
 
 #include "calc/codes/terrain_category.h"
 
-namespace glassfin {
+namespace glassfin::basis2021 {
 
 // A table read at a height: a row's value, or the straight line between the two rows the
 // height falls between (lowerHeight < upperHeight). Below the first row and above the last
@@ -21,4 +21,4 @@ struct TableReading {
 TableReading heightVariationTable2012(double Z, TerrainCategory category);
 TableReading gustFactorTable2012(double Z, TerrainCategory category);
 
-} // namespace glassfin
+} // namespace glassfin::basis2021

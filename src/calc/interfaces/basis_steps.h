@@ -35,10 +35,10 @@ class BasisSteps {
     virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) = 0;
     // Once sized: the least width the sizing rule and the code minimum allow, mm, as the
     // prompt states it.
-    virtual double requiredFinWidth() const = 0;
-    // The checks of the chosen width Lbxz (mm), and of the sealant joint. Sizing and checking
+    virtual double hrReq() const = 0;
+    // The checks of the chosen width hr (mm), and of the sealant joint. Sizing and checking
     // again (another fin on the same panel) replaces the fin's results.
-    virtual std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) = 0;
+    virtual std::optional<InputStop> checkFin(const DesignInput& input, double hr) = 0;
     virtual void showFinLines(ResultPanel& results) const = 0;
 
     // Every check reached so far, panel first.

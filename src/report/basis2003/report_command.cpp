@@ -12,12 +12,12 @@
 #include "report/basis2003/report_wind_section.h"
 #include "report/package_metadata.h"
 
-namespace glassfin {
+namespace glassfin::report2003 {
 namespace {
 
 // The report carries the case that made it: the fields, and the fin width in use.
-PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz) {
-    return reportMetadata(caseJson(fields, Lbxz));
+PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> hr) {
+    return reportMetadata(caseJson(fields, hr));
 }
 
 // The report is typed as the case runs, so that a case that stops keeps what it reached.
@@ -26,53 +26,53 @@ class ReportAsItRuns : public CaseHooks {
     explicit ReportAsItRuns(ReportWriter& w) : w_(w) {}
 
     std::unique_ptr<BasisSteps> stepsFor(Basis) override {
-        auto steps = std::make_unique<Basis2003Steps>();
+        auto steps = std::make_unique<basis2003::Steps>();
         steps_ = steps.get();
         return steps;
     }
     void panelCalculated(const DesignInput& in, const BasisSteps&) override {
-        const PanelCalculation& p = *steps_->panel();
-        report::writeFrontMatter(w_, in);
-        report::writeFormulaExplanations(w_, in, p.seismic.alphaMax);
-        report::writeWindSection(w_, in, p.wind);
-        report::writeSeismicSection(w_, in, p.wind, p.seismic);
-        report::writeStrengthSection(w_, in, p.seismic, p.strength);
-        report::writeStiffnessAndSpanSection(w_, in, p.wind, p.strength, p.stiffness, p.span);
+        const basis2003::PanelCalculation& p = *steps_->panel();
+        writeFrontMatter(w_, in);
+        writeFormulaExplanations(w_, in, p.seismic.alphaMax);
+        writeWindSection(w_, in, p.wind);
+        writeSeismicSection(w_, in, p.wind, p.seismic);
+        writeStrengthSection(w_, in, p.seismic, p.strength);
+        writeStiffnessAndSpanSection(w_, in, p.wind, p.strength, p.stiffness, p.span);
     }
     void finSized(const DesignInput& in, const BasisSteps&) override {
-        report::writeFinData(w_, in, *steps_->fin(), steps_->panel()->wind.W);
+        writeFinData(w_, in, *steps_->fin(), steps_->panel()->wind.W);
     }
     // After a complete run: the fin's width and deflection, and the sealant joint.
     void finChecked(const DesignInput& in) {
-        const PanelCalculation& p = *steps_->panel();
-        report::writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(),
-                                           p.wind.W, p.wind.Wk, p.strength.E);
-        report::writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
+        const basis2003::PanelCalculation& p = *steps_->panel();
+        writeFinWidthAndDeflection(w_, in, *steps_->fin(), *steps_->finDeflection(), p.wind.W,
+                                   p.wind.Wk, p.strength.E);
+        writeSealantSection(w_, in, *steps_->sealant(), p.seismic.q);
     }
 
   private:
     ReportWriter& w_;
-    const Basis2003Steps* steps_ = nullptr;
+    const basis2003::Steps* steps_ = nullptr;
 };
 
 } // namespace
 
-OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                              ReportWriter& w) {
+OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                          ReportWriter& w) {
     w.open();
     CaseRunOptions options;
     options.withProjectName = true;
     options.listsChecked = true;
     // The width the report goes on with: the last calculation's, else the one chosen here.
-    if (state.Lbxz > 0) {
-        options.finWidth = state.Lbxz;
+    if (state.hr > 0) {
+        options.finWidth = state.hr;
     }
     ReportAsItRuns report(w);
     CaseOutcome run = runCase(fields, dialogs, state, options, report);
     OutputOutcome outcome = outputOf(run);
     if (run.end != CommandEnd::Completed) {
         // The document keeps what it holds, unformatted, and is handed over.
-        outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
+        outcome.handOverProblem = w.release(metadataOf(fields, run.hr));
         if (outcome.handOverProblem) {
             dialogs.showMessage(*outcome.handOverProblem);
         }
@@ -82,9 +82,9 @@ OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, Windo
     w.finish();
     // The document is handed over before success is reported, so that a failing word
     // processor is never reported as success.
-    outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
+    outcome.handOverProblem = w.release(metadataOf(fields, run.hr));
     reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
 }
 
-} // namespace glassfin
+} // namespace glassfin::report2003

@@ -5,12 +5,12 @@
 #include "report/output_outcome.h"
 #include "report/report_writer.h"
 
-namespace glassfin {
+namespace glassfin::report2003 {
 
 // Reads the case anew from `fields`, whose lists the caller has checked; only the fin width
 // carries over from the last calculation, through `state`, and is asked for while it is not
 // greater than 0.
-OutputOutcome writeReport2003(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                              ReportWriter& writer);
+OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                          ReportWriter& writer);
 
-} // namespace glassfin
+} // namespace glassfin::report2003

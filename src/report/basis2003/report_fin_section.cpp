@@ -5,9 +5,10 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, double W) {
+void writeFinData(ReportWriter& w, const DesignInput& in, const basis2003::FinSizing& fin,
+                  double W) {
     w.appendText("三、玻璃肋宽度选用及校核:\r");
     w.appendText(" 1. 玻璃肋宽度选用\r");
     w.appendText("    本工程选用玻璃肋种类为:");
@@ -27,13 +28,14 @@ void writeFinData(ReportWriter& w, const DesignInput& in, const FinSizing& fin, 
     w.appendText("    选用玻璃肋类型:" + in.finType + "\r");
 }
 
-void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const FinSizing& fin,
-                                const FinDeflection& d, double W, double Wk, double E) {
+void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
+                                const basis2003::FinSizing& fin, const basis2003::FinDeflection& d,
+                                double W, double Wk, double E) {
     const FinTypeRule& rule = finTypeRule(in.finType);
     std::string B = plain(fin.B);
     std::string H = plain(fin.Hsjcg);
     std::string lt = plain(in.lt);
-    std::string Lbxz = plain(d.Lbxz);
+    std::string hr = plain(d.hr);
     std::string k = plain(rule.k);
     std::string divisor = plain(finDeflectionDivisor);
 
@@ -41,9 +43,10 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     w.appendText("    Lb=(3×W×A×Hsjcg^2×10^6/" + k + "/Sc0/lt)^0.5\r");
     w.appendText("      =(3×" + F3(W) + "×" + B + "×" + H + "^2×10^6/" + k + "/" + plain(fin.Sc0) +
                  "/" + lt + ")^0.5\r");
-    w.appendText("      =" + F3(fin.Lb) + "mm\r");
-    w.appendText("    选用玻璃肋宽度为:" + Lbxz + "mm\r");
-    if (auto verdict = finStrengthLine(finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
+    w.appendText("      =" + F3(fin.hrReq) + "mm\r");
+    w.appendText("    选用玻璃肋宽度为:" + hr + "mm\r");
+    if (auto verdict =
+            basis2003::finStrengthLine(basis2003::finStrengthCheck(fin, d.hr), fin, d.hr)) {
         w.appendText("    " + *verdict + "\r");
     }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
@@ -54,15 +57,15 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in, const Fi
     std::string c(rule.cText);
     w.appendText("    df=" + c + "×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r");
     w.appendText("       =" + c + "×(" + F3(Wk) + "×" + B + "×(" + H + "×1000)^4/(" + plain(E) +
-                 "×" + lt + "×" + Lbxz + "^3))\r");
+                 "×" + lt + "×" + hr + "^3))\r");
     w.appendText("       =" + F3(d.df1) + "mm\r");
     w.appendText("    df.lim=Hsjcg×1000/" + divisor + "\r");
     w.appendText("          =" + H + "×1000/" + divisor + "\r");
     w.appendText("          =" + plain(d.dfLim1) + "mm\r");
-    CheckRecord check = finDeflectionCheck(d);
+    CheckRecord check = basis2003::finDeflectionCheck(d);
     w.appendText("    玻璃肋挠度df1=" + F3(d.df1) +
                  (check.verdict == Verdict::passes ? "<=" : ">") + "df.lim1=" + F3(d.dfLim1) +
                  std::string(reportWord2003(check)) + "\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -5,13 +5,16 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 // Rows 1 to 12: the fin glass and the data of the width formula.
-void writeFinData(ReportWriter& w, const DesignInput& input, const FinSizing& sizing, double W);
+void writeFinData(ReportWriter& w, const DesignInput& input, const basis2003::FinSizing& sizing,
+                  double W);
 
 // Rows 13 to 27: the minimum width, the width chosen, the deflection and its verdict.
-void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& input, const FinSizing& sizing,
-                                const FinDeflection& deflection, double W, double Wk, double E);
+void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& input,
+                                const basis2003::FinSizing& sizing,
+                                const basis2003::FinDeflection& deflection, double W, double Wk,
+                                double E);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -6,7 +6,7 @@
 #include "calc/codes/jgj102.h"
 #include "report/basis2003/report_text.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
                               std::optional<double> alphaMax) {
@@ -43,7 +43,8 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     if (in.terrain == "D") {
         w.appendText("μz=0.318×(Z/10)^0.60\r");
     }
-    w.appendText("    μs---风荷载体型系数,按 " + plain(wallShapeFactor) + " 取用 (墙面区)\r");
+    w.appendText("    μs---风荷载体型系数,按 " + plain(basis2003::wallShapeFactor) +
+                 " 取用 (墙面区)\r");
     w.appendText("    W0---基本风压,按全国基本风压图,");
     w.appendText(in.city + "地区,取为" + F3(in.W0) + "N/m^2\r");
     w.appendText("(3).地震作用计算:\r");
@@ -53,7 +54,7 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    αmax---水平地震影响系数最大值,按相应设防烈度取定:\r");
     for (double intensity : {6.0, 7.0, 8.0}) {
         w.appendText("        " + plain(intensity) +
-                     "度: αmax=" + plain(*glassfin::alphaMax(intensity)) + "\r");
+                     "度: αmax=" + plain(*basis2003::alphaMax(intensity)) + "\r");
     }
     // An intensity outside 6 to 8 has no αmax: the report says why it counts none.
     if (alphaMax) {
@@ -71,8 +72,8 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    各项分别为永久荷载:重力;可变荷载:风荷载;偶然荷载:地震\r");
     std::string psiE = plain(seismicCombinationFactor);
     w.appendText("    水平荷载标准值: qk=Wk+" + psiE + "×qEAk\r");
-    w.appendText("    水平荷载设计值: q=" + plain(windPartialFactor) + "Wk+" + psiE + "×" +
-                 plain(seismicPartialFactor) + "qEAk\r");
+    w.appendText("    水平荷载设计值: q=" + plain(basis2003::windPartialFactor) + "Wk+" + psiE +
+                 "×" + plain(basis2003::seismicPartialFactor) + "qEAk\r");
     w.appendText("    荷载和作用效应组合的分项系数,按以下规定采用:\r");
     w.appendText("    ①对永久荷载采用标准值作为代表值,其分项系数满足:\r");
     w.appendText("      "
@@ -83,4 +84,4 @@ void writeFormulaExplanations(ReportWriter& w, const DesignInput& in,
     w.appendText("    ②可变荷载根据设计要求选代表值,其分项系数一般情况取1.4\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

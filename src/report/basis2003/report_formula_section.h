@@ -6,9 +6,9 @@
 
 #include <optional>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeFormulaExplanations(ReportWriter& w, const DesignInput& input,
                               std::optional<double> alphaMax);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

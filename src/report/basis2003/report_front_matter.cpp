@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 namespace {
 
 constexpr std::array<const char*, 35> standards{
@@ -66,4 +66,4 @@ void writeFrontMatter(ReportWriter& w, const DesignInput& in) {
     w.appendText("    " + in.projectName + "按" + in.terrain + "类地区计算风压\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -4,8 +4,8 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 void writeFrontMatter(ReportWriter& w, const DesignInput& input);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -4,9 +4,10 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantResult& s, double q) {
+void writeSealantSection(ReportWriter& w, const DesignInput& in, const basis2003::SealantResult& s,
+                         double q) {
     bool fixed = in.finStyle == kinds::fixedStyle;
     std::string B = plain(in.a);
     std::string t = plain(s.width);
@@ -28,9 +29,9 @@ void writeSealantSection(ReportWriter& w, const DesignInput& in, const SealantRe
     }
     w.appendText("   =" + F3(s.f) + "N/mm^2\r");
     // The report passes a stress equal to f1.
-    CheckRecord check = sealantCheck(s, AtEquality::Passes);
+    CheckRecord check = basis2003::sealantCheck(s, AtEquality::Passes);
     w.appendText("  f=" + F3(s.f) + (check.verdict == Verdict::passes ? "<=" : ">") + "f1=" + f1 +
                  "N/mm^2" + std::string(reportWord2003(check)) + "\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

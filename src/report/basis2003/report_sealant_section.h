@@ -5,9 +5,9 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeSealantSection(ReportWriter& w, const DesignInput& input, const SealantResult& sealant,
-                         double q);
+void writeSealantSection(ReportWriter& w, const DesignInput& input,
+                         const basis2003::SealantResult& sealant, double q);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

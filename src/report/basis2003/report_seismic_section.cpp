@@ -3,14 +3,14 @@
 
 #include "report/basis2003/report_text.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad& wind,
-                         const SeismicLoad& load) {
+void writeSeismicSection(ReportWriter& w, const DesignInput& in, const basis2003::WindLoad& wind,
+                         const basis2003::SeismicLoad& load) {
     bool laminated = in.panelKind == kinds::laminated;
     bool insulating = in.panelKind == kinds::insulating;
     std::string betaEText = plain(betaE);
-    std::string rE = plain(seismicPartialFactor);
+    std::string rE = plain(basis2003::seismicPartialFactor);
     std::string psiE = plain(seismicCombinationFactor);
 
     w.appendText("二、大片玻璃强度校核:\r");
@@ -75,4 +75,4 @@ void writeSeismicSection(ReportWriter& w, const DesignInput& in, const WindLoad&
     w.appendText("        =" + F3(load.q2.value_or(0)) + "kN/m^2\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

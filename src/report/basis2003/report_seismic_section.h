@@ -6,9 +6,9 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeSeismicSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind,
-                         const SeismicLoad& load);
+void writeSeismicSection(ReportWriter& w, const DesignInput& input, const basis2003::WindLoad& wind,
+                         const basis2003::SeismicLoad& load);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -4,11 +4,13 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const WindLoad& wind,
-                                  const PanelStrength& strength, const PanelStiffness& s,
-                                  const AllowableSpan& span) {
+void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in,
+                                  const basis2003::WindLoad& wind,
+                                  const basis2003::PanelStrength& strength,
+                                  const basis2003::PanelStiffness& s,
+                                  const basis2003::AllowableSpan& span) {
     std::string a = plain(in.a);
     double dfLim = panelDeflectionLimit(in.a);
 
@@ -38,7 +40,7 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("    df.lim=A×1000/" + divisor + "\r");
     w.appendText("          =" + a + "×1000/" + divisor + "\r");
     w.appendText("          =" + F3(dfLim) + "mm\r");
-    CheckRecord deflection = deflectionCheck(s);
+    CheckRecord deflection = basis2003::deflectionCheck(s);
     w.appendText("    df=" + F3(s.df) + (deflection.verdict == Verdict::passes ? "<=" : ">") +
                  "df.llim=" + F3(dfLim) + std::string(reportWord2003(deflection)) + "\r");
 
@@ -57,16 +59,16 @@ void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& in, const 
     w.appendText("    α:抗风压调整系数,按JGJ113-2003表" +
                  std::string(clauseNumber(ClauseId::jgj113_4_2_2)) + "的规定采用,取值为:");
     w.appendText(F3(span.alpha) + "\r");
-    std::string coefficient = plain(allowableSpanCoefficient);
+    std::string coefficient = plain(basis2003::allowableSpanCoefficient);
     w.appendText("    L=" + coefficient + "×α^0.5×t/Wk^0.5\r");
     w.appendText("     =" + coefficient + "×" + F3(span.alpha) + "^0.5×" + thickness + "/" +
                  plain(wind.Wk) + "^0.5\r");
     w.appendText("     =" + F3(span.L) + "m\r");
     // The report passes a span equal to L.
-    CheckRecord spanRecord = spanCheck(span, in.a, AtEquality::Passes);
+    CheckRecord spanRecord = basis2003::spanCheck(span, in.a, AtEquality::Passes);
     w.appendText("    许用跨度L=" + F3(span.L) +
                  (spanRecord.verdict == Verdict::passes ? ">=" : "<") + "a=" + a +
                  std::string(reportWord2003(spanRecord)) + "\r\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

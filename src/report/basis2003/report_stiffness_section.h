@@ -8,10 +8,12 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind,
-                                  const PanelStrength& strength, const PanelStiffness& stiffness,
-                                  const AllowableSpan& span);
+void writeStiffnessAndSpanSection(ReportWriter& w, const DesignInput& input,
+                                  const basis2003::WindLoad& wind,
+                                  const basis2003::PanelStrength& strength,
+                                  const basis2003::PanelStiffness& stiffness,
+                                  const basis2003::AllowableSpan& span);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

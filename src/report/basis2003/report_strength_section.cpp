@@ -4,12 +4,12 @@
 #include "report/basis2003/report_text.h"
 #include "report/basis2003/report_verdicts.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 namespace {
 
 std::string stressVerdict(const CheckRecord& check, std::string_view side) {
     std::string row = "    ";
-    row += stressSymbol(check);
+    row += basis2003::stressSymbol(check);
     row += "=" + F3(check.demand);
     row += check.verdict == Verdict::passes ? "<=fg=" : ">fg=";
     row += plain(check.capacity) + "大片玻璃的" + std::string(side);
@@ -20,8 +20,8 @@ std::string stressVerdict(const CheckRecord& check, std::string_view side) {
 
 } // namespace
 
-void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicLoad& load,
-                          const PanelStrength& s) {
+void writeStrengthSection(ReportWriter& w, const DesignInput& in,
+                          const basis2003::SeismicLoad& load, const basis2003::PanelStrength& s) {
     bool single = !in.isTwoPane;
     bool dividedLoad = in.panelKind == kinds::laminated || in.panelKind == kinds::insulating;
     std::string a = plain(in.a);
@@ -69,7 +69,7 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
         w.appendText("      =6×" + m + "×" + F3(load.q) + "/1000×(" + a + "×1000)^2/" + in.t1Text +
                      "^2×" + eta + "\r");
         w.appendText("      =" + F3(sigma) + "N/mm^2\r");
-        w.appendText(stressVerdict(strengthChecks(s).front(), ""));
+        w.appendText(stressVerdict(basis2003::strengthChecks(s).front(), ""));
         return;
     }
     double sigmaT1 = s.sigmaT1.value_or(0);
@@ -82,9 +82,9 @@ void writeStrengthSection(ReportWriter& w, const DesignInput& in, const SeismicL
     w.appendText("        =6×" + m + "×" + F3(q2) + "/1000×(" + a + "×1000)^2/" + in.t2Text +
                  "^2×" + eta + "\r");
     w.appendText("        =" + F3(sigmaT2) + "N/mm^2\r");
-    auto checks = strengthChecks(s);
+    auto checks = basis2003::strengthChecks(s);
     w.appendText(stressVerdict(checks[0], "外侧"));
     w.appendText(stressVerdict(checks[1], "内侧"));
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

@@ -6,9 +6,10 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeStrengthSection(ReportWriter& w, const DesignInput& input, const SeismicLoad& load,
-                          const PanelStrength& strength);
+void writeStrengthSection(ReportWriter& w, const DesignInput& input,
+                          const basis2003::SeismicLoad& load,
+                          const basis2003::PanelStrength& strength);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

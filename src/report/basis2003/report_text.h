@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 // The mask "0.000" (also "#0.000" and "##0.000", which write the same text).
 inline std::string F3(double x) {
@@ -16,4 +16,4 @@ inline std::string plain(double x) {
     return general(x);
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

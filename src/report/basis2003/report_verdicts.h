@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
 inline constexpr std::array<PassFailWords, 7> reportWords2003{{
     {CheckId::panelStrength, "强度可以满足要求!", "强度不能满足要求!"},
@@ -22,4 +22,4 @@ constexpr std::string_view reportWord2003(const CheckRecord& record) {
     return passFailWord(reportWords2003, record);
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

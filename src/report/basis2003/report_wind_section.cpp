@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 namespace {
 
 struct CategoryRows {
@@ -35,7 +35,7 @@ constexpr std::array<CategoryRows, 4> rows{{
 
 } // namespace
 
-void writeWindSection(ReportWriter& w, const DesignInput& in, const WindLoad& wind) {
+void writeWindSection(ReportWriter& w, const DesignInput& in, const basis2003::WindLoad& wind) {
     auto category = terrainCategory(in.terrain);
     const CategoryRows* block = category ? &rows[static_cast<std::size_t>(*category)] : nullptr;
 
@@ -71,7 +71,7 @@ void writeWindSection(ReportWriter& w, const DesignInput& in, const WindLoad& wi
     }
     w.appendText("  (2). 风荷载设计值:\r");
     w.appendText("       W: 风荷载设计值: kN/m^2\r");
-    std::string rw = plain(windPartialFactor);
+    std::string rw = plain(basis2003::windPartialFactor);
     w.appendText("       rw: 风荷载作用效应的分项系数：" + rw + ",\r");
     w.appendText("           按《玻璃幕墙工程技术规范》JGJ 102-2003  " +
                  std::string(clauseNumber(ClauseId::jgj102_5_4_2)) + "条规定采用\r");
@@ -80,4 +80,4 @@ void writeWindSection(ReportWriter& w, const DesignInput& in, const WindLoad& wi
     w.appendText("        =" + F3(wind.W) + "kN/m^2\r");
 }
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

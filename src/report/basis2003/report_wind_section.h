@@ -5,8 +5,8 @@
 #include "calc/input/design_input.h"
 #include "report/report_writer.h"
 
-namespace glassfin::report {
+namespace glassfin::report2003 {
 
-void writeWindSection(ReportWriter& w, const DesignInput& input, const WindLoad& wind);
+void writeWindSection(ReportWriter& w, const DesignInput& input, const basis2003::WindLoad& wind);
 
-} // namespace glassfin::report
+} // namespace glassfin::report2003

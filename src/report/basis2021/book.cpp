@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 namespace {
 
 struct Code {
@@ -26,7 +26,7 @@ constexpr Code codes[] = {
 
 } // namespace
 
-std::vector<std::string> codesUsed2021() {
+std::vector<std::string> codesUsed() {
     std::vector<std::string> list;
     for (const Code& code : codes) {
         list.push_back(std::string(code.number) + std::string(code.title));
@@ -34,8 +34,8 @@ std::vector<std::string> codesUsed2021() {
     return list;
 }
 
-Cover cover2021(const DesignInput& input) {
-    Cover cover;
+book::Cover coverOf(const DesignInput& input) {
+    book::Cover cover;
     cover.project = input.projectName;
     cover.site = input.city;
     cover.designOrg = input.inputs2021.conditions.designOrg;
@@ -49,7 +49,7 @@ Cover cover2021(const DesignInput& input) {
     return cover;
 }
 
-const CheckRecord& record2021(const Case2021& c, CheckId id) {
+const CheckRecord& recordOf(const Case& c, CheckId id) {
     const CheckRecord* r = findRecord(c.checks.records, id);
     if (!r) {
         throw std::logic_error("the case has no record " + std::string(checkKey(id)));
@@ -57,32 +57,32 @@ const CheckRecord& record2021(const Case2021& c, CheckId id) {
     return *r;
 }
 
-Book book2021(const Case2021& c) {
-    Book book;
-    book.cover = cover2021(c.input);
+book::Book bookOf(const Case& c) {
+    book::Book book;
+    book.cover = coverOf(c.input);
     Chapters chapters(book);
-    writeBasis2021(chapters);
-    writeCaseChapters2021(chapters, c);
+    writeBasis(chapters);
+    writeCaseChapters(chapters, c);
     return book;
 }
 
-void writeCaseChapters2021(Chapters& chapters, const Case2021& c) {
-    writePremises2021(chapters, c);
-    writeParameters2021(chapters, c);
-    writeWind2021(chapters, c);
-    writeSeismic2021(chapters, c);
-    writePanelStrength2021(chapters, c);
-    writePanelDeflection2021(chapters, c);
-    writePanelMinimums2021(chapters, c);
-    writeFin2021(chapters, c);
-    writeSealant2021(chapters, c);
-    writeSelfWeight2021(chapters, c);
-    writeMovement2021(chapters, c);
-    writeScope2021(chapters, c);
-    writeConclusion2021(chapters, c);
+void writeCaseChapters(Chapters& chapters, const Case& c) {
+    writePremises(chapters, c);
+    writeParameters(chapters, c);
+    writeWind(chapters, c);
+    writeSeismic(chapters, c);
+    writePanelStrength(chapters, c);
+    writePanelDeflection(chapters, c);
+    writePanelMinimums(chapters, c);
+    writeFin(chapters, c);
+    writeSealant(chapters, c);
+    writeSelfWeight(chapters, c);
+    writeMovement(chapters, c);
+    writeScope(chapters, c);
+    writeConclusion(chapters, c);
 }
 
-PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::string> caseJson) {
+PackageMetadata bookMetadata(const DesignInput& input, std::optional<std::string> caseJson) {
     std::string basisCodes;
     for (const Code& code : codes) {
         basisCodes += (basisCodes.empty() ? "" : ", ") + std::string(code.number);
@@ -91,4 +91,4 @@ PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::st
                            std::string(basis2021Text), basisCodes, std::move(caseJson)};
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 // Where each site value came from: "城市气候表:上海", "设计人输入", or (the acceleration)
 // "按抗震设防烈度"; empty when nobody said.
@@ -24,21 +24,21 @@ struct SiteOrigins {
 SiteOrigins siteOrigins(const FieldSource& fields);
 
 // What the engine gave for one case that ran to its end.
-struct Case2021 {
+struct Case {
     const DesignInput& input; // with its 2021 inputs
-    const Panel2021& panel;
-    const FinSizing2021& sizing;
-    const FinChecks2021& checks; // of the chosen fin depth, checks.strength.Lbxz
+    const basis2021::Panel& panel;
+    const basis2021::FinSizing& sizing;
+    const basis2021::FinChecks& checks; // of the chosen fin depth, checks.strength.hr
     SiteOrigins origins = {};
 };
 
-Book book2021(const Case2021& c);
+book::Book bookOf(const Case& c);
 
 // The codes the book is written to, "JGJ102-2003《玻璃幕墙工程技术规范》", in the order of
 // 设计依据.
-std::vector<std::string> codesUsed2021();
+std::vector<std::string> codesUsed();
 
 // Title, basis and case for the document's properties.
-PackageMetadata bookMetadata2021(const DesignInput& input, std::optional<std::string> caseJson);
+PackageMetadata bookMetadata(const DesignInput& input, std::optional<std::string> caseJson);
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -5,46 +5,47 @@
 #include "report/basis2021/book.h"
 #include "report/basis2021/book_date.h"
 
-namespace glassfin {
+namespace glassfin::book2021 {
 namespace {
 
-class Steps2021 : public CaseHooks {
+class Hooks : public CaseHooks {
   public:
     std::unique_ptr<BasisSteps> stepsFor(Basis) override {
-        auto steps = std::make_unique<Basis2021Steps>();
+        auto steps = std::make_unique<basis2021::Steps>();
         steps_ = steps.get();
         return steps;
     }
-    const Basis2021Steps& steps() const { return *steps_; }
+    const basis2021::Steps& steps() const { return *steps_; }
 
   private:
-    const Basis2021Steps* steps_ = nullptr;
+    const basis2021::Steps* steps_ = nullptr;
 };
 
 } // namespace
 
-OutputOutcome writeBook2021(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
-                            ReportWriter& writer) {
+OutputOutcome writeBook(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
+                        ReportWriter& writer) {
     CaseRunOptions options;
     options.withProjectName = true;
     options.listsChecked = true;
-    if (state.Lbxz > 0) {
-        options.finWidth = state.Lbxz;
+    if (state.hr > 0) {
+        options.finWidth = state.hr;
     }
-    Steps2021 hooks;
+    Hooks hooks;
     CaseOutcome run = runCase(fields, dialogs, state, options, hooks);
     OutputOutcome outcome = outputOf(run);
     if (run.end != CommandEnd::Completed) {
         return outcome;
     }
-    const Basis2021Steps& steps = hooks.steps();
-    book::Book book = book::book2021(book::Case2021{run.input, *steps.panel(), *steps.sizing(),
-                                                    *steps.finChecks(), book::siteOrigins(fields)});
-    book.cover.date = book::bookDate();
+    const basis2021::Steps& steps = hooks.steps();
+    book::Book book =
+        book2021::bookOf(book2021::Case{run.input, *steps.panel(), *steps.sizing(),
+                                        *steps.finChecks(), book2021::siteOrigins(fields)});
+    book.cover.date = book2021::bookDate();
     outcome.handOverProblem =
-        writer.releaseBook(book, book::bookMetadata2021(run.input, caseJson(fields, run.Lbxz)));
+        writer.releaseBook(book, book2021::bookMetadata(run.input, caseJson(fields, run.hr)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);
     return outcome;
 }
 
-} // namespace glassfin
+} // namespace glassfin::book2021

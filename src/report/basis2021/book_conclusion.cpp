@@ -7,15 +7,15 @@
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
-namespace glassfin::book {
-void writeConclusion2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
+namespace glassfin::book2021 {
+void writeConclusion(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
     chapters.chapter("结论");
     // Column widths in twips (9026 in all), so that no clause and no value with its unit
     // ("32.742N/mm²") wraps; a long item name or verdict may.
-    Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
-                {},
-                {2200, 1800, 1560, 1560, 800, 1106}};
+    book::Table table{{{"验算项目", "条文", "计算值", "限值", "比值", "结论"}},
+                      {},
+                      {2200, 1800, 1560, 1560, 800, 1106}};
     CaseVerdict verdict = caseVerdict(c.checks.records);
     bool anyAdvisoryFailing = false;
     std::vector<const CheckRecord*> undone;
@@ -28,46 +28,49 @@ void writeConclusion2021(Chapters& chapters, const Case2021& c) {
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
-        RichText value = recordValue(r, minimum ? r.capacity : r.demand);
-        RichText limit =
-            minimum ? RichText("≥").append(recordValue(r, r.demand)) : recordValue(r, r.capacity);
+        book::RichText value = recordValue(r, minimum ? r.capacity : r.demand);
+        book::RichText limit = minimum ? book::RichText("≥").append(recordValue(r, r.demand))
+                                       : recordValue(r, r.capacity);
         bool noLimit = r.verdict == Verdict::notCovered;
         std::optional<double> ratio = shownRatio(r);
-        table.rows.push_back(TableRow{
-            {RichText(r.what), RichText(r.clause), value, noLimit ? RichText("—") : limit,
-             ratio && !noLimit ? bookNumber(*ratio) : RichText("—"), RichText(verdictText(r))},
-            failsCase(r)});
+        table.rows.push_back(
+            book::TableRow{{book::RichText(r.what), book::RichText(r.clause), value,
+                            noLimit ? book::RichText("—") : limit,
+                            ratio && !noLimit ? book::bookNumber(*ratio) : book::RichText("—"),
+                            book::RichText(verdictText(r))},
+                           failsCase(r)});
     }
     // The checks left undone, under a heading of their own, each with what it waits for.
     if (!undone.empty()) {
         table.rows.push_back(
-            TableRow{{RichText("以下各项未验算(设计人未给出所需参数)")}, false, true});
+            book::TableRow{{book::RichText("以下各项未验算(设计人未给出所需参数)")}, false, true});
         for (const CheckRecord* r : undone) {
-            std::string needs(fieldCaption(missingInput2021(r->id, c.input.inputs2021.conditions)));
-            table.rows.push_back(
-                TableRow{{RichText(r->what), RichText(r->clause), RichText("—"),
-                          RichText("需" + needs), RichText("—"), RichText("未验算")},
-                         false});
+            std::string needs(
+                fieldCaption(basis2021::missingInput(r->id, c.input.inputs2021.conditions)));
+            table.rows.push_back(book::TableRow{{book::RichText(r->what), book::RichText(r->clause),
+                                                 book::RichText("—"), book::RichText("需" + needs),
+                                                 book::RichText("—"), book::RichText("未验算")},
+                                                false});
         }
     }
     b.table(std::move(table));
-    if (auto warning = scopeWarning2021(c.panel.seismic)) {
-        b.paragraph(RichText(*warning).red());
+    if (auto warning = basis2021::scopeWarning(c.panel.seismic)) {
+        b.paragraph(book::RichText(*warning).red());
     }
     if (anyAdvisoryFailing) {
         b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }
     if (verdict.passes() && !verdict.undone.empty()) {
         // What the program did not compute is named: a reviewer signs no unchecked item.
-        b.paragraph(RichText().bold("结论: " + verdict.conclusion() + "。"));
+        b.paragraph(book::RichText().bold("结论: " + verdict.conclusion() + "。"));
         b.paragraph("未验算的项目应另行验算, 满足后方可确认本全玻幕墙满足要求。");
     } else if (verdict.passes()) {
-        b.paragraph(RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
+        b.paragraph(book::RichText().bold("结论: 本全玻幕墙各项验算均满足要求。"));
     } else {
-        b.paragraph(RichText()
+        b.paragraph(book::RichText()
                         .bold("结论: 本全玻幕墙有验算项目不满足要求(见上表红色行), 应修改设计。")
                         .red());
     }
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 std::string bookDateOf(long long secondsSinceEpoch) {
     using namespace std::chrono;
@@ -27,4 +27,4 @@ std::string bookDate() {
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count());
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 std::string bookDate();
 // The date of a moment given in seconds since 1970 (UTC).
 std::string bookDateOf(long long secondsSinceEpoch);
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

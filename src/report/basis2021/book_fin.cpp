@@ -9,16 +9,16 @@
 
 #include <cmath>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 namespace {
 
-void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
-    Book& b = chapters.book();
-    const FinSizing2021& s = c.sizing;
+void writeSizing(Chapters& chapters, const Case& c, const basis2021::FinWorking& working) {
+    book::Book& b = chapters.book();
+    const basis2021::FinSizing& s = c.sizing;
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
     writeWorking(b, in.isLaminatedFin ? "夹层玻璃肋截面厚度, 取两片厚度之和" : "玻璃肋截面厚度",
-                 working.lt, Unit::Millimetre);
+                 working.lt, book::Unit::Millimetre);
     const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
@@ -27,98 +27,98 @@ void writeSizing(Chapters& chapters, const Case2021& c, const FinWorking2021& wo
                    {},
                    {},
                    s.fg,
-                   Unit::NewtonPerSquareMillimetre});
+                   book::Unit::NewtonPerSquareMillimetre});
     writeCoefficient(b, "玻璃肋截面高度计算系数, " + in.finType,
-                     std::string(clause(ClauseId::jgj102_7_3_2)), RichText("k"), s.k);
+                     std::string(clause(ClauseId::jgj102_7_3_2)), book::RichText("k"), s.k);
     b.paragraph("玻璃肋属幕墙支承构件，" + std::string(clauseNumber(ClauseId::gb50009_8_3_4)) +
                 " 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。");
-    b.paragraph(RichText("q取面板的荷载组合设计值: JGJ102-2003 " +
-                         std::string(clauseNumber(ClauseId::jgj102_7_3_2)) +
-                         "取风荷载设计值, "
-                         "抗震设计时计入面板的水平地震作用(JGJ102-2003 " +
-                         std::string(clauseNumber(ClauseId::jgj102_5_1_3)) +
-                         ")。下式为不计玻璃肋自重时的值。"));
-    writeWorking(b, "玻璃肋所需截面高度", working.hrRequired, Unit::Millimetre);
-    writeFinLoad2021(b, c);
+    b.paragraph(book::RichText("q取面板的荷载组合设计值: JGJ102-2003 " +
+                               std::string(clauseNumber(ClauseId::jgj102_7_3_2)) +
+                               "取风荷载设计值, "
+                               "抗震设计时计入面板的水平地震作用(JGJ102-2003 " +
+                               std::string(clauseNumber(ClauseId::jgj102_5_1_3)) +
+                               ")。下式为不计玻璃肋自重时的值。"));
+    writeWorking(b, "玻璃肋所需截面高度", working.hrRequired, book::Unit::Millimetre);
+    writeFinLoad(b, c);
     // A whole millimetre by its rule, written as the prompt offered it.
     writeGiven(b,
-               RichText("程序建议截面高度, 取h")
+               book::RichText("程序建议截面高度, 取h")
                    .sub("r,req")
                    .text("与")
                    .append(k(minimumFinWidth))
-                   .unit(Unit::Millimetre)
+                   .unit(book::Unit::Millimetre)
                    .text("的较大值向上取整"),
                "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) + ", " +
                    std::string(clauseNumber(ClauseId::jgj102_7_3_2)),
-               symbol("L", "b"), s.offeredWidth, Unit::Millimetre);
+               symbol("L", "b"), s.offeredWidth, book::Unit::Millimetre);
     writeGiven(b, "选用玻璃肋截面高度",
                "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_2)) + ", " +
                    std::string(clauseNumber(ClauseId::jgj102_7_3_3)),
-               symbol("h", "r"), c.checks.strength.Lbxz, Unit::Millimetre);
+               symbol("h", "r"), c.checks.strength.hr, book::Unit::Millimetre);
 }
 
-void writeFinStrength(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
-    Book& b = chapters.book();
+void writeFinStrength(Chapters& chapters, const Case& c, const basis2021::FinWorking& working) {
+    book::Book& b = chapters.book();
     chapters.section("玻璃肋强度");
     writeWorking(b, "选用截面高度下玻璃肋的弯曲应力", working.sigma,
-                 Unit::NewtonPerSquareMillimetre);
-    writeCheck(b, record2021(c, CheckId::finStrength), RichText("σ"), symbol("f", "g"));
+                 book::Unit::NewtonPerSquareMillimetre);
+    writeCheck(b, recordOf(c, CheckId::finStrength), book::RichText("σ"), symbol("f", "g"));
     chapters.section("玻璃肋最小截面高度");
     b.paragraph(
-        RichText("玻璃肋截面高度不应小于")
+        book::RichText("玻璃肋截面高度不应小于")
             .append(k(minimumFinWidth))
-            .unit(Unit::Millimetre)
+            .unit(book::Unit::Millimetre)
             .text(" (JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) + ")。"));
-    writeCheck(b, record2021(c, CheckId::finMinDepth), RichText(), symbol("h", "r"));
+    writeCheck(b, recordOf(c, CheckId::finMinDepth), book::RichText(), symbol("h", "r"));
 }
 
-void writeFinDeflection(Chapters& chapters, const Case2021& c, const FinWorking2021& working) {
-    Book& b = chapters.book();
-    const FinDeflection2021& d = c.checks.deflection;
+void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinWorking& working) {
+    book::Book& b = chapters.book();
+    const basis2021::FinDeflection& d = c.checks.deflection;
     chapters.section("玻璃肋挠度");
     if (finTypeRule(c.input.finType).blades > 1) {
         b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
                     "，为简支梁理论值 5/64 的 4 倍，偏于安全。");
     }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType,
-                     std::string(clause(ClauseId::jgj102_7_3_3)), RichText("c"), d.c);
+                     std::string(clause(ClauseId::jgj102_7_3_3)), book::RichText("c"), d.c);
     writeWorking(b,
-                 RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
+                 book::RichText("玻璃肋跨中挠度, 按风荷载标准值计算, E=")
                      .append(k(elasticModulus))
-                     .unit(Unit::NewtonPerSquareMillimetre),
-                 working.df1, Unit::Millimetre);
-    writeWorking(b, "玻璃肋挠度限值", working.dfLim1, Unit::Millimetre);
-    writeCheck(b, record2021(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
+                     .unit(book::Unit::NewtonPerSquareMillimetre),
+                 working.df1, book::Unit::Millimetre);
+    writeWorking(b, "玻璃肋挠度限值", working.dfLim1, book::Unit::Millimetre);
+    writeCheck(b, recordOf(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
-void writeStability(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const FinStability2021& s = c.checks.stability;
+void writeStability(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::FinStability& s = c.checks.stability;
     // Nothing is verified here: the record says which of the three the height asks for.
-    const CheckRecord& r = record2021(c, CheckId::finStability);
+    const CheckRecord& r = recordOf(c, CheckId::finStability);
     chapters.section("玻璃肋平面外稳定");
-    RichText rule = RichText("玻璃肋高度大于")
-                        .append(k(stabilityAdvisedHeight))
-                        .unit(Unit::Metre)
-                        .text("时宜、大于")
-                        .append(k(stabilityRequiredHeight))
-                        .unit(Unit::Metre)
-                        .text("时应进行平面外稳定验算 (JGJ102-2003 " +
-                              std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
-    RichText line = RichText("    b = ").append(given(s.b)).unit(Unit::Metre);
+    book::RichText rule = book::RichText("玻璃肋高度大于")
+                              .append(k(stabilityAdvisedHeight))
+                              .unit(book::Unit::Metre)
+                              .text("时宜、大于")
+                              .append(k(stabilityRequiredHeight))
+                              .unit(book::Unit::Metre)
+                              .text("时应进行平面外稳定验算 (JGJ102-2003 " +
+                                    std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
+    book::RichText line = book::RichText("    b = ").append(given(s.b)).unit(book::Unit::Metre);
     switch (r.verdict) {
     case Verdict::advised:
         rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
-        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
+        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
         break;
     case Verdict::fails:
         rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
-        line.text(" > ").append(k(stabilityRequiredHeight)).unit(Unit::Metre);
+        line.text(" > ").append(k(stabilityRequiredHeight)).unit(book::Unit::Metre);
         line.text(", 比值 ").append(n(r.ratio)).text(", ");
         break;
     default:
         rule.text("; 本工程无需验算。");
-        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
+        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
         break;
     }
     b.paragraph(rule);
@@ -129,56 +129,57 @@ void writeStability(Chapters& chapters, const Case2021& c) {
     b.paragraph(line);
 }
 
-void writeSupportHeight(Chapters& chapters, const Case2021& c) {
+void writeSupportHeight(Chapters& chapters, const Case& c) {
     if (!c.checks.supportHeight) {
         return;
     }
-    Book& b = chapters.book();
-    const SupportHeight2021& h = *c.checks.supportHeight;
+    book::Book& b = chapters.book();
+    const basis2021::SupportHeight& h = *c.checks.supportHeight;
     chapters.section("落地式玻璃的高度");
     // The table as printed, then the program's own reading of the thicknesses it leaves out.
     b.paragraph(std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + " 玻璃高度大于表 " +
                 std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
                 " 限值的全玻幕墙应悬挂在主体结构上。");
-    b.table(Table{
-        {{"玻璃厚度(mm)", "10, 12", "15", "19"}}, {TableRow{{"最大高度(m)", "4", "5", "6"}}}, {}});
+    b.table(book::Table{{{"玻璃厚度(mm)", "10, 12", "15", "19"}},
+                        {book::TableRow{{"最大高度(m)", "4", "5", "6"}}},
+                        {}});
     b.paragraph(
         "表中未列的厚度按不大于它的最近列值取用：10 mm ≤ t < 15 mm 取 4 m，15 mm ≤ t < 19 mm 取 "
         "5 m，t ≥ 19 mm 取 6 m；t < 10 mm 在表外，按不满足处理。厚度取面板与肋中较薄者（两片面板取"
         "较薄片，夹层肋取较薄片）。");
     writeGiven(b, "面板与玻璃肋中最薄的玻璃厚度", std::string(clause(ClauseId::jgj102_7_1_1)),
-               symbol("t", "min"), h.thickness, Unit::Millimetre);
-    const CheckRecord& r = record2021(c, CheckId::supportHeight);
+               symbol("t", "min"), h.thickness, book::Unit::Millimetre);
+    const CheckRecord& r = recordOf(c, CheckId::supportHeight);
     if (!h.allowedHeight) {
-        b.paragraph(RichText("玻璃厚度小于")
-                        .append(k(standingHeightBands2021.front().fromThickness))
-                        .unit(Unit::Millimetre)
+        b.paragraph(book::RichText("玻璃厚度小于")
+                        .append(k(basis2021::standingHeightBands.front().fromThickness))
+                        .unit(book::Unit::Millimetre)
                         .text(", 表" + std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
                               "未作规定, 本计算按不满足计, 应采用吊挂式。")
                         .red());
-        b.paragraph(RichText("    b = ")
+        b.paragraph(book::RichText("    b = ")
                         .append(given(h.b))
-                        .unit(Unit::Metre)
+                        .unit(book::Unit::Metre)
                         .text(", 玻璃厚度")
                         .append(n(h.thickness))
-                        .unit(Unit::Millimetre)
+                        .unit(book::Unit::Millimetre)
                         .text("小于")
-                        .append(k(standingHeightBands2021.front().fromThickness))
-                        .unit(Unit::Millimetre)
+                        .append(k(basis2021::standingHeightBands.front().fromThickness))
+                        .unit(book::Unit::Millimetre)
                         .text(", ")
                         .append(verdictSentence(r))
                         .red());
         return;
     }
-    writeCheck(b, r, RichText("b"), RichText());
+    writeCheck(b, r, book::RichText("b"), book::RichText());
 }
 
 } // namespace
 
-void writeFin2021(Chapters& chapters, const Case2021& c) {
+void writeFin(Chapters& chapters, const Case& c) {
     chapters.chapter("玻璃肋计算");
-    const FinWorking2021 working =
-        finWorking2021(c.input, c.sizing, c.checks.strength, c.checks.deflection);
+    const basis2021::FinWorking working =
+        basis2021::finWorking(c.input, c.sizing, c.checks.strength, c.checks.deflection);
     writeSizing(chapters, c, working);
     writeFinStrength(chapters, c, working);
     writeFinDeflection(chapters, c, working);
@@ -186,9 +187,9 @@ void writeFin2021(Chapters& chapters, const Case2021& c) {
     writeSupportHeight(chapters, c);
 }
 
-void writeSealant2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const SealantJoint2021& s = c.checks.sealant;
+void writeSealant(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::SealantJoint& s = c.checks.sealant;
     chapters.chapter("结构胶缝计算");
     // The width as the formula names it: tj on the panel glass, lt the fin's thickness.
     writeQuantity(
@@ -199,18 +200,18 @@ void writeSealant2021(Chapters& chapters, const Case2021& c) {
             {},
             {},
             s.tj,
-            Unit::Millimetre});
+            book::Unit::Millimetre});
     writeWorking(b, s.flush ? "胶缝剪应力设计值, 面板两侧各一道胶缝" : "胶缝剪应力设计值",
-                 sealantStressWorking2021(s), Unit::NewtonPerSquareMillimetre);
+                 basis2021::sealantStressWorking(s), book::Unit::NewtonPerSquareMillimetre);
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",
                       std::string(clause(ClauseId::jgj102_5_6_2)),
                       symbol("f", "1"),
                       {},
                       {},
                       s.f1,
-                      Unit::NewtonPerSquareMillimetre});
-    writeCheck(b, record2021(c, CheckId::sealant), RichText("f"), symbol("f", "1"));
-    writeSealantConditions2021(chapters, c);
+                      book::Unit::NewtonPerSquareMillimetre});
+    writeCheck(b, recordOf(c, CheckId::sealant), book::RichText("f"), symbol("f", "1"));
+    writeSealantConditions(chapters, c);
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -9,13 +9,13 @@
 #include <charconv>
 #include <iterator>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 namespace {
 
 // "（表8.2.1：0.88）" with the table's two decimals; between two rows the interpolated value
 // with the book's three, and the rows it lies between.
-RichText tableValue(std::string_view table, const TableReading& reading) {
-    RichText t("（表" + std::string(table));
+book::RichText tableValue(std::string_view table, const basis2021::TableReading& reading) {
+    book::RichText t("（表" + std::string(table));
     if (reading.interpolated()) {
         t.text("，")
             .append(k(reading.lowerHeight))
@@ -35,30 +35,31 @@ RichText tableValue(std::string_view table, const TableReading& reading) {
 
 } // namespace
 
-void writeWind2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const WindLoad2021& w = c.panel.wind;
+void writeWind(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::WindLoad& w = c.panel.wind;
     TerrainCategory category = *terrainCategory(c.input.terrain);
     chapters.chapter("风荷载");
     b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（" +
                 std::string(clauseNumber(ClauseId::gb50009_8_3_4)) + " 不适用）。");
 
-    const WindWorking2021 working = windWorking2021(w);
+    const basis2021::WindWorking working = basis2021::windWorking(w);
     chapters.section("风压高度变化系数");
-    writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z, Unit::Metre);
+    writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z,
+                 book::Unit::Metre);
     writeWorking(b, "风压高度变化系数, " + c.input.terrain + "类地面粗糙度", working.muZ,
                  std::nullopt,
                  tableValue(clauseNumber(ClauseId::gb50009_8_2_1),
-                            heightVariationTable2012(c.input.Z, category)));
+                            basis2021::heightVariationTable2012(c.input.Z, category)));
 
     chapters.section("阵风系数");
     writeWorking(b, "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", working.betaGz1,
                  std::nullopt,
                  tableValue(clauseNumber(ClauseId::gb50009_8_6_1),
-                            gustFactorTable2012(c.input.Z, category)));
+                            basis2021::gustFactorTable2012(c.input.Z, category)));
     writeWorking(b,
-                 w.etaH == 1 ? RichText("围护结构阵风系数的下限")
-                             : RichText("围护结构阵风系数的下限, μz计入地形修正系数ηh"),
+                 w.etaH == 1 ? book::RichText("围护结构阵风系数的下限")
+                             : book::RichText("围护结构阵风系数的下限, μz计入地形修正系数ηh"),
                  working.betaGzMin, std::nullopt);
     writeWorking(b, "阵风系数, 取两者的较大值", working.betaGz, std::nullopt);
 
@@ -77,32 +78,34 @@ void writeWind2021(Chapters& chapters, const Case2021& c) {
     chapters.section("基本风压");
     b.paragraph("基本风压W0 = " + c.input.W0Text + " kN/m²" +
                 (c.origins.W0.empty() ? "" : "(" + c.origins.W0 + ")"));
-    writeWorking(
-        b,
-        RichText("基本风压, 不小于").append(k(minimumW0_2021)).unit(Unit::KiloNewtonPerSquareMetre),
-        working.w0, Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b,
+                 book::RichText("基本风压, 不小于")
+                     .append(k(basis2021::minimumW0))
+                     .unit(book::Unit::KiloNewtonPerSquareMetre),
+                 working.w0, book::Unit::KiloNewtonPerSquareMetre);
 
     chapters.section("风荷载标准值与设计值");
-    RichText factors;
+    book::RichText factors;
     if (w.etaH != 1) {
         factors.text(", 地形修正系数ηh");
     }
     if (w.etaD != 1) {
         factors.text(", 风向影响系数ηd");
     }
-    writeWorking(b, RichText("风荷载标准值").append(factors), working.WkBeforeFloor,
-                 Unit::KiloNewtonPerSquareMetre);
-    writeWorking(
-        b,
-        RichText("风荷载标准值, 不小于").append(k(minimumWk)).unit(Unit::KiloNewtonPerSquareMetre),
-        working.Wk, Unit::KiloNewtonPerSquareMetre);
-    writeWorking(b, "风荷载设计值, 分项系数γw=" + constantText(windPartialFactor2021), working.W,
-                 Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, book::RichText("风荷载标准值").append(factors), working.WkBeforeFloor,
+                 book::Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b,
+                 book::RichText("风荷载标准值, 不小于")
+                     .append(k(minimumWk))
+                     .unit(book::Unit::KiloNewtonPerSquareMetre),
+                 working.Wk, book::Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, "风荷载设计值, 分项系数γw=" + book::constantText(basis2021::windPartialFactor),
+                 working.W, book::Unit::KiloNewtonPerSquareMetre);
 }
 
-void writeSeismic2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const SeismicLoad2021& s = c.panel.seismic;
+void writeSeismic(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::SeismicLoad& s = c.panel.seismic;
     chapters.chapter("地震作用及荷载组合");
 
     chapters.section("水平地震影响系数最大值");
@@ -119,28 +122,29 @@ void writeSeismic2021(Chapters& chapters, const Case2021& c) {
             {},
             s.alphaMax,
             std::nullopt});
-    if (auto warning = scopeWarning2021(s)) {
-        b.paragraph(RichText(*warning).red());
+    if (auto warning = basis2021::scopeWarning(s)) {
+        b.paragraph(book::RichText(*warning).red());
     }
 
-    const SeismicWorking2021 working =
-        seismicWorking2021(s, c.input.t, c.panel.wind.Wk, c.panel.wind.W);
+    const basis2021::SeismicWorking working =
+        basis2021::seismicWorking(s, c.input.t, c.panel.wind.Wk, c.panel.wind.W);
     chapters.section("垂直于玻璃平面的水平地震作用");
     writeWorking(b, "玻璃单位面积重力荷载标准值, t为玻璃总厚度(mm)", working.GAK,
-                 Unit::NewtonPerSquareMetre);
-    writeWorking(b, "水平地震作用标准值, 动力放大系数βE=" + constantText(betaE), working.qEAk,
-                 Unit::KiloNewtonPerSquareMetre);
-    writeWorking(b, "水平地震作用设计值, 分项系数γEh=" + constantText(seismicPartialFactor2021),
-                 working.qEA, Unit::KiloNewtonPerSquareMetre);
+                 book::Unit::NewtonPerSquareMetre);
+    writeWorking(b, "水平地震作用标准值, 动力放大系数βE=" + book::constantText(betaE), working.qEAk,
+                 book::Unit::KiloNewtonPerSquareMetre);
+    writeWorking(
+        b, "水平地震作用设计值, 分项系数γEh=" + book::constantText(basis2021::seismicPartialFactor),
+        working.qEA, book::Unit::KiloNewtonPerSquareMetre);
 
     chapters.section("荷载组合");
     b.paragraph("JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_1)) + "、" +
                 std::string(clauseNumber(ClauseId::jgj102_5_4_3)) +
-                "组合: 风荷载组合值系数ψw=" + constantText(windCombinationFactor2021) +
-                ", 地震作用组合值系数ψE=" + constantText(seismicCombinationFactor) + "。");
-    writeCombinationNote2021(b, c);
-    writeWorking(b, "荷载组合标准值", working.qk, Unit::KiloNewtonPerSquareMetre);
-    writeWorking(b, "荷载组合设计值", working.q, Unit::KiloNewtonPerSquareMetre);
+                "组合: 风荷载组合值系数ψw=" + book::constantText(basis2021::windCombinationFactor) +
+                ", 地震作用组合值系数ψE=" + book::constantText(seismicCombinationFactor) + "。");
+    writeCombinationNote(b, c);
+    writeWorking(b, "荷载组合标准值", working.qk, book::Unit::KiloNewtonPerSquareMetre);
+    writeWorking(b, "荷载组合设计值", working.q, book::Unit::KiloNewtonPerSquareMetre);
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

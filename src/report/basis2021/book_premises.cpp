@@ -11,11 +11,11 @@
 #include "report/basis2021/book_statements.h"
 #include "report/book_number.h"
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-void writePremises2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const Premises2021& p = c.panel.premises;
+void writePremises(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::Premises& p = c.panel.premises;
     chapters.chapter("设计前提");
     b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) +
                 "；结构重要性系数 γ0 = " + factorText(p.gamma0) + "（GB55001-2021 第" +
@@ -36,7 +36,7 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                 "（GB50009-2012 第" + std::string(clauseNumber(ClauseId::gb50009_8_1_2)) +
                 "条；GB55001-2021 第" + std::string(clauseNumber(ClauseId::gb55001_4_6_2)) +
                 "条）。");
-    RichText topography;
+    book::RichText topography;
     switch (p.topography) {
     case Topography::flat:
         topography = "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第" +
@@ -52,13 +52,13 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
                          "条，不小于1.0，GB55001-2021 第" +
                          std::string(clauseNumber(ClauseId::gb55001_4_6_6)) + "条）";
         } else {
-            Working crest = crestWorking2021(p);
-            topography = RichText("地形修正系数 ηh = ηB = ")
+            Working crest = basis2021::crestWorking(p);
+            topography = book::RichText("地形修正系数 ηh = ηB = ")
                              .append(richText(crest.formula))
                              .text(" = ")
                              .append(richText(crest.withValues))
                              .text(" = ")
-                             .append(bookNumber(p.etaH))
+                             .append(book::bookNumber(p.etaH))
                              .text("（" + std::string(topographyText(p.topography)) +
                                    "顶部，GB50009-2012 第" +
                                    std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
@@ -88,9 +88,9 @@ void writePremises2021(Chapters& chapters, const Case2021& c) {
     // What the window told the engineer stands in the book too.
     bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
     for (const std::string& warning :
-         conditionWarnings2021(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
-        b.paragraph(RichText(warning).red());
+         basis2021::conditionWarnings(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
+        b.paragraph(book::RichText(warning).red());
     }
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

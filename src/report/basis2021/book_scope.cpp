@@ -10,15 +10,15 @@
 #include "report/basis2021/book_statements.h"
 #include "report/book_number.h"
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-void writeScope2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
+void writeScope(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
     chapters.chapter("适用范围与安全");
     b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-"
                 "2003 " +
                 std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "):");
-    writeCheck(b, record2021(c, CheckId::windTunnel), RichText("Z"), RichText());
+    writeCheck(b, recordOf(c, CheckId::windTunnel), book::RichText("Z"), book::RichText());
     b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 " +
                 std::string(clauseNumber(ClauseId::jgj102_7_3_5)) + " 另行计算。");
     b.paragraph("本程序不计算玻璃肋平面外稳定：b ≤ 8 m 不要求；8 m < b ≤ 12 m 宜验算（提示）；b > "
@@ -69,4 +69,4 @@ void writeScope2021(Chapters& chapters, const Case2021& c) {
     }
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

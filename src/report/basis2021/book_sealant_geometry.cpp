@@ -10,11 +10,11 @@
 #include "report/basis2021/book_statements.h"
 #include "report/book_number.h"
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const SealantGeometry2021& g = c.checks.sealantGeometry;
+void writeSealantConditions(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::SealantGeometry& g = c.checks.sealantGeometry;
     const DesignConditions2021& k = c.input.inputs2021.conditions;
     b.paragraph(std::string("胶缝采用") + (k.sealantType == SealantType::acid ? "酸性" : "中性") +
                 "硅酮结构密封胶（JGJ102 " + std::string(clauseNumber(ClauseId::jgj102_7_4_1)) +
@@ -30,14 +30,14 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
         b.paragraph("按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
                     " 附加玻璃板条或不锈钢条，胶缝宽度取 " + givenText(g.w) + " mm。");
     }
-    if (!record2021(c, CheckId::sealant).passes()) {
+    if (!recordOf(c, CheckId::sealant).passes()) {
         b.paragraph("胶缝宽度不满足" + std::string(clauseNumber(ClauseId::jgj102_7_4_2)) +
                     "时，可按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
                     "附加玻璃板条或不锈钢条加大胶缝宽度。");
     }
     chapters.section("胶缝尺寸");
-    writeCheck(b, record2021(c, CheckId::sealantWidthMin), RichText(), RichText("w"));
-    writeRecordOrRequirement(b, c, CheckId::sealantThicknessMin, RichText(), symbol("t", "s"),
+    writeCheck(b, recordOf(c, CheckId::sealantWidthMin), book::RichText(), book::RichText("w"));
+    writeRecordOrRequirement(b, c, CheckId::sealantThicknessMin, book::RichText(), symbol("t", "s"),
                              "胶缝厚度不应小于6mm(JGJ102-2003 " +
                                  std::string(clauseNumber(ClauseId::jgj102_7_4_2_3)) + ")");
     b.paragraph(std::string(clauseNumber(ClauseId::jgj102_5_6_1)) +
@@ -45,7 +45,7 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
                 "“全玻幕墙结构胶的粘结厚度由计算确定，"
                 "有可能大于其宽度”(" +
                 std::string(clauseNumber(ClauseId::jgj102_5_6_1)) + "条文说明)。");
-    const CheckRecord& movement = record2021(c, CheckId::sealantMovement);
+    const CheckRecord& movement = recordOf(c, CheckId::sealantMovement);
     if (isNotComputed(movement)) {
         b.paragraph(
             g.n ? std::string("胶缝厚度未给出，" +
@@ -54,16 +54,16 @@ void writeSealantConditions2021(Chapters& chapters, const Case2021& c) {
                               std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + " 未验算。"));
         return;
     }
-    const SealantGeometryWorking2021 working = sealantGeometryWorking2021(g);
+    const basis2021::SealantGeometryWorking working = basis2021::sealantGeometryWorking(g);
+    writeWorking(
+        b, book::RichText("胶缝的相对位移, θ = 1/n, h").sub("g").text(g.spanEdge ? "取a" : "取b"),
+        working.us, book::Unit::Millimetre);
     writeWorking(b,
-                 RichText("胶缝的相对位移, θ = 1/n, h").sub("g").text(g.spanEdge ? "取a" : "取b"),
-                 working.us, Unit::Millimetre);
-    writeWorking(b,
-                 RichText("胶缝所需厚度, 硅酮结构密封胶的变位承受能力δ = ")
+                 book::RichText("胶缝所需厚度, 硅酮结构密封胶的变位承受能力δ = ")
                      .text(givenText(g.delta))
                      .text(g.deltaAssumed ? "(假定,应按产品检测值)" : "(产品检测值)"),
-                 working.tsRequired, Unit::Millimetre);
+                 working.tsRequired, book::Unit::Millimetre);
     writeCheck(b, movement, symbol("t", "s,req"), symbol("t", "s"));
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -12,63 +12,63 @@
 #include "report/basis2021/book_statements.h"
 #include "report/book_number.h"
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 namespace {
 
 // Units the book's Unit does not name, written after the value.
-const RichText kiloNewton("kN");
-const RichText kiloNewtonPerMetre("kN/m");
+const book::RichText kiloNewton("kN");
+const book::RichText kiloNewtonPerMetre("kN/m");
 
 } // namespace
 
-void writeFinLoad2021(Book& b, const Case2021& c) {
-    const FinLoad2021& f = c.checks.load;
-    const FinLoadWorking2021 working = finLoadWorking2021(f);
-    writeWorking(b,
-                 RichText("玻璃肋自身重力荷载产生的地震作用, 按选用截面高度h").sub("r").text("计"),
-                 working.qEkFin, std::nullopt, kiloNewtonPerMetre);
-    RichText governing =
-        RichText(kiloNewtonPerMetre)
-            .text(", 由" + std::string(combinationName2021(f.governing)) + "控制。");
+void writeFinLoad(book::Book& b, const Case& c) {
+    const basis2021::FinLoad& f = c.checks.load;
+    const basis2021::FinLoadWorking working = basis2021::finLoadWorking(f);
+    writeWorking(
+        b, book::RichText("玻璃肋自身重力荷载产生的地震作用, 按选用截面高度h").sub("r").text("计"),
+        working.qEkFin, std::nullopt, kiloNewtonPerMetre);
+    book::RichText governing =
+        book::RichText(kiloNewtonPerMetre)
+            .text(", 由" + std::string(basis2021::combinationName(f.governing)) + "控制。");
     if (!f.seismic) {
         writeWorking(b, "玻璃肋线荷载设计值, 无地震组合", working.Wds[0], std::nullopt, governing);
     } else {
-        for (std::size_t i = 0; i < combinationCount2021; ++i) {
+        for (std::size_t i = 0; i < basis2021::combinationCount; ++i) {
             writeWorking(b,
-                         "玻璃肋线荷载设计值, " +
-                             std::string(combinationName2021(static_cast<Combination2021>(i))),
+                         "玻璃肋线荷载设计值, " + std::string(basis2021::combinationName(
+                                                      static_cast<basis2021::Combination>(i))),
                          working.Wds[i], std::nullopt, kiloNewtonPerMetre);
         }
         writeWorking(b, "玻璃肋线荷载设计值, 取各组合的较大值", working.Wd, std::nullopt,
                      governing);
     }
-    writeWorking(b, "选用截面高度下玻璃肋所需截面高度, 计入玻璃肋自重的地震作用", working.hr,
-                 Unit::Millimetre);
-    b.paragraph(RichText("玻璃肋的截面厚度不应小于")
+    writeWorking(b, "选用截面高度下玻璃肋所需截面高度, 计入玻璃肋自重的地震作用", working.hrReq,
+                 book::Unit::Millimetre);
+    b.paragraph(book::RichText("玻璃肋的截面厚度不应小于")
                     .append(k(minimumFinThickness))
-                    .unit(Unit::Millimetre)
+                    .unit(book::Unit::Millimetre)
                     .text(" (JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_1)) +
                           ", 强制性条文):"));
-    writeCheck(b, record2021(c, CheckId::finMinThickness), RichText(), symbol("l", "t"));
+    writeCheck(b, recordOf(c, CheckId::finMinThickness), book::RichText(), symbol("l", "t"));
 }
 
-void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
-    Book& b = chapters.book();
-    const SelfWeight2021& w = c.checks.weight;
+void writeSelfWeight(Chapters& chapters, const Case& c) {
+    book::Book& b = chapters.book();
+    const basis2021::SelfWeight& w = c.checks.weight;
     bool hung = c.input.inputs2021.support == Support::hung;
-    const SelfWeightWorking2021 working = selfWeightWorking2021(w);
+    const basis2021::SelfWeightWorking working = basis2021::selfWeightWorking(w);
     chapters.chapter("自重与吊挂");
     chapters.section("自重");
     writeWorking(b,
-                 RichText("面板玻璃单位面积自重标准值, 玻璃重力密度γg=")
+                 book::RichText("面板玻璃单位面积自重标准值, 玻璃重力密度γg=")
                      .append(k(glassUnitWeight))
                      .text("kN/m³, t为面板玻璃总厚度"),
-                 working.gPanel, Unit::KiloNewtonPerSquareMetre);
+                 working.gPanel, book::Unit::KiloNewtonPerSquareMetre);
     writeWorking(b, "面板自重标准值", working.GkPanel, std::nullopt, kiloNewton);
     writeWorking(b, "每根玻璃肋自重标准值", working.GkFin, std::nullopt, kiloNewton);
-    b.paragraph(RichText("自重单独作用时永久荷载起控制作用, γG = ")
-                    .append(k(weightPartialFactor2021))
+    b.paragraph(book::RichText("自重单独作用时永久荷载起控制作用, γG = ")
+                    .append(k(basis2021::weightPartialFactor))
                     .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_4_2_2)) +
                           ", 不小于GB55001-2021 " +
                           std::string(clauseNumber(ClauseId::gb55001_3_1_13)) + "的1.3)。"));
@@ -76,18 +76,19 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
         b.paragraph("面板自重由结构胶缝承受: 玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 " +
                     std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ")。");
         writeWorking(b,
-                     RichText("面板自重在结构胶缝上产生的剪应力设计值, 胶缝")
+                     book::RichText("面板自重在结构胶缝上产生的剪应力设计值, 胶缝")
                          .append(k(w.joints))
                          .text("道, 宽w, 沿玻璃高度b"),
-                     working.tauG, Unit::NewtonPerSquareMillimetre);
+                     working.tauG, book::Unit::NewtonPerSquareMillimetre);
         b.paragraph(
-            RichText("硅酮结构密封胶的永久荷载强度设计值 f")
+            book::RichText("硅酮结构密封胶的永久荷载强度设计值 f")
                 .sub("2")
                 .text(" = ")
-                .append(k(permanentSealantStrength2021))
-                .unit(Unit::NewtonPerSquareMillimetre)
+                .append(k(basis2021::permanentSealantStrength))
+                .unit(book::Unit::NewtonPerSquareMillimetre)
                 .text("(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + ")。"));
-        writeCheck(b, record2021(c, CheckId::sealantPermanent), RichText("τG"), symbol("f", "2"));
+        writeCheck(b, recordOf(c, CheckId::sealantPermanent), book::RichText("τG"),
+                   symbol("f", "2"));
     } else {
         b.paragraph("面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载"
                     "（JGJ102 " +
@@ -95,7 +96,7 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + " 的 f2 验算不适用。");
     }
     writeWorking(b, hung ? "自重在吊挂端产生的拉应力" : "自重在下端支承处产生的压应力",
-                 working.sigmaWeight, Unit::NewtonPerSquareMillimetre);
+                 working.sigmaWeight, book::Unit::NewtonPerSquareMillimetre);
     if (!hung) {
         b.paragraph("下端支承玻璃受压稳定未验算（JGJ102 无计算规定），以表" +
                     std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
@@ -105,10 +106,10 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                     std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")。");
         const CheckRecord* height = findRecord(c.checks.records, CheckId::supportHeight);
         if (height && !height->passes()) {
-            b.paragraph(RichText("玻璃高度大于表" +
-                                 std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
-                                 " 限值，应悬挂在主体结构上（" +
-                                 std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + "）。")
+            b.paragraph(book::RichText("玻璃高度大于表" +
+                                       std::string(clauseNumber(ClauseId::jgj102_7_1_1)) +
+                                       " 限值，应悬挂在主体结构上（" +
+                                       std::string(clauseNumber(ClauseId::jgj102_7_1_1)) + "）。")
                             .red());
         }
     }
@@ -125,7 +126,7 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                      "每个玻璃肋吊夹的拉力设计值, 每根玻璃肋 " + std::to_string(w.clampsPerFin) +
                          " 个吊夹",
                      working.NdFin, std::nullopt, kiloNewton);
-        const CheckRecord& clamp = record2021(c, CheckId::clampPanel);
+        const CheckRecord& clamp = recordOf(c, CheckId::clampPanel);
         if (isNotComputed(clamp)) {
             b.paragraph("吊夹承载力按 JG139 检测报告确定(JGJ102-2003 " +
                         std::string(clauseNumber(ClauseId::jgj102_7_1_7)) +
@@ -133,14 +134,15 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                         "本项未验算。");
         } else {
             writeCheck(b, clamp, symbol("N", "d,panel"), symbol("R", "d"));
-            writeCheck(b, record2021(c, CheckId::clampFin), symbol("N", "d,fin"), symbol("R", "d"));
+            writeCheck(b, recordOf(c, CheckId::clampFin), symbol("N", "d,fin"), symbol("R", "d"));
         }
         b.paragraph("采用挂接的幕墙构件应有可靠的防脱、防滑措施(JGJ102-2003 " +
                     std::string(clauseNumber(ClauseId::jgj102_5_1_2)) + ")。");
     }
     chapters.section("支承结构");
-    writeWorking(b, RichText("支承结构承受的线荷载标准值, n").sub("f").text("为每处玻璃肋的片数"),
-                 working.gk, std::nullopt, kiloNewtonPerMetre);
+    writeWorking(
+        b, book::RichText("支承结构承受的线荷载标准值, n").sub("f").text("为每处玻璃肋的片数"),
+        working.gk, std::nullopt, kiloNewtonPerMetre);
     writeWorking(b, "支承结构承受的线荷载设计值", working.gkDesign, std::nullopt,
                  kiloNewtonPerMetre);
     b.paragraph("钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 " +
@@ -164,4 +166,4 @@ void writeSelfWeight2021(Chapters& chapters, const Case2021& c) {
                 std::string(clauseNumber(ClauseId::gb55002_5_1_13)) + ")。");
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -6,14 +6,14 @@
 
 #include <cmath>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-RichText workedValue(double x) {
-    return std::isfinite(x) ? n(x) : RichText("—");
+book::RichText workedValue(double x) {
+    return std::isfinite(x) ? n(x) : book::RichText("—");
 }
 
 std::string factorText(double x) {
-    std::string text = constantText(x);
+    std::string text = book::constantText(x);
     return text.find('.') == std::string::npos ? text + ".0" : text;
 }
 
@@ -21,19 +21,21 @@ std::string givenText(double x) {
     return given(x).plain();
 }
 
-void writeRecordOrRequirement(Book& b, const Case2021& c, CheckId id, const RichText& demand,
-                              const RichText& capacity, std::string_view requirement) {
+void writeRecordOrRequirement(book::Book& b, const Case& c, CheckId id,
+                              const book::RichText& demand, const book::RichText& capacity,
+                              std::string_view requirement) {
     const CheckRecord* r = findRecord(c.checks.records, id);
     if (!r) {
         return;
     }
     if (isNotComputed(*r)) {
-        b.paragraph(std::string(requirement) + "; 设计人未给出" +
-                    std::string(fieldCaption(missingInput2021(id, c.input.inputs2021.conditions))) +
-                    ", 本项未验算。");
+        b.paragraph(
+            std::string(requirement) + "; 设计人未给出" +
+            std::string(fieldCaption(basis2021::missingInput(id, c.input.inputs2021.conditions))) +
+            ", 本项未验算。");
         return;
     }
     writeCheck(b, *r, demand, capacity);
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

@@ -7,16 +7,17 @@
 #include <string>
 #include <string_view>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 // A value of the engine with three decimals, or a dash where none could be held.
-RichText workedValue(double x);
+book::RichText workedValue(double x);
 // A factor with at least one decimal, as the codes print them ("1.0", "1.1").
 std::string factorText(double x);
 // An input as the engineer gave it, within a text.
 std::string givenText(double x);
 // The check of a record, or the clause's requirement when its input is not given.
-void writeRecordOrRequirement(Book& b, const Case2021& c, CheckId id, const RichText& demand,
-                              const RichText& capacity, std::string_view requirement);
+void writeRecordOrRequirement(book::Book& b, const Case& c, CheckId id,
+                              const book::RichText& demand, const book::RichText& capacity,
+                              std::string_view requirement);
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

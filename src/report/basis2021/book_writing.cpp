@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 namespace {
 
 constexpr std::array<std::string_view, 16> chineseOrdinals{
@@ -49,12 +49,12 @@ bool comparesGivenValues(CheckId id) {
 }
 
 // "what (clause):", the line every quantity starts with, on the page of its value.
-void writeWhat(Book& book, const RichText& what, const std::string& clause) {
-    book.openingParagraph(RichText(what).text(" (" + clause + "):"));
+void writeWhat(book::Book& book, const book::RichText& what, const std::string& clause) {
+    book.openingParagraph(book::RichText(what).text(" (" + clause + "):"));
 }
 
-RichText side(const RichText& symbolText, const RichText& value) {
-    RichText t;
+book::RichText side(const book::RichText& symbolText, const book::RichText& value) {
+    book::RichText t;
     if (!symbolText.empty()) {
         t.append(symbolText).text(" = ");
     }
@@ -63,16 +63,16 @@ RichText side(const RichText& symbolText, const RichText& value) {
 
 } // namespace
 
-RichText valueWithUnit(double value, std::optional<Unit> unit) {
-    RichText t = bookNumber(value);
+book::RichText valueWithUnit(double value, std::optional<book::Unit> unit) {
+    book::RichText t = book::bookNumber(value);
     if (unit) {
         t.unit(*unit);
     }
     return t;
 }
 
-RichText symbol(std::string_view base, std::string_view subscript) {
-    return RichText(base).sub(subscript);
+book::RichText symbol(std::string_view base, std::string_view subscript) {
+    return book::RichText(base).sub(subscript);
 }
 
 void Chapters::chapter(std::string_view title) {
@@ -89,22 +89,22 @@ void Chapters::section(std::string_view title) {
     book_.heading2(std::to_string(section_) + ". " + std::string(title));
 }
 
-void writeQuantity(Book& book, const Quantity& q, const RichText& after) {
+void writeQuantity(book::Book& book, const Quantity& q, const book::RichText& after) {
     writeWhat(book, q.what, q.clause);
-    RichText line = RichText("    ").append(q.symbol).text(" = ");
+    book::RichText line = book::RichText("    ").append(q.symbol).text(" = ");
     if (!q.formula.empty()) {
         line.append(q.formula);
         if (!q.withValues.empty()) {
             book.openingParagraph(line);
-            line = RichText("       = ").append(q.withValues);
+            line = book::RichText("       = ").append(q.withValues);
         }
         line.text(" = ");
     }
     book.paragraph(line.append(valueWithUnit(q.value, q.unit)).append(after));
 }
 
-RichText richText(const WorkingText& runs) {
-    RichText t;
+book::RichText richText(const WorkingText& runs) {
+    book::RichText t;
     for (const WorkingRun& run : runs) {
         switch (run.script) {
         case Script::normal:
@@ -121,38 +121,39 @@ RichText richText(const WorkingText& runs) {
     return t;
 }
 
-void writeWorking(Book& book, const RichText& what, const Working& w, std::optional<Unit> unit,
-                  const RichText& after) {
-    RichText symbolText = symbol(w.symbol.base, w.symbol.sub).text(w.symbol.after);
-    RichText formula = richText(w.formula);
+void writeWorking(book::Book& book, const book::RichText& what, const Working& w,
+                  std::optional<book::Unit> unit, const book::RichText& after) {
+    book::RichText symbolText = symbol(w.symbol.base, w.symbol.sub).text(w.symbol.after);
+    book::RichText formula = richText(w.formula);
     // A value looked up or taken as it stands has no formula to show.
     bool bare = formula == symbolText || formula == richText(resultText(w.value));
     writeQuantity(book,
-                  {what, std::string(w.clause), symbolText, bare ? RichText() : formula,
-                   bare ? RichText() : richText(w.withValues), w.value, unit},
+                  {what, std::string(w.clause), symbolText, bare ? book::RichText() : formula,
+                   bare ? book::RichText() : richText(w.withValues), w.value, unit},
                   after);
 }
 
-void writeGiven(Book& book, const RichText& what, const std::string& clause, const RichText& symbol,
-                double value, Unit unit) {
+void writeGiven(book::Book& book, const book::RichText& what, const std::string& clause,
+                const book::RichText& symbol, double value, book::Unit unit) {
     writeWhat(book, what, clause);
-    book.paragraph(RichText("    ").append(symbol).text(" = ").append(given(value).unit(unit)));
+    book.paragraph(
+        book::RichText("    ").append(symbol).text(" = ").append(given(value).unit(unit)));
 }
 
-void writeCoefficient(Book& book, const RichText& what, const std::string& clause,
-                      const RichText& symbol, double value) {
+void writeCoefficient(book::Book& book, const book::RichText& what, const std::string& clause,
+                      const book::RichText& symbol, double value) {
     writeWhat(book, what, clause);
-    book.paragraph(RichText("    ").append(symbol).text(" = ").append(k(value)));
+    book.paragraph(book::RichText("    ").append(symbol).text(" = ").append(k(value)));
 }
 
-std::optional<Unit> recordUnit(CheckId id) {
+std::optional<book::Unit> recordUnit(CheckId id) {
     switch (checkUnit(id)) {
     case CheckUnit::newtonPerSquareMillimetre:
-        return Unit::NewtonPerSquareMillimetre;
+        return book::Unit::NewtonPerSquareMillimetre;
     case CheckUnit::millimetre:
-        return Unit::Millimetre;
+        return book::Unit::Millimetre;
     case CheckUnit::metre:
-        return Unit::Metre;
+        return book::Unit::Metre;
     case CheckUnit::kiloNewton: // the book has no unit of force: the clamps print bare values
     case CheckUnit::none:
         break;
@@ -160,9 +161,9 @@ std::optional<Unit> recordUnit(CheckId id) {
     return std::nullopt;
 }
 
-RichText recordValue(const CheckRecord& record, double value) {
-    RichText t = comparesGivenValues(record.id) ? given(value) : n(value);
-    if (std::optional<Unit> unit = recordUnit(record.id)) {
+book::RichText recordValue(const CheckRecord& record, double value) {
+    book::RichText t = comparesGivenValues(record.id) ? given(value) : n(value);
+    if (std::optional<book::Unit> unit = recordUnit(record.id)) {
         t.unit(*unit);
     }
     return t;
@@ -172,22 +173,22 @@ std::string verdictText(const CheckRecord& record) {
     return std::string(wordOf(conclusionWords, record));
 }
 
-RichText verdictSentence(const CheckRecord& record) {
-    return RichText(std::string(record.what) + std::string(wordOf(sentenceWords, record)));
+book::RichText verdictSentence(const CheckRecord& record) {
+    return book::RichText(std::string(record.what) + std::string(wordOf(sentenceWords, record)));
 }
 
-void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSymbol,
-                const RichText& capacitySymbol) {
+void writeCheck(book::Book& book, const CheckRecord& record, const book::RichText& demandSymbol,
+                const book::RichText& capacitySymbol) {
     bool within = record.demand <= record.capacity;
-    RichText demand = side(demandSymbol, recordValue(record, record.demand));
-    RichText capacity = side(capacitySymbol, recordValue(record, record.capacity));
-    RichText line("    ");
+    book::RichText demand = side(demandSymbol, recordValue(record, record.demand));
+    book::RichText capacity = side(capacitySymbol, recordValue(record, record.capacity));
+    book::RichText line("    ");
     if (isMinimumCheck(record.id)) {
         line.append(capacity).text(within ? " ≥ " : " < ").append(demand);
     } else {
         line.append(demand).text(within ? " ≤ " : " > ").append(capacity);
     }
-    line.text(", 比值 ").append(bookNumber(record.ratio)).text(", ");
+    line.text(", 比值 ").append(book::bookNumber(record.ratio)).text(", ");
     line.append(verdictSentence(record));
     if (failsCase(record)) {
         line.red();
@@ -195,30 +196,30 @@ void writeCheck(Book& book, const CheckRecord& record, const RichText& demandSym
     book.paragraph(line);
 }
 
-RichText n(double x) {
-    return bookNumber(x);
+book::RichText n(double x) {
+    return book::bookNumber(x);
 }
 
-RichText k(double constant) {
-    return RichText(constantText(constant));
+book::RichText k(double constant) {
+    return book::RichText(book::constantText(constant));
 }
 
-RichText given(double x) {
-    std::string text = constantText(x);
+book::RichText given(double x) {
+    std::string text = book::constantText(x);
     auto point = text.find('.');
     bool short_ = text.find_first_of("e") == std::string::npos &&
                   (point == std::string::npos || text.size() - point - 1 <= 3);
-    return short_ ? RichText(text) : n(x);
+    return short_ ? book::RichText(text) : n(x);
 }
 
-RichText power(double x, int exponent) {
-    return RichText("(").append(given(x)).text(")").sup(std::to_string(exponent));
+book::RichText power(double x, int exponent) {
+    return book::RichText("(").append(given(x)).text(")").sup(std::to_string(exponent));
 }
 
-RichText product(std::initializer_list<RichText> factors) {
-    RichText result;
+book::RichText product(std::initializer_list<book::RichText> factors) {
+    book::RichText result;
     bool first = true;
-    for (const RichText& factor : factors) {
+    for (const book::RichText& factor : factors) {
         if (!first) {
             result.text("×");
         }
@@ -228,4 +229,4 @@ RichText product(std::initializer_list<RichText> factors) {
     return result;
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

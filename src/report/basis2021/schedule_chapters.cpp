@@ -3,41 +3,40 @@
 #include "calc/basis2021/steps.h"
 #include "report/basis2021/book_sections.h"
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
-void startScheduleBook2021(Book& book, const std::string& project, const std::string& city) {
+void startScheduleBook(book::Book& book, const std::string& project, const std::string& city) {
     DesignInput facade;
     facade.projectName = project;
     facade.city = city;
-    book.cover = cover2021(facade);
+    book.cover = coverOf(facade);
     Chapters chapters(book);
-    writeBasis2021(chapters);
+    writeBasis(chapters);
 }
 
-bool writeRowChapters2021(Book& book, const CalculateOutcome& outcome) {
-    const auto* steps = dynamic_cast<const Basis2021Steps*>(outcome.steps.get());
+bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome) {
+    const auto* steps = dynamic_cast<const basis2021::Steps*>(outcome.steps.get());
     if (outcome.end != CommandEnd::Completed || !steps || !steps->panel() || !steps->sizing() ||
         !steps->finChecks()) {
         return false;
     }
     const DesignInput& in = outcome.input;
-    Book row;
+    book::Book row;
     Chapters chapters(row);
-    writeCaseChapters2021(chapters,
-                          Case2021{in, *steps->panel(), *steps->sizing(), *steps->finChecks()});
+    writeCaseChapters(chapters, Case{in, *steps->panel(), *steps->sizing(), *steps->finChecks()});
     // Under the row's own Heading 1 its chapters are sections, and their sections bold lines.
-    for (const Block& block : row.blocks()) {
-        if (const auto* heading = std::get_if<Heading>(&block)) {
-            if (heading->level == HeadingLevel::One) {
+    for (const book::Block& block : row.blocks()) {
+        if (const auto* heading = std::get_if<book::Heading>(&block)) {
+            if (heading->level == book::HeadingLevel::One) {
                 book.heading2(heading->text);
             } else {
-                RichText bold;
+                book::RichText bold;
                 bold.bold(heading->text.plain());
                 book.paragraph(bold);
             }
-        } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+        } else if (const auto* paragraph = std::get_if<book::Paragraph>(&block)) {
             book.paragraph(paragraph->text, paragraph->alignment);
-        } else if (const auto* table = std::get_if<Table>(&block)) {
+        } else if (const auto* table = std::get_if<book::Table>(&block)) {
             book.table(*table);
         } else {
             book.pageBreak();
@@ -46,4 +45,4 @@ bool writeRowChapters2021(Book& book, const CalculateOutcome& outcome) {
     return true;
 }
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

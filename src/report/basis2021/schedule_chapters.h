@@ -7,13 +7,13 @@
 
 #include <string>
 
-namespace glassfin::book {
+namespace glassfin::book2021 {
 
 // The cover of the façade's project and city, and 设计依据.
-void startScheduleBook2021(Book& book, const std::string& project, const std::string& city);
+void startScheduleBook(book::Book& book, const std::string& project, const std::string& city);
 
 // The case's chapters, 基本参数 to 结论, under a Heading 1 the caller wrote; false (and
 // nothing written) when the outcome is no 2021 case that ran to its end.
-bool writeRowChapters2021(Book& book, const CalculateOutcome& outcome);
+bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome);
 
-} // namespace glassfin::book
+} // namespace glassfin::book2021

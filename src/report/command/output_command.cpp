@@ -15,9 +15,9 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     }
     // A case of the 2021 basis gets the book of its own basis, never a 2003 report.
     if (fields.text(Field::basis) == basis2021Text) {
-        return writeBook2021(fields, dialogs, state, writer);
+        return book2021::writeBook(fields, dialogs, state, writer);
     }
-    return writeReport2003(fields, dialogs, state, writer);
+    return report2003::writeReport(fields, dialogs, state, writer);
 }
 
 } // namespace glassfin

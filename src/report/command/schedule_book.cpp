@@ -82,9 +82,9 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
 void writeRow2003(book::Book& book, const CaseFields& fields) {
     WindowState state;
     if (auto width = givenWidth(fields)) {
-        state.Lbxz = *width;
+        state.hr = *width;
     }
-    CaseDialogs dialogs(fields.Lbxz);
+    CaseDialogs dialogs(fields.hr);
     TypedText typed;
     writeReport(CaseFieldSource(fields), dialogs, state, typed);
     std::string_view text = typed.text;
@@ -122,7 +122,7 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     std::string project(baseSource.text(Field::projectName));
     std::string city(baseSource.text(Field::city));
     if (basisOf(base) == Basis::code2021) {
-        book::startScheduleBook2021(book, project, city);
+        book2021::startScheduleBook(book, project, city);
     } else {
         book.cover.project = project;
         book.cover.site = city;
@@ -147,7 +147,7 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
         const RowRun& run = runs[r];
         if (run.end != RowEnd::unusable && basisOf(rowCases[r]) == Basis::code2003) {
             writeRow2003(book, rowCases[r]);
-        } else if (!book::writeRowChapters2021(book, run.outcome)) {
+        } else if (!book2021::writeRowChapters(book, run.outcome)) {
             book.paragraph(book::RichText(verdictText(run)).red());
         }
     }
