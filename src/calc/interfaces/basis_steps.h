@@ -4,6 +4,7 @@
 // steps after it and for whoever shows them.
 
 #include "calc/checks/check_record.h"
+#include "calc/checks/value_key.h"
 #include "calc/input/basis.h"
 #include "calc/input/design_input.h"
 #include "calc/input/messages.h"
@@ -57,7 +58,7 @@ class BasisSteps {
 
     // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
     // `lt` once the fin part is read.
-    using ValueSink = std::function<void(std::string_view key, double value)>;
+    using ValueSink = std::function<void(ValueKey key, double value)>;
     virtual void visitValues(const DesignInput& input, std::optional<double> lt,
                              const ValueSink& sink) const = 0;
 };

@@ -44,8 +44,8 @@ std::optional<double> finWidth(const RowRun& run) {
     std::optional<double> width;
     if (run.outcome.steps) {
         run.outcome.steps->visitValues(run.outcome.input, run.outcome.lt,
-                                       [&width](std::string_view key, double value) {
-                                           if (key == "Lbxz") {
+                                       [&width](ValueKey key, double value) {
+                                           if (key == ValueKey::Lbxz) {
                                                width = value;
                                            }
                                        });
