@@ -138,7 +138,7 @@ struct CaseLineReader::Parser {
             if (*index < fieldCount) {
                 read.texts[static_cast<std::size_t>(*index)] = std::move(taken);
             } else if (*index == static_cast<int>(Extra::Lbxz)) {
-                read.Lbxz = std::move(taken);
+                read.hr = std::move(taken);
             } else if (*index == static_cast<int>(Extra::label)) {
                 read.label = std::move(taken);
             } else {

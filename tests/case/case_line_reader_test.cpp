@@ -65,7 +65,7 @@ TEST_P(CaseLineReaderLines, ReadAsReadCaseReadsThem) {
     ASSERT_EQ(fast.fields.has_value(), reference.fields.has_value()) << describe(fast.problem);
     if (reference.fields) {
         EXPECT_EQ(fast.fields->texts, reference.fields->texts);
-        EXPECT_EQ(fast.fields->Lbxz, reference.fields->Lbxz);
+        EXPECT_EQ(fast.fields->hr, reference.fields->hr);
         EXPECT_EQ(fast.fields->label, reference.fields->label);
         EXPECT_EQ(fast.fields->reportFolder, reference.fields->reportFolder);
     }

@@ -35,7 +35,7 @@ const Catalogue& defaultCatalogue() {
 struct BruteForce {
     std::size_t panel = 0;
     std::size_t fin = 0;
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
     bool passes = false;
     double ratio = 0;
@@ -62,8 +62,8 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
         !catalogue.fins[f].fits(first.input.a, first.input.b)) {
         return std::nullopt;
     }
-    double Lbxz = steppedFinDepth(first.steps->requiredFinWidth(), catalogue.depthStep);
-    ScriptedDialogs answer({general(Lbxz)});
+    double hr = steppedFinDepth(first.steps->hrReq(), catalogue.depthStep);
+    ScriptedDialogs answer({general(hr)});
     CalculateOutcome outcome = calculate(fields, labels, answer, state);
     if (outcome.end != CommandEnd::Completed) {
         return std::nullopt;
@@ -71,8 +71,8 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
     auto checks = outcome.checks();
     return BruteForce{p,
                       f,
-                      Lbxz,
-                      wallGlassWeight(outcome.input, Lbxz),
+                      hr,
+                      wallGlassWeight(outcome.input, hr),
                       outcome.passes(),
                       caseVerdict(checks).governing->ratio,
                       {checks.begin(), checks.end()}};
@@ -93,7 +93,7 @@ std::vector<BruteForce> everyCombination(const CaseFields& fields, const Catalog
 void expectSameCombination(const DesignOption& option, const BruteForce& expected) {
     EXPECT_EQ(option.panel, expected.panel);
     EXPECT_EQ(option.fin, expected.fin);
-    EXPECT_EQ(option.Lbxz, expected.Lbxz);
+    EXPECT_EQ(option.hr, expected.hr);
     EXPECT_EQ(option.weight, expected.weight);
     EXPECT_EQ(option.passes, expected.passes);
     EXPECT_EQ(option.governingCheck().ratio, expected.ratio);

@@ -60,7 +60,7 @@ struct Ranked {
 };
 
 struct Outcome {
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
     std::span<const CheckRecord> checks;
     const BasisSteps* steps = nullptr; // that reached the checks, alive with them
@@ -138,11 +138,11 @@ class Search {
             stoppedBy(steps_->sizeFinOnly(input_))) {
             return std::nullopt;
         }
-        double Lbxz = steppedFinDepth(steps_->requiredFinWidth(), catalogue_.depthStep);
-        if (stoppedBy(steps_->checkFin(input_, Lbxz))) {
+        double hr = steppedFinDepth(steps_->hrReq(), catalogue_.depthStep);
+        if (stoppedBy(steps_->checkFin(input_, hr))) {
             return std::nullopt;
         }
-        return Outcome{Lbxz, wallGlassWeight(input_, Lbxz), steps_->checks(), steps_.get()};
+        return Outcome{hr, wallGlassWeight(input_, hr), steps_->checks(), steps_.get()};
     }
 
     const FieldSource& base_;
@@ -158,7 +158,7 @@ DesignOption optionOf(std::size_t p, std::size_t f, const Outcome& outcome) {
     CaseVerdict verdict = caseVerdict(outcome.checks);
     DesignOption option{p,
                         f,
-                        outcome.Lbxz,
+                        outcome.hr,
                         outcome.weight,
                         verdict.passes(),
                         std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end()),
