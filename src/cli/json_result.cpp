@@ -63,7 +63,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     if (r.outcome && r.outcome->steps) {
         r.outcome->steps->visitValues(
             r.outcome->input, r.outcome->lt,
-            [&w](std::string_view key, double value) { w.key(key).number(value); });
+            [&w](ValueKey key, double value) { w.key(valueKeyText(key)).number(value); });
     }
     w.endObject();
     w.key("checks").beginArray();

@@ -25,9 +25,10 @@ using Json = nlohmann::ordered_json;
 std::string referenceLine(const cli::CaseResult& r) {
     Json values = Json::object();
     if (r.outcome && r.outcome->steps) {
-        r.outcome->steps->visitValues(
-            r.outcome->input, r.outcome->lt,
-            [&values](std::string_view key, double value) { values[std::string(key)] = value; });
+        r.outcome->steps->visitValues(r.outcome->input, r.outcome->lt,
+                                      [&values](ValueKey key, double value) {
+                                          values[std::string(valueKeyText(key))] = value;
+                                      });
     }
     Json line;
     line["line"] = r.line;
