@@ -32,7 +32,7 @@ void appendOption(std::string& out, Json line, const Catalogue& catalogue,
     for (const BuildUpKey& key : optionKeys(catalogue, option)) {
         line[std::string(fieldName(key.field))] = key.text;
     }
-    line["Lbxz"] = general(option.Lbxz);
+    line["Lbxz"] = general(option.hr);
     line["weight"] = option.weight;
     const CheckRecord& governs = option.governingCheck();
     std::optional<double> ratio = shownRatio(governs);

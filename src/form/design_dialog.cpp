@@ -231,7 +231,7 @@ void DesignDialog::fillTable() {
             row, 1, new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.panels[option.panel]))));
         table_->setItem(row, 2,
                         new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.fins[option.fin]))));
-        table_->setItem(row, 3, new NumberItem(option.Lbxz, fromUtf8(general(option.Lbxz))));
+        table_->setItem(row, 3, new NumberItem(option.hr, fromUtf8(general(option.hr))));
         table_->setItem(row, 4, new NumberItem(option.weight, fixed(option.weight, 3)));
         const CheckRecord& governs = option.governingCheck();
         table_->setItem(row, 5, new QTableWidgetItem(fromUtf8(governs.what)));
@@ -269,7 +269,7 @@ const DesignOption* DesignDialog::selectedOption() const {
 
 void DesignDialog::adoptSelected() {
     if (const DesignOption* option = selectedOption()) {
-        adopted_ = AdoptedDesign{optionKeys(catalogue_, *option), option->Lbxz};
+        adopted_ = AdoptedDesign{optionKeys(catalogue_, *option), option->hr};
         accept();
     }
 }

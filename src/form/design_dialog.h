@@ -38,7 +38,7 @@ class CaseSnapshotHolder : public FieldSource {
 
 struct AdoptedDesign {
     std::vector<BuildUpKey> keys; // the panel's and the fin's, as a case holds them
-    double Lbxz = 0;              // mm
+    double hr = 0;                // mm
 };
 
 class DesignDialog : public QDialog {

@@ -37,7 +37,7 @@ const Catalogue& defaultCatalogue() {
 struct BruteForce {
     std::size_t panel = 0;
     std::size_t fin = 0;
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
     bool passes = false;
     double ratio = 0;
@@ -74,12 +74,12 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
         !catalogue.fins[f].fits(first.input.a, first.input.b)) {
         return std::nullopt;
     }
-    double least = steppedFinDepth(first.steps->requiredFinWidth(), catalogue.depthStep);
+    double least = steppedFinDepth(first.steps->hrReq(), catalogue.depthStep);
     std::optional<BruteForce> best;
     std::size_t bestFailing = 0;
     for (int n = 0; least + n * catalogue.depthStep <= catalogue.maxDepth * (1 + 1e-12); ++n) {
-        double Lbxz = least + n * catalogue.depthStep;
-        ScriptedDialogs answer({general(Lbxz)});
+        double hr = least + n * catalogue.depthStep;
+        ScriptedDialogs answer({general(hr)});
         CalculateOutcome outcome = calculate(fields, labels, answer, state);
         if (outcome.end != CommandEnd::Completed) {
             break;
@@ -88,8 +88,8 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
         CaseVerdict verdict = caseVerdict(checks);
         BruteForce here{p,
                         f,
-                        Lbxz,
-                        wallGlassWeight(outcome.input, Lbxz),
+                        hr,
+                        wallGlassWeight(outcome.input, hr),
                         outcome.passes(),
                         verdict.governing->ratio,
                         {checks.begin(), checks.end()}};
@@ -120,7 +120,7 @@ std::vector<BruteForce> everyCombination(const CaseFields& fields, const Catalog
 void expectSameCombination(const DesignOption& option, const BruteForce& expected) {
     EXPECT_EQ(option.panel, expected.panel);
     EXPECT_EQ(option.fin, expected.fin);
-    EXPECT_EQ(option.Lbxz, expected.Lbxz);
+    EXPECT_EQ(option.hr, expected.hr);
     EXPECT_EQ(option.weight, expected.weight);
     EXPECT_EQ(option.passes, expected.passes);
     EXPECT_EQ(option.governingCheck().ratio, expected.ratio);
@@ -341,7 +341,7 @@ TEST(DesignSearch, FiltersKeepOnlyTheBuildUpsTheyAllow) {
         {"no fin deeper than 200 mm",
          {{Field::a, "2.4"}, {Field::b, "4"}},
          {false, false, false, 200.0},
-         [](const Catalogue&, const DesignOption& o) { return o.Lbxz <= 200; }},
+         [](const Catalogue&, const DesignOption& o) { return o.hr <= 200; }},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

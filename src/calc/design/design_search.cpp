@@ -63,7 +63,7 @@ void takeFinPart(DesignInput& to, const DesignInput& from) {
 struct Tried {
     std::size_t panel = 0;
     std::size_t fin = 0;
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
     double leastWeight = 0; // at the least depth
     bool passes = false;
@@ -166,7 +166,7 @@ class Search {
             return std::nullopt;
         }
         const double step = catalogue_.depthStep;
-        const double least = steppedFinDepth(steps_->requiredFinWidth(), step);
+        const double least = steppedFinDepth(steps_->hrReq(), step);
         const double leastWeight = wallGlassWeight(input, least);
         std::optional<Tried> best;
         std::vector<CheckRecord> before;
@@ -382,7 +382,7 @@ DesignSearch searchDesigns(const FieldSource& caseFields, const Catalogue& catal
         }
     }
     for (const Tried& kept : passing.sorted()) {
-        if (auto option = search.runOne(kept.panel, kept.fin, kept.Lbxz)) {
+        if (auto option = search.runOne(kept.panel, kept.fin, kept.hr)) {
             result.options.push_back(std::move(*option));
         }
     }
@@ -430,7 +430,7 @@ DesignSearch searchDesigns(const FieldSource& caseFields, const Catalogue& catal
         });
     }
     for (const Tried& kept : closest.sorted()) {
-        if (auto option = search.runOne(kept.panel, kept.fin, kept.Lbxz)) {
+        if (auto option = search.runOne(kept.panel, kept.fin, kept.hr)) {
             result.closest.push_back(std::move(*option));
         }
     }

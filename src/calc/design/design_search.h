@@ -31,7 +31,7 @@ struct DesignFilters {
 struct DesignOption {
     std::size_t panel = 0; // entry of the catalogue's panels
     std::size_t fin = 0;   // entry of the catalogue's fins
-    double Lbxz = 0;       // fin depth, mm
+    double hr = 0;         // fin depth, mm
     double weight = 0;     // glass per square metre of wall, kN/m²
     bool passes = false;
     std::vector<CheckRecord> checks; // as the calculate command reaches them
