@@ -187,15 +187,15 @@ void DesignDialog::fillTable() {
     for (const DesignOption& option : found_.options) {
         rows_.push_back(&option);
     }
-    for (const DesignOption& option : found_.closest) {
-        rows_.push_back(&option);
+    if (found_.leastFailing) {
+        rows_.push_back(&*found_.leastFailing);
     }
     if (found_.stop || found_.firstEntryStop) {
         const InputStop& stop = found_.stop ? *found_.stop : *found_.firstEntryStop;
         summary_->setText(combinations + "无法选型:" + fromUtf8(stop.message.text));
     } else if (found_.options.empty()) {
-        QString text = combinations + "没有满足全部验算的组合;下面是最接近的几种(按不满足的"
-                                      "验算项数、再按控制比值排列),其控制验算不满足。";
+        QString text = combinations + "没有满足全部验算的组合;下面是最接近的一种(不满足的"
+                                      "验算项数最少、再控制比值最小),其控制验算不满足。";
         for (const FixedCheck& fixed : found_.fixedChecks) {
             text += "\n" + fromUtf8(fixed.advice);
         }
