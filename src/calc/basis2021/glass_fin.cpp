@@ -159,8 +159,8 @@ double finDeflectionFactor(std::string_view finType, DoubleFinCoefficient choice
     return finTypeRule(finType).c;
 }
 
-FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double hr, DoubleFinCoefficient choice) {
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk, double hr,
+                            DoubleFinCoefficient choice) {
     FinDeflection d;
     d.hr = hr;
     d.c = finDeflectionFactor(finType, choice);

@@ -74,8 +74,8 @@ CheckRecord finMinDepthRecord(double hr);
 // c of 7.3.3; a double fin takes the printed 5/16 unless the engineer chose the beam's 5/64.
 double finDeflectionFactor(std::string_view finType,
                            DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
-FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double hr, DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk, double hr,
+                            DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
 FinStability finStability(double b);
 
 // The working of each quantity, as the book prints it; hrRequired from the panel's load
