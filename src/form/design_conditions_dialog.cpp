@@ -1,6 +1,8 @@
 #include "form/design_conditions_dialog.h"
 #include "calc/codes/clauses.h"
 
+#include "calc/input/glass_kinds.h"
+#include "calc/input/inputs_2021.h"
 #include "form/utf8_text.h"
 
 #include <QComboBox>
@@ -194,6 +196,7 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
              {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
     left->addStretch();
     right->addStretch();
+    disableUnused();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
@@ -248,6 +251,35 @@ void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
         ++row;
     }
     column->addWidget(group);
+}
+
+void DesignConditionsDialog::disableUnused() {
+    // A standing wall has no clamps and no gap under hanging glass; only an insulating panel
+    // has an edge seal, only a double fin the factor. Their texts stay, to come back with the
+    // choice that uses them.
+    bool standing = texts_[at(Field::support)] == entries2021::standing;
+    bool insulating = texts_[at(Field::panelKind)] == kinds::insulating;
+    bool twin = !kinds::isSingleFin(texts_[at(Field::finType)]);
+    struct Use {
+        Field field;
+        bool used;
+    };
+    const Use uses[] = {
+        {Field::clampsPerPanel, !standing},  {Field::clampsPerFin, !standing},
+        {Field::clampRatedLoad, !standing},  {Field::bottomGap, !standing},
+        {Field::igSealWidth, insulating},    {Field::igCavity, insulating},
+        {Field::doubleFinCoefficient, twin},
+    };
+    for (const Use& use : uses) {
+        QWidget* input = lists_[at(use.field)];
+        if (!input) {
+            input = boxes_[at(use.field)];
+        }
+        if (input && !use.used) {
+            input->setEnabled(false);
+            input->setToolTip(input->toolTip() + "\n本例的支承方式、面板或玻璃肋类型不用此项");
+        }
+    }
 }
 
 void DesignConditionsDialog::showEvent(QShowEvent* event) {

@@ -278,11 +278,20 @@ void Form1::buildMenus() {
 }
 
 void Form1::editDesignConditions(std::optional<Field> startAt) {
-    DesignConditionsDialog dialog(conditionTexts_, startAt, this);
+    ConditionTexts shown = conditionTexts_;
+    CaseFields now = currentCase();
+    constexpr Field face[] = {Field::support, Field::panelKind, Field::finType};
+    for (Field field : face) {
+        shown[static_cast<std::size_t>(field)] = now.text(field).value_or("");
+    }
+    DesignConditionsDialog dialog(shown, startAt, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     ConditionTexts texts = dialog.texts();
+    for (Field field : face) {
+        texts[static_cast<std::size_t>(field)] = conditionTexts_[static_cast<std::size_t>(field)];
+    }
     if (texts != conditionTexts_) {
         conditionTexts_ = std::move(texts);
         caseEdited();

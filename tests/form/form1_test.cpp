@@ -935,6 +935,14 @@ class Form1Test : public QObject {
             QVERIFY(gap->toolTip().contains("7.1.6"));
             QVERIFY(gap->toolTip().contains("未给出时"));
             QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
+            // A hung wall of one tempered panel on single fins: clamps yes, edge seal and the
+            // double fins' factor no.
+            for (const char* used : {"clampRatedLoad", "bottomGap", "faceGap"}) {
+                QVERIFY2(dialog->findChild<QWidget*>(used)->isEnabled(), used);
+            }
+            for (const char* unused : {"igSealWidth", "igCavity", "doubleFinCoefficient"}) {
+                QVERIFY2(!dialog->findChild<QWidget*>(unused)->isEnabled(), unused);
+            }
             gap->setText("7.5");
             dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
             seen = true;
