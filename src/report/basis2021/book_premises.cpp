@@ -33,9 +33,9 @@ void writePremises(Chapters& chapters, const Case& c) {
                      ? std::string("100 年重现期（GB55001-2021 第" +
                                    std::string(clauseNumber(ClauseId::gb55001_3_1_16)) + "条）")
                      : std::string("50 年重现期")) +
-                "（GB50009-2012 第" + std::string(clauseNumber(ClauseId::gb50009_8_1_2)) +
-                "条；GB55001-2021 第" + std::string(clauseNumber(ClauseId::gb55001_4_6_2)) +
-                "条）。");
+                "（" + article(ClauseId::gb55001_4_6_2) + "；GB50009-2012 " +
+                articleNumber(ClauseId::gb50009_8_1_2) + "、" +
+                articleNumber(ClauseId::gb50009_table_e_5) + "）。");
     book::RichText topography;
     switch (p.topography) {
     case Topography::flat:

@@ -51,7 +51,8 @@ void writeScope(Chapters& chapters, const Case& c) {
     chapters.chapter("适用范围与安全");
     b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-"
                 "2003 " +
-                std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "):");
+                std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "; " +
+                std::string(clause(ClauseId::gb55001_4_6_8)) + "):");
     writeCheck(b, recordOf(c, CheckId::windTunnel), book::RichText("Z"), book::RichText());
     b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 " +
                 std::string(clauseNumber(ClauseId::jgj102_7_3_5)) + " 另行计算。");
