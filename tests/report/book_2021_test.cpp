@@ -523,6 +523,51 @@ TEST(Book2021, ConditionsOfTheGlassAreStatedAndChecked) {
     }
 }
 
+TEST(Book2021, ConditionsSayWhetherTheEngineerGaveThem) {
+    using Row = std::vector<std::string>;
+    struct Case {
+        std::map<Field, std::string> more;
+        std::vector<Row> rows;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {{},
+         {{"结构安全等级", "二级, γ0 = 1.0(默认,设计人确认)"},
+          {"风向影响系数", "1.0(默认,设计人确认)"},
+          {"每块面板吊夹数", "2个(默认,设计人确认)"},
+          {"层间位移角限值", "未给出"}},
+         {"中空玻璃二道密封宽度", "双肋挠度系数"}},
+        {{{Field::safetyGrade, "一级"},
+          {Field::windDirFactor, "1.1"},
+          {Field::driftLimit, "550"},
+          {Field::faceGap, "8"}},
+         {{"结构安全等级", "一级, γ0 = 1.1(设计人输入)"},
+          {"风向影响系数", "1.1(设计人输入)"},
+          {"层间位移角限值", "1/550(设计人输入)"},
+          {"板面空隙", "8mm(设计人输入)"}},
+         {}},
+        {{{Field::support, "落地式"}, {Field::finType, "双肋"}},
+         {{"双肋挠度系数", "按规范印刷 5/16(默认,设计人确认)"}},
+         {"每块面板吊夹数", "吊夹承载力设计值", "下槽底空隙"}},
+    };
+    for (const Case& c : cases) {
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        const Table& conditions = *tables(b).at(1);
+        EXPECT_EQ(plainRow(conditions.header), (Row{"设计条件", "取值"}));
+        std::vector<Row> rows;
+        for (const TableRow& row : conditions.rows) {
+            rows.push_back(plainRow(row));
+        }
+        for (const Row& row : c.rows) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row[0];
+        }
+        for (const std::string& name : c.absent) {
+            for (const Row& row : rows) {
+                EXPECT_NE(row[0], name);
+            }
+        }
+    }
+}
+
 TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     auto e = shanghaiWall({{Field::designOrg, "华东建筑设计院"}, {Field::projectNumber, "HD-017"}});
     Book b = book2021::bookOf(bookCase(*e));
