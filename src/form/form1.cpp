@@ -2,6 +2,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/input/design_input.h"
+#include "calc/input/plausibility.h"
 #include "calc/program_info.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
@@ -636,6 +637,7 @@ void Form1::resetCase() {
     panelLines_.clear();
     finLines_.clear();
     staleReason_.clear();
+    unfinishedVerdict_.clear();
     resultsCurrent_ = false;
     checks_.clear();
     showResultLines();
@@ -798,8 +800,27 @@ void Form1::finKindChosen() {
     finInnerPlyList_->setEnabled(!single);
 }
 
+bool Form1::settleDoubts() {
+    for (const Doubt& doubt : implausibleInputs(FormFields(*this))) {
+        focusField(doubt.field);
+        if (!askYesNo(this, warningTitle, displayText(doubt.question))) {
+            focusField(doubt.field);
+            return false;
+        }
+        if (doubt.kind == DoubtKind::edgesSwapped) {
+            QString shortEdge = shortEdgeEdit_->text();
+            shortEdgeEdit_->setText(longEdgeEdit_->text());
+            longEdgeEdit_->setText(shortEdge);
+        }
+    }
+    return true;
+}
+
 void Form1::calculateClicked() {
     tellWhenCityIsNotInTable();
+    if (!settleDoubts()) {
+        return; // nothing computed: the results stand as they were
+    }
     // While the run asks for the fin width, nothing earlier shows as current.
     markResultsStale(calculatingTip);
     pendingPanelLines_.clear();
@@ -809,6 +830,7 @@ void Form1::calculateClicked() {
         if (auto missing = missingSiteValues(); !missing.empty()) {
             InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
             dialogs_->showMessage(stop.message);
+            unfinishedVerdict_ = stoppedVerdict(stop.message.text);
             markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
             focusField(missing.front());
             return;

@@ -39,6 +39,9 @@ class RecoveryController;
 class ScheduleController;
 class ScheduleWindow;
 
+// The case's verdict line of a 计 算 stopped by `reason` (a message's text).
+QString stoppedVerdict(const std::string& reason);
+
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -169,6 +172,9 @@ class Form1 : public QMainWindow {
     // 2003: from the first completed run on, as the program always had it.
     void showOutputState();
     QString checksToolTip() const;
+    // Asks about each value no glass wall has, the field selected; false at the first 否,
+    // which leaves that field selected. A 是 to swapped edges swaps them.
+    bool settleDoubts();
     // Takes the engineer to the field a message was about, its text selected.
     void focusField(Field field);
     // After a stop's message: to the field it named, on the form or, for a 2021 design
@@ -223,6 +229,8 @@ class Form1 : public QMainWindow {
     ResultLines pendingFinLines_;
     // Why the results shown are not current; empty while they are.
     QString staleReason_;
+    // The verdict line while the last 计 算 did not reach its end; empty once one did.
+    QString unfinishedVerdict_;
     // The results shown are of a completed run of the fields and basis as they are.
     bool resultsCurrent_ = false;
     // Of the last calculation that reached any (2003), of the last completed one (2021).
