@@ -253,7 +253,8 @@ void Form1::showOutputState() {
 QString Form1::checksToolTip() const {
     QStringList lines;
     for (const CheckRecord& check : checks_) {
-        lines << QString::fromStdString(checkSummary(check)) + (isMetAdvice(check) ? adviceMark : "");
+        lines << QString::fromStdString(checkSummary(check)) +
+                     (isMetAdvice(check) ? adviceMark : "");
     }
     return lines.join('\n');
 }

@@ -411,10 +411,10 @@ class Form1Test : public QObject {
         struct Case {
             std::vector<std::pair<const char*, const char*>> typed;
             std::deque<std::optional<QString>> answers;
-            QStringList asked;        // a phrase of each question, in order
-            const char* selected;     // the field selected at the last question
-            bool computed;            // the fin prompt was reached and answered
-            const char* shortEdge;    // afterwards
+            QStringList asked;     // a phrase of each question, in order
+            const char* selected;  // the field selected at the last question
+            bool computed;         // the fin prompt was reached and answered
+            const char* shortEdge; // afterwards
             const char* longEdge;
         } cases[] = {
             {{{"TextBox4", "1800"}, {"TextBox3", "3600"}},
@@ -431,8 +431,13 @@ class Form1Test : public QObject {
              false,
              "1800",
              "3600"},
-            {{{"ComboBox5", "120"}}, {"是", "250"}, {"玻璃厚度 外片 120 mm"}, "ComboBox5", true,
-             "1.2", "1.5"},
+            {{{"ComboBox5", "120"}},
+             {"是", "250"},
+             {"玻璃厚度 外片 120 mm"},
+             "ComboBox5",
+             true,
+             "1.2",
+             "1.5"},
             {{{"TextBox2", "650"}}, {"否"}, {"地面标高 650 m"}, "TextBox2", false, "1.2", "1.5"},
             {{{"TextBox4", "2.4"}, {"TextBox3", "1.2"}},
              {"是", "250"},
@@ -458,10 +463,10 @@ class Form1Test : public QObject {
             ModalAnswerer answerer(c.answers);
             answerer.whileOpen = [&](QWidget*) {
                 auto* edit = qobject_cast<QLineEdit*>(form->focusWidget());
-                QWidget* owner = edit && edit->parentWidget() &&
-                                         qobject_cast<QComboBox*>(edit->parentWidget())
-                                     ? edit->parentWidget()
-                                     : edit;
+                QWidget* owner =
+                    edit && edit->parentWidget() && qobject_cast<QComboBox*>(edit->parentWidget())
+                        ? edit->parentWidget()
+                        : edit;
                 selectedAtQuestion = owner ? owner->objectName() : "";
             };
             press("Command1");
@@ -1079,8 +1084,8 @@ class Form1Test : public QObject {
                 QCOMPARE(verdict, "满足(建议)");
                 QCOMPARE(results->item(row, 5)->toolTip(), verdict);
             }
-            bool advice = verdict.contains("建议") || verdict.startsWith("未验算") ||
-                          verdict.contains("宜");
+            bool advice =
+                verdict.contains("建议") || verdict.startsWith("未验算") || verdict.contains("宜");
             if (advice && firstAdvice < 0) {
                 firstAdvice = row;
             }

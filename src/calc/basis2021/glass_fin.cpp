@@ -113,8 +113,8 @@ Prompt finWidthPrompt(const FinSizing& s, double previous) {
         offered = general(previous);
         choice = join({"上次选用 ", offered, "mm,仍满足。\r"});
     } else if (previous > 0) {
-        choice = join({"上次选用 ", general(previous), "mm,已不满足,改为所需截面高度 ", offered,
-                       "mm。\r"});
+        choice = join(
+            {"上次选用 ", general(previous), "mm,已不满足,改为所需截面高度 ", offered, "mm。\r"});
     }
     return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", choice,
                         "请输入实际选取玻璃肋截面高度(mm):"}),

@@ -46,20 +46,18 @@ Doubt rangeDoubt(const PlausibleRange& range, double value) {
     std::string_view hint = over ? range.overHint : range.underHint;
     std::string_view hintEn = over ? range.overHintEn : range.underHintEn;
     std::string shown = quoted(range.field, value, range.unit);
-    std::string limits = range.least > 0
-                             ? join({general(range.least), "~", general(range.most), " ",
-                                     range.unit})
-                             : join({"不超过 ", general(range.most), " ", range.unit});
-    std::string limitsEn = range.least > 0
-                               ? join({general(range.least), " to ", general(range.most), " ",
-                                       range.unit})
-                               : join({"at most ", general(range.most), " ", range.unit});
+    std::string limits =
+        range.least > 0 ? join({general(range.least), "~", general(range.most), " ", range.unit})
+                        : join({"不超过 ", general(range.most), " ", range.unit});
+    std::string limitsEn =
+        range.least > 0 ? join({general(range.least), " to ", general(range.most), " ", range.unit})
+                        : join({"at most ", general(range.most), " ", range.unit});
     Doubt d{DoubtKind::outOfRange, range.field};
-    d.question = join({shown, ",超出玻璃幕墙的常见范围(", limits, ")。\r", hint,
-                       "。\r\r是否仍按此值计算?"});
+    d.question =
+        join({shown, ",超出玻璃幕墙的常见范围(", limits, ")。\r", hint, "。\r\r是否仍按此值计算?"});
     d.warning = join({"警告:", shown, "超出常见范围(", limits, "),", hint, "。"});
-    d.warningEn = join({"warning: ", fieldName(range.field), " = ", general(value), " ",
-                        range.unit, " is outside ", limitsEn, ": ", hintEn, "."});
+    d.warningEn = join({"warning: ", fieldName(range.field), " = ", general(value), " ", range.unit,
+                        " is outside ", limitsEn, ": ", hintEn, "."});
     return d;
 }
 

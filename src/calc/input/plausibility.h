@@ -51,9 +51,9 @@ enum class DoubtKind {
 
 struct Doubt {
     DoubtKind kind = DoubtKind::outOfRange;
-    Field field = Field::a; // the field the engineer is taken to
+    Field field = Field::a;    // the field the engineer is taken to
     std::string question = {}; // the window's 是 / 否 question; 是 goes on
-    std::string warning = {}; // glassfin-cli's line, in Chinese
+    std::string warning = {};  // glassfin-cli's line, in Chinese
     std::string warningEn = {};
 };
 
