@@ -7,6 +7,8 @@
 #include "case/catalogue_file.h"
 #include "cli/case_runner.h"
 #include "cli/design_runner.h"
+#include "cli/file_messages.h"
+#include "cli/message_language.h"
 #include "cli/report_case.h"
 #include "cli/schedule_calc.h"
 #include "cli/schedule_command.h"
@@ -14,6 +16,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -53,14 +56,16 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The case input: a file, or anything that streams (stdin, a pipe, a FIFO, a process
-// substitution), which is read line by line and never whole. Only a folder is refused here.
+// substitution), which is read line by line and never whole. A folder is refused here, and a
+// report given for a case file, which would otherwise give an error for each of its lines.
 File openInput(const std::string& name, std::string& problem) {
+    using namespace glassfin::cli;
     if (name == "-") {
         return File(stdin);
     }
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) {
-        problem = "a folder, not a case file";
+        problem = folderReason(true);
         return nullptr;
     }
 #ifdef _WIN32
@@ -69,7 +74,17 @@ File openInput(const std::string& name, std::string& problem) {
     File file(std::fopen(name.c_str(), "rb"));
 #endif
     if (!file) {
-        problem = "the case file could not be read";
+        problem = unreadableReason(errno, true);
+        return nullptr;
+    }
+    if (std::filesystem::is_regular_file(name, error)) {
+        std::string head(4, '\0');
+        head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+        std::rewind(file.get());
+        if (startsAsZip(head)) {
+            problem = reportGivenForCaseReason(name);
+            return nullptr;
+        }
     }
     return file;
 }
@@ -98,10 +113,12 @@ void write(std::FILE* stream, const std::string& text) {
 int main(int argc, char** argv) {
     using namespace glassfin;
     using namespace glassfin::cli;
+    // Named by itself: the usage line shows the program's name, not the path it was run by.
     CLI::App app{"glassfin-cli: full-glass curtain wall design checks on case files.\n"
                  "A case's \"basis\" is \"2003\" (JGJ102-2003 + GB50009-2001, the default for a "
                  "case without one, as scripts rely on it) or \"2021\" (JGJ102-2003 + "
-                 "GB50009-2012 + GB55001-2021 + GB55002-2021, the window's default)."};
+                 "GB50009-2012 + GB55001-2021 + GB55002-2021, the window's default).",
+                 "glassfin-cli"};
     app.set_version_flag("--version", std::string(program::name) + " " + program::version);
     app.require_subcommand(1);
     std::string casePath;

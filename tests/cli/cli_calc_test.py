@@ -25,6 +25,48 @@ SHANGHAI_WALL = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "
              "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19", "Lbxz": "300"}
 
 
+class FileMessages(unittest.TestCase):
+    """A file the tool can't take is named once, with the reason, in the locale's language."""
+
+    def test_each_unusable_file_is_named_once_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            case = os.path.join(folder, "a.gfcase")
+            with open(case, "w", encoding="utf-8") as f:
+                f.write('{"Lbxz": "300"}\n')
+            report = os.path.join(folder, "book.docx")
+            done = subprocess.run([CLI, "report", case, "-o", report], capture_output=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            renamed = os.path.join(folder, "book.gfcase")
+            shutil.copy(report, renamed)
+            missing = os.path.join(folder, "missing.gfcase")
+            cases = [
+                # (command, file, locale, the reason after "<file>: ")
+                ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
+                ("calc", missing, "C", "the case file could not be read: No such file or directory"),
+                ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
+                ("calc", folder, "C", "a folder, not a case file"),
+                ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
+                                                "glassfin-cli case " + report),
+                ("calc", renamed, "C", "a report (.docx), not a case file; to print the case it "
+                                       "carries, use glassfin-cli case " + renamed),
+                ("design", report, "C", "a report (.docx), not a case file; to print the case it "
+                                        "carries, use glassfin-cli case " + report),
+                ("case", os.path.join(folder, "missing.docx"), "zh_CN.GBK", "找不到文件"),
+                ("case", folder, "zh_CN.UTF-8", "是文件夹,不是计算书"),
+            ]
+            for command, name, locale, reason in cases:
+                done = subprocess.run([CLI, command, name], capture_output=True,
+                                      env={**os.environ, "LC_ALL": locale})
+                self.assertEqual(done.returncode, 2, (command, name, locale))
+                self.assertEqual(done.stdout, b"", (command, name, locale))
+                self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
+
+    def test_the_usage_line_shows_the_programs_name(self):
+        done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
+        self.assertIn("Usage: glassfin-cli calc", done.stdout.decode())
+        self.assertNotIn(os.path.dirname(CLI), done.stdout.decode())
+
+
 class ImplausibleValues(unittest.TestCase):
     """What the window asks about is computed as given, with one warning line per doubt."""
 
