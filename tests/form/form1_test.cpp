@@ -177,7 +177,7 @@ class Form1Test : public QObject {
         QCOMPARE(child<QPushButton>("Command2")->text(), "输 出");
         QCOMPARE(child<QPushButton>("Command4")->text(), "关 于");
         QCOMPARE(child<QPushButton>("Command3")->text(), "关 闭");
-        QCOMPARE(form->Lbxz(), 0.0);
+        QCOMPARE(form->hr(), 0.0);
         QVERIFY(!form->windowIcon().isNull());
     }
 
@@ -325,7 +325,7 @@ class Form1Test : public QObject {
                                   "两对边支承玻璃的许用跨度可以满足!");
         QCOMPARE(text("Label34"), "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void twoPanePanelTypedAsLaminatedIsCalculatedAsTwoPanes() {
@@ -366,7 +366,7 @@ class Form1Test : public QObject {
         QVERIFY(!text("Label33").startsWith("  σ=30.997"));
         QCOMPARE(text("Label34"), finLines);
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void twoRunsInARowLeaveOnlyTheSecondRunsLines() {
@@ -376,7 +376,7 @@ class Form1Test : public QObject {
         QVERIFY(!text("Label33").contains("30.997"));
         QVERIFY(text("Label33").endsWith("许用跨度可以满足!"));
         QVERIFY(!text("Label34").contains("df1=0.092"));
-        QCOMPARE(form->Lbxz(), 300.0);
+        QCOMPARE(form->hr(), 300.0);
     }
 
     void promptAsksAgainUntilAWidthGreaterThanZero() {
@@ -387,7 +387,7 @@ class Form1Test : public QObject {
             QCOMPARE(s.kind, "prompt");
             QCOMPARE(s.defaultAnswer, "100");
         }
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void cancellingThePromptEndsTheCommandCleanly() {
@@ -397,7 +397,7 @@ class Form1Test : public QObject {
         ModalAnswerer answerer({"0", std::nullopt});
         press("Command1");
         QCOMPARE(answerer.seen.size(), 2);
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
         QCOMPARE(text("Label34"), finLines);
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
         QCOMPARE(text("TextBox3"), "2.4");
@@ -964,7 +964,7 @@ class Form1Test : public QObject {
         QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
         // More lines than the room shows: a scroll bar reaches the rest.
         QVERIFY(results->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(form->Lbxz(), 150.0);
+        QCOMPARE(form->hr(), 150.0);
         // Editing a field greys them all.
         setText("TextBox2", "30");
         QVERIFY(!results->toHtml().contains("color:#ff0000"));
@@ -1010,10 +1010,10 @@ class Form1Test : public QObject {
                      qPrintable(again.seen[0].text));
         }
         // Cancelled: the depth chosen last stays the one remembered.
-        QCOMPARE(form->Lbxz(), 400.0);
+        QCOMPARE(form->hr(), 400.0);
         setText("TextBox2", "15");
         calculate("100");
-        QCOMPARE(form->Lbxz(), 100.0);
+        QCOMPARE(form->hr(), 100.0);
         ModalAnswerer tooShallow({std::nullopt});
         press("Command1");
         QCOMPARE(tooShallow.seen.size(), 1);
