@@ -17,6 +17,7 @@
 #include "form/fit_text.h"
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
+#include "form/quick_start.h"
 #include "form/recovery_controller.h"
 #include "form/result_tips.h"
 #include "form/schedule_controller.h"
@@ -276,6 +277,15 @@ void Form1::buildMenus() {
     QAction* design = calculation->addAction("自动选型…");
     design->setObjectName("DesignAction");
     connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
+
+    QMenu* help = menuBar()->addMenu("帮助(&H)");
+    help->setObjectName("HelpMenu");
+    QAction* quickStart = help->addAction("快速入门");
+    quickStart->setObjectName("QuickStartAction");
+    connect(quickStart, &QAction::triggered, this, [this] { showQuickStart(this); });
+    QAction* about = help->addAction("关于 glassfin");
+    about->setObjectName("AboutAction");
+    connect(about, &QAction::triggered, this, &Form1::aboutClicked);
 }
 
 void Form1::editDesignConditions(std::optional<Field> startAt) {
@@ -895,7 +905,7 @@ void Form1::aboutClicked() {
     }
     lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
     lines << mode_->aboutCodes();
-    Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
+    Message about{utf8(lines.join('\r')), "关于 glassfin", Icon::Information};
     dialogs_->showMessage(about);
 }
 

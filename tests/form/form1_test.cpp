@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -512,7 +513,7 @@ class Form1Test : public QObject {
         ModalAnswerer answerer;
         press("Command4");
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].title, "系统提示.");
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
         QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
         QStringList lines = answerer.seen[0].text.split('\n');
         QCOMPARE(lines.size(), 3); // no homepage or contact in this build
@@ -523,6 +524,28 @@ class Form1Test : public QObject {
         }
         QCOMPARE(allTexts(), before);
         QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    }
+
+    // Action: 帮助 → 快速入门, and 帮助 → 关于. Expected: the guide with its pictures, carried
+    // in the program, beside a window that stays usable; 关于 as the button has it.
+    void theHelpMenuOpensTheQuickStartAndAbout() {
+        trigger("QuickStartAction");
+        auto* guide = form->findChild<QDialog*>("QuickStartDialog");
+        QVERIFY(guide && guide->isVisible() && !guide->isModal());
+        auto* text = guide->findChild<QTextBrowser*>("QuickStartText");
+        QVERIFY(text->toPlainText().startsWith("glassfin 快速入门"));
+        QVERIFY(text->toPlainText().contains("hr,req"));
+        QVERIFY(text->toHtml().contains("quickstart-3-results.png"));
+        for (const char* picture :
+             {"quickstart-1-case.png", "quickstart-2-prompt.png", "quickstart-3-results.png"}) {
+            QVERIFY2(!QImage(QString(":/docs/") + picture).isNull(), picture);
+        }
+        guide->close();
+        ModalAnswerer answerer;
+        trigger("AboutAction");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
+        QVERIFY(answerer.seen[0].text.endsWith("计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001"));
     }
 
     void cityLookupTakesTheFirstMatchAsStored() {
