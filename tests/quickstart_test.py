@@ -7,7 +7,7 @@ import sys
 import tempfile
 import unittest
 
-CLI = sys.argv.pop(1)
+CLI = os.path.abspath(sys.argv.pop(1))
 DOC = sys.argv.pop(1)
 
 
