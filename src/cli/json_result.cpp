@@ -69,6 +69,14 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed
                              ? Json(caseVerdict(r.outcome->checks()).conclusion())
                              : Json(nullptr);
+    if (r.row) {
+        line["Lbxz"] = r.row->depth ? Json(*r.row->depth) : Json(nullptr);
+        line["Lbxz_source"] = r.row->depth ? Json(std::string(r.row->depthSource)) : Json(nullptr);
+        line["governing"] = r.row->governing ? Json(*r.row->governing) : Json(nullptr);
+        line["governing_ratio"] =
+            r.row->governingRatio ? Json(*r.row->governingRatio) : Json(nullptr);
+        line["verdict"] = r.row->verdict;
+    }
     // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
     // readable part.
     out += line.dump(-1, ' ', false, Json::error_handler_t::replace);

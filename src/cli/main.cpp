@@ -119,6 +119,10 @@ int main(int argc, char** argv) {
     calc->add_option("--format", schedule.format, "a schedule's results: jsonl, csv or xlsx")
         ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
     calc->add_option("-o,--output", schedule.output, "write a schedule's results to OUT");
+    calc->add_option("--headers", schedule.headers,
+                     "a csv or xlsx table's headers: captions (the window's, the default) or "
+                     "keys (the case keys)")
+        ->check(CLI::IsMember({"captions", "keys"}));
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -202,7 +206,7 @@ int main(int argc, char** argv) {
     if (report->parsed() &&
         (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
         std::string err;
-        int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
+        int status = runScheduleReport(casePath, {reportBase, {}, outputPath, {}}, table, err);
         write(stderr, err);
         return status;
     }

@@ -129,13 +129,20 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
                                 std::vector<CaseFields>* rowCases) {
     std::vector<RowRun> runs;
     runs.reserve(schedule.rows.size());
+    // A base case whose city the table lacks offers no depth: its rows are sized alone.
+    CaseFields wholeBase = base;
+    BaseDepth depth{base.Lbxz, std::nullopt};
+    if (!completeFromTable(wholeBase, table)) {
+        depth = baseDepth(wholeBase);
+    }
     for (const ScheduleRow& row : schedule.rows) {
         RowCase whole = rowCaseOf(row, base, table);
-        if (rowCases) {
-            rowCases->push_back(whole.fields);
-        }
+        CaseFields fields = whole.fields;
         RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
-                                  : calculateRow(row, std::move(whole.fields));
+                                  : calculateRow(row, std::move(whole.fields), depth);
+        if (rowCases) {
+            rowCases->push_back(ranCase(std::move(fields), run));
+        }
         switch (run.end) {
         case RowEnd::completed:
             report.anyCheckFailed = report.anyCheckFailed || !run.passes();
@@ -154,7 +161,8 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
 }
 
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, std::string& problem) {
+                                       TableFormat format, Headings headings,
+                                       std::string& problem) {
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
@@ -167,11 +175,18 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
             result.stopped = run.stopped;
             result.outcome =
                 run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
+            std::optional<CaseVerdict> verdict = rowVerdict(run);
+            const CheckRecord* governing =
+                verdict && verdict->governing ? &*verdict->governing : nullptr;
+            result.row = CaseResult::Row{
+                run.depth, depthSourceText(run.depthSource),
+                governing ? std::optional(std::string(checkKey(governing->id))) : std::nullopt,
+                verdict ? verdict->governingRatio() : std::nullopt, verdictText(run)};
             appendResultLine(out, result);
         }
         return out;
     }
-    OutputTable table = resultTable(schedule, runs);
+    OutputTable table = resultTable(schedule, runs, headings);
     if (format == TableFormat::csv) {
         return csvText(table);
     }

@@ -818,6 +818,7 @@ void Form1::calculateClicked() {
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
     showResults(outcome, results.wrotePanel, results.wroteFin);
+    schedules_->caseChanged(); // the depth just chosen is the base case's
     if (outcome.stop && outcome.stop->field) {
         goToStoppedField(*outcome.stop->field);
     }

@@ -1,9 +1,12 @@
 // The window's side of its schedule: 文件 → 立面计算表… and a row shown in the form.
 
 #include "case/schedule.h"
+#include "form/case_files.h"
 #include "form/form1.h"
 #include "form/recovery_controller.h"
 #include "form/schedule_controller.h"
+
+#include <QFileInfo>
 
 namespace glassfin::form {
 
@@ -12,7 +15,11 @@ std::unique_ptr<ScheduleController> Form1::makeSchedules() {
         this, ScheduleController::Window{
                   [this] { return currentCase(); },
                   [this](const CaseFields& fields) { return showScheduleRow(fields); },
-                  [this] { return loadingCase_; }});
+                  [this] { return loadingCase_; },
+                  [this] {
+                      QString path = caseFiles_ ? caseFiles_->path() : QString();
+                      return path.isEmpty() ? QString() : QFileInfo(path).path();
+                  }});
     connect(schedules.get(), &ScheduleController::edited, this, [this] {
         setModified(true);
         recovery_->keep();

@@ -47,6 +47,9 @@ void ScheduleController::showCase() {
     if (!scheduleWindow_) {
         return;
     }
+    if (window_.caseFolder) {
+        scheduleWindow_->setCaseFolder(window_.caseFolder());
+    }
     if (!heldBase_) {
         scheduleWindow_->setBaseCase(window_.currentCase());
         return;

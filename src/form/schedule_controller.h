@@ -31,6 +31,8 @@ class ScheduleController : public QObject {
         std::function<std::optional<QString>(const CaseFields&)> showRow;
         // A case is being loaded: the rows follow once it is whole.
         std::function<bool()> loading;
+        // The folder of the case's file (empty before it is saved): where tables and books go.
+        std::function<QString()> caseFolder;
     };
     ScheduleController(QWidget* window, Window hooks);
     ~ScheduleController() override;

@@ -125,8 +125,8 @@ TEST(ScheduleCsv, RefusesWhatIsNoSchedule) {
     const Refused refused[] = {
         {"label,a,宽度\n1,2,3\n", "宽度"},
         {"a,玻璃短边\n1,2\n", "a"},
-        {"", "header"},
-        {"label,a\n\"open,1\n", "row 1"},
+        {"", "列名"},
+        {"label,a\n\"open,1\n", "第1行"},
         {"\xEF\xBB\xBF"
          "label\n\xB1\xEA\n",
          "UTF-8"},
@@ -142,7 +142,7 @@ TEST(ScheduleCsv, ARowBeyondTheHeaderKeepsItsProblemAndTheOthersRead) {
     Schedule schedule = scheduleOf("label,a\nA,1.2\nB,1.3,9\nC,1.4,\n,\n");
     ASSERT_EQ(schedule.rows.size(), 3u); // the empty row is passed over
     EXPECT_TRUE(schedule.rows[0].problem.empty());
-    EXPECT_NE(schedule.rows[1].problem.find("column 3"), std::string::npos);
+    EXPECT_NE(schedule.rows[1].problem.find("第3列"), std::string::npos);
     EXPECT_TRUE(schedule.rows[2].problem.empty()); // an empty cell beyond is no text
 }
 
@@ -326,11 +326,11 @@ TEST(ScheduleResults, OneColumnPerCheckAndTheGoverningRatio) {
         fields.text(Field::city) = "北京";
         fields.text(Field::W0) = "0.45";
         fields.text(Field::intensity) = "8";
-        runs.push_back(calculateRow(row, std::move(fields)));
+        runs.push_back(calculateRow(row, std::move(fields), BaseDepth{}));
     }
     EXPECT_EQ(runs[2].end, RowEnd::unusable);
-    EXPECT_NE(runs[2].reason.find("column basis (计算依据)"), std::string::npos) << runs[2].reason;
-    OutputTable table = resultTable(schedule, runs);
+    EXPECT_EQ(runs[2].reason.rfind("计算依据:", 0), 0u) << runs[2].reason;
+    OutputTable table = resultTable(schedule, runs, Headings::keys);
     ASSERT_EQ(table.rows.size(), 3u);
     auto column = [&](std::string_view name) {
         auto at = std::find(table.header.begin(), table.header.end(), name);
