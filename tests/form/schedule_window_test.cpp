@@ -169,7 +169,7 @@ class ScheduleWindowTest : public QObject {
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].endsWith("governing,governing_ratio,verdict"));
+        QVERIFY(lines[0].endsWith("控制验算,比值,结论"));
         for (int row = 0; row < 3; ++row) {
             QVERIFY2(lines[row + 1].endsWith("," + verdict(row)), qPrintable(lines[row + 1]));
         }
