@@ -49,16 +49,27 @@ std::string lineOfByte(std::string_view bytes, std::size_t at) {
     return "文件第" + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + "行";
 }
 
-// The first line holding more than ASCII that is well-formed UTF-8 of its own.
-std::optional<std::string> utf8LineIn(std::string_view bytes) {
+// A file saved by two programs: its first line beyond ASCII sets the encoding, and the first
+// line of the other one is named. Without it, a UTF-8 line in a GBK file reads as other
+// characters, quietly.
+std::optional<std::string> mixedEncodingLine(std::string_view bytes) {
+    std::optional<bool> utf8;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = std::min(bytes.find('\n', start), bytes.size());
         std::string_view line = bytes.substr(start, end - start);
         bool wide = std::any_of(line.begin(), line.end(),
                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        if (wide && firstInvalidUtf8(line) == std::string::npos) {
-            return lineOfByte(bytes, start);
+        if (wide) {
+            bool isUtf8 = firstInvalidUtf8(line) == std::string::npos;
+            if (!utf8) {
+                utf8 = isUtf8;
+            } else if (*utf8 != isUtf8) {
+                return lineOfByte(bytes, start) +
+                       (isUtf8 ? "是UTF-8编码,而前面的行是GBK编码"
+                               : "不是UTF-8编码,而前面的行是UTF-8编码") +
+                       ";请把整个文件存为同一种编码";
+            }
         }
         start = end + 1;
     }
@@ -84,20 +95,15 @@ TextTableRead readCsvTable(std::string bytes) {
         }
         text = std::move(bytes);
     } else {
+        if (auto mixed = mixedEncodingLine(bytes)) {
+            return {std::nullopt, std::move(*mixed)};
+        }
         std::string original = bytes;
         DecodedText decoded = decodeUtf8OrGb18030(std::move(bytes));
         if (!decoded.utf8) {
             return {std::nullopt,
                     lineOfByte(original, decoded.failedAt) +
                         "既不是UTF-8也不是GBK/GB18030编码;请把整个文件存为同一种编码"};
-        }
-        if (decoded.utf8->size() != original.size() || *decoded.utf8 != original) {
-            // Read as GBK: a line that is UTF-8 of its own was saved by another program, and
-            // would be read as other characters.
-            if (auto mixed = utf8LineIn(original)) {
-                return {std::nullopt, *mixed + "是UTF-8编码,而文件其余部分是GBK编码;"
-                                               "请把整个文件存为同一种编码"};
-            }
         }
         text = std::move(*decoded.utf8);
     }
