@@ -159,35 +159,18 @@ void ScheduleWindow::buildToolBar() {
         QMessageBox::warning(this, "立面计算表", problem);
     };
     add("导入", "ImportSchedule", [this, warn] {
-        QString path = QFileDialog::getOpenFileName(this, "导入立面计算表", caseFolder_,
+        QString path = QFileDialog::getOpenFileName(this, "导入立面计算表", caseFolder(),
                                                     "立面计算表 (*.csv *.xlsx)");
         if (path.isEmpty()) {
             return;
         }
-        Import how = Import::replace;
-        if (rowsEdited_ && !schedule_.rows.empty()) {
-            // Rows typed here are not thrown away unasked.
-            QMessageBox ask(QMessageBox::Question, "导入立面计算表",
-                            "表中的行已经修改。导入的行替换现有的行,还是追加在其后?",
-                            QMessageBox::NoButton, this);
-            QAbstractButton* replace = ask.addButton("替换", QMessageBox::DestructiveRole);
-            QAbstractButton* append = ask.addButton("追加", QMessageBox::AcceptRole);
-            QPushButton* cancel = ask.addButton("取消", QMessageBox::RejectRole);
-            ask.setDefaultButton(cancel);
-            ask.exec();
-            if (ask.clickedButton() == append) {
-                how = Import::append;
-            } else if (ask.clickedButton() != replace) {
-                return;
-            }
-        }
-        if (auto problem = importFile(path, how)) {
+        if (auto problem = importChosen(path)) {
             warn(*problem);
         }
     });
     add("导出", "ExportSchedule", [this, warn] {
         QString path = QFileDialog::getSaveFileName(this, "导出立面计算表",
-                                                    QDir(caseFolder_).filePath("立面计算表.xlsx"),
+                                                    QDir(caseFolder()).filePath("立面计算表.xlsx"),
                                                     "Excel 工作簿 (*.xlsx);;CSV (*.csv)");
         if (!path.isEmpty()) {
             if (auto problem = exportFile(path)) {
@@ -505,6 +488,27 @@ void ScheduleWindow::removeRow(int row) {
     emit scheduleEdited();
 }
 
+std::optional<QString> ScheduleWindow::importChosen(const QString& path) {
+    Import how = Import::replace;
+    if (rowsEdited_ && !schedule_.rows.empty()) {
+        // Rows typed here are not thrown away unasked.
+        QMessageBox ask(QMessageBox::Question, "导入立面计算表",
+                        "表中的行已经修改。导入的行替换现有的行,还是追加在其后?",
+                        QMessageBox::NoButton, this);
+        QAbstractButton* replace = ask.addButton("替换", QMessageBox::DestructiveRole);
+        QAbstractButton* append = ask.addButton("追加", QMessageBox::AcceptRole);
+        QPushButton* cancel = ask.addButton("取消", QMessageBox::RejectRole);
+        ask.setDefaultButton(cancel);
+        ask.exec();
+        if (ask.clickedButton() == append) {
+            how = Import::append;
+        } else if (ask.clickedButton() != replace) {
+            return std::nullopt;
+        }
+    }
+    return importFile(path, how);
+}
+
 std::optional<QString> ScheduleWindow::importFile(const QString& path, Import how) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -521,6 +525,7 @@ std::optional<QString> ScheduleWindow::importFile(const QString& path, Import ho
     if (!read.schedule) {
         return QString("无法导入 %1:\n%2").arg(path, fromUtf8(read.problem));
     }
+    bool edited = rowsEdited_;
     if (how == Import::append) {
         // The rows read follow the rows here, numbered on from them.
         int last = schedule_.rows.empty() ? 0 : schedule_.rows.back().line;
@@ -531,8 +536,10 @@ std::optional<QString> ScheduleWindow::importFile(const QString& path, Import ho
         settleColumns();
     } else {
         schedule_ = std::move(*read.schedule);
+        edited = false;
     }
     scheduleReplaced();
+    rowsEdited_ = edited; // rows appended to edited ones are still to be kept
     emit scheduleEdited();
     return std::nullopt;
 }
@@ -563,8 +570,8 @@ std::optional<QString> ScheduleWindow::writeBook() {
         return *unusable + "\n有不能计算的行时不写计算书。";
     }
     if (auto* wordProcessor = dynamic_cast<WordProcessorHandOver*>(handOver_);
-        wordProcessor && !caseFolder_.isEmpty()) {
-        wordProcessor->setFolder(caseFolder_);
+        wordProcessor && !caseFolder().isEmpty()) {
+        wordProcessor->setFolder(caseFolder());
     }
     std::vector<CaseFields> rowCases;
     for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {

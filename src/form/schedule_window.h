@@ -38,11 +38,13 @@ class ScheduleWindow : public QMainWindow {
     // nothing changed then. An import replaces the rows, or is added after them.
     enum class Import { replace, append };
     std::optional<QString> importFile(const QString& path, Import how = Import::replace);
+    // 导入 of a file chosen: when rows were edited, asks 替换 / 追加 / 取消 first.
+    std::optional<QString> importChosen(const QString& path);
     // Whether rows were edited since the schedule was opened or imported.
     bool rowsEdited() const { return rowsEdited_; }
     // Where 导出 and 计算书 offer to save: the case's folder.
-    void setCaseFolder(QString folder) { caseFolder_ = std::move(folder); }
-    const QString& caseFolder() const { return caseFolder_; }
+    void setCaseFolder(std::function<QString()> folder) { caseFolder_ = std::move(folder); }
+    QString caseFolder() const { return caseFolder_ ? caseFolder_() : QString(); }
     std::optional<QString> exportFile(const QString& path) const;
     std::optional<QString> writeBook();
     void addRow();
@@ -96,7 +98,7 @@ class ScheduleWindow : public QMainWindow {
     Schedule& schedule_;
     CaseFields base_;
     BaseDepth baseDepth_;
-    QString caseFolder_;
+    std::function<QString()> caseFolder_;
     bool rowsEdited_ = false;
     std::vector<CityClimateRecord> records_;
     std::vector<RowRun> runs_;
