@@ -62,15 +62,14 @@ std::string columnPlace(std::size_t index) {
     return "第" + std::to_string(index + 1) + "列";
 }
 
-// A control character (NUL, escape, …) has no place in a label; line breaks and tabs do.
+} // namespace
+
 bool holdsControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F;
     });
 }
-
-} // namespace
 
 std::string_view depthSourceText(DepthSource source) {
     switch (source) {

@@ -61,6 +61,10 @@ struct Schedule {
     std::vector<ScheduleRow> rows;
 };
 
+// Whether a text holds a control character (NUL, escape, …), which no label may hold; line
+// breaks and tabs it may.
+bool holdsControl(std::string_view text);
+
 // The row's text in a column; empty when the row leaves it to the base case.
 std::string cellText(const ScheduleRow& row, const ScheduleColumn& column);
 // Sets the row's text in a column; an empty text leaves it to the base case.

@@ -677,3 +677,29 @@ TEST(ScheduleResults, OneVerdictInEveryColumnAndEmptyCellsForARowThatStopped) {
 
 } // namespace
 } // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+TEST(CaseSchedule, RefusesASavedScheduleOfTheWrongShapeNamingWhat) {
+    struct Refused {
+        const char* text;
+        std::string named;
+    };
+    const Refused refused[] = {
+        {R"({"version": 2, "schedule": {"a": "1"}})", "must be a list of rows"},
+        {R"({"version": 2, "schedule": [{"a": "1"}], "schedule": [{"a": "2"}]})", "given twice"},
+        {R"({"version": 2, "schedule": [{"a": "1", "a": "2"}]})",
+         "schedule row 1: field \"a\" is given twice"},
+        {R"({"version": 2, "schedule": [{"b": "1"}, {"label": "A\u0000B"}]})",
+         "schedule row 2: field label holds a control character"},
+    };
+    for (const Refused& r : refused) {
+        CaseScheduleRead read = scheduleOfCase(r.text);
+        EXPECT_FALSE(read.schedule) << r.text;
+        EXPECT_NE(read.problem.find(r.named), std::string::npos) << read.problem;
+    }
+}
+
+} // namespace
+} // namespace glassfin
