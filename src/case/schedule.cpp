@@ -36,7 +36,8 @@ std::string squeezed(std::string_view text) {
 
 bool isCheckHeader(std::string_view header) {
     return std::any_of(checkKinds.begin(), checkKinds.end(), [&](const CheckKind& kind) {
-        return kind.key == header || squeezed(kind.what) == header;
+        return kind.key == header || squeezed(kind.what) == header ||
+               squeezed(checkRatioHeading(kind.id)) == header;
     });
 }
 
@@ -81,6 +82,10 @@ std::string_view depthSourceText(DepthSource source) {
         break;
     }
     return "计算取整";
+}
+
+std::string checkRatioHeading(CheckId id) {
+    return std::string(checkKind(id).what) + " 比值";
 }
 
 std::string_view columnKey(const ScheduleColumn& column) {

@@ -3,6 +3,7 @@
 // from the schedule's base case. Read from and written to CSV and .xlsx tables; the columns
 // are named by case key or by the window's caption of the field.
 
+#include "calc/checks/check_table.h"
 #include "case/case_file.h"
 
 #include <optional>
@@ -35,6 +36,10 @@ enum class DepthSource {
     rounded, // the required depth rounded up, as the prompt offers it: 计算取整
 };
 std::string_view depthSourceText(DepthSource source);
+
+// The heading of a check's column of ratios, by caption: "板面空隙 比值", since a check may
+// share its name with an input ("板面空隙" is both).
+std::string checkRatioHeading(CheckId id);
 
 // The heading of the column that says where a row's depth came from, by key and caption.
 inline constexpr std::string_view depthSourceKey = "Lbxz_source";

@@ -49,7 +49,7 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, 
         table.header.push_back(heading(column));
     }
     for (CheckId id : ids) {
-        table.header.emplace_back(keys ? checkKey(id) : checkKind(id).what);
+        table.header.push_back(keys ? std::string(checkKey(id)) : checkRatioHeading(id));
     }
     table.header.push_back(heading(depth));
     table.header.emplace_back(keys ? depthSourceKey : depthSourceCaption);

@@ -3,7 +3,8 @@
 // columns, one column per check holding its ratio (empty where the row has no such check),
 // the depth each row was checked with and its source (`Lbxz`, `Lbxz_source`), then
 // `governing`, `governing_ratio` and `verdict`. Headed by the window's captions (行号, 名称,
-// …, 肋宽 Lbxz, 肋宽来源, 控制验算, 比值, 结论; the governing check by its name), or by keys.
+// …, "玻璃肋强度 比值", …, 肋宽 Lbxz, 肋宽来源, 控制验算, 比值, 结论; the governing check by
+// its name), or by keys.
 
 #include "case/schedule.h"
 #include "case/schedule_run.h"

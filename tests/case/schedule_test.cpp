@@ -539,6 +539,10 @@ TEST(ScheduleHeaders, EveryCaptionOfTheWindowAndHeadingOfTheBookReadsBack) {
         {"比值", std::nullopt, true},
         {"结论", std::nullopt, true},
         {"玻璃肋强度", std::nullopt, true},
+        {"玻璃肋强度 比值", std::nullopt, true},
+        // A check named as an input is the input; its ratios are headed apart.
+        {"板面空隙", ScheduleColumn{ScheduleColumn::Kind::field, Field::faceGap}, false},
+        {"板面空隙 比值", std::nullopt, true},
         {"fin_strength", std::nullopt, true},
         {"宽度", std::nullopt, false},
     };

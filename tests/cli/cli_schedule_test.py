@@ -249,6 +249,79 @@ class Schedules(unittest.TestCase):
         self.assertIn("row 5: 风压分区:", done.stderr.decode())
         self.assertFalse(os.path.exists(out))
 
+    def test_chinese_headers_in_gbk_and_xlsx_read_and_glassfins_outputs_read_back(self):
+        """A schedule as an engineer keeps it in Excel: the window's captions, GBK CSV or .xlsx. The
+        results glassfin writes (captions by default, keys on request, CSV or .xlsx) read back as the
+        same schedule, giving the same results."""
+        captions = ("名称,玻璃短边,玻璃长边,地面标高,玻璃厚度 外片,肋宽 Lbxz\n"
+                    "A1 首层大堂,2.0,6.0,6,15,\n"
+                    "B1 标准层,1.5,3.6,45,12,260\n"
+                    "C 高肋,2.0,8.5,92,15,\n")
+        gbk = self.write("gbk.csv", captions.encode("gb18030"))
+        book = openpyxl.Workbook()
+        for r, line in enumerate(csv.reader(io.StringIO(captions))):
+            for c, text in enumerate(line):
+                if text:
+                    book.active.cell(row=r + 1, column=c + 1, value=float(text) if r and c else text)
+        book.save(self.path("captions.xlsx"))
+        def numbers(out):
+            """The table with each number as a number: a workbook reads 2.0 back as 2."""
+            def value(text):
+                try:
+                    return float(text)
+                except ValueError:
+                    return text
+            return [[value(t) for t in line] for line in csv.reader(io.StringIO(out.decode("utf-8-sig"), newline=""))]
+        first = self.calc(gbk, "--format", "csv", "--headers", "keys")[1]
+        self.assertEqual(numbers(self.calc(self.path("captions.xlsx"), "--format", "csv", "--headers", "keys")[1]),
+                         numbers(first))
+        rows = list(csv.DictReader(io.StringIO(first.decode("utf-8-sig"), newline="")))
+        self.assertEqual([r["Lbxz_source"] for r in rows], ["计算取整", "本行", "计算取整"])
+        self.assertEqual(rows[1]["Lbxz"], "260")
+        for headers in ("captions", "keys"):
+            for fmt in ("csv", "xlsx"):
+                out = self.path(f"out-{headers}.{fmt}")
+                status, _, err = self.calc(gbk, "--format", fmt, "--headers", headers, "-o", out)
+                self.assertIn(status, (0, 3), err)
+                again = self.calc(out, "--format", "csv", "--headers", "keys")[1]
+                self.assertEqual(numbers(again), numbers(first), (headers, fmt))
+        # The window's captions by default, the governing check named in Chinese.
+        table = list(csv.reader(io.StringIO(self.calc(gbk, "--format", "csv")[1].decode("utf-8-sig"),
+                                            newline="")))
+        header = table[0]
+        self.assertEqual(header[:2], ["行号", "名称"])
+        self.assertEqual(header[-5:], ["肋宽 Lbxz", "肋宽来源", "控制验算", "比值", "结论"])
+        for line, row in zip(table[1:], rows):
+            cells = dict(zip(header, line))
+            self.assertEqual(cells["结论"], row["verdict"])
+            self.assertEqual(cells["比值"], row["governing_ratio"])
+            self.assertNotEqual(cells["控制验算"], row["governing"])
+            self.assertTrue(any(ord(ch) > 0x2E80 for ch in cells["控制验算"]), cells["控制验算"])
+        # The workbook holds numbers as numbers and prints as an engineer files it.
+        sheet = openpyxl.load_workbook(self.path("out-captions.xlsx")).active
+        header = [c.value for c in sheet[1]]
+        cells = dict(zip(header, sheet[2]))
+        for caption in ("玻璃短边", "地面标高", "肋宽 Lbxz", "比值"):
+            self.assertIsInstance(cells[caption].value, (int, float), caption)
+        self.assertEqual(sheet.page_setup.orientation, "landscape")
+        self.assertTrue(sheet.sheet_properties.pageSetUpPr.fitToPage)
+        # One page wide (an absent fitToWidth is 1), as many pages high as it takes.
+        self.assertEqual((sheet.page_setup.fitToWidth or 1, sheet.page_setup.fitToHeight), (1, 0))
+        self.assertEqual(sheet.print_title_rows.replace("$", ""), "1:1")
+
+    def test_a_formula_without_its_result_and_a_mixed_encoding_are_refused(self):
+        book = openpyxl.Workbook()
+        book.active.append(["label", "a"])
+        book.active.append(["A", "=1+1"])  # openpyxl keeps no result: as another program writes it
+        book.save(self.path("formula.xlsx"))
+        status, out, err = self.calc(self.path("formula.xlsx"))
+        self.assertEqual((status, out), (2, b""))
+        self.assertIn("B2 是公式,无计算结果;请在Excel中保存后再导入", err)
+        mixed = self.write("mixed.csv", "label,a\nA 首层,1\n".encode("gb18030") + "B 标准层,2\n".encode())
+        status, out, err = self.calc(mixed)
+        self.assertEqual((status, out), (2, b""))
+        self.assertIn("文件第3行是UTF-8编码", err)
+
     def test_xlsx_needs_an_output_file(self):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
         self.assertEqual(status, 2)
