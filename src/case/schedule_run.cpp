@@ -66,12 +66,12 @@ std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
         }
     }
     const ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
-    if (row.fields.Lbxz) {
-        if (auto found = problem(columnCaption(depth), *row.fields.Lbxz)) {
+    if (row.fields.hr) {
+        if (auto found = problem(columnCaption(depth), *row.fields.hr)) {
             return TypedProblem{*found, depth};
         }
-        if (auto width = localeNumber(*row.fields.Lbxz, "."); width && !(*width > 0)) {
-            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.Lbxz) +
+        if (auto width = localeNumber(*row.fields.hr, "."); width && !(*width > 0)) {
+            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr) +
                                     "须为大于0的数(mm)",
                                 depth};
         }
@@ -82,9 +82,9 @@ std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
 } // namespace
 
 BaseDepth baseDepth(const CaseFields& base) {
-    BaseDepth depth{base.Lbxz, std::nullopt};
+    BaseDepth depth{base.hr, std::nullopt};
     CaseFields unsized = base;
-    unsized.Lbxz.reset();
+    unsized.hr.reset();
     auto offer = [](const std::string& offered) { return offered; };
     DepthDialogs<decltype(offer)> dialogs(offer);
     CaseFieldSource source(std::move(unsized));
@@ -102,7 +102,7 @@ RowRun unusableRow(const ScheduleRow& row, std::string reason,
     run.line = row.line;
     run.label = row.label;
     run.end = RowEnd::unusable;
-    run.depthSource = row.fields.Lbxz ? DepthSource::row : DepthSource::rounded;
+    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
     run.stopped = true;
     run.message = reason;
     run.reason = std::move(reason);
@@ -119,10 +119,10 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
     RowRun run;
     run.line = row.line;
     run.label = row.label;
-    run.depthSource = row.fields.Lbxz ? DepthSource::row : DepthSource::rounded;
+    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
     auto choose = [&](const std::string& offered) {
-        if (row.fields.Lbxz) {
-            return *row.fields.Lbxz;
+        if (row.fields.hr) {
+            return *row.fields.hr;
         }
         if (base.given && base.offered == offered) {
             run.depthSource = DepthSource::base;
@@ -131,15 +131,15 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
         return offered;
     };
     DepthDialogs<decltype(choose)> dialogs(choose);
-    fields.Lbxz.reset();
+    fields.hr.reset();
     CaseFieldSource source(std::move(fields));
     ResultTexts panel;
     WindowState state;
     run.outcome = calculate(source, panel, dialogs, state);
     run.panelLines = std::move(panel.panelLines);
     run.finLines = std::move(panel.finLines);
-    if (run.outcome.Lbxz) {
-        run.depth = general(*run.outcome.Lbxz);
+    if (run.outcome.hr) {
+        run.depth = general(*run.outcome.hr);
     }
     if (run.outcome.warning) {
         run.message = run.outcome.warning->text;
@@ -191,9 +191,9 @@ std::string verdictText(const RowRun& run) {
 
 CaseFields ranCase(CaseFields fields, const RowRun& run) {
     if (run.depth) {
-        fields.Lbxz = run.depth;
+        fields.hr = run.depth;
     } else if (run.depthSource != DepthSource::row) {
-        fields.Lbxz.reset();
+        fields.hr.reset();
     }
     return fields;
 }

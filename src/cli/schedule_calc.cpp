@@ -131,7 +131,7 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
     runs.reserve(schedule.rows.size());
     // A base case whose city the table lacks offers no depth: its rows are sized alone.
     CaseFields wholeBase = base;
-    BaseDepth depth{base.Lbxz, std::nullopt};
+    BaseDepth depth{base.hr, std::nullopt};
     if (!completeFromTable(wholeBase, table)) {
         depth = baseDepth(wholeBase);
     }

@@ -235,7 +235,7 @@ std::string ScheduleWindow::unownedDepth(int row) const {
 
 std::string ScheduleWindow::baseText(const ScheduleColumn& column) const {
     if (column.kind == ScheduleColumn::Kind::finWidth) {
-        return base_.Lbxz.value_or("");
+        return base_.hr.value_or("");
     }
     if (column.kind == ScheduleColumn::Kind::label) {
         return {};
@@ -279,7 +279,7 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
             continue;
         }
         bool depth = column.kind == ScheduleColumn::Kind::finWidth;
-        std::string text = depth ? whole.Lbxz.value_or("") : whole.text(column.field).value_or("");
+        std::string text = depth ? whole.hr.value_or("") : whole.text(column.field).value_or("");
         // A depth is the row's own once it is not the one the row would be given.
         std::string given = depth ? unownedDepth(row) : baseText(column);
         if (depth && !cellText(r, column).empty()) {
@@ -315,7 +315,7 @@ void ScheduleWindow::designRow(int row) {
     for (const BuildUpKey& key : chosen->keys) {
         whole.text(key.field) = key.text;
     }
-    whole.Lbxz = general(chosen->Lbxz);
+    whole.hr = general(chosen->hr);
     takeRowCase(row, whole);
 }
 

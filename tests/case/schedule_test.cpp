@@ -114,7 +114,7 @@ TEST(ScheduleCsv, HeadersAreKeysOrCaptions) {
     EXPECT_EQ(row.fields.text(Field::t1), "12");
     EXPECT_EQ(row.fields.text(Field::finT1), "15");
     EXPECT_EQ(row.fields.text(Field::basis), "2021");
-    EXPECT_EQ(row.fields.Lbxz, "200");
+    EXPECT_EQ(row.fields.hr, "200");
     EXPECT_EQ(row.fields.text(Field::windZone), "墙角区");
 }
 
@@ -386,7 +386,7 @@ TEST(CaseSchedule, SavedWithItsBaseCaseAndReadAgain) {
     CaseEntry entry = readCases(json).at(0);
     ASSERT_TRUE(entry.fields) << describe(entry.problem);
     EXPECT_EQ(entry.fields->text(Field::basis), "2021");
-    EXPECT_EQ(entry.fields->Lbxz, "180.5");
+    EXPECT_EQ(entry.fields->hr, "180.5");
     CaseScheduleRead read = scheduleOfCase(json);
     ASSERT_TRUE(read.schedule) << read.problem;
     EXPECT_EQ(read.schedule->columns, schedule.columns);
@@ -443,7 +443,7 @@ CaseFields beijing() {
 
 // The depth the fin-width prompt offers a case: what glassfin-cli checks a case without Lbxz with.
 std::string offeredDepth(CaseFields fields) {
-    fields.Lbxz.reset();
+    fields.hr.reset();
     return baseDepth(fields).offered.value_or("");
 }
 
@@ -468,7 +468,7 @@ TEST(ScheduleDepth, ARowWithoutItsOwnDepthIsSizedAsACaseWithoutOne) {
         const ScheduleRow& row = schedule.rows[0];
         CaseFields base = beijing();
         if (r.baseLbxz) {
-            base.Lbxz = r.baseLbxz;
+            base.hr = r.baseLbxz;
         }
         CaseFields whole = rowCase(base, row);
         RowRun run = calculateRow(row, whole, baseDepth(base));
@@ -476,7 +476,7 @@ TEST(ScheduleDepth, ARowWithoutItsOwnDepthIsSizedAsACaseWithoutOne) {
         EXPECT_EQ(run.depthSource, r.source) << r.csv;
         std::string expected = r.depth.empty() ? offeredDepth(whole) : r.depth;
         EXPECT_EQ(run.depth, expected) << r.csv;
-        EXPECT_EQ(ranCase(whole, run).Lbxz, expected) << r.csv;
+        EXPECT_EQ(ranCase(whole, run).hr, expected) << r.csv;
         // The depth offered meets the required depth: its check passes.
         const CheckRecord* least = findRecord(run.outcome.checks(), CheckId::finMinDepth);
         if (r.source == DepthSource::rounded) {
@@ -609,7 +609,7 @@ TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
                                    "C,8.5,,,\n"
                                    "D 坏,,,\"370,5\",\n");
     CaseFields base = beijing();
-    base.Lbxz = "200";
+    base.hr = "200";
     std::vector<RowRun> runs;
     for (const ScheduleRow& row : schedule.rows) {
         runs.push_back(calculateRow(row, rowCase(base, row), baseDepth(base)));
@@ -626,7 +626,7 @@ TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
             for (std::size_t r = 0; r < schedule.rows.size(); ++r) {
                 const ScheduleRow& again = read.schedule->rows[r];
                 EXPECT_EQ(again.label, schedule.rows[r].label);
-                EXPECT_EQ(again.fields.Lbxz, schedule.rows[r].fields.Lbxz) << again.label;
+                EXPECT_EQ(again.fields.hr, schedule.rows[r].fields.hr) << again.label;
                 // A workbook holds a number as a number: "6.0" is read back as 6.
                 for (Field field : {Field::b, Field::t1, Field::windZone}) {
                     auto text = again.fields.text(field).value_or("");
@@ -646,7 +646,7 @@ TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
 TEST(ScheduleResults, OneVerdictInEveryColumnAndEmptyCellsForARowThatStopped) {
     Schedule schedule = scheduleOf("label,玻璃长边,finT1,Lbxz\nA,8.5,,\nB,,,\"370,5\"\nC,6,10,\n");
     CaseFields base = beijing();
-    base.Lbxz = "200";
+    base.hr = "200";
     std::vector<RowRun> runs;
     for (const ScheduleRow& row : schedule.rows) {
         runs.push_back(calculateRow(row, rowCase(base, row), baseDepth(base)));

@@ -270,7 +270,7 @@ class ScheduleWindowTest : public QObject {
         });
         action->trigger();
         QCOMPARE(rowBuildUps(0), panel + " / " + fin);
-        QCOMPARE(window->rowFields(0).Lbxz.value_or(""), depth.toStdString());
+        QCOMPARE(window->rowFields(0).hr.value_or(""), depth.toStdString());
         QCOMPARE(verdict(0), passing);
         QVERIFY(window->runs()[0].passes());
     }
@@ -295,7 +295,7 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(depthOf(3)->text(), "300");
         QCOMPARE(sourceOf(3), "基准案例");
         QCOMPARE(sourceOf(0), "计算取整");
-        QCOMPARE(window->rowFields(3).Lbxz.value_or(""), "300");
+        QCOMPARE(window->rowFields(3).hr.value_or(""), "300");
         // A depth typed into the row is its own, in black.
         depthOf(0)->setText("450");
         QCOMPARE(sourceOf(0), "本行");
