@@ -113,7 +113,9 @@ RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& tab
     if (!row.problem.empty()) {
         whole.reason = row.problem;
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
-        whole.reason = unusable->reason;
+        // In Chinese as every output of the schedule says it, naming whose city it is.
+        whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
+                       unusable->message;
     }
     return whole;
 }

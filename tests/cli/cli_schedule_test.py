@@ -322,6 +322,13 @@ class Schedules(unittest.TestCase):
         self.assertEqual((status, out), (2, b""))
         self.assertIn("文件第3行是UTF-8编码", err)
 
+    def test_a_row_whose_city_the_table_lacks_says_so_in_chinese(self):
+        status, lines, err = self.json_results(self.write("city.csv", "label,city\nA,火星\n".encode()))
+        self.assertEqual(status, 2)
+        self.assertTrue(lines[0]["message"].startswith("城市:城市气候表中没有“火星”"), lines[0]["message"])
+        self.assertEqual(lines[0]["verdict"], lines[0]["message"])
+        self.assertIn("row 1: 城市:", err)
+
     def test_xlsx_needs_an_output_file(self):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
         self.assertEqual(status, 2)
