@@ -6,6 +6,7 @@
 
 #include "calc/design/catalogue.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ struct CatalogueRead {
     // Why it was refused, with the line and key at fault ("line 7, panels[2], key \"t1\": …").
     std::string problem;
 };
+
+// Far above any catalogue made by hand, far below what would stall 自动选型.
+inline constexpr std::size_t catalogueFileLimit = 16u << 20;
 
 CatalogueRead readCatalogue(std::string_view text);
 // The problem starts with the file's name.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,8 +12,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#else
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace glassfin::cli {
@@ -200,6 +207,140 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
     flushFolder(target.parent_path());
 #endif
     return std::nullopt;
+}
+
+namespace {
+
+#ifndef _WIN32
+// A descriptor this process already holds, named as the shells and /dev name it: written to
+// as it is, since opening it again may fail (a socket) or start a file from its beginning.
+std::optional<int> heldDescriptor(const std::string& name) {
+    if (name == "/dev/stdout") {
+        return STDOUT_FILENO;
+    }
+    if (name == "/dev/stderr") {
+        return STDERR_FILENO;
+    }
+    for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (name.starts_with(prefix) && name.size() > prefix.size()) {
+            int fd = -1;
+            const char* first = name.data() + prefix.size();
+            const char* last = name.data() + name.size();
+            auto [end, error] = std::from_chars(first, last, fd);
+            if (error == std::errc() && end == last && fd >= 0) {
+                return fd;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeToDescriptor(int fd, const std::string& name,
+                                             std::string_view bytes) {
+    if (!writeAll(fd, bytes)) {
+        return name + " could not be written: " + systemReason();
+    }
+    return std::nullopt;
+}
+
+// A socket file takes bytes only over a connection.
+int connectSocket(const std::string& name) {
+    sockaddr_un address{};
+    if (name.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Writes into what the name opens (a FIFO waits for its reader, as with any other tool).
+std::optional<std::string> writeThrough(const std::string& name, const struct stat& status,
+                                        std::string_view bytes) {
+    if (auto fd = heldDescriptor(name)) {
+        return writeToDescriptor(*fd, name, bytes);
+    }
+    int fd = S_ISSOCK(status.st_mode)
+                 ? connectSocket(name)
+                 : ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC |
+                                            (S_ISREG(status.st_mode) ? O_APPEND : 0));
+    if (fd < 0) {
+        return name + " could not be written: " + systemReason();
+    }
+    auto failed = writeToDescriptor(fd, name, bytes);
+    if (::close(fd) != 0 && !failed) {
+        return name + " could not be written: " + systemReason();
+    }
+    return failed;
+}
+
+bool underSystemFolder(const std::filesystem::path& path) {
+    std::string name = path.lexically_normal().string();
+    return name.starts_with("/dev/") || name.starts_with("/proc/");
+}
+#endif
+
+} // namespace
+
+std::optional<std::string> writeOutput(const std::filesystem::path& target,
+                                       std::string_view bytes) {
+#ifndef _WIN32
+    if (target == "-") {
+        return writeToDescriptor(STDOUT_FILENO, "standard output", bytes);
+    }
+    // The links are followed one by one, so that the file replaced is the last one's target
+    // and the links stay as they were.
+    std::filesystem::path path = target;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0) {
+            if (errno == ENOENT) {
+                return replaceFile(path, bytes);
+            }
+            return target.string() + " could not be written: " + systemReason();
+        }
+        if (S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
+            std::error_code error;
+            std::filesystem::path link = std::filesystem::read_symlink(path, error);
+            if (error) {
+                return target.string() + " could not be written: " + error.message();
+            }
+            path = link.is_absolute() ? link : path.parent_path() / link;
+            continue;
+        }
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            return target.string() + " could not be written: " + systemReason();
+        }
+        if (S_ISDIR(status.st_mode)) {
+            return target.string() + " could not be written: it is a folder";
+        }
+        if (S_ISREG(status.st_mode) && !S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
+            return replaceFile(path, bytes);
+        }
+        return writeThrough(path.string(), status, bytes);
+    }
+    return target.string() + " could not be written: too many levels of symbolic links";
+#else
+    if (target == "-") {
+        _setmode(_fileno(stdout), _O_BINARY);
+        std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        if (written != bytes.size() || std::fflush(stdout) != 0) {
+            return std::string("standard output could not be written");
+        }
+        return std::nullopt;
+    }
+    return replaceFile(target, bytes);
+#endif
 }
 
 } // namespace glassfin::cli

@@ -39,11 +39,11 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
 
 std::optional<std::string> handOver(const std::string& bytes, const ScheduleOptions& options,
                                     std::string& out) {
-    if (options.output.empty()) {
+    if (options.output.empty() || options.output == "-") {
         out += bytes;
         return std::nullopt;
     }
-    if (auto failed = replaceFile(options.output, bytes)) {
+    if (auto failed = writeOutput(options.output, bytes)) {
         return options.output + ": " + *failed;
     }
     return std::nullopt;
