@@ -1,6 +1,7 @@
 """glassfin-cli's -o as other tools take it: "-" is standard output, a FIFO, a socket or
 /dev/stdout is written through and stays what it was, a link's target is replaced and the link
 kept, a folder is refused. Run on the real executable."""
+import json
 import os
 import socket
 import stat
@@ -151,6 +152,33 @@ class OutputTargets(unittest.TestCase):
         self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o640)
         with open(target, "rb") as f:
             self.assertEqual(f.read(), self.expected)
+
+
+class BookTexts(unittest.TestCase):
+    """The texts the book lays out as typed are bounded at 200 characters: at the limit the
+    book is written, past it refused naming the field and nothing written."""
+
+    def test_each_text_at_and_past_the_limit(self):
+        fields = {"projectName": "项目名称", "designOrg": "设计单位", "projectNumber": None}
+        with tempfile.TemporaryDirectory() as folder:
+            for key, caption in fields.items():
+                for basis in ("2003", "2021"):
+                    for length in (200, 201):
+                        with self.subTest(key=key, basis=basis, length=length):
+                            target = os.path.join(folder, f"{key}{basis}{length}.pdf")
+                            case = json.dumps({"basis": basis, "Lbxz": "250",
+                                               key: "幕" * length}, ensure_ascii=False)
+                            status, _, err = run(["report", "-", "-o", target, "--table", TABLE],
+                                                 case.encode())
+                            if length == 200:
+                                self.assertIn(status, (0, 1), err)
+                                self.assertTrue(os.path.exists(target))
+                            else:
+                                self.assertEqual(status, 2, err)
+                                self.assertIn("超过 200 个字符", err)
+                                if caption:
+                                    self.assertIn(caption, err)
+                                self.assertFalse(os.path.exists(target))
 
 
 if __name__ == "__main__":
