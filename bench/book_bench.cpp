@@ -71,7 +71,7 @@ BENCHMARK(bookAsDocx)->Unit(benchmark::kMillisecond);
 // from the engine's results to the .docx bytes.
 void book2021AsDocx(benchmark::State& state) {
     auto named = testing::bookCases2021()[4];
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"})";
     for (auto _ : state) {
         std::string bytes = bookDocxBytes(book2021::bookOf(testing::bookCase(*ran)),

@@ -20,7 +20,7 @@ const std::string caseJson = R"({"projectName": "滨江大厦", "basis": "2021"}
 
 void book2021AsPdf(benchmark::State& state) {
     auto named = testing::bookCases2021()[4];
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     for (auto _ : state) {
         pdf::PdfFile file = bookPdf(book2021::bookOf(testing::bookCase(*ran)),
                                     book2021::bookMetadata(ran->input, caseJson));
@@ -31,7 +31,7 @@ BENCHMARK(book2021AsPdf)->Unit(benchmark::kMillisecond);
 
 void book2021AsDocxBeside(benchmark::State& state) {
     auto named = testing::bookCases2021()[4];
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     for (auto _ : state) {
         std::string bytes = bookDocxBytes(book2021::bookOf(testing::bookCase(*ran)),
                                           book2021::bookMetadata(ran->input, caseJson));

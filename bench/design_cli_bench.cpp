@@ -35,7 +35,7 @@ void designFiveHundredCases(benchmark::State& state) {
         return;
     }
     const std::string cases = fiveHundredCases();
-    cli::DesignSettings settings{5, static_cast<std::size_t>(state.range(0))};
+    cli::DesignSettings settings{5, static_cast<std::size_t>(state.range(0)), {}};
     cli::CityTable table(GLASSFIN_CITY_TABLE);
     for (auto _ : state) {
         CaseStream stream = caseStreamOf(cases);

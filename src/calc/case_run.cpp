@@ -15,7 +15,7 @@ void stopped(CaseOutcome& outcome, InputStop stop, Dialogs& dialogs) {
 void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
          const CaseRunOptions& options, CaseHooks& hooks, CaseOutcome& outcome) {
     DesignInput& input = outcome.input;
-    outcome.Lbxz = options.finWidth;
+    outcome.hr = options.finWidth;
     auto panelStop = options.listsChecked
                          ? readPanelPartOfCheckedLists(fields, options.withProjectName, input)
                          : readPanelPart(fields, options.withProjectName, input);
@@ -43,17 +43,17 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
         return stopped(outcome, std::move(*stop), dialogs);
     }
     hooks.finSized(input, steps);
-    if (!outcome.Lbxz) {
-        outcome.Lbxz = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
-        if (!outcome.Lbxz) {
+    if (!outcome.hr) {
+        outcome.hr = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
+        if (!outcome.hr) {
             outcome.end = CommandEnd::Cancelled;
             return;
         }
     }
-    if (auto stop = steps.checkFin(input, *outcome.Lbxz)) {
+    if (auto stop = steps.checkFin(input, *outcome.hr)) {
         return stopped(outcome, std::move(*stop), dialogs);
     }
-    state.Lbxz = *outcome.Lbxz;
+    state.hr = *outcome.hr;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ struct CaseOutcome {
     // A warning shown on the way that did not stop the command (an intensity outside 6 to 8).
     std::optional<Message> warning;
     // The fin width in use: the one the run was given, else the one chosen at the prompt.
-    std::optional<double> Lbxz;
+    std::optional<double> hr;
 
     // Every check the command reached, in the order it ran them.
     std::span<const CheckRecord> checks() const {

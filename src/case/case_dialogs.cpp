@@ -6,7 +6,7 @@ std::optional<std::string> CaseDialogs::prompt(const Prompt& p) {
     if (asked_++ > 0) {
         return std::nullopt;
     }
-    return Lbxz_ ? *Lbxz_ : p.defaultAnswer;
+    return hr_ ? *hr_ : p.defaultAnswer;
 }
 
 } // namespace glassfin

@@ -166,7 +166,7 @@ class CaseReader : public nlohmann::json_sax<nlohmann::json> {
             return true;
         }
         if (key_ == "Lbxz") {
-            fields.Lbxz = std::move(value);
+            fields.hr = std::move(value);
             return true;
         }
         if (key_ == "label") {
@@ -613,7 +613,7 @@ std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field fi
 }
 
 std::optional<double> givenWidth(const CaseFields& fields) {
-    auto width = fields.Lbxz ? localeNumber(*fields.Lbxz, ".") : std::nullopt;
+    auto width = fields.hr ? localeNumber(*fields.hr, ".") : std::nullopt;
     return width && *width > 0 ? width : std::nullopt;
 }
 

@@ -24,7 +24,7 @@ inline constexpr std::size_t caseLineLimit = 16u << 20;
 
 struct CaseFields {
     std::array<std::optional<std::string>, fieldCount> texts;
-    std::optional<std::string> Lbxz;
+    std::optional<std::string> hr;
     // What glassfin-cli calls the case in its results; no field of the window.
     std::optional<std::string> label;
     // Where the window saves the case's books; no field of the window.
@@ -49,7 +49,7 @@ void takeCityValues(CaseFields& fields, const CityClimateRecord& record);
 std::optional<std::string> tableCityOf(const CityClimateRecord* record, Field field,
                                        std::string_view text);
 
-// The case's Lbxz when it is a usable fin width: a number, written with a point, above 0.
+// The case's hr when it is a usable fin width: a number, written with a point, above 0.
 std::optional<double> givenWidth(const CaseFields& fields);
 
 enum class CaseFault {

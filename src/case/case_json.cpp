@@ -26,8 +26,8 @@ std::string withNonCharactersEscaped(std::string json) {
 
 } // namespace
 
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
-                     const Schedule* schedule, const std::optional<std::string>& reportFolder) {
+std::string caseJson(const FieldSource& fields, std::optional<double> hr, const Schedule* schedule,
+                     const std::optional<std::string>& reportFolder) {
     // Keys in the order they are set: the window's fields, one to a line.
     nlohmann::ordered_json json;
     json["format"] = caseFormat;
@@ -48,8 +48,8 @@ std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
         json[std::string(fieldName(field))] = validUtf8(written);
     }
     // A width that is no number would read back as another case: it is left out.
-    if (Lbxz && std::isfinite(*Lbxz)) {
-        json["Lbxz"] = general(*Lbxz);
+    if (hr && std::isfinite(*hr)) {
+        json["Lbxz"] = general(*hr);
     }
     if (schedule) {
         json[std::string(scheduleKey)] = scheduleJson(*schedule);

@@ -24,7 +24,7 @@ struct Schedule;
 // are JSON-escaped; an ill-formed UTF-8 sequence becomes U+FFFD. With a schedule: version 2,
 // and "schedule". `reportFolder`, where the window saves the case's books, follows as
 // "reportFolder".
-std::string caseJson(const FieldSource& fields, std::optional<double> Lbxz,
+std::string caseJson(const FieldSource& fields, std::optional<double> hr,
                      const Schedule* schedule = nullptr,
                      const std::optional<std::string>& reportFolder = std::nullopt);
 

@@ -140,8 +140,8 @@ class CatalogueReader : public nlohmann::json_sax<nlohmann::json> {
         keyLine_ = line_;
         if (depth_ == 1) {
             key_ = std::move(name);
-            if (key_ != "format" && key_ != "version" && key_ != "depthStep" && key_ != "panels" &&
-                key_ != "fins") {
+            if (key_ != "format" && key_ != "version" && key_ != "depthStep" &&
+                key_ != "maxDepth" && key_ != "panels" && key_ != "fins") {
                 return fail(keyLine_, "unknown key " + quotedExcerpt(key_));
             }
             if (std::find(seenTop_.begin(), seenTop_.end(), key_) != seenTop_.end()) {
@@ -259,6 +259,15 @@ class CatalogueReader : public nlohmann::json_sax<nlohmann::json> {
             catalogue.depthStep = *step;
             return true;
         }
+        if (key_ == "maxDepth") {
+            auto depth = positiveNumber(value);
+            if (!depth) {
+                return fail(keyLine_, "key \"maxDepth\": " + quotedExcerpt(value) +
+                                          " is not a depth in mm greater than 0");
+            }
+            catalogue.maxDepth = *depth;
+            return true;
+        }
         return wrongType();
     }
 
@@ -339,6 +348,13 @@ CatalogueRead readCatalogue(std::string_view text) {
     }
     if (reader.catalogue.panels.empty() || reader.catalogue.fins.empty()) {
         return {std::nullopt, "the catalogue holds no panel or no fin"};
+    }
+    const Catalogue& read = reader.catalogue;
+    if (read.panels.size() > maxCombinations / read.fins.size()) {
+        return {std::nullopt, "the catalogue holds " + std::to_string(read.panels.size()) +
+                                  " panels × " + std::to_string(read.fins.size()) +
+                                  " fins: at most " + std::to_string(maxCombinations) +
+                                  " combinations are searched"};
     }
     return {std::move(reader.catalogue), {}};
 }

@@ -74,7 +74,7 @@ std::string cellText(const ScheduleRow& row, const ScheduleColumn& column) {
     case ScheduleColumn::Kind::label:
         return row.label;
     case ScheduleColumn::Kind::finWidth:
-        return row.fields.Lbxz.value_or("");
+        return row.fields.hr.value_or("");
     case ScheduleColumn::Kind::field:
         break;
     }
@@ -91,7 +91,7 @@ void setCell(ScheduleRow& row, const ScheduleColumn& column, std::string text) {
         row.label = given.value_or("");
         return;
     case ScheduleColumn::Kind::finWidth:
-        row.fields.Lbxz = std::move(given);
+        row.fields.hr = std::move(given);
         return;
     case ScheduleColumn::Kind::field:
         row.fields.text(column.field) = std::move(given);
@@ -112,8 +112,8 @@ CaseFields rowCase(const CaseFields& base, const ScheduleRow& row) {
             fields.texts[i] = own.texts[i];
         }
     }
-    if (own.Lbxz) {
-        fields.Lbxz = own.Lbxz;
+    if (own.hr) {
+        fields.hr = own.hr;
     }
     return fields;
 }
@@ -179,7 +179,7 @@ ScheduleRead scheduleOfTable(const TextTable& table) {
         }
         // A row of results alone gives nothing of its own: it is passed over, as it would
         // be when written back.
-        bool givesNothing = row.label.empty() && !row.fields.Lbxz &&
+        bool givesNothing = row.label.empty() && !row.fields.hr &&
                             std::none_of(row.fields.texts.begin(), row.fields.texts.end(),
                                          [](const auto& text) { return text.has_value(); });
         if (givesNothing && row.problem.empty()) {

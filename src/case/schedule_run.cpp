@@ -39,8 +39,8 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields) {
     RowRun run;
     run.line = row.line;
     run.label = row.label;
-    CaseDialogs dialogs(fields.Lbxz);
-    std::optional<std::string> width = fields.Lbxz;
+    CaseDialogs dialogs(fields.hr);
+    std::optional<std::string> width = fields.hr;
     CaseFieldSource source(std::move(fields));
     ResultTexts panel;
     WindowState state;
@@ -63,7 +63,7 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields) {
         run.stopped = true;
         run.end = RowEnd::unusable;
         run.reason =
-            std::string(row.fields.Lbxz ? "column Lbxz: " : "field Lbxz of the base case: ") +
+            std::string(row.fields.hr ? "column Lbxz: " : "field Lbxz of the base case: ") +
             quotedExcerpt(width.value_or("")) + " is not a fin width greater than 0";
     }
     return run;

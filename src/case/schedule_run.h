@@ -1,6 +1,6 @@
 #pragma once
 // One row of a schedule through the calculate command, as a file runs it: nobody answers
-// the fin-width prompt but the row's (or the base case's) Lbxz.
+// the fin-width prompt but the row's (or the base case's) hr.
 
 #include "calc/calculate_command.h"
 #include "calc/checks/case_verdict.h"

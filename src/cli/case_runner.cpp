@@ -101,7 +101,7 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
         appendUnusable(out, entry.number, labelOf(*entry.fields), *why);
         return {unusableInput};
     }
-    CaseDialogs dialogs(entry.fields->Lbxz);
+    CaseDialogs dialogs(entry.fields->hr);
     std::optional<std::string> label = labelOf(*entry.fields);
     CaseFieldSource source(std::move(*entry.fields));
     ResultTexts panel;
@@ -233,9 +233,9 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
     // asks again, and the file cannot answer twice).
     WindowState state;
     if (auto width = givenWidth(fields)) {
-        state.Lbxz = *width;
+        state.hr = *width;
     }
-    CaseDialogs dialogs(fields.Lbxz);
+    CaseDialogs dialogs(fields.hr);
     CaseFieldSource source(std::move(fields));
     ReportFile file(output, *format);
     DocumentReportWriter writer(file);

@@ -32,7 +32,7 @@ void appendOption(std::string& out, Json line, const Catalogue& catalogue,
     for (const BuildUpKey& key : optionKeys(catalogue, option)) {
         line[std::string(fieldName(key.field))] = key.text;
     }
-    line["Lbxz"] = general(option.Lbxz);
+    line["Lbxz"] = general(option.hr);
     line["weight"] = option.weight;
     const CheckRecord& governs = option.governingCheck();
     std::optional<double> ratio = shownRatio(governs);
@@ -56,7 +56,7 @@ std::string stopReason(const InputStop& stop) {
 }
 
 RunReport designEntry(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
-                      std::size_t top, std::string& out, std::string& err) {
+                      const DesignSettings& settings, std::string& out, std::string& err) {
     if (!entry.fields) {
         addReason(err, entry.number, describe(entry.problem));
         return {unusableInput};
@@ -66,8 +66,8 @@ RunReport designEntry(CaseEntry&& entry, CityTable& table, const Catalogue& cata
         return {unusableInput};
     }
     std::optional<std::string> label = entry.fields->text(Field::projectName);
-    CaseDesign design =
-        designCase(entry.number, std::move(label), std::move(*entry.fields), catalogue, top);
+    CaseDesign design = designCase(entry.number, std::move(label), std::move(*entry.fields),
+                                   catalogue, settings.top, settings.filters);
     return appendDesign(out, err, design, catalogue, "case");
 }
 
@@ -80,10 +80,10 @@ struct Share {
 } // namespace
 
 CaseDesign designCase(int line, std::optional<std::string> label, CaseFields fields,
-                      const Catalogue& catalogue, std::size_t top) {
+                      const Catalogue& catalogue, std::size_t top, const DesignFilters& filters) {
     CaseDesign design{line, std::move(label), std::nullopt, {}};
     CaseFieldSource source(std::move(fields));
-    design.found = searchDesigns(source, catalogue, top);
+    design.found = searchDesigns(source, catalogue, top, filters);
     return design;
 }
 
@@ -113,10 +113,26 @@ RunReport appendDesign(std::string& out, std::string& err, const CaseDesign& des
     }
     const DesignSearch& found = design.found;
     for (std::size_t i = 0; i < found.options.size(); ++i) {
-        appendOption(out, start, catalogue, found.options[i], i + 1);
+        Json line = start;
+        if (i == 0 && !found.passedOver.empty()) {
+            Json passed = Json::array();
+            for (const PassedOver& p : found.passedOver) {
+                passed.push_back(passedOverText(catalogue, p));
+            }
+            line["passedOver"] = passed;
+        }
+        appendOption(out, line, catalogue, found.options[i], i + 1);
     }
     if (found.leastFailing) {
-        appendOption(out, start, catalogue, *found.leastFailing, std::nullopt);
+        Json line = start;
+        if (!found.fixedChecks.empty()) {
+            Json fixed = Json::array();
+            for (const FixedCheck& f : found.fixedChecks) {
+                fixed.push_back(f.advice);
+            }
+            line["fixedChecks"] = fixed;
+        }
+        appendOption(out, line, catalogue, *found.leastFailing, std::nullopt);
     }
     return {allCompleted, found.options.empty()};
 }
@@ -151,7 +167,7 @@ RunReport runDesign(CaseStream& cases, CityTable& table, const Catalogue& catalo
         std::size_t used = std::min(workers, texts.size());
         auto run = [&](std::size_t w) {
             for (std::size_t i = w; i < texts.size(); i += used) {
-                done[i].report = designEntry(readCase(texts[i]), table, catalogue, settings.top,
+                done[i].report = designEntry(readCase(texts[i]), table, catalogue, settings,
                                              done[i].out, done[i].err);
             }
         };

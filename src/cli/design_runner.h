@@ -17,6 +17,7 @@ namespace glassfin::cli {
 struct DesignSettings {
     std::size_t top = 5;     // options per case
     std::size_t threads = 1; // cases searched at once
+    DesignFilters filters;
 };
 
 // One case's search, with where it starts and what it is called.
@@ -29,7 +30,8 @@ struct CaseDesign {
 
 // `fields` is the whole case, completed from the city table.
 CaseDesign designCase(int line, std::optional<std::string> label, CaseFields fields,
-                      const Catalogue& catalogue, std::size_t top);
+                      const Catalogue& catalogue, std::size_t top,
+                      const DesignFilters& filters = {});
 
 // What stopped the case before any option, when something did.
 const InputStop* designStop(const CaseDesign& design);

@@ -115,7 +115,7 @@ OutputTable designTable(std::span<const CaseDesign> designs, const Catalogue& ca
                 cells.push_back(textCell(found == given.end() ? std::string() : found->text));
             }
             cells.push_back(
-                numberCell(general(option.option->Lbxz), option.option->Lbxz, false, false));
+                numberCell(general(option.option->hr), option.option->hr, false, false));
             cells.push_back(
                 numberCell(general(option.option->weight), option.option->weight, false, false));
             const CheckRecord& governs = option.option->governingCheck();

@@ -1,5 +1,5 @@
 #pragma once
-// `design`'s options as a table: line, label, rank, the build-up keys, Lbxz, weight,
+// `design`'s options as a table: line, label, rank, the build-up keys, hr, weight,
 // governing, governing_ratio, then one column per check id holding its ratio.
 
 #include "case/schedule_table.h"

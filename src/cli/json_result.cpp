@@ -14,8 +14,8 @@ using Json = nlohmann::ordered_json;
 Json valuesOf(const CalculateOutcome* o) {
     Json values = Json::object();
     if (o && o->steps) {
-        o->steps->visitValues(o->input, o->lt, [&values](std::string_view key, double value) {
-            values[std::string(key)] = value;
+        o->steps->visitValues(o->input, o->lt, [&values](ValueKey key, double value) {
+            values[std::string(valueKeyText(key))] = value;
         });
     }
     return values;

@@ -15,6 +15,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -163,8 +164,24 @@ int main(int argc, char** argv) {
                      "case file (one JSON object or JSON Lines), - for stdin, or a schedule "
                      "(.csv or .xlsx)")
         ->required();
-    DesignSettings designSettings{5, defaultDesignThreads()};
-    design->add_option("--top", designSettings.top, "options per case (default 5)")
+    DesignSettings designSettings{5, defaultDesignThreads(), {}};
+    design->add_option("--top", designSettings.top, "options per case (default 5, at most 10000)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                std::size_t top = 0;
+                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), top);
+                bool whole = error == std::errc() && end == text.data() + text.size();
+                return whole && top >= 1 && top <= maxDesignTop ? std::string()
+                                                                : "--top 须为 1 到 10000 的整数";
+            },
+            "1..10000"));
+    design->add_flag("!--any-panel-kind", designSettings.filters.keepPanelKind,
+                     "offer every panel kind (default: the case's own panel kind only)");
+    design->add_flag("--laminated-fins", designSettings.filters.laminatedFinsOnly,
+                     "laminated fins only");
+    design->add_flag("--laminated-panels", designSettings.filters.laminatedPanelsOnly,
+                     "laminated panels only");
+    design->add_option("--max-depth", designSettings.filters.maxDepth, "the deepest fin, mm")
         ->check(CLI::PositiveNumber);
     std::string cataloguePath;
     design->add_option("--catalogue", cataloguePath,
@@ -228,7 +245,7 @@ int main(int argc, char** argv) {
         std::string out;
         std::string err;
         int status =
-            runScheduleDesign(casePath, schedule, table, *catalogue, designSettings.top, out, err)
+            runScheduleDesign(casePath, schedule, table, *catalogue, designSettings, out, err)
                 .exitStatus(failOnCheck);
         write(stdout, out);
         write(stderr, err);

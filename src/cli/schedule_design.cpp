@@ -6,13 +6,15 @@
 #include "cli/design_table.h"
 #include "cli/schedule_calc.h"
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace glassfin::cli {
 
 RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptions& options,
-                            CityTable& table, const Catalogue& catalogue, std::size_t top,
-                            std::string& out, std::string& err) {
+                            CityTable& table, const Catalogue& catalogue,
+                            const DesignSettings& settings, std::string& out, std::string& err) {
     RunReport report;
     auto unusable = [&](const std::string& reason) {
         err += reason + '\n';
@@ -24,16 +26,34 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
     if (!loaded) {
         return report;
     }
+    // The rows are completed in order, then searched on the threads, each taking every n-th.
     std::vector<CaseDesign> designs;
-    std::string lines;
+    std::vector<RowCase> wholes;
     for (const ScheduleRow& row : loaded->schedule.rows) {
-        RowCase whole = rowCaseOf(row, loaded->base, table);
-        CaseDesign design{row.line, row.label, std::move(whole.reason), {}};
-        if (!design.reason) {
-            design = designCase(row.line, row.label, std::move(whole.fields), catalogue, top);
+        wholes.push_back(rowCaseOf(row, loaded->base, table));
+        designs.push_back({row.line, row.label, wholes.back().reason, {}});
+    }
+    std::size_t used =
+        std::clamp<std::size_t>(settings.threads, 1, std::max<std::size_t>(designs.size(), 1));
+    auto run = [&](std::size_t w) {
+        for (std::size_t i = w; i < designs.size(); i += used) {
+            if (!designs[i].reason) {
+                designs[i] =
+                    designCase(designs[i].line, designs[i].label, std::move(wholes[i].fields),
+                               catalogue, settings.top, settings.filters);
+            }
         }
+    };
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t w = 1; w < used; ++w) {
+            threads.emplace_back(run, w);
+        }
+        run(0);
+    }
+    std::string lines;
+    for (const CaseDesign& design : designs) {
         report.add(appendDesign(lines, err, design, catalogue, "row"));
-        designs.push_back(std::move(design));
     }
     std::optional<std::string> bytes = std::move(lines);
     std::string problem;

@@ -4,6 +4,7 @@
 
 #include "calc/design/catalogue.h"
 #include "cli/case_runner.h"
+#include "cli/design_runner.h"
 #include "cli/schedule_command.h"
 
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace glassfin::cli {
 // Each row's lines carry the row's "line" and "label" as `calc` gives them; a row that
 // can't be run has one line with its reason, which also goes to `err`.
 RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptions& options,
-                            CityTable& table, const Catalogue& catalogue, std::size_t top,
-                            std::string& out, std::string& err);
+                            CityTable& table, const Catalogue& catalogue,
+                            const DesignSettings& settings, std::string& out, std::string& err);
 
 } // namespace glassfin::cli

@@ -51,7 +51,7 @@ Unusable cityNotInTable(const std::string& city) {
 }
 
 Unusable unusableWidth(const CaseFields& fields) {
-    std::string given = quotedExcerpt(fields.Lbxz.value_or(""));
+    std::string given = quotedExcerpt(fields.hr.value_or(""));
     return {"field Lbxz: " + given + " is not a fin width greater than 0", "fin_width_unusable",
             "输入错误！玻璃肋宽度Lbxz " + given + " 不是大于0的数,请重新输入!"};
 }

@@ -23,7 +23,7 @@ Unusable tableUnreadable(const std::string& path, const std::string& why);
 Unusable tableEmpty(const std::string& path);
 Unusable cityNotInTable(const std::string& city);
 
-// An Lbxz the fin-width prompt would not take: the window would ask again, a file can't.
+// An hr the fin-width prompt would not take: the window would ask again, a file can't.
 Unusable unusableWidth(const CaseFields& fields);
 
 } // namespace glassfin::cli

@@ -30,6 +30,9 @@ class BasisMode {
     // The results area shows every verdict line by line, with the table of checks below the
     // form; otherwise the two result labels.
     virtual bool showsVerdictLines() const = 0;
+    // 输 出 only for the results of the case as it stands; otherwise it follows the last 计 算
+    // of any case, as the program first did.
+    virtual bool outputNeedsCurrentResults() const = 0;
 
     // 设计条件… and its dialog, for the design conditions only some bases read.
     bool hasDesignConditions() const { return readsField(Field::safetyGrade); }
@@ -45,6 +48,7 @@ class Mode2003 final : public BasisMode {
     bool readsField(Field field) const override;
     bool typesSiteValues() const override { return false; }
     bool showsVerdictLines() const override { return false; }
+    bool outputNeedsCurrentResults() const override { return false; }
 };
 
 class Mode2021 final : public BasisMode {
@@ -57,6 +61,7 @@ class Mode2021 final : public BasisMode {
     bool readsField(Field) const override { return true; }
     bool typesSiteValues() const override { return true; }
     bool showsVerdictLines() const override { return true; }
+    bool outputNeedsCurrentResults() const override { return true; }
 };
 
 std::unique_ptr<BasisMode> basisMode(Basis basis);

@@ -6,16 +6,20 @@
 #include "case/catalogue_file.h"
 #include "form/utf8_text.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -68,47 +72,13 @@ std::vector<CheckId> checkColumns(const std::vector<const DesignOption*>& rows) 
 
 constexpr int optionRole = Qt::UserRole + 1;
 
-// The case as it stood when the dialog opened: read once, not at every combination.
-class CaseSnapshot : public FieldSource {
-  public:
-    explicit CaseSnapshot(const FieldSource& fields) : decimalPoint_(fields.decimalPoint()) {
-        for (int i = 0; i < fieldCount; ++i) {
-            texts_[static_cast<std::size_t>(i)] = fields.text(static_cast<Field>(i));
-        }
-    }
-    std::string_view text(Field field) const override {
-        return texts_[static_cast<std::size_t>(field)];
-    }
-    std::string decimalPoint() const override { return decimalPoint_; }
-
-  private:
-    std::array<std::string, fieldCount> texts_;
-    std::string decimalPoint_;
-};
-
 } // namespace
 
-std::string buildUpText(const BuildUp& entry) {
-    auto text = [&entry](Field field) {
-        const std::string* t = entry.text(field);
-        return t ? *t : std::string();
-    };
-    bool panel = entry.text(Field::panelKind) != nullptr;
-    std::string kind = text(panel ? Field::panelKind : Field::finKind);
-    std::string ply = text(panel ? Field::panelPlyKind : Field::finPlyKind);
-    std::string second = text(panel ? Field::t2 : Field::finT2);
-    std::string shown = kind;
-    if (!ply.empty()) {
-        shown += "(" + ply + ")";
+CaseSnapshotHolder::CaseSnapshotHolder(const FieldSource& fields)
+    : decimalPoint_(fields.decimalPoint()) {
+    for (int i = 0; i < fieldCount; ++i) {
+        texts_[static_cast<std::size_t>(i)] = fields.text(static_cast<Field>(i));
     }
-    shown += " " + text(panel ? Field::t1 : Field::finT1);
-    if (!second.empty()) {
-        shown += "+" + second;
-    }
-    if (!panel) {
-        shown += " " + text(Field::finType);
-    }
-    return shown;
 }
 
 std::optional<AdoptedDesign> chooseDesign(const FieldSource& caseFields, QWidget* parent) {
@@ -127,12 +97,35 @@ std::optional<AdoptedDesign> chooseDesign(const FieldSource& caseFields, QWidget
 }
 
 DesignDialog::DesignDialog(const FieldSource& caseFields, Catalogue catalogue, QWidget* parent)
-    : QDialog(parent), catalogue_(std::move(catalogue)) {
+    : QDialog(parent), snapshot_(caseFields), catalogue_(std::move(catalogue)) {
     setObjectName("DesignDialog");
     setWindowTitle("自动选型");
-    found_ = searchDesigns(CaseSnapshot(caseFields), catalogue_, catalogue_.combinations());
 
     auto* layout = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    keepPanelKind_ = new QCheckBox("保持本工程面板种类", this);
+    keepPanelKind_->setObjectName("KeepPanelKind");
+    keepPanelKind_->setChecked(filters_.keepPanelKind);
+    laminatedFins_ = new QCheckBox("玻璃肋只用夹层", this);
+    laminatedFins_->setObjectName("LaminatedFinsOnly");
+    laminatedPanels_ = new QCheckBox("面板只用夹层", this);
+    laminatedPanels_->setObjectName("LaminatedPanelsOnly");
+    maxDepth_ = new QLineEdit(this);
+    maxDepth_->setObjectName("MaxFinDepth");
+    maxDepth_->setPlaceholderText(fromUtf8(general(catalogue_.maxDepth)));
+    filters->addWidget(keepPanelKind_);
+    filters->addWidget(laminatedFins_);
+    filters->addWidget(laminatedPanels_);
+    filters->addWidget(new QLabel("最大肋宽(mm)", this));
+    filters->addWidget(maxDepth_);
+    layout->addLayout(filters);
+    filterProblem_ = new QLabel(this);
+    filterProblem_->setObjectName("FilterProblem");
+    layout->addWidget(filterProblem_);
+    for (QCheckBox* box : {keepPanelKind_, laminatedFins_, laminatedPanels_}) {
+        connect(box, &QCheckBox::toggled, this, &DesignDialog::search);
+    }
+    connect(maxDepth_, &QLineEdit::editingFinished, this, &DesignDialog::search);
     summary_ = new QLabel(this);
     summary_->setObjectName("DesignSummary");
     summary_->setWordWrap(true);
@@ -157,14 +150,36 @@ DesignDialog::DesignDialog(const FieldSource& caseFields, Catalogue catalogue, Q
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    fillTable();
+    search();
     connect(table_, &QTableWidget::itemSelectionChanged, this,
             [this] { adopt_->setEnabled(selectedOption() != nullptr); });
     adopt_->setEnabled(selectedOption() != nullptr);
     resize(900, 480);
 }
 
+void DesignDialog::search() {
+    DesignFilters filters{keepPanelKind_->isChecked(), laminatedFins_->isChecked(),
+                          laminatedPanels_->isChecked(), std::nullopt};
+    QString depth = maxDepth_->text().trimmed();
+    if (!depth.isEmpty()) {
+        auto value = localeNumber(depth.toStdString(), ".");
+        if (!value || !std::isfinite(*value) || *value <= 0) {
+            // The last search stands: nothing is half-changed by a mistyped depth.
+            filterProblem_->setText("最大肋宽须为大于 0 的数(mm)");
+            return;
+        }
+        filters.maxDepth = *value;
+    }
+    filterProblem_->clear();
+    filters_ = filters;
+    found_ = searchDesigns(snapshot_, catalogue_, shownOptions, filters_);
+    fillTable();
+}
+
 void DesignDialog::fillTable() {
+    table_->setSortingEnabled(false);
+    table_->clearContents();
+    rows_.clear();
     QString combinations = QString("选型表:%1 种面板 × %2 种玻璃肋,共 %3 种组合。")
                                .arg(catalogue_.panels.size())
                                .arg(catalogue_.fins.size())
@@ -179,12 +194,20 @@ void DesignDialog::fillTable() {
         const InputStop& stop = found_.stop ? *found_.stop : *found_.firstEntryStop;
         summary_->setText(combinations + "无法选型:" + fromUtf8(stop.message.text));
     } else if (found_.options.empty()) {
-        summary_->setText(combinations +
-                          "没有满足全部验算的组合;下面是最接近的一种,其控制验算不满足。");
+        QString text = combinations + "没有满足全部验算的组合;下面是最接近的一种(不满足的"
+                                      "验算项数最少、再控制比值最小),其控制验算不满足。";
+        for (const FixedCheck& fixed : found_.fixedChecks) {
+            text += "\n" + fromUtf8(fixed.advice);
+        }
+        summary_->setText(text);
     } else {
-        summary_->setText(combinations + QString("满足全部验算的有 %1 种,按每平方米幕墙的玻璃"
-                                                 "重量由轻到重排列(可按任一列排序)。")
-                                             .arg(found_.options.size()));
+        QString text = combinations + QString("满足全部验算的(最轻的 %1 种)按每平方米幕墙的玻璃"
+                                              "重量由轻到重排列(可按任一列排序)。")
+                                          .arg(found_.options.size());
+        for (const PassedOver& passed : found_.passedOver) {
+            text += "\n" + fromUtf8(passedOverText(catalogue_, passed));
+        }
+        summary_->setText(text);
     }
 
     std::vector<CheckId> ids = checkColumns(rows_);
@@ -200,16 +223,15 @@ void DesignDialog::fillTable() {
         const DesignOption& option = *rows_[r];
         int row = static_cast<int>(r);
         bool ranked = option.passes;
-        auto* rank =
-            new NumberItem(ranked ? static_cast<double>(r + 1) : std::numeric_limits<double>::max(),
-                           ranked ? QString::number(r + 1) : "—");
+        auto* rank = new NumberItem(static_cast<double>(r + 1) + (ranked ? 0 : 1e9),
+                                    ranked ? QString::number(r + 1) : "—");
         rank->setData(optionRole, static_cast<qulonglong>(r));
         table_->setItem(row, 0, rank);
         table_->setItem(
             row, 1, new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.panels[option.panel]))));
         table_->setItem(row, 2,
                         new QTableWidgetItem(fromUtf8(buildUpText(catalogue_.fins[option.fin]))));
-        table_->setItem(row, 3, new NumberItem(option.Lbxz, fromUtf8(general(option.Lbxz))));
+        table_->setItem(row, 3, new NumberItem(option.hr, fromUtf8(general(option.hr))));
         table_->setItem(row, 4, new NumberItem(option.weight, fixed(option.weight, 3)));
         const CheckRecord& governs = option.governingCheck();
         table_->setItem(row, 5, new QTableWidgetItem(fromUtf8(governs.what)));
@@ -247,7 +269,7 @@ const DesignOption* DesignDialog::selectedOption() const {
 
 void DesignDialog::adoptSelected() {
     if (const DesignOption* option = selectedOption()) {
-        adopted_ = AdoptedDesign{optionKeys(catalogue_, *option), option->Lbxz};
+        adopted_ = AdoptedDesign{optionKeys(catalogue_, *option), option->hr};
         accept();
     }
 }

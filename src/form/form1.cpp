@@ -179,7 +179,7 @@ std::string Form1::caseJson() const {
         return glassfin::caseJson(CaseFieldSource(*base), givenWidth(*base), schedule, folder);
     }
     return glassfin::caseJson(FormFields(*this),
-                              state_.Lbxz > 0 ? std::optional(state_.Lbxz) : std::nullopt, schedule,
+                              state_.hr > 0 ? std::optional(state_.hr) : std::nullopt, schedule,
                               folder);
 }
 
@@ -190,8 +190,8 @@ CaseFields Form1::currentCase() const {
         auto field = static_cast<Field>(i);
         fields.text(field) = std::string(source.text(field));
     }
-    if (state_.Lbxz > 0) {
-        fields.Lbxz = general(state_.Lbxz);
+    if (state_.hr > 0) {
+        fields.hr = general(state_.hr);
     }
     return fields;
 }

@@ -51,7 +51,7 @@ class Form1 : public QMainWindow {
     ~Form1() override;
 
     // The fin width chosen at the last prompt, mm.
-    double Lbxz() const { return state_.Lbxz; }
+    double hr() const { return state_.hr; }
 
     // Where 输 出 hands the report (a recorder in tests); no value: the word processor.
     void setDocumentHandOver(DocumentHandOver* handOver) {

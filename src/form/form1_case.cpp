@@ -211,7 +211,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
     finKindChosen();
     setBasis(*basis);
     if (auto width = givenWidth(fields)) {
-        state_.Lbxz = *width;
+        state_.hr = *width;
     }
     reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
     loadingCase_ = false;

@@ -24,9 +24,9 @@ void Form1::openDesignDialog(const FieldSource& fields) {
     panelKindChosen();
     finKindChosen();
     if (auto* offering = dynamic_cast<OfferedWidthDialogs*>(dialogs_.get())) {
-        offering->offer(chosen.Lbxz);
+        offering->offer(chosen.hr);
     } else {
-        dialogs_ = std::make_unique<OfferedWidthDialogs>(std::move(dialogs_), chosen.Lbxz);
+        dialogs_ = std::make_unique<OfferedWidthDialogs>(std::move(dialogs_), chosen.hr);
     }
 }
 

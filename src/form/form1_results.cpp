@@ -4,6 +4,7 @@
 #include "calc/basis2021/support_height.h"
 #include "calc/checks/case_verdict.h"
 #include "calc/text/numbers.h"
+#include "form/basis_mode.h"
 #include "form/form1.h"
 #include "form/result_tips.h"
 #include "form/utf8_text.h"
@@ -128,9 +129,9 @@ void Form1::buildResultsTable(QWidget* parent) {
 
 void Form1::showResultsTable() {
     bool stale = !staleReason_.isEmpty();
-    // The checks of the 2021 lines shown, which a 2003 run leaves none of.
+    // The checks of the verdict lines shown; a basis of two result labels has no table.
     std::span<const CheckRecord> records = checks_;
-    if (basis() != Basis::code2021 || (panelLines_.empty() && finLines_.empty())) {
+    if (!mode_->showsVerdictLines() || (panelLines_.empty() && finLines_.empty())) {
         records = {};
     }
     auto colourOf = [stale](bool fails) {
@@ -179,7 +180,7 @@ void Form1::markResultsStale(const QString& reason) {
 
 void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool finWritten) {
     bool completed = outcome.end == CommandEnd::Completed;
-    if (basis() == Basis::code2021) {
+    if (mode_->showsVerdictLines()) {
         if (completed) {
             panelLines_ = std::move(pendingPanelLines_);
             finLines_ = std::move(pendingFinLines_);
@@ -213,7 +214,8 @@ void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool
 }
 
 void Form1::showOutputState() {
-    outputButton_->setEnabled(basis() == Basis::code2021 ? resultsCurrent_ : state_.outputEnabled);
+    outputButton_->setEnabled(mode_->outputNeedsCurrentResults() ? resultsCurrent_
+                                                                 : state_.outputEnabled);
 }
 
 QString Form1::checksToolTip() const {

@@ -33,7 +33,7 @@ std::optional<QString> Form1::showScheduleRow(const CaseFields& fields) {
     if (auto problem = applyCase(fields)) {
         return problem;
     }
-    state_.Lbxz = givenWidth(fields).value_or(0);
+    state_.hr = givenWidth(fields).value_or(0);
     setModified(modified); // a row looked at is no edit of the case
     return std::nullopt;
 }

@@ -207,7 +207,7 @@ void ScheduleWindow::scheduleReplaced() {
 
 std::string ScheduleWindow::baseText(const ScheduleColumn& column) const {
     if (column.kind == ScheduleColumn::Kind::finWidth) {
-        return base_.Lbxz.value_or("");
+        return base_.hr.value_or("");
     }
     if (column.kind == ScheduleColumn::Kind::label) {
         return {};
@@ -247,7 +247,7 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
             continue;
         }
         std::string text = column.kind == ScheduleColumn::Kind::finWidth
-                               ? whole.Lbxz.value_or("")
+                               ? whole.hr.value_or("")
                                : whole.text(column.field).value_or("");
         std::string own = text == baseText(column) ? std::string() : text;
         if (own != cellText(r, column)) {
@@ -279,7 +279,7 @@ void ScheduleWindow::designRow(int row) {
     for (const BuildUpKey& key : chosen->keys) {
         whole.text(key.field) = key.text;
     }
-    whole.Lbxz = general(chosen->Lbxz);
+    whole.hr = general(chosen->hr);
     takeRowCase(row, whole);
 }
 

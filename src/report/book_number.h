@@ -1,8 +1,8 @@
 #pragma once
-// How the book writes a computed value: three decimals; three significant digits below 0.1,
-// where three decimals would lose them; a power of ten with four significant digits from
-// 10⁶ on. Never more digits than a reviewer can check, never NaN or inf. Exact ties are
-// rounded away from zero (0.3125 gives 0.313).
+// How the book writes a computed value, by the one rule of calc/text/working.h: three
+// decimals; three significant digits below 0.1, where three decimals would lose them; a power
+// of ten with four significant digits from 10⁶ on. Never more digits than a reviewer can
+// check, never NaN or inf. Exact ties are rounded away from zero (0.3125 gives 0.313).
 
 #include "report/book_document.h"
 

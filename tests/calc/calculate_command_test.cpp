@@ -39,7 +39,7 @@ TEST(CalculateCommand, CompleteRunOnASinglePanel) {
               "计算玻璃肋宽度最小为:100mm,\r请输入实际选取玻璃肋宽度(mm):");
     EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "100");
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window.state.Lbxz, 250);
+    EXPECT_EQ(window.state.hr, 250);
     EXPECT_TRUE(window.state.outputEnabled);
     EXPECT_EQ(window.labels.calls.front().rfind("replace 33: ", 0), 0u);
     EXPECT_EQ(window.labels.calls[3].rfind("replace 34: ", 0), 0u);
@@ -97,7 +97,7 @@ TEST(CalculateCommand, FinRuleAfterACompleteRunKeepsTheFinLines) {
     EXPECT_EQ(window.labels.panelLines.rfind("  σ=", 0), 0u);
     EXPECT_EQ(window.labels.finLines, finLines);
     EXPECT_TRUE(second.prompts.empty());
-    EXPECT_EQ(window.state.Lbxz, 250);
+    EXPECT_EQ(window.state.hr, 250);
     EXPECT_TRUE(window.state.outputEnabled);
 }
 
@@ -110,7 +110,7 @@ TEST(CalculateCommand, SecondCompleteRunReplacesEveryLine) {
     EXPECT_EQ(window.labels.panelLines, defaultPanelLines);
     EXPECT_EQ(window.labels.finLines.find("σt"), std::string::npos);
     EXPECT_EQ(window.labels.finLines, "玻璃肋挠度df1=0.834<=dflim1=7.5挠度满足!胶缝强度满足要求!");
-    EXPECT_EQ(window.state.Lbxz, 120);
+    EXPECT_EQ(window.state.hr, 120);
 }
 
 TEST(CalculateCommand, PromptRepeatsUntilTheWidthIsGreaterThanZero) {
@@ -124,7 +124,7 @@ TEST(CalculateCommand, PromptRepeatsUntilTheWidthIsGreaterThanZero) {
         EXPECT_EQ(p.title, "玻璃肋宽度选择");
         EXPECT_EQ(p.defaultAnswer, "100");
     }
-    EXPECT_EQ(window.state.Lbxz, 250);
+    EXPECT_EQ(window.state.hr, 250);
 }
 
 TEST(CalculateCommand, PromptAnswersAreReadInTheUsersLocale) {
@@ -132,18 +132,18 @@ TEST(CalculateCommand, PromptAnswersAreReadInTheUsersLocale) {
     ScriptedDialogs dialogs({"250.5", "250,5"});
     window.press(CaseFields({{Field::W0, "0,45"}}, ","), dialogs);
     EXPECT_EQ(dialogs.prompts.size(), 2u);
-    EXPECT_EQ(window.state.Lbxz, 250.5);
+    EXPECT_EQ(window.state.hr, 250.5);
 }
 
 TEST(CalculateCommand, CancelledPromptLeavesWidthFinLinesAndOutputAsTheyWere) {
     Window window;
-    window.state.Lbxz = 300;
+    window.state.hr = 300;
     window.labels.finLines = "earlier fin lines";
     ScriptedDialogs dialogs({"0", std::nullopt});
     auto outcome = window.press(CaseFields(), dialogs);
     EXPECT_EQ(outcome.end, CommandEnd::Cancelled);
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(window.state.Lbxz, 300);
+    EXPECT_EQ(window.state.hr, 300);
     EXPECT_EQ(window.labels.finLines, "earlier fin lines");
     EXPECT_EQ(window.labels.panelLines, defaultPanelLines);
     EXPECT_FALSE(window.state.outputEnabled);
@@ -208,7 +208,7 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
     struct Case {
         const char* name;
         std::map<Field, std::string> fields;
-        const char* Lbxz;
+        const char* hr;
         std::vector<std::pair<const char*, double>> ratios;
         bool passes;
     } cases[] = {
@@ -261,7 +261,7 @@ TEST(CalculateCommand, EveryCheckHasItsRecordWithTheHandWorkedRatio) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Window window;
-        ScriptedDialogs dialogs({c.Lbxz});
+        ScriptedDialogs dialogs({c.hr});
         auto outcome = window.press(CaseFields(c.fields), dialogs);
         ASSERT_EQ(outcome.end, CommandEnd::Completed);
         ASSERT_EQ(outcome.checks().size(), c.ratios.size());
@@ -345,7 +345,7 @@ TEST(CalculateCommand, ARefusedListChangesNothing) {
         EXPECT_TRUE(dialogs.prompts.empty());
         EXPECT_EQ(window.labels.panelLines, label33);
         EXPECT_EQ(window.labels.finLines, label34);
-        EXPECT_EQ(window.state.Lbxz, 250);
+        EXPECT_EQ(window.state.hr, 250);
     }
 }
 

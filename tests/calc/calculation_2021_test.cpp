@@ -26,11 +26,11 @@ struct FinCase {
     const char* name;
     std::map<Field, std::string> fields;
     Inputs2021 inputs;
-    double Lbxz;
-    double lt, fg, hr, offered, sigma, df1, dfLim1, f;
+    double hr;
+    double lt, fg, hrReq, offered, sigma, df1, dfLim1, f;
 };
 
-// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test; hr and
+// Worked by hand from JGJ102-2003 7.3 and 7.4.2 on the panel cases of the panel test; hrReq and
 // σ carry the fin's own seismic load (5.3.6) at the offered and the chosen depth.
 const FinCase finCases[] = {
     {"single tempered fin 15 mm on a single pane, 骑缝",
@@ -61,10 +61,10 @@ const FinCase finCases[] = {
 TEST(Calculation2021, FinAndSealantOfEachFinKindAndType) {
     for (const FinCase& c : finCases) {
         SCOPED_TRACE(c.name);
-        auto r = run2021(c.fields, c.inputs, c.Lbxz);
+        auto r = run2021(c.fields, c.inputs, c.hr);
         EXPECT_EQ(r->sizing.lt, c.lt);
         EXPECT_EQ(r->sizing.fg, c.fg);
-        EXPECT_NEAR(r->sizing.hr, c.hr, 1e-9);
+        EXPECT_NEAR(r->sizing.hrReq, c.hrReq, 1e-9);
         EXPECT_EQ(r->sizing.offeredWidth, c.offered);
         EXPECT_NEAR(r->checks.strength.sigma, c.sigma, 1e-9);
         EXPECT_NEAR(r->checks.deflection.df1, c.df1, 1e-9);
@@ -213,9 +213,9 @@ TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
     DesignInput input = readCase({});
     auto panel = std::get<basis2021::Panel>(basis2021::calculatePanel(withInputs(input, beijing)));
     auto sizing = std::get<basis2021::FinSizing>(basis2021::finSizing(input, panel));
-    for (double Lbxz : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
-        auto result = basis2021::finChecks(withInputs(input, beijing), panel, sizing, Lbxz);
-        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << Lbxz;
+    for (double hr : {0.0, -100.0, std::numeric_limits<double>::quiet_NaN()}) {
+        auto result = basis2021::finChecks(withInputs(input, beijing), panel, sizing, hr);
+        ASSERT_TRUE(std::holds_alternative<InputStop>(result)) << hr;
         EXPECT_EQ(std::get<InputStop>(result).message.text,
                   "输入错误！玻璃肋宽度必须大于0,请重新输入!");
     }
@@ -223,7 +223,7 @@ TEST(Calculation2021, AChosenWidthThatIsNoPositiveNumberStops) {
                                          std::numeric_limits<double>::infinity());
     EXPECT_EQ(std::get<InputStop>(infinite).message.text,
               "计算结果Lbxz超出可计算的数值范围,请检查输入数值!");
-    // So thin a fin that σ = fg (hr / Lbxz)² overflows.
+    // So thin a fin that σ = fg (hrReq / hr)² overflows.
     auto tiny = basis2021::finChecks(withInputs(input, beijing), panel, sizing, 1e-300);
     ASSERT_TRUE(std::holds_alternative<InputStop>(tiny));
     EXPECT_EQ(std::get<InputStop>(tiny).message.text,

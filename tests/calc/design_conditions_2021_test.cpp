@@ -47,10 +47,10 @@ std::map<Field, std::string> shanghaiWall(std::map<Field, std::string> more = {}
 
 // The case as a command reads it, its 2021 inputs from its own fields.
 std::unique_ptr<testing::Ran2021> runShanghai(std::map<Field, std::string> more = {},
-                                              std::optional<double> Lbxz = 300) {
+                                              std::optional<double> hr = 300) {
     auto fields = shanghaiWall(std::move(more));
     DesignInput input = testing::readCase(fields);
-    return run2021(fields, input.inputs2021, Lbxz);
+    return run2021(fields, input.inputs2021, hr);
 }
 
 // What reading the conditions of the case stops with; none when they read.
@@ -120,7 +120,7 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(c.load.Wds[1], 3.536858, 5e-7);
     EXPECT_NEAR(c.load.Wds[2], 1.090573, 5e-7);
     EXPECT_NEAR(c.load.Wd, 3.536858, 5e-7);
-    EXPECT_NEAR(c.load.hr, 210.5268, 5e-5);
+    EXPECT_NEAR(c.load.hrReq, 210.5268, 5e-5);
     EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.492461, 5e-7);
     EXPECT_EQ(r->sizing.offeredWidth, 211);
     EXPECT_NEAR(recordOf(*r, CheckId::finDeflection).ratio, 0.119990, 5e-7);
@@ -217,7 +217,7 @@ TEST(DesignConditions2021, FirstGradeMakesTheCombinationWithoutEarthquakeGovern)
     EXPECT_NEAR(r->checks.sealant.f, 0.192440, 5e-7);
     EXPECT_NEAR(r->checks.load.Wd, 3.656365, 5e-7);
     EXPECT_EQ(r->checks.load.governing, basis2021::Combination::nonSeismic);
-    EXPECT_NEAR(r->checks.load.hr, 214.0540, 5e-5);
+    EXPECT_NEAR(r->checks.load.hrReq, 214.0540, 5e-5);
     EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.509101, 5e-7);
     // 三级's 0.9 is raised to the 1.0 every façade member takes.
     EXPECT_EQ(runShanghai({{Field::safetyGrade, "三级"}})->panel.premises.gamma0, 1.0);
@@ -411,10 +411,10 @@ TEST(DesignConditions2021, OfferedDepthCarriesTheFinsOwnWeight) {
         SCOPED_TRACE(b);
         auto r = runShanghai({{Field::b, b}}, std::nullopt);
         double h = r->sizing.offeredWidth;
-        EXPECT_LE(r->checks.load.hr, h);
+        EXPECT_LE(r->checks.load.hrReq, h);
         EXPECT_TRUE(recordOf(*r, CheckId::finStrength).passes());
         auto less = runShanghai({{Field::b, b}}, h - 1);
-        EXPECT_TRUE(h == 100 || less->checks.load.hr > h - 1);
+        EXPECT_TRUE(h == 100 || less->checks.load.hrReq > h - 1);
     }
 }
 

@@ -46,43 +46,43 @@ TEST(GlassFin2021, EdgeStrengthOfEachFinKind) {
 }
 
 TEST(GlassFin2021, RequiredDepthOfSingleAndDoubleFins) {
-    // hr = sqrt(3 q a b² / (k fg lt)) with q 2 kN/m², a 1.5 m, b 3 m, fg 50.4, lt 15:
+    // hrReq = sqrt(3 q a b² / (k fg lt)) with q 2 kN/m², a 1.5 m, b 3 m, fg 50.4, lt 15:
     // 3 × 0.002 × 1500 × 9e6 / (4 × 50.4 × 15) = 26785.71…
     DesignInput single = readCase({{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}});
     basis2021::FinSizing s = basis2021::glassFinSizing(single, basis2021::Glass::tempered, 2.0);
     EXPECT_EQ(s.k, 4);
     EXPECT_EQ(s.fg, 50.4);
-    EXPECT_NEAR(s.hr, std::sqrt(3 * 0.002 * 1500 * 9e6 / (4 * 50.4 * 15)), 1e-9);
-    EXPECT_NEAR(s.hr, 163.663418, 1e-6);
+    EXPECT_NEAR(s.hrReq, std::sqrt(3 * 0.002 * 1500 * 9e6 / (4 * 50.4 * 15)), 1e-9);
+    EXPECT_NEAR(s.hrReq, 163.663418, 1e-6);
     EXPECT_EQ(s.offeredWidth, 164);
 
     DesignInput twin = readCase(
         {{Field::finT1, "15"}, {Field::a, "1.5"}, {Field::b, "3"}, {Field::finType, "双肋"}});
     basis2021::FinSizing d = basis2021::glassFinSizing(twin, basis2021::Glass::tempered, 2.0);
     EXPECT_EQ(d.k, 8);
-    EXPECT_NEAR(d.hr, s.hr / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(d.hrReq, s.hrReq / std::sqrt(2.0), 1e-9);
     EXPECT_EQ(d.offeredWidth, 116);
 }
 
 TEST(GlassFin2021, OfferedWidthIsTheWholeMillimetreAboveHrAndAtLeast100) {
     struct Case {
-        double hr, offered;
+        double hrReq, offered;
     } cases[] = {{0, 100},        {75.2, 100},     {99.9999, 100}, {100, 100},
                  {100.0001, 101}, {145.6277, 146}, {146, 146},     {212.0000001, 213}};
     for (const Case& c : cases) {
-        EXPECT_EQ(basis2021::offeredFinWidth(c.hr), c.offered) << c.hr;
+        EXPECT_EQ(basis2021::offeredFinWidth(c.hrReq), c.offered) << c.hrReq;
     }
 }
 
 TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
     basis2021::FinSizing s;
-    s.hr = 145.62770537033316;
+    s.hrReq = 145.62770537033316;
     s.offeredWidth = 146;
     Prompt p = basis2021::finWidthPrompt(s);
     EXPECT_EQ(p.text, "计算玻璃肋截面高度最小为:145.628mm,\r请输入实际选取玻璃肋截面高度(mm):");
     EXPECT_EQ(p.title, "玻璃肋截面高度选择");
     EXPECT_EQ(p.defaultAnswer, "146");
-    s.hr = 75.2;
+    s.hrReq = 75.2;
     s.offeredWidth = 100;
     EXPECT_EQ(basis2021::finWidthPrompt(s).text,
               "计算玻璃肋截面高度最小为:100mm,\r请输入实际选取玻璃肋截面高度(mm):");
@@ -90,18 +90,18 @@ TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
 
 TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {
     basis2021::FinSizing sizing;
-    sizing.hr = 145.62770537033316;
+    sizing.hrReq = 145.62770537033316;
     sizing.fg = 50.4;
-    // The chosen depth equal to hr passes: σ = fg exactly.
-    basis2021::FinStrength equal = basis2021::finStrength(sizing, sizing.hr);
+    // The chosen depth equal to hrReq passes: σ = fg exactly.
+    basis2021::FinStrength equal = basis2021::finStrength(sizing, sizing.hrReq);
     EXPECT_EQ(equal.sigma, 50.4);
     EXPECT_TRUE(equal.record().passes());
     EXPECT_EQ(equal.record().ratio, 1);
     basis2021::FinStrength below = basis2021::finStrength(sizing, 145);
     EXPECT_FALSE(below.record().passes());
-    EXPECT_NEAR(below.record().ratio, std::pow(sizing.hr / 145, 2), 1e-12);
+    EXPECT_NEAR(below.record().ratio, std::pow(sizing.hrReq / 145, 2), 1e-12);
     basis2021::FinStrength chosen = basis2021::finStrength(sizing, 200);
-    EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hr / 200, 2), 1e-12);
+    EXPECT_NEAR(chosen.sigma, 50.4 * std::pow(sizing.hrReq / 200, 2), 1e-12);
     EXPECT_EQ(checkKey(chosen.record().id), "fin_strength");
     EXPECT_EQ(chosen.record().clause, "JGJ102-2003 7.3.2");
 
@@ -154,7 +154,7 @@ TEST(GlassFin2021, TheBookPrintsTheValueTheEngineComputed) {
                                       {Field::finType, c.finType}});
         basis2021::FinSizing sizing =
             basis2021::glassFinSizing(input, basis2021::Glass::tempered, 2.0);
-        double hrAlone = sizing.hr;
+        double hrAlone = sizing.hrReq;
         basis2021::LoadCombination panel =
             basis2021::loadCombination(1.1, c.seismic, 1.3, c.seismic ? 0.2 : 0);
         double blades = c.finType == std::string("单肋") ? 1 : 2;
@@ -170,7 +170,7 @@ TEST(GlassFin2021, TheBookPrintsTheValueTheEngineComputed) {
         EXPECT_EQ(fin.dfLim1.value, deflection.dfLim1);
         basis2021::FinLoadWorking w = basis2021::finLoadWorking(load);
         EXPECT_EQ(w.qEkFin.value, load.qEkFin);
-        EXPECT_EQ(w.hr.value, load.hr);
+        EXPECT_EQ(w.hrReq.value, load.hrReq);
         EXPECT_EQ(w.Wds[0].value, load.Wds[0]);
         if (!c.seismic) {
             EXPECT_EQ(plainText(w.Wds[0].formula), "γ0γwwka");

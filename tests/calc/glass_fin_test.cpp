@@ -31,27 +31,27 @@ TEST(GlassFin, StrengthDesignValue) {
 TEST(GlassFin, MinimumWidthIsHeldToFourDecimalsAndNeverBelow100) {
     DesignInput input = readCase({});
     basis2003::FinSizing small = basis2003::finSizing(input, 1.4);
-    EXPECT_EQ(small.Lb, 100); // 3 × 1.4 × 1.2 × 1.5² × 10^6 / 4 / 58.8 / 12 gives about 68.7
+    EXPECT_EQ(small.hrReq, 100); // 3 × 1.4 × 1.2 × 1.5² × 10^6 / 4 / 58.8 / 12 gives about 68.7
     DesignInput tall = readCase({{Field::b, "4.5"}, {Field::a, "1.8"}});
     basis2003::FinSizing sizing = basis2003::finSizing(tall, 2.0);
     double raw = std::pow(3 * 2.0 * 1.8 * 4.5 * 4.5 * 1e6 / 4 / 58.8 / 12, 0.5);
-    EXPECT_EQ(sizing.Lb, std::nearbyint(raw * 10000) / 10000);
+    EXPECT_EQ(sizing.hrReq, std::nearbyint(raw * 10000) / 10000);
     // A double fin halves the term under the root.
     DesignInput twin = readCase({{Field::b, "4.5"}, {Field::a, "1.8"}, {Field::finType, "双肋"}});
-    EXPECT_NEAR(basis2003::finSizing(twin, 2.0).Lb, raw / std::sqrt(2.0), 1e-4);
+    EXPECT_NEAR(basis2003::finSizing(twin, 2.0).hrReq, raw / std::sqrt(2.0), 1e-4);
 }
 
 TEST(GlassFin, PromptShowsTheMinimumWidthAndOffersItRoundedUp) {
     // Pressing OK must never give a fin narrower than the minimum.
     struct Case {
-        double Lb;
+        double hrReq;
         const char* shown;
         const char* answer;
     } cases[] = {{186.5432, "186.5432", "187"}, {186.5, "186.5", "187"},
                  {187.5, "187.5", "188"},       {209.36, "209.36", "210"},
                  {209.0001, "209.0001", "210"}, {100, "100", "100"}};
     for (const auto& c : cases) {
-        Prompt p = basis2003::finWidthPrompt(c.Lb);
+        Prompt p = basis2003::finWidthPrompt(c.hrReq);
         EXPECT_EQ(p.text, std::string("计算玻璃肋宽度最小为:") + c.shown +
                               "mm,\r请输入实际选取玻璃肋宽度(mm):");
         EXPECT_EQ(p.title, "玻璃肋宽度选择");
@@ -80,9 +80,9 @@ TEST(GlassFin, DeflectionOfSingleAndDoubleFins) {
 TEST(GlassFin, ChosenWidthBelowTheMinimumFailsTheStrength) {
     basis2003::FinSizing sizing;
     sizing.Sc0 = 58.8;
-    sizing.Lb = 204.5312;
+    sizing.hrReq = 204.5312;
     struct Case {
-        double Lbxz;
+        double hr;
         bool passes;
         double ratio;
         const char* line; // nothing for a width that passes
@@ -94,13 +94,13 @@ TEST(GlassFin, ChosenWidthBelowTheMinimumFailsTheStrength) {
         {250, true, std::pow(204.5312 / 250, 2), nullptr},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Lbxz);
-        CheckRecord r = basis2003::finStrengthCheck(sizing, c.Lbxz);
+        SCOPED_TRACE(c.hr);
+        CheckRecord r = basis2003::finStrengthCheck(sizing, c.hr);
         EXPECT_EQ(checkKey(r.id), "fin_strength");
         EXPECT_EQ(r.passes(), c.passes);
         EXPECT_DOUBLE_EQ(r.ratio, c.ratio);
         EXPECT_DOUBLE_EQ(r.demand / r.capacity, c.ratio);
-        auto line = basis2003::finStrengthLine(r, sizing, c.Lbxz);
+        auto line = basis2003::finStrengthLine(r, sizing, c.hr);
         EXPECT_EQ(line.has_value(), c.line != nullptr);
         if (c.line) {
             EXPECT_EQ(*line, c.line);

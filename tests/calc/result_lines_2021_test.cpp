@@ -108,7 +108,7 @@ TEST(ResultLabels, TwoGroupsOfACase) {
     auto panel =
         std::get<basis2021::Panel>(basis2021::calculatePanel(testing::withInputs(input, inputs)));
     auto sizing = std::get<basis2021::FinSizing>(basis2021::finSizing(input, panel));
-    // 95 mm: above hr, below the 100 mm minimum.
+    // 95 mm: above hrReq, below the 100 mm minimum.
     auto checks = std::get<basis2021::FinChecks>(
         basis2021::finChecks(testing::withInputs(input, inputs), panel, sizing, 95));
     basis2021::ResultLabels lines =
@@ -116,7 +116,7 @@ TEST(ResultLabels, TwoGroupsOfACase) {
     ASSERT_EQ(lines.panel.size(), 4u);
     ASSERT_EQ(lines.finAndSealant.size(), 12u);
     // The failing minimum depth governs, then the others in their order.
-    EXPECT_LT(sizing.hr, 95);
+    EXPECT_LT(sizing.hrReq, 95);
     EXPECT_EQ(testing::idsOf(lines.finAndSealant),
               (std::vector<std::string_view>{
                   "fin_min_depth", "fin_strength", "fin_min_thickness", "fin_deflection",

@@ -30,15 +30,15 @@ struct Ran2021 {
     basis2021::Panel panel;
     basis2021::FinSizing sizing;
     basis2021::FinChecks checks;
-    double Lbxz = 0;
+    double hr = 0;
 };
 
-// The case of the window's fields with `changed`, with the offered fin depth unless `Lbxz`
+// The case of the window's fields with `changed`, with the offered fin depth unless `hr`
 // is given. Throws at the step that stops, which fails a test and the sample writer alike.
 // Held behind a pointer because a book refers to its parts.
 inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
                                         Inputs2021 inputs = beijing,
-                                        std::optional<double> Lbxz = std::nullopt) {
+                                        std::optional<double> hr = std::nullopt) {
     auto stopped = [](const char* step, const InputStop& stop) {
         return std::runtime_error(std::string("the case stops ") + step + ": " + stop.message.text);
     };
@@ -61,8 +61,8 @@ inline std::unique_ptr<Ran2021> run2021(std::map<Field, std::string> changed,
         throw stopped("at the fin", *stop);
     }
     ran->sizing = std::get<basis2021::FinSizing>(std::move(sizing));
-    ran->Lbxz = Lbxz.value_or(ran->sizing.offeredWidth);
-    auto checks = basis2021::finChecks(ran->input, ran->panel, ran->sizing, ran->Lbxz);
+    ran->hr = hr.value_or(ran->sizing.offeredWidth);
+    auto checks = basis2021::finChecks(ran->input, ran->panel, ran->sizing, ran->hr);
     if (const auto* stop = std::get_if<InputStop>(&checks)) {
         throw stopped("at the fin checks", *stop);
     }

@@ -133,7 +133,7 @@ TEST(CaseJson, AnyTextReadsBackAsItWasAndWritesTheSameAgain) {
         ASSERT_TRUE(entry.fields) << describe(entry.problem);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::projectName)], c.readBack);
         EXPECT_EQ(entry.fields->texts[static_cast<std::size_t>(Field::Z)], c.readBack);
-        EXPECT_EQ(entry.fields->Lbxz, "250");
+        EXPECT_EQ(entry.fields->hr, "250");
         CaseFieldSource again(*entry.fields);
         EXPECT_EQ(caseJson(again, 250), json);
         EXPECT_EQ(json.find_first_of(std::string("\0\t\r", 3)), std::string::npos);
@@ -332,10 +332,10 @@ TEST(CaseReader, AGivenWidthIsANumberAboveZero) {
     CaseFields fields;
     EXPECT_EQ(givenWidth(fields), std::nullopt);
     for (const char* unusable : {"0", "-3", "abc", "", "2,5"}) {
-        fields.Lbxz = unusable;
+        fields.hr = unusable;
         EXPECT_EQ(givenWidth(fields), std::nullopt) << unusable;
     }
-    fields.Lbxz = "186.5";
+    fields.hr = "186.5";
     EXPECT_EQ(givenWidth(fields), 186.5);
 }
 

@@ -113,7 +113,7 @@ TEST(ScheduleCsv, HeadersAreKeysOrCaptions) {
     EXPECT_EQ(row.fields.text(Field::t1), "12");
     EXPECT_EQ(row.fields.text(Field::finT1), "15");
     EXPECT_EQ(row.fields.text(Field::basis), "2021");
-    EXPECT_EQ(row.fields.Lbxz, "200");
+    EXPECT_EQ(row.fields.hr, "200");
     EXPECT_EQ(row.fields.text(Field::windZone), "墙角区");
 }
 
@@ -389,7 +389,7 @@ TEST(CaseSchedule, SavedWithItsBaseCaseAndReadAgain) {
     CaseEntry entry = readCases(json).at(0);
     ASSERT_TRUE(entry.fields) << describe(entry.problem);
     EXPECT_EQ(entry.fields->text(Field::basis), "2021");
-    EXPECT_EQ(entry.fields->Lbxz, "180.5");
+    EXPECT_EQ(entry.fields->hr, "180.5");
     CaseScheduleRead read = scheduleOfCase(json);
     ASSERT_TRUE(read.schedule) << read.problem;
     EXPECT_EQ(read.schedule->columns, schedule.columns);

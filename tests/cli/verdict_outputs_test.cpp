@@ -39,10 +39,10 @@ std::vector<std::string> cellTexts(const book::TableRow& row) {
     return cells;
 }
 
-Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string& Lbxz) {
+Outputs outputsOf(const std::map<Field, std::string>& fields, const std::string& hr) {
     Outputs o;
     CaseFields source(fields);
-    ScriptedDialogs dialogs({Lbxz});
+    ScriptedDialogs dialogs({hr});
     WindowState state;
     o.outcome = calculate(source, o.lines, dialogs, state);
 
@@ -99,7 +99,7 @@ bool anyContains(const std::vector<std::string>& texts, const std::string& part)
 struct StateCase {
     const char* name;
     std::map<Field, std::string> fields;
-    std::string Lbxz;
+    std::string hr;
     CheckId id;
     Verdict verdict;
     std::string tooltipWord; // what the tooltip line ends with
@@ -176,7 +176,7 @@ const StateCase cases[] = {
 TEST(VerdictOutputs, EveryStateReadsTheSameInEveryOutput) {
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Outputs o = outputsOf(c.fields, c.Lbxz);
+        Outputs o = outputsOf(c.fields, c.hr);
         ASSERT_EQ(o.outcome.end, CommandEnd::Completed);
         const CheckRecord* r = findRecord(o.outcome.checks(), c.id);
         ASSERT_NE(r, nullptr);
@@ -211,7 +211,7 @@ TEST(VerdictOutputs, EveryStateReadsTheSameInEveryOutput) {
 TEST(VerdictOutputs, OnlyAFailingStateFailsTheCaseAnywhere) {
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Outputs o = outputsOf(c.fields, c.Lbxz);
+        Outputs o = outputsOf(c.fields, c.hr);
         auto records = o.outcome.checks();
         const auto& checks = o.json["checks"];
         ASSERT_EQ(checks.size(), records.size());
@@ -247,7 +247,7 @@ TEST(VerdictOutputs, OneCaseVerdictInEveryOutput) {
     struct Case {
         const char* name;
         std::map<Field, std::string> fields;
-        std::string Lbxz;
+        std::string hr;
         std::string line;
         std::string conclusion;
         std::string book; // part of the book's closing sentence
@@ -278,7 +278,7 @@ TEST(VerdictOutputs, OneCaseVerdictInEveryOutput) {
     };
     for (const Case& c : verdictCases) {
         SCOPED_TRACE(c.name);
-        Outputs o = outputsOf(c.fields, c.Lbxz);
+        Outputs o = outputsOf(c.fields, c.hr);
         ASSERT_EQ(o.outcome.end, CommandEnd::Completed);
         CaseVerdict verdict = caseVerdict(o.outcome.checks());
         EXPECT_EQ(verdict.line(), c.line);

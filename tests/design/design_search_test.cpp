@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -35,15 +37,25 @@ const Catalogue& defaultCatalogue() {
 struct BruteForce {
     std::size_t panel = 0;
     std::size_t fin = 0;
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
     bool passes = false;
     double ratio = 0;
     std::vector<CheckRecord> checks;
+
+    std::size_t failing() const {
+        return static_cast<std::size_t>(std::count_if(checks.begin(), checks.end(),
+                                                      [](const auto& c) { return failsCase(c); }));
+    }
 };
 
-// One combination through 计 算: once to learn the width the sizing asks for, once at the
-// depth a search gives it. No value when the command stops.
+// Every build-up of the catalogue, whatever the case's own panel kind.
+const DesignFilters wholeCatalogue{false, false, false, std::nullopt};
+
+// One combination through 计 算: once to learn the width the sizing asks for, then at every
+// depth from the stepped width to the catalogue's deepest, until every check passes. A
+// combination that never passes is taken at its depth of fewest failing checks, then least
+// governing ratio. No value when the command stops.
 std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalogue, std::size_t p,
                                      std::size_t f) {
     for (const auto* entry : {&catalogue.panels[p], &catalogue.fins[f]}) {
@@ -62,20 +74,35 @@ std::optional<BruteForce> calculated(CaseFields fields, const Catalogue& catalog
         !catalogue.fins[f].fits(first.input.a, first.input.b)) {
         return std::nullopt;
     }
-    double Lbxz = steppedFinDepth(first.steps->requiredFinWidth(), catalogue.depthStep);
-    ScriptedDialogs answer({general(Lbxz)});
-    CalculateOutcome outcome = calculate(fields, labels, answer, state);
-    if (outcome.end != CommandEnd::Completed) {
-        return std::nullopt;
+    double least = steppedFinDepth(first.steps->hrReq(), catalogue.depthStep);
+    std::optional<BruteForce> best;
+    std::size_t bestFailing = 0;
+    for (int n = 0; least + n * catalogue.depthStep <= catalogue.maxDepth * (1 + 1e-12); ++n) {
+        double hr = least + n * catalogue.depthStep;
+        ScriptedDialogs answer({general(hr)});
+        CalculateOutcome outcome = calculate(fields, labels, answer, state);
+        if (outcome.end != CommandEnd::Completed) {
+            break;
+        }
+        auto checks = outcome.checks();
+        CaseVerdict verdict = caseVerdict(checks);
+        BruteForce here{p,
+                        f,
+                        hr,
+                        wallGlassWeight(outcome.input, hr),
+                        outcome.passes(),
+                        verdict.governing->ratio,
+                        {checks.begin(), checks.end()}};
+        std::size_t failing = verdict.failing.size();
+        if (!best || std::tie(failing, here.ratio) < std::tie(bestFailing, best->ratio)) {
+            best = here;
+            bestFailing = failing;
+        }
+        if (here.passes) {
+            return here;
+        }
     }
-    auto checks = outcome.checks();
-    return BruteForce{p,
-                      f,
-                      Lbxz,
-                      wallGlassWeight(outcome.input, Lbxz),
-                      outcome.passes(),
-                      caseVerdict(checks).governing->ratio,
-                      {checks.begin(), checks.end()}};
+    return best;
 }
 
 std::vector<BruteForce> everyCombination(const CaseFields& fields, const Catalogue& catalogue) {
@@ -93,7 +120,7 @@ std::vector<BruteForce> everyCombination(const CaseFields& fields, const Catalog
 void expectSameCombination(const DesignOption& option, const BruteForce& expected) {
     EXPECT_EQ(option.panel, expected.panel);
     EXPECT_EQ(option.fin, expected.fin);
-    EXPECT_EQ(option.Lbxz, expected.Lbxz);
+    EXPECT_EQ(option.hr, expected.hr);
     EXPECT_EQ(option.weight, expected.weight);
     EXPECT_EQ(option.passes, expected.passes);
     EXPECT_EQ(option.governingCheck().ratio, expected.ratio);
@@ -146,36 +173,54 @@ const DesignCase designCases[] = {
      {{Field::a, "0.6"}, {Field::b, "1.2"}, {Field::Z, "10"}}},
 };
 
-TEST(DesignSearch, OptionsAreTheBruteForcePassingCombinationsThroughTheCalculateCommand) {
-    const Catalogue& catalogue = defaultCatalogue();
-    for (const DesignCase& c : designCases) {
-        SCOPED_TRACE(c.name);
-        CaseFields fields(c.fields);
-        std::vector<BruteForce> all = everyCombination(fields, catalogue);
-        std::vector<BruteForce> passing;
-        std::copy_if(all.begin(), all.end(), std::back_inserter(passing),
-                     [](const BruteForce& b) { return b.passes; });
-        std::stable_sort(passing.begin(), passing.end(), [](const auto& x, const auto& y) {
-            return std::tie(x.weight, x.ratio) < std::tie(y.weight, y.ratio);
-        });
-        ASSERT_FALSE(passing.empty());
+// The shipped catalogue with only the fins `keep` holds.
+template <typename Keep> Catalogue finsOnly(Keep keep) {
+    Catalogue catalogue = defaultCatalogue();
+    std::erase_if(catalogue.fins, [&](const BuildUp& fin) { return !keep(fin); });
+    return catalogue;
+}
 
-        // Every passing combination, in rank order, not only the few a line shows.
-        DesignSearch found = searchDesigns(fields, catalogue, catalogue.combinations());
-        EXPECT_FALSE(found.stop);
-        EXPECT_FALSE(found.leastFailing);
-        ASSERT_EQ(found.options.size(), passing.size());
-        for (std::size_t i = 0; i < found.options.size(); ++i) {
-            SCOPED_TRACE(i);
-            expectSameCombination(found.options[i], passing[i]);
+TEST(DesignSearch, OptionsAreTheBruteForcePassingCombinationsThroughTheCalculateCommand) {
+    const struct {
+        const char* name;
+        Catalogue catalogue;
+    } catalogues[] = {
+        {"shipped", defaultCatalogue()},
+        {"双肋 only", finsOnly([](const BuildUp& f) { return *f.text(Field::finType) == "双肋"; })},
+        {"laminated fins only",
+         finsOnly([](const BuildUp& f) { return *f.text(Field::finKind) == "夹层玻璃"; })},
+    };
+    for (const auto& [catalogueName, catalogue] : catalogues)
+        for (const DesignCase& c : designCases) {
+            SCOPED_TRACE(catalogueName);
+            SCOPED_TRACE(c.name);
+            CaseFields fields(c.fields);
+            std::vector<BruteForce> all = everyCombination(fields, catalogue);
+            std::vector<BruteForce> passing;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(passing),
+                         [](const BruteForce& b) { return b.passes; });
+            std::stable_sort(passing.begin(), passing.end(), [](const auto& x, const auto& y) {
+                return std::tie(x.weight, x.ratio) < std::tie(y.weight, y.ratio);
+            });
+            ASSERT_FALSE(passing.empty());
+
+            // Every passing combination, in rank order, not only the few a line shows.
+            DesignSearch found =
+                searchDesigns(fields, catalogue, catalogue.combinations(), wholeCatalogue);
+            EXPECT_FALSE(found.stop);
+            EXPECT_FALSE(found.leastFailing);
+            ASSERT_EQ(found.options.size(), passing.size());
+            for (std::size_t i = 0; i < found.options.size(); ++i) {
+                SCOPED_TRACE(i);
+                expectSameCombination(found.options[i], passing[i]);
+            }
+            DesignSearch best = searchDesigns(fields, catalogue, 5, wholeCatalogue);
+            ASSERT_EQ(best.options.size(), std::min<std::size_t>(5, passing.size()));
+            for (std::size_t i = 0; i < best.options.size(); ++i) {
+                EXPECT_EQ(best.options[i].panel, passing[i].panel);
+                EXPECT_EQ(best.options[i].fin, passing[i].fin);
+            }
         }
-        DesignSearch best = searchDesigns(fields, catalogue, 5);
-        ASSERT_EQ(best.options.size(), std::min<std::size_t>(5, passing.size()));
-        for (std::size_t i = 0; i < best.options.size(); ++i) {
-            EXPECT_EQ(best.options[i].panel, passing[i].panel);
-            EXPECT_EQ(best.options[i].fin, passing[i].fin);
-        }
-    }
 }
 
 TEST(DesignSearch, WithoutAPassingOptionTheLeastFailingCombinationGoverns) {
@@ -192,11 +237,18 @@ TEST(DesignSearch, WithoutAPassingOptionTheLeastFailingCombinationGoverns) {
         std::vector<BruteForce> all = everyCombination(fields, catalogue);
         ASSERT_FALSE(all.empty());
         EXPECT_TRUE(std::none_of(all.begin(), all.end(), [](const auto& b) { return b.passes; }));
-        auto least = std::min_element(all.begin(), all.end(), [](const auto& x, const auto& y) {
-            return std::tie(x.ratio, x.weight) < std::tie(y.ratio, y.weight);
+        // Closest: fewest failing checks, then the least governing ratio, then the lightest.
+        std::stable_sort(all.begin(), all.end(), [](const auto& x, const auto& y) {
+            return std::make_tuple(x.failing(), x.ratio, x.weight) <
+                   std::make_tuple(y.failing(), y.ratio, y.weight);
         });
+        auto least = all.begin();
 
-        DesignSearch found = searchDesigns(fields, catalogue, 5);
+        DesignSearch found = searchDesigns(fields, catalogue, 5, wholeCatalogue);
+        ASSERT_EQ(found.closest.size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            expectSameCombination(found.closest[i], all[i]);
+        }
         EXPECT_TRUE(found.options.empty());
         ASSERT_TRUE(found.leastFailing);
         expectSameCombination(*found.leastFailing, *least);
@@ -236,6 +288,129 @@ TEST(DesignSearch, FinDepthIsTheRequiredWidthRoundedUpToTheStep) {
         EXPECT_GE(depth, r.required);
         EXPECT_NEAR(depth, r.depth, 1e-12) << r.required << " / " << r.step;
     }
+}
+
+TEST(DesignSearch, RankOneIsNoHeavierThanAnyPassingDepthOfItsFin) {
+    // Tempered panels and 双肋 fins: a deeper fin of a thinner build-up may weigh less than the
+    // strength-minimum depth of a thicker one.
+    CaseFields fields(
+        {{Field::panelKind, "钢化玻璃"}, {Field::a, "2.4"}, {Field::b, "6"}, {Field::Z, "60"}});
+    Catalogue catalogue =
+        finsOnly([](const BuildUp& f) { return *f.text(Field::finType) == "双肋"; });
+    DesignSearch found = searchDesigns(fields, catalogue, 1);
+    ASSERT_EQ(found.options.size(), 1u);
+    for (const BruteForce& b : everyCombination(fields, catalogue)) {
+        if (b.passes && *catalogue.panels[b.panel].text(Field::panelKind) == "钢化玻璃") {
+            EXPECT_LE(found.options[0].weight, b.weight) << b.panel << " " << b.fin;
+        }
+    }
+    // Each build-up passed over is lighter and fails the check it names.
+    for (const PassedOver& passed : found.passedOver) {
+        EXPECT_LT(passed.weight, found.options[0].weight);
+        EXPECT_TRUE(failsCase(passed.failing));
+        EXPECT_EQ(passedOverText(catalogue, passed).rfind("更轻的 ", 0), 0u);
+    }
+}
+
+TEST(DesignSearch, FiltersKeepOnlyTheBuildUpsTheyAllow) {
+    const Catalogue& catalogue = defaultCatalogue();
+    const struct {
+        const char* name;
+        std::map<Field, std::string> fields;
+        DesignFilters filters;
+        bool (*allowed)(const Catalogue&, const DesignOption&);
+    } rows[] = {
+        {"an insulating wall stays insulating",
+         {{Field::panelKind, "中空玻璃"}, {Field::panelPlyKind, "钢化玻璃"}, {Field::t2, "8"}},
+         {},
+         [](const Catalogue& c, const DesignOption& o) {
+             return *c.panels[o.panel].text(Field::panelKind) == "中空玻璃";
+         }},
+        {"laminated fins only",
+         {},
+         {false, true, false, std::nullopt},
+         [](const Catalogue& c, const DesignOption& o) {
+             return *c.fins[o.fin].text(Field::finKind) == "夹层玻璃";
+         }},
+        {"laminated panels only",
+         {},
+         {false, false, true, std::nullopt},
+         [](const Catalogue& c, const DesignOption& o) {
+             return *c.panels[o.panel].text(Field::panelKind) == "夹层玻璃";
+         }},
+        {"no fin deeper than 200 mm",
+         {{Field::a, "2.4"}, {Field::b, "4"}},
+         {false, false, false, 200.0},
+         [](const Catalogue&, const DesignOption& o) { return o.hr <= 200; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        DesignSearch found = searchDesigns(CaseFields(r.fields), catalogue, 50, r.filters);
+        ASSERT_FALSE(found.options.empty());
+        for (const DesignOption& option : found.options) {
+            EXPECT_TRUE(r.allowed(catalogue, option)) << option.panel << " " << option.fin;
+        }
+    }
+}
+
+TEST(DesignSearch, WithoutAPassingOptionAFixedCheckSaysWhatToChangeInstead) {
+    // A fin taller than 12 m fails its stability whatever the build-up.
+    DesignSearch found =
+        searchDesigns(CaseFields({{Field::basis, "2021"}, {Field::a, "1.2"}, {Field::b, "13"}}),
+                      defaultCatalogue(), 5);
+    ASSERT_TRUE(found.options.empty());
+    ASSERT_FALSE(found.fixedChecks.empty());
+    for (const FixedCheck& fixed : found.fixedChecks) {
+        EXPECT_NE(fixed.advice.find("不随选型变化:"), std::string::npos) << fixed.advice;
+        for (const DesignOption& option : found.closest) {
+            const CheckRecord* same = findRecord(option.checks, fixed.record.id);
+            ASSERT_TRUE(same);
+            EXPECT_TRUE(failsCase(*same));
+        }
+    }
+}
+
+long peakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+TEST(DesignSearch, AMillionCombinationsAreSearchedWithinABoundedMemory) {
+    // 1000 panels × 1000 fins, thicknesses in small steps: the search keeps only its best.
+    std::string text = R"({"format": "glassfin-catalogue", "version": 1, "panels": [)";
+    for (int i = 0; i < 1000; ++i) {
+        text += std::string(i ? "," : "") + R"({"panelKind": "钢化玻璃", "t1": ")" +
+                general(6 + i * 0.02) + R"("})";
+    }
+    text += R"(], "fins": [)";
+    for (int i = 0; i < 1000; ++i) {
+        text += std::string(i ? "," : "") + R"({"finKind": "钢化玻璃", "finT1": ")" +
+                general(12 + i * 0.02) + R"(", "finType": "单肋"})";
+    }
+    text += "]}";
+    CatalogueRead read = readCatalogue(text);
+    ASSERT_TRUE(read.catalogue) << read.problem;
+    // The peak is reset to what is resident now, so that earlier tests do not hide the growth.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    long before = peakResidentKiB();
+    DesignSearch found = searchDesigns(CaseFields(), *read.catalogue, 200);
+    long grown = peakResidentKiB() - before;
+    EXPECT_EQ(found.options.size(), 200u);
+    std::printf("peak resident set grew by %ld KiB\n", grown);
+    EXPECT_LT(grown, 64 * 1024);
+
+    // One entry more is refused.
+    text.insert(text.find("], \"fins\""), R"(,{"panelKind": "钢化玻璃", "t1": "30"})");
+    CatalogueRead tooMany = readCatalogue(text);
+    EXPECT_FALSE(tooMany.catalogue);
+    EXPECT_NE(tooMany.problem.find("1001 panels × 1000 fins"), std::string::npos)
+        << tooMany.problem;
 }
 
 } // namespace

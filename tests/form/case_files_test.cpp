@@ -331,13 +331,13 @@ class CaseFilesTest : public QObject {
         // As a new window opens: in the basis last chosen from the menu.
         QCOMPARE(form->basis(), glassfin::Basis::code2021);
         QCOMPARE(text("TextBox1"), QString());
-        QCOMPARE(form->Lbxz(), 0.0);
+        QCOMPARE(form->hr(), 0.0);
 
         chooser.answers.push_back(path);
         trigger("OpenCase");
         QCOMPARE(fields(), saved);
         QCOMPARE(form->basis(), glassfin::Basis::code2021);
-        QCOMPARE(form->Lbxz(), 320.0);
+        QCOMPARE(form->hr(), 320.0);
         QVERIFY(child<QComboBox>("ComboBox6")->isEnabled()); // two panes: the inner one too
         QCOMPARE(form->casePath(), QFileInfo(path).absoluteFilePath());
         QVERIFY(!form->isModified());
@@ -929,7 +929,7 @@ class CaseFilesTest : public QObject {
         QCOMPARE(text("ComboBox1"), "杭州");
         QCOMPARE(text("Label18"), "0.45");
         QCOMPARE(text("Label19"), "7");
-        QCOMPARE(form->Lbxz(), 200.0);
+        QCOMPARE(form->hr(), 200.0);
         // A calculation says nothing more about the city: its values are the case's.
         ModalAnswerer calculation({"200"});
         press("Command1");
@@ -980,7 +980,7 @@ class CaseFilesTest : public QObject {
             }
             QVERIFY(form->openCase(report));
             QCOMPARE(fields(), made);
-            QCOMPARE(form->Lbxz(), 260.0);
+            QCOMPARE(form->hr(), 260.0);
             QCOMPARE(form->caseJson(), carried);
             // Never saved over the report: 保存 asks where, offering a case file of the project.
             QVERIFY(form->casePath().isEmpty());
@@ -1045,7 +1045,7 @@ class CaseFilesTest : public QObject {
             setText("TextBox2", "15,5");
             setText("ComboBox8", "12,5");
             calculate("250,5");
-            QCOMPARE(form->Lbxz(), 250.5);
+            QCOMPARE(form->hr(), 250.5);
             QString shown = shownLines();
             QString path = saveAs(QString(basis) + ".gfcase");
             QByteArray saved = readFile(path);
@@ -1178,7 +1178,7 @@ class CaseFilesTest : public QObject {
                 QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         }
         QCOMPARE(fields(), typed);
-        QCOMPARE(form->Lbxz(), 300.0);
+        QCOMPARE(form->hr(), 300.0);
         QCOMPARE(form->casePath(), QFileInfo(path).absoluteFilePath());
         QVERIFY(form->isModified());
         QVERIFY(form->windowTitle().startsWith("子.gfcase* - "));

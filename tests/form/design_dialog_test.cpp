@@ -136,7 +136,7 @@ class DesignDialogTest : public QObject {
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen[0].kind, "prompt");
         QCOMPARE(answerer.seen[0].defaultAnswer, depth);
-        QCOMPARE(form->Lbxz(), depth.toDouble());
+        QCOMPARE(form->hr(), depth.toDouble());
         // A new installation checks to the 2021 basis, whose lines stand below the form.
         QString lines = formtest::child<QTextBrowser>(form.get(), "Results2021")->toPlainText();
         QVERIFY(!lines.isEmpty());

@@ -176,7 +176,7 @@ class Form1Test : public QObject {
         QCOMPARE(child<QPushButton>("Command2")->text(), "输 出");
         QCOMPARE(child<QPushButton>("Command4")->text(), "关 于");
         QCOMPARE(child<QPushButton>("Command3")->text(), "关 闭");
-        QCOMPARE(form->Lbxz(), 0.0);
+        QCOMPARE(form->hr(), 0.0);
         QVERIFY(!form->windowIcon().isNull());
     }
 
@@ -324,7 +324,7 @@ class Form1Test : public QObject {
                                   "两对边支承玻璃的许用跨度可以满足!");
         QCOMPARE(text("Label34"), "玻璃肋挠度df1=0.092<=dflim1=7.5挠度满足!胶缝强度满足要求!");
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void twoPanePanelTypedAsLaminatedIsCalculatedAsTwoPanes() {
@@ -365,7 +365,7 @@ class Form1Test : public QObject {
         QVERIFY(!text("Label33").startsWith("  σ=30.997"));
         QCOMPARE(text("Label34"), finLines);
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void twoRunsInARowLeaveOnlyTheSecondRunsLines() {
@@ -375,7 +375,7 @@ class Form1Test : public QObject {
         QVERIFY(!text("Label33").contains("30.997"));
         QVERIFY(text("Label33").endsWith("许用跨度可以满足!"));
         QVERIFY(!text("Label34").contains("df1=0.092"));
-        QCOMPARE(form->Lbxz(), 300.0);
+        QCOMPARE(form->hr(), 300.0);
     }
 
     void promptAsksAgainUntilAWidthGreaterThanZero() {
@@ -386,7 +386,7 @@ class Form1Test : public QObject {
             QCOMPARE(s.kind, "prompt");
             QCOMPARE(s.defaultAnswer, "100");
         }
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
     }
 
     void cancellingThePromptEndsTheCommandCleanly() {
@@ -396,7 +396,7 @@ class Form1Test : public QObject {
         ModalAnswerer answerer({"0", std::nullopt});
         press("Command1");
         QCOMPARE(answerer.seen.size(), 2);
-        QCOMPARE(form->Lbxz(), 250.0);
+        QCOMPARE(form->hr(), 250.0);
         QCOMPARE(text("Label34"), finLines);
         QVERIFY(child<QPushButton>("Command2")->isEnabled());
         QCOMPARE(text("TextBox3"), "2.4");
@@ -870,7 +870,7 @@ class Form1Test : public QObject {
         QVERIFY(results->toolTip().contains("玻璃肋强度 (Lb/Lbxz)² = "));
         // More lines than the room shows: a scroll bar reaches the rest.
         QVERIFY(results->verticalScrollBar()->maximum() > 0);
-        QCOMPARE(form->Lbxz(), 150.0);
+        QCOMPARE(form->hr(), 150.0);
         // Editing a field greys them all.
         setText("TextBox2", "30");
         QVERIFY(!results->toHtml().contains("color:#ff0000"));

@@ -227,7 +227,7 @@ class ResultsStateTest : public QObject {
         QVERIFY(!outputEnabled());
         calculateSeeing({"240"});
         QVERIFY(outputEnabled());
-        QCOMPARE(form->Lbxz(), 240.0);
+        QCOMPARE(form->hr(), 240.0);
         const book::Book& b = output();
         windowAgreesWithBook(b);
         // Back in 2021 from 2003: the 2021 lines are grey until 计 算 runs again.

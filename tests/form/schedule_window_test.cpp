@@ -268,7 +268,7 @@ class ScheduleWindowTest : public QObject {
         });
         action->trigger();
         QCOMPARE(rowBuildUps(0), panel + " / " + fin);
-        QCOMPARE(window->rowFields(0).Lbxz.value_or(""), depth.toStdString());
+        QCOMPARE(window->rowFields(0).hr.value_or(""), depth.toStdString());
         QCOMPARE(verdict(0), passing);
         QVERIFY(window->runs()[0].passes());
     }

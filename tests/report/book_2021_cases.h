@@ -21,7 +21,7 @@ struct NamedCase2021 {
     std::string name;
     std::map<Field, std::string> fields;
     Inputs2021 inputs;
-    std::optional<double> Lbxz;
+    std::optional<double> hr;
     // The 结论 cell of each record, in the order of the records.
     std::vector<std::string> verdicts;
 };

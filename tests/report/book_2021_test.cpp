@@ -20,7 +20,7 @@ using testing::NamedCase2021;
 using testing::run2021;
 
 Book bookOf(const NamedCase2021& named) {
-    auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = run2021(named.fields, named.inputs, named.hr);
     return book2021::bookOf(bookCase(*ran));
 }
 
@@ -251,7 +251,7 @@ TEST(Book2021, SiteValuesSayWhereTheyCameFrom) {
 TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
-        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+        auto ran = run2021(named.fields, named.inputs, named.hr);
         Book b = book2021::bookOf(bookCase(*ran));
         const Table& t = *tables(b).back();
         EXPECT_EQ(plainRow(t.header),
@@ -313,7 +313,7 @@ TEST(Book2021, ConclusionListsEveryRecordWithFailingRowsRed) {
 TEST(Book2021, EveryCheckEndsWithItsVerdictAndRatio) {
     for (const auto& named : bookCases2021()) {
         SCOPED_TRACE(named.name);
-        auto ran = run2021(named.fields, named.inputs, named.Lbxz);
+        auto ran = run2021(named.fields, named.inputs, named.hr);
         auto list = paragraphs(book2021::bookOf(bookCase(*ran)));
         for (const CheckRecord& r : ran->checks.records) {
             if (r.id == CheckId::finStability || isNotComputed(r)) {
@@ -503,7 +503,7 @@ TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
     EXPECT_FALSE(at[2]->keepWithNext);
 }
 
-// The chosen depth is the clause's hr, printed as the engineer chose it; 7.3.2's result is
+// The chosen depth is the clause's hrReq, printed as the engineer chose it; 7.3.2's result is
 // the depth required.
 TEST(Book2021, ChosenFinDepthIsTheClausesSymbolAsGiven) {
     Book b = book2021::bookOf(bookCase(*shanghaiWall()));

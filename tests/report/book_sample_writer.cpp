@@ -84,12 +84,12 @@ bool writeBook(const std::filesystem::path& stem, const Book& book,
 // records rather than the book's, and the verdicts written by hand with the case.
 bool writeBooks2021(const std::filesystem::path& folder) {
     for (const auto& named : glassfin::testing::bookCases2021()) {
-        auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.Lbxz);
+        auto ran = glassfin::testing::run2021(named.fields, named.inputs, named.hr);
         nlohmann::json caseJson{
             {"projectName", ran->input.projectName}, {"basis", "2021"}, {"case", named.name}};
         Book book = book2021::bookOf(glassfin::testing::bookCase(*ran));
         nlohmann::json expected{{"passes", allPass(ran->checks.records)},
-                                {"Lbxz", constantText(ran->Lbxz)},
+                                {"Lbxz", constantText(ran->hr)},
                                 {"verdicts", named.verdicts},
                                 {"records", nlohmann::json::array()},
                                 {"undone", nlohmann::json::array()}};

@@ -198,7 +198,7 @@ TEST(CaseOfFile, OneReadableCaseFromACaseFileOrAReport) {
     ASSERT_TRUE(fromReport.entry.fields);
     EXPECT_TRUE(fromReport.fromReport);
     EXPECT_EQ(fromReport.entry.fields->text(Field::projectName), "滨江大厦");
-    EXPECT_EQ(fromReport.entry.fields->Lbxz, "250");
+    EXPECT_EQ(fromReport.entry.fields->hr, "250");
 
     struct Case {
         const char* name;

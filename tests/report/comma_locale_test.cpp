@@ -18,7 +18,7 @@ using testing::CaseFields;
 using testing::CommaLocale;
 
 std::vector<std::string> bookLines(const testing::NamedCase2021& named) {
-    auto ran = testing::run2021(named.fields, named.inputs, named.Lbxz);
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
     std::istringstream text(book::bookPlainText(book2021::bookOf(testing::bookCase(*ran))));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) {

@@ -265,7 +265,7 @@ TEST(Report, AsksForTheFinWidthOnlyWhileNoneIsChosen) {
     writeReport(CaseFields(), dialogs, none, writer);
     EXPECT_EQ(dialogs.prompts.size(), 2u);
     EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "100");
-    EXPECT_EQ(none.Lbxz, 300);
+    EXPECT_EQ(none.hr, 300);
     auto& first = handOver.documents.back().paragraphs();
     EXPECT_NE(std::find(first.begin(), first.end(), "    选用玻璃肋宽度为:300mm"), first.end());
 

@@ -32,24 +32,24 @@ FinSizing finSizing(const DesignInput& input, double W) {
     fin.Hsjcg = input.b;
     double k = finTypeRule(input.finType).k;
     // The 2003 order of operations, held to four decimals, which its report prints byte for byte.
-    double Lb =
+    double hrReq =
         std::pow(3 * W * fin.B * std::pow(fin.Hsjcg, 2) * 1e6 / k / fin.Sc0 / input.lt, 0.5);
-    Lb = heldToFourDecimals(Lb);
-    fin.Lb = Lb < minimumFinWidth ? minimumFinWidth : Lb;
+    hrReq = heldToFourDecimals(hrReq);
+    fin.hrReq = hrReq < minimumFinWidth ? minimumFinWidth : hrReq;
     return fin;
 }
 
 std::optional<std::string_view> FinSizing::outOfRange() const {
-    return firstOutOfRange({{"Lb", Lb}});
+    return firstOutOfRange({{"Lb", hrReq}});
 }
 
 FinDeflection finDeflection(const DesignInput& input, const FinSizing& sizing, double Wk, double E,
-                            double Lbxz) {
+                            double hr) {
     FinDeflection d;
-    d.Lbxz = Lbxz;
+    d.hr = hr;
     double c = finTypeRule(input.finType).c;
     d.df1 =
-        c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(Lbxz, 3)));
+        c * (Wk * sizing.B * std::pow(sizing.Hsjcg * 1000, 4) / (E * input.lt * std::pow(hr, 3)));
     d.dfLim1 = sizing.Hsjcg * 1000 / finDeflectionDivisor;
     return d;
 }
@@ -58,20 +58,20 @@ std::optional<std::string_view> FinDeflection::outOfRange() const {
     return firstOutOfRange({{"df1", df1}, {"df.lim1", dfLim1}});
 }
 
-Prompt finWidthPrompt(double Lb) {
-    auto whole = Fixed4::fromDouble(Lb).value_or(Fixed4{}).roundedUpToWhole();
+Prompt finWidthPrompt(double hrReq) {
+    auto whole = Fixed4::fromDouble(hrReq).value_or(Fixed4{}).roundedUpToWhole();
     return Prompt{
-        join({"计算玻璃肋宽度最小为:", general(Lb), "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
+        join({"计算玻璃肋宽度最小为:", general(hrReq), "mm,\r请输入实际选取玻璃肋宽度(mm):"}),
         "玻璃肋宽度选择", general(static_cast<double>(whole))};
 }
 
-CheckRecord finStrengthCheck(const FinSizing& sizing, double Lbxz) {
-    double share = std::pow(sizing.Lb / Lbxz, 2);
+CheckRecord finStrengthCheck(const FinSizing& sizing, double hr) {
+    double share = std::pow(sizing.hrReq / hr, 2);
     CheckRecord r = checkRecord(CheckId::finStrength, clause(ClauseId::jgj102_7_3_2),
                                 sizing.Sc0 * share, sizing.Sc0);
     // Decided on the widths themselves, not on the rounded square of their ratio.
     r.ratio = share;
-    r.verdict = Lbxz >= sizing.Lb ? Verdict::passes : Verdict::fails;
+    r.verdict = hr >= sizing.hrReq ? Verdict::passes : Verdict::fails;
     return r;
 }
 
@@ -80,12 +80,12 @@ CheckRecord finDeflectionCheck(const FinDeflection& d) {
 }
 
 std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
-                                           double Lbxz) {
+                                           double hr) {
     if (check.verdict == Verdict::passes) {
         return std::nullopt;
     }
     return join(
-        {"玻璃肋宽度Lbxz=", resultNumber(Lbxz), "<Lb=", resultNumber(sizing.Lb), lineWord(check)});
+        {"玻璃肋宽度Lbxz=", resultNumber(hr), "<Lb=", resultNumber(sizing.hrReq), lineWord(check)});
 }
 
 std::string finDeflectionLine(const CheckRecord& check) {

@@ -46,7 +46,7 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
-    return finWidthPrompt(fin_->Lb);
+    return finWidthPrompt(fin_->hrReq);
 }
 
 std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
@@ -59,11 +59,11 @@ std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     return std::nullopt;
 }
 
-double Steps::requiredFinWidth() const {
-    return fin_->Lb;
+double Steps::hrReq() const {
+    return fin_->hrReq;
 }
 
-std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     // Another fin on the same panel replaces the fin's records.
     std::erase_if(checks_, [](const CheckRecord& c) {
         return c.id == CheckId::finStrength || c.id == CheckId::finDeflection ||
@@ -72,8 +72,7 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) 
     finDeflection_.reset();
     sealant_.reset();
     const PanelCalculation& p = *panel_;
-    FinDeflection deflection =
-        basis2003::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, Lbxz);
+    FinDeflection deflection = basis2003::finDeflection(input, *fin_, p.wind.Wk, p.strength.E, hr);
     SealantResult sealant = sealantJoint(p.seismic.q, input.a, input.lt, input.finStyle);
     for (auto symbol : {deflection.outOfRange(), sealant.outOfRange()}) {
         if (symbol) {
@@ -83,14 +82,14 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) 
     finDeflection_ = deflection;
     sealant_ = sealant;
     // The result panel passes only a stress strictly below f1.
-    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, Lbxz), finDeflectionCheck(deflection),
+    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, hr), finDeflectionCheck(deflection),
                                    sealantCheck(sealant, AtEquality::Fails)});
     return std::nullopt;
 }
 
 void Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finBending = check(CheckId::finDeflection);
-    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->Lbxz)) {
+    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->hr)) {
         results.replace(ResultLabel::finLines, *line);
         results.append(ResultLabel::finLines, finDeflectionLine(finBending));
     } else {
@@ -101,58 +100,58 @@ void Steps::showFinLines(ResultPanel& results) const {
 
 void Steps::visitValues(const DesignInput& in, std::optional<double> lt,
                         const ValueSink& add) const {
-    auto maybe = [&](std::string_view key, const std::optional<double>& value) {
+    auto maybe = [&](ValueKey key, const std::optional<double>& value) {
         if (value) {
             add(key, *value);
         }
     };
     if (panel_) {
         const PanelCalculation& p = *panel_;
-        maybe("mu_f", p.wind.muF);
-        maybe("beta_gz", p.wind.betaGz);
-        maybe("mu_z", p.wind.muZ);
-        add("mu_s", p.wind.muS);
-        add("Wk", p.wind.Wk);
-        add("W", p.wind.W);
-        maybe("alpha_max", p.seismic.alphaMax);
-        add("GAK", p.seismic.GAK);
-        add("qEAk", p.seismic.qEAk);
-        add("qEA", p.seismic.qEA);
-        add("qk", p.seismic.qk);
-        add("q", p.seismic.q);
-        maybe("q1", p.seismic.q1);
-        maybe("q2", p.seismic.q2);
-        add("fg", p.strength.fg);
-        add("E", p.strength.E);
-        add("m", p.strength.m);
-        add("theta", p.strength.theta);
-        add("eta", p.strength.eta);
-        maybe("sigma", p.strength.sigma);
-        maybe("sigma_t1", p.strength.sigmaT1);
-        maybe("sigma_t2", p.strength.sigmaT2);
-        add("t", in.t);
-        maybe("te", in.te);
-        add("v", p.stiffness.v);
-        add("D", p.stiffness.D);
-        add("mu", p.stiffness.mu);
-        add("df", p.stiffness.df);
-        add("df_lim", p.stiffness.dfLim);
-        add("alpha", p.span.alpha);
-        add("L", p.span.L);
+        maybe(ValueKey::muF, p.wind.muF);
+        maybe(ValueKey::betaGz, p.wind.betaGz);
+        maybe(ValueKey::muZ, p.wind.muZ);
+        add(ValueKey::muS, p.wind.muS);
+        add(ValueKey::Wk, p.wind.Wk);
+        add(ValueKey::W, p.wind.W);
+        maybe(ValueKey::alphaMax, p.seismic.alphaMax);
+        add(ValueKey::GAK, p.seismic.GAK);
+        add(ValueKey::qEAk, p.seismic.qEAk);
+        add(ValueKey::qEA, p.seismic.qEA);
+        add(ValueKey::qk, p.seismic.qk);
+        add(ValueKey::q, p.seismic.q);
+        maybe(ValueKey::q1, p.seismic.q1);
+        maybe(ValueKey::q2, p.seismic.q2);
+        add(ValueKey::fg, p.strength.fg);
+        add(ValueKey::E, p.strength.E);
+        add(ValueKey::m, p.strength.m);
+        add(ValueKey::theta, p.strength.theta);
+        add(ValueKey::eta, p.strength.eta);
+        maybe(ValueKey::sigma, p.strength.sigma);
+        maybe(ValueKey::sigmaT1, p.strength.sigmaT1);
+        maybe(ValueKey::sigmaT2, p.strength.sigmaT2);
+        add(ValueKey::t, in.t);
+        maybe(ValueKey::te, in.te);
+        add(ValueKey::v, p.stiffness.v);
+        add(ValueKey::D, p.stiffness.D);
+        add(ValueKey::mu, p.stiffness.mu);
+        add(ValueKey::df, p.stiffness.df);
+        add(ValueKey::dfLim, p.stiffness.dfLim);
+        add(ValueKey::alpha, p.span.alpha);
+        add(ValueKey::L, p.span.L);
     }
-    maybe("lt", lt);
+    maybe(ValueKey::lt, lt);
     if (fin_) {
-        add("Sc0", fin_->Sc0);
-        add("Lb", fin_->Lb);
+        add(ValueKey::Sc0, fin_->Sc0);
+        add(ValueKey::Lb, fin_->hrReq);
     }
     if (finDeflection_) {
-        add("Lbxz", finDeflection_->Lbxz);
-        add("df1", finDeflection_->df1);
-        add("df_lim1", finDeflection_->dfLim1);
+        add(ValueKey::Lbxz, finDeflection_->hr);
+        add(ValueKey::df1, finDeflection_->df1);
+        add(ValueKey::dfLim1, finDeflection_->dfLim1);
     }
     if (sealant_) {
-        add("f", sealant_->f);
-        add("f1", sealant_->f1);
+        add(ValueKey::f, sealant_->f);
+        add(ValueKey::f1, sealant_->f1);
     }
 }
 

@@ -99,7 +99,7 @@ std::variant<FinSizing, InputStop> finSizing(const DesignInput& input, const Pan
     double alphaMax = panel.seismic.alphaMax;
     double fins = finCount(input);
     sizing.offeredWidth = offeredFinDepth(panel.loads, Wk, qEk, alphaMax, fins, sizing);
-    sizing.hr = finLoad(panel.loads, Wk, qEk, alphaMax, fins, sizing, sizing.offeredWidth).hr;
+    sizing.hrReq = finLoad(panel.loads, Wk, qEk, alphaMax, fins, sizing, sizing.offeredWidth).hrReq;
     if (auto stop = firstOutOfRangeStop(sizing)) {
         return *stop;
     }
@@ -115,25 +115,25 @@ std::span<const CheckRecord> FinChecks::finAndSealantRecords() const {
 }
 
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
-                                             const FinSizing& sizing, double Lbxz) {
-    if (std::isnan(Lbxz) || Lbxz <= 0) {
+                                             const FinSizing& sizing, double hr) {
+    if (std::isnan(hr) || hr <= 0) {
         return finWidthNotPositiveStop2021();
     }
-    if (std::isinf(Lbxz)) {
+    if (std::isinf(hr)) {
         return outOfRangeStop("Lbxz");
     }
     const DesignConditions2021& conditions = input.inputs2021.conditions;
     double alphaMax = panel.seismic.alphaMax;
     FinChecks c;
     c.load = finLoad(panel.loads, panel.wind.Wk, panel.seismic.qEAk, alphaMax, finCount(input),
-                     sizing, Lbxz);
+                     sizing, hr);
     FinSizing atDepth = sizing;
-    atDepth.hr = c.load.hr;
-    c.strength = finStrength(atDepth, Lbxz);
-    c.deflection = finDeflection(sizing, input.finType, panel.wind.Wk, Lbxz);
+    atDepth.hrReq = c.load.hrReq;
+    c.strength = finStrength(atDepth, hr);
+    c.deflection = finDeflection(sizing, input.finType, panel.wind.Wk, hr);
     c.sealantGeometry = sealantGeometry(input, conditions);
     c.sealant = sealantJoint(input, panel.loads.qd, conditions.jointWidth);
-    c.weight = selfWeight(input, conditions, panel.premises.gamma0, alphaMax, Lbxz, c.load.Wd,
+    c.weight = selfWeight(input, conditions, panel.premises.gamma0, alphaMax, hr, c.load.Wd,
                           c.sealantGeometry.w);
     c.movement = movement(input, conditions, alphaMax > 0);
     if (auto stop = firstOutOfRangeStop(c.load, c.strength, c.deflection, c.sealant,
@@ -150,7 +150,7 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     c.records = panel.records;
     c.finRecordsFrom = c.records.size();
     c.records.push_back(c.strength.record());
-    c.records.push_back(finMinDepthRecord(Lbxz));
+    c.records.push_back(finMinDepthRecord(hr));
     c.records.push_back(finMinThicknessRecord(input.lt));
     c.records.push_back(c.deflection.record());
     c.records.push_back(c.stability.record());

@@ -66,8 +66,8 @@ struct FinChecks {
     std::span<const CheckRecord> finAndSealantRecords() const;
 };
 
-// The checks of the chosen depth Lbxz (mm), the support height and the sealant joint.
+// The checks of the chosen depth hr (mm), the support height and the sealant joint.
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
-                                             const FinSizing& sizing, double Lbxz);
+                                             const FinSizing& sizing, double hr);
 
 } // namespace glassfin::basis2021

@@ -19,10 +19,10 @@ namespace f = formula;
 
 // Each quantity's formula, evaluated by the engine and rendered by the book.
 
-auto finSeismicFormula(auto build, double alphaMax, double lt, double Lbxz) {
+auto finSeismicFormula(auto build, double alphaMax, double lt, double hr) {
     return build.constant({"β", "E"}, betaE) * build.constant({"α", "max"}, alphaMax) *
            build.constant({"γ", "g"}, glassUnitWeight) * build.given({"l", "t"}, lt) *
-           build.given({"h", "r"}, Lbxz) / build.number(1e6);
+           build.given({"h", "r"}, hr) / build.number(1e6);
 }
 
 auto windShare(auto build, const FinLoad& l) {
@@ -66,7 +66,7 @@ auto largestFormula(auto build, const FinLoad& l) {
                   build.worked({"W", "d3"}, l.Wds[2]));
 }
 
-// hr = √(3Wdb²/(kfglt)), Wd in kN/m = N/mm and b in mm.
+// hrReq = √(3Wdb²/(kfglt)), Wd in kN/m = N/mm and b in mm.
 auto depthFormula(auto build, double Wd, const FinSizing& s) {
     return f::sqrt(
         build.number(3) * build.worked({"W", "d"}, Wd) *
@@ -77,14 +77,14 @@ auto depthFormula(auto build, double Wd, const FinSizing& s) {
 
 } // namespace
 
-double finSeismicLoad(double alphaMax, double lt, double Lbxz) {
-    return finSeismicFormula(f::numbers, alphaMax, lt, Lbxz).value();
+double finSeismicLoad(double alphaMax, double lt, double hr) {
+    return finSeismicFormula(f::numbers, alphaMax, lt, hr).value();
 }
 
 FinLoad finLoad(const LoadCombination& panel, double wk, double qEk, double alphaMax,
-                double finCount, const FinSizing& sizing, double Lbxz) {
+                double finCount, const FinSizing& sizing, double hr) {
     FinLoad f;
-    f.Lbxz = Lbxz;
+    f.hr = hr;
     f.gamma0 = panel.gamma0;
     f.seismic = panel.seismic;
     f.wk = wk;
@@ -93,7 +93,7 @@ FinLoad finLoad(const LoadCombination& panel, double wk, double qEk, double alph
     f.finCount = finCount;
     f.a = sizing.a;
     f.sizing = sizing;
-    f.qEkFin = finSeismicLoad(alphaMax, sizing.lt, Lbxz);
+    f.qEkFin = finSeismicLoad(alphaMax, sizing.lt, hr);
     f.Wds[0] = nonSeismicFormula(f::numbers, f).value();
     std::size_t formed = 1;
     if (panel.seismic) {
@@ -104,7 +104,7 @@ FinLoad finLoad(const LoadCombination& panel, double wk, double qEk, double alph
     std::size_t largest = largestOf(f.Wds.data(), formed);
     f.governing = static_cast<Combination>(largest);
     f.Wd = f.Wds[largest];
-    f.hr = depthFormula(f::numbers, f.Wd, sizing).value();
+    f.hrReq = depthFormula(f::numbers, f.Wd, sizing).value();
     return f;
 }
 
@@ -112,14 +112,14 @@ double offeredFinDepth(const LoadCombination& panel, double wk, double qEk, doub
                        double finCount, const FinSizing& sizing) {
     double alone = depthFormula(f::numbers, panel.qd * sizing.a, sizing).value();
     double h = std::ceil(std::max(alone, minimumFinWidth));
-    // hr grows with h ever more slowly: from below, h ← ⌈hr(h)⌉ climbs to the least depth
+    // hrReq grows with h ever more slowly: from below, h ← ⌈hrReq(h)⌉ climbs to the least depth
     // that holds, in a step or two.
     for (int step = 0; step < 64 && std::isfinite(h); ++step) {
-        double hr = finLoad(panel, wk, qEk, alphaMax, finCount, sizing, h).hr;
-        if (!(hr > h)) {
+        double hrReq = finLoad(panel, wk, qEk, alphaMax, finCount, sizing, h).hrReq;
+        if (!(hrReq > h)) {
             break;
         }
-        h = std::ceil(hr);
+        h = std::ceil(hrReq);
     }
     return h;
 }
@@ -128,9 +128,9 @@ FinLoadWorking finLoadWorking(const FinLoad& l) {
     using f::working;
     FinLoadWorking w;
     w.qEkFin = working({"q", "Ek,fin"}, clause(ClauseId::jgj102_5_3_6),
-                       finSeismicFormula(f::terms, l.alphaMax, l.sizing.lt, l.Lbxz));
-    w.hr = working({"h", "r,req"}, clause(ClauseId::jgj102_7_3_2),
-                   depthFormula(f::terms, l.Wd, l.sizing));
+                       finSeismicFormula(f::terms, l.alphaMax, l.sizing.lt, l.hr));
+    w.hrReq = working({"h", "r,req"}, clause(ClauseId::jgj102_7_3_2),
+                      depthFormula(f::terms, l.Wd, l.sizing));
     const std::string nonSeismicClause =
         citation({ClauseId::jgj102_5_1_6, ClauseId::gb55001_3_1_12});
     if (!l.seismic) {
@@ -150,7 +150,7 @@ FinLoadWorking finLoadWorking(const FinLoad& l) {
 }
 
 std::optional<std::string_view> FinLoad::outOfRange() const {
-    return firstOutOfRange({{"qEk,fin", qEkFin}, {"Wd", Wd}, {"Lb", hr}});
+    return firstOutOfRange({{"qEk,fin", qEkFin}, {"Wd", Wd}, {"Lb", hrReq}});
 }
 
 } // namespace glassfin::basis2021

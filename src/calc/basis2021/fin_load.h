@@ -15,12 +15,12 @@
 namespace glassfin::basis2021 {
 
 struct FinLoad {
-    double Lbxz = 0;                            // mm, the depth the own weight is taken at
-    double qEkFin = 0;                          // kN/m per fin, 5 αmax γg lt Lbxz
+    double hr = 0;                              // mm, the depth the own weight is taken at
+    double qEkFin = 0;                          // kN/m per fin, 5 αmax γg lt hr
     std::array<double, combinationCount> Wds{}; // kN/m
     double Wd = 0;                              // kN/m, the largest
     Combination governing = Combination::nonSeismic;
-    double hr = 0; // mm
+    double hrReq = 0; // mm
     // What the load was found from, for its working.
     double gamma0 = 1;
     bool seismic = false;
@@ -34,13 +34,13 @@ struct FinLoad {
     std::optional<std::string_view> outOfRange() const;
 };
 
-// qEk,fin = βE αmax γg lt Lbxz / 10⁶, kN/m.
-double finSeismicLoad(double alphaMax, double lt, double Lbxz);
+// qEk,fin = βE αmax γg lt hr / 10⁶, kN/m.
+double finSeismicLoad(double alphaMax, double lt, double hr);
 
 // `panel` the panel's combinations; `wk`, `qEk` the panel's standard loads, kN/m²; `finCount`
 // 1 单肋 or 2 双肋.
 FinLoad finLoad(const LoadCombination& panel, double wk, double qEk, double alphaMax,
-                double finCount, const FinSizing& sizing, double Lbxz);
+                double finCount, const FinSizing& sizing, double hr);
 
 // The working of each quantity, as the book prints it: without earthquake Wds[0] is Wd, and
 // Wd has no working of its own.
@@ -48,11 +48,11 @@ struct FinLoadWorking {
     Working qEkFin;
     std::array<Working, combinationCount> Wds;
     Working Wd;
-    Working hr;
+    Working hrReq;
 };
 FinLoadWorking finLoadWorking(const FinLoad& load);
 
-// The least whole millimetre h ≥ 100, from the depth of the panel's load alone, whose hr at
+// The least whole millimetre h ≥ 100, from the depth of the panel's load alone, whose hrReq at
 // depth h is not above h.
 double offeredFinDepth(const LoadCombination& panel, double wk, double qEk, double alphaMax,
                        double finCount, const FinSizing& sizing);

@@ -13,8 +13,8 @@ struct FinSizing {
     double q = 0;            // the panel's design load, kN/m²
     double a = 0;            // m, fin spacing
     double b = 0;            // m, fin height between supports
-    double hr = 0;           // required depth, mm
-    double offeredWidth = 0; // mm, max(hr, 100) rounded up to a whole millimetre
+    double hrReq = 0;        // required depth, mm
+    double offeredWidth = 0; // mm, max(hrReq, 100) rounded up to a whole millimetre
 
     std::optional<std::string_view> outOfRange() const;
 };

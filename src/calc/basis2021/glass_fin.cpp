@@ -40,7 +40,7 @@ auto requiredDepthFormula(auto build, const FinSizing& s) {
 
 auto strengthFormula(auto build, const FinStrength& s) {
     return build.constant({"f", "g"}, s.fg) *
-           f::power<2>(build.worked({"h", "r,req"}, s.hr) / build.given({"h", "r"}, s.Lbxz));
+           f::power<2>(build.worked({"h", "r,req"}, s.hrReq) / build.given({"h", "r"}, s.hr));
 }
 
 auto deflectionFormula(auto build, const FinDeflection& d) {
@@ -48,7 +48,7 @@ auto deflectionFormula(auto build, const FinDeflection& d) {
            build.named({"w", "k"}, build.worked({}, d.Wk) / build.number(1000)) *
            millimetres(build, {"a"}, d.a) * f::power<4>(millimetres(build, {"b"}, d.b)) /
            (build.constant({"E"}, elasticModulus) * build.given({"l", "t"}, d.lt) *
-            f::power<3>(build.given({"h", "r"}, d.Lbxz)));
+            f::power<3>(build.given({"h", "r"}, d.hr)));
 }
 
 auto deflectionLimitFormula(auto build, const FinDeflection& d) {
@@ -79,8 +79,8 @@ double requiredFinDepth(double q, double a, double b, double k, double fg, doubl
     return requiredDepthFormula(f::numbers, s).value();
 }
 
-double offeredFinWidth(double hr) {
-    return std::ceil(std::max(hr, minimumFinWidth));
+double offeredFinWidth(double hrReq) {
+    return std::ceil(std::max(hrReq, minimumFinWidth));
 }
 
 FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q) {
@@ -91,20 +91,20 @@ FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q) {
     s.q = q;
     s.a = input.a;
     s.b = input.b;
-    s.hr = requiredFinDepth(q, s.a, s.b, s.k, s.fg, s.lt);
-    s.offeredWidth = offeredFinWidth(s.hr);
+    s.hrReq = requiredFinDepth(q, s.a, s.b, s.k, s.fg, s.lt);
+    s.offeredWidth = offeredFinWidth(s.hrReq);
     return s;
 }
 
 std::optional<std::string_view> FinSizing::outOfRange() const {
-    return firstOutOfRange({{"Lb", hr}});
+    return firstOutOfRange({{"Lb", hrReq}});
 }
 
 Prompt finWidthPrompt(const FinSizing& s) {
     char width[48];
-    std::string_view shown(width,
-                           static_cast<std::size_t>(
-                               writeResultNumber(std::max(s.hr, minimumFinWidth), width) - width));
+    std::string_view shown(
+        width, static_cast<std::size_t>(
+                   writeResultNumber(std::max(s.hrReq, minimumFinWidth), width) - width));
     // Named as the book names it: the fin's section depth.
     return Prompt{
         join({"计算玻璃肋截面高度最小为:", shown, "mm,\r请输入实际选取玻璃肋截面高度(mm):"}),
@@ -139,17 +139,17 @@ CheckRecord FinStability::record() const {
     return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
 }
 
-FinStrength finStrength(const FinSizing& sizing, double Lbxz) {
+FinStrength finStrength(const FinSizing& sizing, double hr) {
     FinStrength s;
-    s.hr = sizing.hr;
-    s.Lbxz = Lbxz;
+    s.hrReq = sizing.hrReq;
+    s.hr = hr;
     s.fg = sizing.fg;
     s.sigma = strengthFormula(f::numbers, s).value();
     return s;
 }
 
-CheckRecord finMinDepthRecord(double Lbxz) {
-    return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, Lbxz);
+CheckRecord finMinDepthRecord(double hr) {
+    return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, hr);
 }
 
 double finDeflectionFactor(std::string_view finType) {
@@ -157,9 +157,9 @@ double finDeflectionFactor(std::string_view finType) {
 }
 
 FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double Lbxz) {
+                            double hr) {
     FinDeflection d;
-    d.Lbxz = Lbxz;
+    d.hr = hr;
     d.c = finDeflectionFactor(finType);
     d.Wk = Wk;
     d.a = sizing.a;

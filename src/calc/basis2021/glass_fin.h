@@ -24,9 +24,9 @@ namespace glassfin::basis2021 {
 // A monolithic fin by its thickness; a laminated fin the lower of its plies, each by its own.
 double finEdgeStrength(const DesignInput& input, Glass glass);
 double finDepthFactor(std::string_view finType);
-// hr = sqrt(3 q a b² / (k fg lt)), mm.
+// hrReq = sqrt(3 q a b² / (k fg lt)), mm.
 double requiredFinDepth(double q, double a, double b, double k, double fg, double lt);
-double offeredFinWidth(double hr);
+double offeredFinWidth(double hrReq);
 
 FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q);
 
@@ -34,17 +34,17 @@ FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q);
 Prompt finWidthPrompt(const FinSizing& sizing);
 
 struct FinStrength {
-    double hr = 0;
-    double Lbxz = 0; // chosen depth, mm
+    double hrReq = 0;
+    double hr = 0; // chosen depth, mm
     double fg = 0;
-    double sigma = 0; // fg (hr / Lbxz)², N/mm²
+    double sigma = 0; // fg (hrReq / hr)², N/mm²
 
     std::optional<std::string_view> outOfRange() const;
     CheckRecord record() const;
 };
 
 struct FinDeflection {
-    double Lbxz = 0;
+    double hr = 0;
     double c = 0;
     double Wk = 0;     // kN/m²
     double a = 0;      // m
@@ -67,12 +67,12 @@ struct FinStability {
     CheckRecord record() const;
 };
 
-FinStrength finStrength(const FinSizing& sizing, double Lbxz);
-// 100 / Lbxz, JGJ102-2003 7.3.1.
-CheckRecord finMinDepthRecord(double Lbxz);
+FinStrength finStrength(const FinSizing& sizing, double hr);
+// 100 / hr, JGJ102-2003 7.3.1.
+CheckRecord finMinDepthRecord(double hr);
 double finDeflectionFactor(std::string_view finType);
 FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double Lbxz);
+                            double hr);
 FinStability finStability(double b);
 
 // The working of each quantity, as the book prints it; hrRequired from the panel's load

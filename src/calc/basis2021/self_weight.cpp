@@ -31,8 +31,8 @@ auto panelWeightFormula(auto build, double t, double a, double b) {
 }
 
 // Divided by 10⁶ once, at the end, that the formula reads as it is computed.
-auto finWeightFormula(auto build, double lt, double Lbxz, double b) {
-    return unitWeight(build) * build.given({"l", "t"}, lt) * build.given({"h", "r"}, Lbxz) *
+auto finWeightFormula(auto build, double lt, double hr, double b) {
+    return unitWeight(build) * build.given({"l", "t"}, lt) * build.given({"h", "r"}, hr) *
            build.given({"b"}, b) / build.number(1e6);
 }
 
@@ -106,25 +106,25 @@ double panelWeight(double t, double a, double b) {
     return panelWeightFormula(f::numbers, t, a, b).value();
 }
 
-double finWeight(double lt, double Lbxz, double b) {
-    return finWeightFormula(f::numbers, lt, Lbxz, b).value();
+double finWeight(double lt, double hr, double b) {
+    return finWeightFormula(f::numbers, lt, hr, b).value();
 }
 
 SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& conditions,
-                      double gamma0, double alphaMax, double Lbxz, double Wd, double w) {
+                      double gamma0, double alphaMax, double hr, double Wd, double w) {
     SelfWeight s;
     s.gamma0 = gamma0;
     s.finCount = finTypeRule(input.finType).blades;
     s.t = input.t;
     s.lt = input.lt;
-    s.Lbxz = Lbxz;
+    s.hr = hr;
     s.a = input.a;
     s.b = input.b;
     s.alphaMax = alphaMax;
     s.Wd = Wd;
     s.w = w;
     s.GkPanel = panelWeight(input.t, input.a, input.b);
-    s.GkFin = finWeight(input.lt, Lbxz, input.b);
+    s.GkFin = finWeight(input.lt, hr, input.b);
     s.GdPanel = panelDesignFormula(f::numbers, s).value();
     s.GdFin = finDesignFormula(f::numbers, s).value();
     s.clampsPerPanel = conditions.clampsPerPanel;
@@ -154,7 +154,7 @@ SelfWeightWorking selfWeightWorking(const SelfWeight& s) {
     return {
         working({"g", "panel"}, weightClause, panelAreaWeightFormula(f::terms, s.t)),
         working({"G", "k,panel"}, weightClause, panelWeightFormula(f::terms, s.t, s.a, s.b)),
-        working({"G", "k,fin"}, weightClause, finWeightFormula(f::terms, s.lt, s.Lbxz, s.b)),
+        working({"G", "k,fin"}, weightClause, finWeightFormula(f::terms, s.lt, s.hr, s.b)),
         working({"N", "d,panel"}, clampClause, panelClampFormula(f::terms, s)),
         working({"N", "d,fin"}, clampClause, finClampFormula(f::terms, s)),
         working({"g", "k"}, supportClause, beamLoadFormula(f::terms, s)),

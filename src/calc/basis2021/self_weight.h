@@ -44,11 +44,11 @@ struct SelfWeight {
     double bondArea = 0;    // mm², c w b
     double tauG = 0;        // N/mm²
     // What the weights were found from, for their working.
-    double t = 0;    // mm, the panel's glass
-    double lt = 0;   // mm
-    double Lbxz = 0; // mm
-    double a = 0;    // m
-    double b = 0;    // m
+    double t = 0;  // mm, the panel's glass
+    double lt = 0; // mm
+    double hr = 0; // mm
+    double a = 0;  // m
+    double b = 0;  // m
     double alphaMax = 0;
     double Wd = 0;     // kN/m
     double joints = 1; // c: 2 平齐或突出式, 1 骑缝或后置式
@@ -58,7 +58,7 @@ struct SelfWeight {
 };
 
 double panelWeight(double t, double a, double b);
-double finWeight(double lt, double Lbxz, double b);
+double finWeight(double lt, double hr, double b);
 
 // The working of each quantity, as the book prints it.
 struct SelfWeightWorking {
@@ -69,7 +69,7 @@ SelfWeightWorking selfWeightWorking(const SelfWeight& weight);
 
 // `Wd` the fin's design line load, kN/m; `w` the joint's bond width, mm.
 SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& conditions,
-                      double gamma0, double alphaMax, double Lbxz, double Wd, double w);
+                      double gamma0, double alphaMax, double hr, double Wd, double w);
 
 // clamp_panel and clamp_fin of a hung wall: with the clamp's capacity, else not computed;
 // sealant_permanent when the weight is left on the joint.

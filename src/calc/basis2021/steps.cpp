@@ -56,13 +56,13 @@ std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     return std::nullopt;
 }
 
-double Steps::requiredFinWidth() const {
-    return std::max(sizing_->hr, minimumFinWidth);
+double Steps::hrReq() const {
+    return std::max(sizing_->hrReq, minimumFinWidth);
 }
 
-std::optional<InputStop> Steps::checkFin(const DesignInput& input, double Lbxz) {
+std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     finChecks_.reset();
-    auto checks = basis2021::finChecks(input, *panel_, *sizing_, Lbxz);
+    auto checks = basis2021::finChecks(input, *panel_, *sizing_, hr);
     if (auto* stop = std::get_if<InputStop>(&checks)) {
         return std::move(*stop);
     }
@@ -102,89 +102,89 @@ std::string_view Steps::combinationOf(CheckId id) const {
 void Steps::visitValues(const DesignInput&, std::optional<double> lt, const ValueSink& add) const {
     if (panel_) {
         const Panel& p = *panel_;
-        add("gamma_0", p.premises.gamma0);
-        add("eta_h", p.premises.etaH);
-        add("eta_d", p.premises.etaD);
-        add("mu_z", p.wind.muZ);
-        add("mu_z_h", p.wind.muZh);
-        add("beta_gz", p.wind.betaGz);
-        add("mu_sl", p.wind.muSl);
-        add("w0", p.wind.w0);
-        add("Wk", p.wind.Wk);
-        add("W", p.wind.W);
-        add("alpha_max", p.seismic.alphaMax);
-        add("GAK", p.seismic.GAK);
-        add("qEAk", p.seismic.qEAk);
-        add("qEA", p.seismic.qEA);
-        add("qk", p.seismic.qk);
-        add("q", p.loads.qd);
-        add("q_ns", p.loads.design[0]);
+        add(ValueKey::gamma0, p.premises.gamma0);
+        add(ValueKey::etaH, p.premises.etaH);
+        add(ValueKey::etaD, p.premises.etaD);
+        add(ValueKey::muZ, p.wind.muZ);
+        add(ValueKey::muZH, p.wind.muZh);
+        add(ValueKey::betaGz, p.wind.betaGz);
+        add(ValueKey::muSl, p.wind.muSl);
+        add(ValueKey::w0, p.wind.w0);
+        add(ValueKey::Wk, p.wind.Wk);
+        add(ValueKey::W, p.wind.W);
+        add(ValueKey::alphaMax, p.seismic.alphaMax);
+        add(ValueKey::GAK, p.seismic.GAK);
+        add(ValueKey::qEAk, p.seismic.qEAk);
+        add(ValueKey::qEA, p.seismic.qEA);
+        add(ValueKey::qk, p.seismic.qk);
+        add(ValueKey::q, p.loads.qd);
+        add(ValueKey::qNs, p.loads.design[0]);
         if (p.loads.seismic) {
-            add("q_jgj", p.loads.design[1]);
-            add("q_gb", p.loads.design[2]);
+            add(ValueKey::qJgj, p.loads.design[1]);
+            add(ValueKey::qGb, p.loads.design[2]);
         }
-        add("q_d", p.loads.qd);
+        add(ValueKey::qD, p.loads.qd);
         auto panes = p.strength.loadedPanes();
         if (panes.size() == 1) {
-            add("sigma", panes[0].sigma);
+            add(ValueKey::sigma, panes[0].sigma);
         } else {
-            add("sigma_t1", panes[0].sigma);
-            add("sigma_t2", panes[1].sigma);
+            add(ValueKey::sigmaT1, panes[0].sigma);
+            add(ValueKey::sigmaT2, panes[1].sigma);
         }
-        add("te", p.deflection.te);
-        add("D", p.deflection.D);
-        add("df", p.deflection.df);
-        add("df_lim", p.deflection.dfLim);
+        add(ValueKey::te, p.deflection.te);
+        add(ValueKey::D, p.deflection.D);
+        add(ValueKey::df, p.deflection.df);
+        add(ValueKey::dfLim, p.deflection.dfLim);
     }
     if (lt) {
-        add("lt", *lt);
+        add(ValueKey::lt, *lt);
     }
     if (sizing_) {
-        add("Sc0", sizing_->fg);
-        add("Lb", finChecks_ ? finChecks_->load.hr : sizing_->hr);
+        add(ValueKey::Sc0, sizing_->fg);
+        add(ValueKey::Lb, finChecks_ ? finChecks_->load.hrReq : sizing_->hrReq);
     }
     if (finChecks_) {
         const FinChecks& c = *finChecks_;
-        add("Lbxz", c.strength.Lbxz);
-        add("df1", c.deflection.df1);
-        add("df_lim1", c.deflection.dfLim1);
-        add("f", c.sealant.f);
-        add("f1", c.sealant.f1);
+        add(ValueKey::Lbxz, c.strength.hr);
+        add(ValueKey::df1, c.deflection.df1);
+        add(ValueKey::dfLim1, c.deflection.dfLim1);
+        add(ValueKey::f, c.sealant.f);
+        add(ValueKey::f1, c.sealant.f1);
         // The conditions' values are statements as much as checks: one a range check let
         // through (a weight over a span of next to nothing) is left out, never written as inf.
-        auto addFinite = [&add](std::string_view key, double value) {
+        auto addFinite = [&add](ValueKey key, double value) {
             if (std::isfinite(value)) {
                 add(key, value);
             }
         };
-        addFinite("qEk_fin", c.load.qEkFin);
-        addFinite("Wd", c.load.Wd);
+        addFinite(ValueKey::qEkFin, c.load.qEkFin);
+        addFinite(ValueKey::Wd, c.load.Wd);
         const SelfWeight& w = c.weight;
-        addFinite("Gk_panel", w.GkPanel);
-        addFinite("Gk_fin", w.GkFin);
-        addFinite("Gd_panel", w.GdPanel);
-        addFinite("Gd_fin", w.GdFin);
-        addFinite("Nd_panel", w.NdPanel);
-        addFinite("Nd_fin", w.NdFin);
-        addFinite("gk_beam", w.gk);
-        addFinite("R_end", w.endReaction);
-        addFinite("PEk", w.PEk);
-        addFinite("sigma_G", w.sigmaWeight);
+        addFinite(ValueKey::GkPanel, w.GkPanel);
+        addFinite(ValueKey::GkFin, w.GkFin);
+        addFinite(ValueKey::GdPanel, w.GdPanel);
+        addFinite(ValueKey::GdFin, w.GdFin);
+        addFinite(ValueKey::NdPanel, w.NdPanel);
+        addFinite(ValueKey::NdFin, w.NdFin);
+        addFinite(ValueKey::gkBeam, w.gk);
+        addFinite(ValueKey::REnd, w.endReaction);
+        addFinite(ValueKey::PEk, w.PEk);
+        addFinite(ValueKey::sigmaG, w.sigmaWeight);
         if (w.onJoint) {
-            addFinite("tau_G", w.tauG);
+            addFinite(ValueKey::tauG, w.tauG);
         }
         const SealantGeometry& g = c.sealantGeometry;
-        addFinite("w_joint", g.w);
+        addFinite(ValueKey::wJoint, g.w);
         if (g.ts) {
-            addFinite("ts", *g.ts);
+            addFinite(ValueKey::ts, *g.ts);
         }
         if (g.n) {
-            addFinite("us", g.us);
-            addFinite("ts_req", g.tsRequired);
-            addFinite("gamma_inplane", c.movement.gamma);
-            addFinite("delta_inplane", c.movement.inPlane);
+            addFinite(ValueKey::us, g.us);
+            addFinite(ValueKey::tsReq, g.tsRequired);
+            addFinite(ValueKey::gammaInplane, c.movement.gamma);
+            addFinite(ValueKey::deltaInplane, c.movement.inPlane);
         }
-        addFinite("delta_T", c.movement.deltaT);
+        addFinite(ValueKey::deltaT, c.movement.deltaT);
     }
 }
 

@@ -14,8 +14,8 @@ class Steps : public BasisSteps {
     void showPanelLines(ResultPanel& results) const override;
     std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
     std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
-    double requiredFinWidth() const override;
-    std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) override;
+    double hrReq() const override;
+    std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;
     const std::vector<CheckRecord>& checks() const override;
     std::string_view combinationOf(CheckId id) const override;

@@ -25,4 +25,26 @@ bool isFinKey(Field field) {
            field == Field::finT2 || field == Field::finType;
 }
 
+std::string buildUpText(const BuildUp& entry) {
+    auto text = [&entry](Field field) {
+        const std::string* t = entry.text(field);
+        return t ? *t : std::string();
+    };
+    bool panel = entry.text(Field::panelKind) != nullptr;
+    std::string shown = text(panel ? Field::panelKind : Field::finKind);
+    std::string ply = text(panel ? Field::panelPlyKind : Field::finPlyKind);
+    std::string second = text(panel ? Field::t2 : Field::finT2);
+    if (!ply.empty()) {
+        shown += "(" + ply + ")";
+    }
+    shown += " " + text(panel ? Field::t1 : Field::finT1);
+    if (!second.empty()) {
+        shown += "+" + second;
+    }
+    if (!panel) {
+        shown += " " + text(Field::finType);
+    }
+    return shown;
+}
+
 } // namespace glassfin

@@ -14,6 +14,11 @@ namespace glassfin {
 inline constexpr std::string_view catalogueFormat = "glassfin-catalogue";
 inline constexpr int catalogueVersion = 1;
 inline constexpr double defaultDepthStep = 10; // mm
+// The deepest fin a search offers when the catalogue names none: deeper blades are seldom
+// made or handled on site.
+inline constexpr double defaultMaxDepth = 1000; // mm
+// A larger catalogue is refused rather than searched for minutes.
+inline constexpr std::size_t maxCombinations = 1000000;
 
 struct BuildUpKey {
     Field field;
@@ -34,6 +39,7 @@ struct BuildUp {
 
 struct Catalogue {
     double depthStep = defaultDepthStep;
+    double maxDepth = defaultMaxDepth; // mm, the deepest fin a search tries
     std::vector<BuildUp> panels;
     std::vector<BuildUp> fins;
 
@@ -43,5 +49,8 @@ struct Catalogue {
 // The keys a panel entry, and a fin entry, may hold.
 bool isPanelKey(Field field);
 bool isFinKey(Field field);
+
+// A build-up as a reader names it: "夹层玻璃(钢化玻璃) 10+10", "钢化玻璃 19 单肋".
+std::string buildUpText(const BuildUp& entry);
 
 } // namespace glassfin

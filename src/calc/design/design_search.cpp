@@ -2,11 +2,15 @@
 
 #include "calc/calculate_command.h"
 #include "calc/checks/case_verdict.h"
+#include "calc/design/fixed_check_advice.h"
 #include "calc/design/glass_weight.h"
 #include "calc/input/design_input_reader.h"
+#include "calc/input/glass_kinds.h"
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <queue>
 #include <tuple>
 
 namespace glassfin {
@@ -17,16 +21,8 @@ class BuildUpSource : public FieldSource {
   public:
     BuildUpSource(const FieldSource& base, const BuildUp& panel, const BuildUp& fin) : base_(base) {
         lay(panel);
-        setFin(fin);
-    }
-    void setFin(const BuildUp& fin) {
-        for (Field field :
-             {Field::finKind, Field::finPlyKind, Field::finT1, Field::finT2, Field::finType}) {
-            laid_[static_cast<std::size_t>(field)] = nullptr;
-        }
         lay(fin);
     }
-
     std::string_view text(Field field) const override {
         const std::string* laid = laid_[static_cast<std::size_t>(field)];
         return laid ? std::string_view(*laid) : base_.text(field);
@@ -49,173 +45,402 @@ bool isCaseStop(const InputStop& stop) {
     return stop.field && !isPanelKey(*stop.field) && !isFinKey(*stop.field);
 }
 
-// What a combination is ranked by; the records are taken again for the few that are kept.
-struct Ranked {
-    double weight = 0;
-    double ratio = 0;
+// The fin's fields of a read input, laid onto another.
+void takeFinPart(DesignInput& to, const DesignInput& from) {
+    to.finKind = from.finKind;
+    to.isLaminatedFin = from.isLaminatedFin;
+    to.finPlyKind = from.finPlyKind;
+    to.finT1Text = from.finT1Text;
+    to.finT1 = from.finT1;
+    to.finT2Text = from.finT2Text;
+    to.finT2 = from.finT2;
+    to.lt = from.lt;
+    to.finType = from.finType;
+    to.finStyle = from.finStyle;
+}
+
+// One combination at the depth it ended at: passing, or its best try.
+struct Tried {
     std::size_t panel = 0;
     std::size_t fin = 0;
-
-    auto key() const { return std::tie(weight, ratio, panel, fin); }
-};
-
-struct Outcome {
-    double Lbxz = 0;
+    double hr = 0;
     double weight = 0;
-    std::span<const CheckRecord> checks;
-    const BasisSteps* steps = nullptr; // that reached the checks, alive with them
+    double leastWeight = 0; // at the least depth
+    bool passes = false;
+    std::size_t failing = 0;
+    double ratio = 0;
+    CheckRecord governing;
+
+    auto passingKey() const { return std::tie(weight, ratio, panel, fin); }
+    auto closestKey() const { return std::tie(failing, ratio, weight, panel, fin); }
 };
+
+// The best `n` by a key, the worst on top to be dropped first.
+template <auto Key> class Best {
+  public:
+    explicit Best(std::size_t n) : n_(n) {}
+    void offer(const Tried& tried) {
+        if (n_ == 0) {
+            return;
+        }
+        if (heap_.size() == n_) {
+            if (!((tried.*Key)() < (heap_.top().*Key)())) {
+                return;
+            }
+            heap_.pop();
+        }
+        heap_.push(tried);
+    }
+    bool full() const { return n_ > 0 && heap_.size() == n_; }
+    const Tried& worst() const { return heap_.top(); }
+    std::vector<Tried> sorted() {
+        std::vector<Tried> all;
+        while (!heap_.empty()) {
+            all.push_back(heap_.top());
+            heap_.pop();
+        }
+        std::reverse(all.begin(), all.end());
+        return all;
+    }
+
+  private:
+    struct Worse {
+        bool operator()(const Tried& x, const Tried& y) const { return (x.*Key)() < (y.*Key)(); }
+    };
+    std::size_t n_;
+    std::priority_queue<Tried, std::vector<Tried>, Worse> heap_;
+};
+
+// Whether a failing check could still pass deeper: its ratio fell with the last step.
+bool anyImproves(std::span<const CheckRecord> now, const std::vector<CheckRecord>& before) {
+    for (const CheckRecord& record : now) {
+        if (!failsCase(record)) {
+            continue;
+        }
+        const CheckRecord* earlier = findRecord(before, record.id);
+        if (earlier && record.ratio < earlier->ratio) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class Search {
   public:
-    Search(const FieldSource& base, const Catalogue& catalogue)
-        : base_(base), catalogue_(catalogue) {}
-
-    // Runs every panel; `each` sees every combination that ran to its end. A panel whose
-    // own checks fail is passed over when `skipFailingPanels`. False when the case stopped.
-    template <typename Each> bool run(bool skipFailingPanels, Each&& each) {
-        for (std::size_t p = 0; p < catalogue_.panels.size(); ++p) {
-            if (!startPanel(p)) {
-                if (caseStop_) {
-                    return false;
-                }
-                continue;
-            }
-            if (skipFailingPanels && !allPass(steps_->checks())) {
-                continue;
-            }
-            for (std::size_t f = 0; f < catalogue_.fins.size(); ++f) {
-                if (auto outcome = runFin(f)) {
-                    each(p, f, *outcome);
-                }
-            }
-        }
-        return true;
-    }
-
-    // One combination, on its own.
-    std::optional<Outcome> runOne(std::size_t p, std::size_t f) {
-        if (!startPanel(p)) {
-            return std::nullopt;
-        }
-        return runFin(f);
+    Search(const FieldSource& base, const Catalogue& catalogue, const DesignFilters& filters)
+        : base_(base), catalogue_(catalogue),
+          maxDepth_(std::min(catalogue.maxDepth, filters.maxDepth.value_or(catalogue.maxDepth))) {
+        readEntries(filters);
     }
 
     std::optional<InputStop>& caseStop() { return caseStop_; }
     std::optional<InputStop>& firstEntryStop() { return firstEntryStop_; }
+    bool stopped() const { return caseStop_.has_value(); }
+
+    // The panels that were read, lightest first.
+    const std::vector<std::size_t>& panelOrder() const { return panelOrder_; }
+    double panelWeight(std::size_t p) const { return panels_[p].weight; }
+
+    // The panel's loads and own checks; false when it stopped.
+    bool startPanel(std::size_t p) {
+        steps_ = stepsOf(panels_[p].input.basis);
+        return !stoppedBy(steps_->calculatePanel(panels_[p].input));
+    }
+    const std::vector<CheckRecord>& checks() const { return steps_->checks(); }
+
+    // Every fin on the started panel, lightest blades first; none heavier than `bound`.
+    template <typename Bound, typename Each>
+    void runFins(std::size_t p, Bound&& bound, Each&& each) {
+        for (std::size_t f : finOrder_) {
+            if (auto tried = tryFin(p, f, bound(p))) {
+                each(*tried);
+            }
+        }
+    }
+
+    // The fin down its depths until every check passes, no failing check improves, the
+    // depth passes the deepest or the weight the bound.
+    std::optional<Tried> tryFin(std::size_t p, std::size_t f, std::optional<double> bound) {
+        DesignInput& input = laid(p, f);
+        if (!catalogue_.fins[f].fits(input.a, input.b) || stoppedBy(steps_->sizeFinOnly(input))) {
+            return std::nullopt;
+        }
+        const double step = catalogue_.depthStep;
+        const double least = steppedFinDepth(steps_->hrReq(), step);
+        const double leastWeight = wallGlassWeight(input, least);
+        std::optional<Tried> best;
+        std::vector<CheckRecord> before;
+        // Counted from the least depth, so that the steps add up without drift.
+        for (int n = 0;; ++n) {
+            double depth = least + n * step;
+            if (depth > maxDepth_ * (1 + 1e-12)) {
+                break;
+            }
+            double weight = wallGlassWeight(input, depth);
+            if (bound && weight > *bound) {
+                break;
+            }
+            if (stoppedBy(steps_->checkFin(input, depth))) {
+                break;
+            }
+            std::span<const CheckRecord> now = steps_->checks();
+            CaseVerdict verdict = caseVerdict(now);
+            Tried tried{p,
+                        f,
+                        depth,
+                        weight,
+                        leastWeight,
+                        verdict.passes(),
+                        verdict.failing.size(),
+                        verdict.governing ? verdict.governing->ratio : 0,
+                        verdict.governing.value_or(CheckRecord{})};
+            if (!best || tried.closestKey() < best->closestKey()) {
+                best = tried;
+            }
+            if (tried.passes || (n > 0 && !anyImproves(now, before))) {
+                break;
+            }
+            before.assign(now.begin(), now.end());
+        }
+        return best;
+    }
+
+    // One combination at a depth, with every record.
+    std::optional<DesignOption> runOne(std::size_t p, std::size_t f, double depth) {
+        if (!startPanel(p)) {
+            return std::nullopt;
+        }
+        DesignInput& input = laid(p, f);
+        if (stoppedBy(steps_->sizeFinOnly(input)) || stoppedBy(steps_->checkFin(input, depth))) {
+            return std::nullopt;
+        }
+        std::span<const CheckRecord> checks = steps_->checks();
+        CaseVerdict verdict = caseVerdict(checks);
+        DesignOption option{p,
+                            f,
+                            depth,
+                            wallGlassWeight(input, depth),
+                            verdict.passes(),
+                            std::vector<CheckRecord>(checks.begin(), checks.end()),
+                            steps_->combinations(),
+                            verdict.governingAt};
+        return option;
+    }
 
   private:
+    struct PanelPart {
+        DesignInput input;
+        double weight = 0; // the panel's glass alone, kN/m²
+    };
+    struct FinPart {
+        std::optional<DesignInput> input; // none: filtered out or stopped
+    };
+
     bool stoppedBy(std::optional<InputStop> stop) {
         if (!stop) {
             return false;
         }
         if (isCaseStop(*stop)) {
-            caseStop_ = std::move(stop);
+            if (!caseStop_) {
+                caseStop_ = std::move(stop);
+            }
         } else if (!firstEntryStop_) {
             firstEntryStop_ = std::move(stop);
         }
         return true;
     }
 
-    bool startPanel(std::size_t p) {
-        const BuildUp& panel = catalogue_.panels[p];
+    // Each entry read once for the case, not once per combination.
+    void readEntries(const DesignFilters& filters) {
+        panels_.resize(catalogue_.panels.size());
+        fins_.resize(catalogue_.fins.size());
         if (catalogue_.fins.empty()) {
-            return false;
+            return;
         }
-        source_.emplace(base_, panel, catalogue_.fins.front());
-        input_ = DesignInput{};
-        if (stoppedBy(readPanelPart(*source_, false, input_)) || !panel.fits(input_.a, input_.b)) {
-            return false;
+        const BuildUp& anyFin = catalogue_.fins.front();
+        std::string_view casePanelKind = base_.text(Field::panelKind);
+        for (std::size_t p = 0; p < catalogue_.panels.size() && !caseStop_; ++p) {
+            const BuildUp& panel = catalogue_.panels[p];
+            const std::string* kind = panel.text(Field::panelKind);
+            if ((filters.keepPanelKind && (!kind || *kind != casePanelKind)) ||
+                (filters.laminatedPanelsOnly && (!kind || *kind != kinds::laminated))) {
+                continue;
+            }
+            BuildUpSource source(base_, panel, anyFin);
+            DesignInput& input = panels_[p].input;
+            if (stoppedBy(readPanelPart(source, false, input)) || !panel.fits(input.a, input.b)) {
+                continue;
+            }
+            panels_[p].weight = wallGlassWeight(input, 0);
+            panelOrder_.push_back(p);
         }
-        steps_ = stepsOf(input_.basis);
-        return !stoppedBy(steps_->calculatePanel(input_));
+        if (caseStop_) {
+            return;
+        }
+        const BuildUp& anyPanel = catalogue_.panels.front();
+        for (std::size_t f = 0; f < catalogue_.fins.size(); ++f) {
+            const BuildUp& fin = catalogue_.fins[f];
+            const std::string* kind = fin.text(Field::finKind);
+            if (filters.laminatedFinsOnly && (!kind || *kind != kinds::laminated)) {
+                continue;
+            }
+            BuildUpSource source(base_, anyPanel, fin);
+            DesignInput input;
+            if (!stoppedBy(readFinPart(source, input))) {
+                fins_[f].input = std::move(input);
+                finOrder_.push_back(f);
+            }
+        }
+        auto finGlass = [this](std::size_t f) {
+            const DesignInput& in = *fins_[f].input;
+            return finBlades(in.finType) * in.lt;
+        };
+        std::stable_sort(finOrder_.begin(), finOrder_.end(),
+                         [&](std::size_t x, std::size_t y) { return finGlass(x) < finGlass(y); });
+        std::stable_sort(
+            panelOrder_.begin(), panelOrder_.end(),
+            [this](std::size_t x, std::size_t y) { return panels_[x].weight < panels_[y].weight; });
     }
 
-    std::optional<Outcome> runFin(std::size_t f) {
-        const BuildUp& fin = catalogue_.fins[f];
-        source_->setFin(fin);
-        if (stoppedBy(readFinPart(*source_, input_)) || !fin.fits(input_.a, input_.b) ||
-            stoppedBy(steps_->sizeFinOnly(input_))) {
-            return std::nullopt;
-        }
-        double Lbxz = steppedFinDepth(steps_->requiredFinWidth(), catalogue_.depthStep);
-        if (stoppedBy(steps_->checkFin(input_, Lbxz))) {
-            return std::nullopt;
-        }
-        return Outcome{Lbxz, wallGlassWeight(input_, Lbxz), steps_->checks(), steps_.get()};
+    DesignInput& laid(std::size_t p, std::size_t f) {
+        work_ = panels_[p].input;
+        takeFinPart(work_, *fins_[f].input);
+        return work_;
     }
 
     const FieldSource& base_;
     const Catalogue& catalogue_;
-    std::optional<BuildUpSource> source_;
-    DesignInput input_;
+    double maxDepth_;
+    std::vector<PanelPart> panels_;
+    std::vector<FinPart> fins_;
+    std::vector<std::size_t> panelOrder_;
+    std::vector<std::size_t> finOrder_;
+    DesignInput work_;
     std::unique_ptr<BasisSteps> steps_;
     std::optional<InputStop> caseStop_;
     std::optional<InputStop> firstEntryStop_;
 };
 
-DesignOption optionOf(std::size_t p, std::size_t f, const Outcome& outcome) {
-    CaseVerdict verdict = caseVerdict(outcome.checks);
-    DesignOption option{p,
-                        f,
-                        outcome.Lbxz,
-                        outcome.weight,
-                        verdict.passes(),
-                        std::vector<CheckRecord>(outcome.checks.begin(), outcome.checks.end()),
-                        {}};
-    option.combinations = outcome.steps->combinations();
-    option.governing = verdict.governingAt;
-    return option;
-}
+constexpr std::size_t passedOverShown = 5;
 
-// The ratio an option is ranked by: its governing check's, as every output names it.
-double governingRatio(const CaseVerdict& verdict) {
-    return verdict.governing ? verdict.governing->ratio : 0;
-}
+// A failing check's ratio over every combination tried.
+struct FixedTrack {
+    CheckRecord first;
+    double low = 0;
+    double high = 0;
+    std::size_t failed = 0;
+};
 
 } // namespace
 
 DesignSearch searchDesigns(const FieldSource& caseFields, const Catalogue& catalogue,
-                           std::size_t top) {
+                           std::size_t top, const DesignFilters& filters) {
     DesignSearch result;
-    Search search(caseFields, catalogue);
-    std::vector<Ranked> passing;
-    std::optional<Ranked> leastFailing;
-    auto consider = [&](std::size_t p, std::size_t f, const Outcome& outcome) {
-        CaseVerdict verdict = caseVerdict(outcome.checks);
-        Ranked ranked{outcome.weight, governingRatio(verdict), p, f};
-        if (verdict.passes()) {
-            passing.push_back(ranked);
-        } else if (!leastFailing ||
-                   std::tie(ranked.ratio, ranked.weight, ranked.panel, ranked.fin) <
-                       std::tie(leastFailing->ratio, leastFailing->weight, leastFailing->panel,
-                                leastFailing->fin)) {
-            leastFailing = ranked;
-        }
-    };
-    // No combination on a failing panel can pass; those are run only when nothing passes,
-    // to find the one that comes closest.
-    if (!search.run(true, consider)) {
+    top = std::min(top, maxDesignTop);
+    Search search(caseFields, catalogue, filters);
+    if (search.stopped()) {
         result.stop = std::move(search.caseStop());
         return result;
     }
-    if (passing.empty()) {
-        leastFailing.reset();
-        search.run(false, consider);
-    }
-
-    auto byRank = [](const Ranked& x, const Ranked& y) { return x.key() < y.key(); };
-    std::size_t kept = std::min(top, passing.size());
-    std::partial_sort(passing.begin(), passing.begin() + static_cast<std::ptrdiff_t>(kept),
-                      passing.end(), byRank);
-    for (std::size_t i = 0; i < kept; ++i) {
-        if (auto outcome = search.runOne(passing[i].panel, passing[i].fin)) {
-            result.options.push_back(optionOf(passing[i].panel, passing[i].fin, *outcome));
+    Best<&Tried::passingKey> passing(top);
+    Best<&Tried::passingKey> lighter(passedOverShown);
+    std::vector<PassedOver> failingPanels;
+    auto bound = [&passing](std::size_t) -> std::optional<double> {
+        return passing.full() ? std::optional<double>(passing.worst().weight) : std::nullopt;
+    };
+    // No combination on a failing panel can pass: such a panel is passed over as a whole.
+    for (std::size_t p : search.panelOrder()) {
+        if (passing.full() && search.panelWeight(p) > passing.worst().weight) {
+            break; // lightest first: no panel after it can come into the best
+        }
+        if (!search.startPanel(p)) {
+            if (search.stopped()) {
+                result.stop = std::move(search.caseStop());
+                return result;
+            }
+            continue;
+        }
+        CaseVerdict own = caseVerdict(search.checks());
+        if (!own.passes()) {
+            if (failingPanels.size() < passedOverShown && own.governing) {
+                failingPanels.push_back({p, std::nullopt, search.panelWeight(p), *own.governing});
+            }
+            continue;
+        }
+        search.runFins(p, bound, [&](const Tried& tried) {
+            if (tried.passes) {
+                passing.offer(tried);
+            } else {
+                Tried light = tried;
+                light.weight = tried.leastWeight;
+                lighter.offer(light);
+            }
+        });
+        if (search.stopped()) {
+            result.stop = std::move(search.caseStop());
+            return result;
         }
     }
-    if (passing.empty() && leastFailing) {
-        if (auto outcome = search.runOne(leastFailing->panel, leastFailing->fin)) {
-            result.leastFailing = optionOf(leastFailing->panel, leastFailing->fin, *outcome);
+    for (const Tried& kept : passing.sorted()) {
+        if (auto option = search.runOne(kept.panel, kept.fin, kept.hr)) {
+            result.options.push_back(std::move(*option));
+        }
+    }
+    if (!result.options.empty()) {
+        double rankOne = result.options.front().weight;
+        std::vector<PassedOver> passed = failingPanels;
+        for (const Tried& t : lighter.sorted()) {
+            passed.push_back({t.panel, t.fin, t.weight, t.governing});
+        }
+        std::erase_if(passed, [rankOne](const PassedOver& x) { return !(x.weight < rankOne); });
+        std::stable_sort(passed.begin(), passed.end(),
+                         [](const auto& x, const auto& y) { return x.weight < y.weight; });
+        passed.resize(std::min(passed.size(), passedOverShown));
+        result.passedOver = std::move(passed);
+        return result;
+    }
+
+    // Nothing passes: every combination, failing panels too, for the closest.
+    Best<&Tried::closestKey> closest(std::max<std::size_t>(top, 1));
+    std::vector<FixedTrack> tracks;
+    std::size_t tried = 0;
+    for (std::size_t p : search.panelOrder()) {
+        if (!search.startPanel(p)) {
+            continue;
+        }
+        auto unbounded = [](std::size_t) { return std::optional<double>(); };
+        search.runFins(p, unbounded, [&](const Tried& t) {
+            closest.offer(t);
+            ++tried;
+            for (const CheckRecord& record : search.checks()) {
+                if (!failsCase(record)) {
+                    continue;
+                }
+                auto track = std::find_if(tracks.begin(), tracks.end(), [&](const FixedTrack& x) {
+                    return x.first.id == record.id;
+                });
+                if (track == tracks.end()) {
+                    tracks.push_back({record, record.ratio, record.ratio, 0});
+                    track = tracks.end() - 1;
+                }
+                track->low = std::min(track->low, record.ratio);
+                track->high = std::max(track->high, record.ratio);
+                ++track->failed;
+            }
+        });
+    }
+    for (const Tried& kept : closest.sorted()) {
+        if (auto option = search.runOne(kept.panel, kept.fin, kept.hr)) {
+            result.closest.push_back(std::move(*option));
+        }
+    }
+    if (!result.closest.empty()) {
+        result.leastFailing = result.closest.front();
+    }
+    // A check that failed alike in every combination tried: no build-up changes it.
+    for (const FixedTrack& track : tracks) {
+        if (track.failed == tried && track.low == track.high) {
+            result.fixedChecks.push_back({track.first, fixedCheckAdvice(track.first)});
         }
     }
     if (result.options.empty() && !result.leastFailing) {
@@ -229,6 +454,14 @@ std::vector<BuildUpKey> optionKeys(const Catalogue& catalogue, const DesignOptio
     const auto& fin = catalogue.fins[option.fin].keys;
     keys.insert(keys.end(), fin.begin(), fin.end());
     return keys;
+}
+
+std::string passedOverText(const Catalogue& catalogue, const PassedOver& passed) {
+    std::string text = "更轻的 " + buildUpText(catalogue.panels[passed.panel]);
+    if (passed.fin) {
+        text += " + " + buildUpText(catalogue.fins[*passed.fin]);
+    }
+    return text + ":" + std::string(passed.failing.what) + " " + ratioText(passed.failing);
 }
 
 } // namespace glassfin

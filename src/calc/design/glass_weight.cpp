@@ -13,9 +13,9 @@ int finBlades(std::string_view finType) {
     return finTypeRule(finType).blades;
 }
 
-double wallGlassWeight(const DesignInput& input, double Lbxz) {
+double wallGlassWeight(const DesignInput& input, double hr) {
     // The fins' glass spread over the wall, as a thickness in mm.
-    double finThickness = finBlades(input.finType) * input.lt * Lbxz / (1000 * input.a);
+    double finThickness = finBlades(input.finType) * input.lt * hr / (1000 * input.a);
     return (input.t + finThickness) * glassUnitWeight / 1000;
 }
 

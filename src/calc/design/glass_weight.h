@@ -10,9 +10,9 @@ struct DesignInput;
 // The blades a fin type stands for: one for 单肋, two for 双肋.
 int finBlades(std::string_view finType);
 
-// The panel's glass plus its fins' glass (every blade, lt × Lbxz, once per fin spacing a),
-// kN/m² of wall, with the engine's glass density. Lbxz in mm.
-double wallGlassWeight(const DesignInput& input, double Lbxz);
+// The panel's glass plus its fins' glass (every blade, lt × hr, once per fin spacing a),
+// kN/m² of wall, with the engine's glass density. hr in mm.
+double wallGlassWeight(const DesignInput& input, double hr);
 
 // The depth a search gives a fin: the least width the rules allow, rounded up to the step.
 double steppedFinDepth(double requiredWidth, double step);

@@ -4,6 +4,7 @@
 // steps after it and for whoever shows them.
 
 #include "calc/checks/check_record.h"
+#include "calc/checks/value_key.h"
 #include "calc/input/basis.h"
 #include "calc/input/design_input.h"
 #include "calc/input/messages.h"
@@ -35,10 +36,10 @@ class BasisSteps {
     virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) = 0;
     // Once sized: the least width the sizing rule and the code minimum allow, mm, as the
     // prompt states it.
-    virtual double requiredFinWidth() const = 0;
-    // The checks of the chosen width Lbxz (mm), and of the sealant joint. Sizing and checking
+    virtual double hrReq() const = 0;
+    // The checks of the chosen width hr (mm), and of the sealant joint. Sizing and checking
     // again (another fin on the same panel) replaces the fin's results.
-    virtual std::optional<InputStop> checkFin(const DesignInput& input, double Lbxz) = 0;
+    virtual std::optional<InputStop> checkFin(const DesignInput& input, double hr) = 0;
     virtual void showFinLines(ResultPanel& results) const = 0;
 
     // Every check reached so far, panel first.
@@ -57,7 +58,7 @@ class BasisSteps {
 
     // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
     // `lt` once the fin part is read.
-    using ValueSink = std::function<void(std::string_view key, double value)>;
+    using ValueSink = std::function<void(ValueKey key, double value)>;
     virtual void visitValues(const DesignInput& input, std::optional<double> lt,
                              const ValueSink& sink) const = 0;
 };

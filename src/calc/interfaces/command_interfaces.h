@@ -53,7 +53,7 @@ class Dialogs {
 
 // What the window holds between commands besides its fields.
 struct WindowState {
-    double Lbxz = 0;            // fin width chosen at the last prompt, mm
+    double hr = 0;              // fin width chosen at the last prompt, mm
     bool outputEnabled = false; // 输 出 is enabled by the first complete calculation
 };
 

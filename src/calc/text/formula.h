@@ -52,6 +52,15 @@ void renderBound(const E& e, WorkingText& out, Side side, int significant, Bindi
     }
 }
 
+// The base of a power. A number raised to a power is bracketed, "(1200)⁴", so that its digits
+// and the exponent cannot run together.
+template <Expression B> void renderBase(const B& base, WorkingText& out, Side side, int s) {
+    bool bracket = side == Side::values || base.binding(side) != Binding::atom;
+    put(out, bracket ? "(" : "");
+    base.render(out, side, s);
+    put(out, bracket ? ")" : "");
+}
+
 inline bool startsWithDigit(const WorkingText& runs) {
     if (runs.empty() || runs.front().text.empty()) {
         return false;
@@ -232,12 +241,7 @@ template <int N, Expression B> struct WholePower : Node {
     bool hidden() const { return false; }
     Binding binding(Side) const { return Binding::power; }
     void render(WorkingText& out, Side side, int s) const {
-        // A number raised to a power is bracketed, "(1200)⁴", so its digits and the
-        // exponent cannot run together.
-        bool bracket = side == Side::values || base.binding(side) != Binding::atom;
-        detail::put(out, bracket ? "(" : "");
-        base.render(out, side, s);
-        detail::put(out, bracket ? ")" : "");
+        detail::renderBase(base, out, side, s);
         detail::put(out, std::to_string(N), Script::sup);
     }
 };
@@ -254,10 +258,7 @@ template <Expression B, Expression X> struct RealPower : Node {
     bool hidden() const { return false; }
     Binding binding(Side) const { return Binding::power; }
     void render(WorkingText& out, Side side, int s) const {
-        bool bracket = side == Side::values || base.binding(side) != Binding::atom;
-        detail::put(out, bracket ? "(" : "");
-        base.render(out, side, s);
-        detail::put(out, bracket ? ")" : "");
+        detail::renderBase(base, out, side, s);
         WorkingText raised;
         exponent.render(raised, side, s);
         for (const WorkingRun& r : raised) {

@@ -16,8 +16,8 @@ namespace glassfin::report2003 {
 namespace {
 
 // The report carries the case that made it: the fields, and the fin width in use.
-PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> Lbxz) {
-    return reportMetadata(caseJson(fields, Lbxz));
+PackageMetadata metadataOf(const FieldSource& fields, std::optional<double> hr) {
+    return reportMetadata(caseJson(fields, hr));
 }
 
 // The report is typed as the case runs, so that a case that stops keeps what it reached.
@@ -64,15 +64,15 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     options.withProjectName = true;
     options.listsChecked = true;
     // The width the report goes on with: the last calculation's, else the one chosen here.
-    if (state.Lbxz > 0) {
-        options.finWidth = state.Lbxz;
+    if (state.hr > 0) {
+        options.finWidth = state.hr;
     }
     ReportAsItRuns report(w);
     CaseOutcome run = runCase(fields, dialogs, state, options, report);
     OutputOutcome outcome = outputOf(run);
     if (run.end != CommandEnd::Completed) {
         // The document keeps what it holds, unformatted, and is handed over.
-        outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
+        outcome.handOverProblem = w.release(metadataOf(fields, run.hr));
         if (outcome.handOverProblem) {
             dialogs.showMessage(*outcome.handOverProblem);
         }
@@ -82,7 +82,7 @@ OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowSta
     w.finish();
     // The document is handed over before success is reported, so that a failing word
     // processor is never reported as success.
-    outcome.handOverProblem = w.release(metadataOf(fields, run.Lbxz));
+    outcome.handOverProblem = w.release(metadataOf(fields, run.hr));
     reportHandOver(outcome.handOverProblem, w, dialogs);
     return outcome;
 }

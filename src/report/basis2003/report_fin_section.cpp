@@ -35,7 +35,7 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
     std::string B = plain(fin.B);
     std::string H = plain(fin.Hsjcg);
     std::string lt = plain(in.lt);
-    std::string Lbxz = plain(d.Lbxz);
+    std::string hr = plain(d.hr);
     std::string k = plain(rule.k);
     std::string divisor = plain(finDeflectionDivisor);
 
@@ -43,10 +43,10 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
     w.appendText("    Lb=(3×W×A×Hsjcg^2×10^6/" + k + "/Sc0/lt)^0.5\r");
     w.appendText("      =(3×" + F3(W) + "×" + B + "×" + H + "^2×10^6/" + k + "/" + plain(fin.Sc0) +
                  "/" + lt + ")^0.5\r");
-    w.appendText("      =" + F3(fin.Lb) + "mm\r");
-    w.appendText("    选用玻璃肋宽度为:" + Lbxz + "mm\r");
+    w.appendText("      =" + F3(fin.hrReq) + "mm\r");
+    w.appendText("    选用玻璃肋宽度为:" + hr + "mm\r");
     if (auto verdict =
-            basis2003::finStrengthLine(basis2003::finStrengthCheck(fin, d.Lbxz), fin, d.Lbxz)) {
+            basis2003::finStrengthLine(basis2003::finStrengthCheck(fin, d.hr), fin, d.hr)) {
         w.appendText("    " + *verdict + "\r");
     }
     w.appendText(" 2. 玻璃肋刚度校核:\r");
@@ -57,7 +57,7 @@ void writeFinWidthAndDeflection(ReportWriter& w, const DesignInput& in,
     std::string c(rule.cText);
     w.appendText("    df=" + c + "×(Wk×A×(Hsjcg×1000)^4/(E×lt×Lbxz^3))\r");
     w.appendText("       =" + c + "×(" + F3(Wk) + "×" + B + "×(" + H + "×1000)^4/(" + plain(E) +
-                 "×" + lt + "×" + Lbxz + "^3))\r");
+                 "×" + lt + "×" + hr + "^3))\r");
     w.appendText("       =" + F3(d.df1) + "mm\r");
     w.appendText("    df.lim=Hsjcg×1000/" + divisor + "\r");
     w.appendText("          =" + H + "×1000/" + divisor + "\r");

@@ -28,7 +28,7 @@ struct Case {
     const DesignInput& input; // with its 2021 inputs
     const basis2021::Panel& panel;
     const basis2021::FinSizing& sizing;
-    const basis2021::FinChecks& checks; // of the chosen fin depth, checks.strength.Lbxz
+    const basis2021::FinChecks& checks; // of the chosen fin depth, checks.strength.hr
     SiteOrigins origins = {};
 };
 

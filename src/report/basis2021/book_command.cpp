@@ -28,8 +28,8 @@ OutputOutcome writeBook(const FieldSource& fields, Dialogs& dialogs, WindowState
     CaseRunOptions options;
     options.withProjectName = true;
     options.listsChecked = true;
-    if (state.Lbxz > 0) {
-        options.finWidth = state.Lbxz;
+    if (state.hr > 0) {
+        options.finWidth = state.hr;
     }
     Hooks hooks;
     CaseOutcome run = runCase(fields, dialogs, state, options, hooks);
@@ -43,7 +43,7 @@ OutputOutcome writeBook(const FieldSource& fields, Dialogs& dialogs, WindowState
                                         *steps.finChecks(), book2021::siteOrigins(fields)});
     book.cover.date = book2021::bookDate();
     outcome.handOverProblem =
-        writer.releaseBook(book, book2021::bookMetadata(run.input, caseJson(fields, run.Lbxz)));
+        writer.releaseBook(book, book2021::bookMetadata(run.input, caseJson(fields, run.hr)));
     reportHandOver(outcome.handOverProblem, writer, dialogs);
     return outcome;
 }

@@ -54,7 +54,7 @@ void writeSizing(Chapters& chapters, const Case& c, const basis2021::FinWorking&
     writeGiven(b, "选用玻璃肋截面高度",
                "JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_3_2)) + ", " +
                    std::string(clauseNumber(ClauseId::jgj102_7_3_3)),
-               symbol("h", "r"), c.checks.strength.Lbxz, book::Unit::Millimetre);
+               symbol("h", "r"), c.checks.strength.hr, book::Unit::Millimetre);
 }
 
 void writeFinStrength(Chapters& chapters, const Case& c, const basis2021::FinWorking& working) {

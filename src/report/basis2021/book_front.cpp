@@ -100,7 +100,7 @@ void writeParameters(Chapters& chapters, const Case& c) {
     rows.push_back(row("玻璃肋型式", book::RichText(in.finType)));
     rows.push_back(row("胶缝型式", book::RichText(in.finStyle)));
     rows.push_back(row(book::RichText("选用截面高度h").sub("r").text("(玻璃肋宽度)"),
-                       given(c.checks.strength.Lbxz).unit(book::Unit::Millimetre)));
+                       given(c.checks.strength.hr).unit(book::Unit::Millimetre)));
     chapters.book().table(std::move(table));
 }
 

@@ -43,7 +43,7 @@ void writeFinLoad(book::Book& b, const Case& c) {
         writeWorking(b, "玻璃肋线荷载设计值, 取各组合的较大值", working.Wd, std::nullopt,
                      governing);
     }
-    writeWorking(b, "选用截面高度下玻璃肋所需截面高度, 计入玻璃肋自重的地震作用", working.hr,
+    writeWorking(b, "选用截面高度下玻璃肋所需截面高度, 计入玻璃肋自重的地震作用", working.hrReq,
                  book::Unit::Millimetre);
     b.paragraph(book::RichText("玻璃肋的截面厚度不应小于")
                     .append(k(minimumFinThickness))

@@ -44,8 +44,8 @@ std::optional<double> finWidth(const RowRun& run) {
     std::optional<double> width;
     if (run.outcome.steps) {
         run.outcome.steps->visitValues(run.outcome.input, run.outcome.lt,
-                                       [&width](std::string_view key, double value) {
-                                           if (key == "Lbxz") {
+                                       [&width](ValueKey key, double value) {
+                                           if (key == ValueKey::Lbxz) {
                                                width = value;
                                            }
                                        });
@@ -82,9 +82,9 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
 void writeRow2003(book::Book& book, const CaseFields& fields) {
     WindowState state;
     if (auto width = givenWidth(fields)) {
-        state.Lbxz = *width;
+        state.hr = *width;
     }
-    CaseDialogs dialogs(fields.Lbxz);
+    CaseDialogs dialogs(fields.hr);
     TypedText typed;
     writeReport(CaseFieldSource(fields), dialogs, state, typed);
     std::string_view text = typed.text;
