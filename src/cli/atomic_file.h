@@ -1,6 +1,8 @@
 #pragma once
 // Replacing a file so that it is always either the old file or the new one, whole.
 
+#include "case/temporary_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,10 +23,8 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target, std:
 // folder; a folder is refused; any other file is replaced by replaceFile.
 std::optional<std::string> writeOutput(const std::filesystem::path& target, std::string_view bytes);
 
-// The temporary name beside a target of that name: a dot, the target's name (cut at a
-// character so that the whole stays within 255 bytes), ".glassfin-", 16 hex digits of
-// `random` and ".tmp". A crash leaves a file the user can recognise, and this program can.
-std::string temporaryName(std::string_view targetName, std::uint64_t random);
-bool isTemporaryName(std::string_view name);
+// Its temporary files are case/temporary_file's, beside the target.
+using glassfin::isTemporaryName;
+using glassfin::temporaryName;
 
 } // namespace glassfin::cli

@@ -137,7 +137,8 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
 }
 
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, std::string& problem) {
+                                       TableFormat format, std::string& problem,
+                                       const std::filesystem::path& output) {
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
@@ -158,7 +159,7 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
     if (format == TableFormat::csv) {
         return csvText(table);
     }
-    return xlsxBytes(table, problem);
+    return xlsxBytes(table, problem, output);
 }
 
 } // namespace glassfin::cli

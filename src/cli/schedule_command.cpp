@@ -79,7 +79,7 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     }
     std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
     std::string problem;
-    auto bytes = resultBytes(loaded->schedule, runs, format, problem);
+    auto bytes = resultBytes(loaded->schedule, runs, format, problem, options.output);
     if (!bytes) {
         return unusable(problem);
     }

@@ -456,7 +456,7 @@ std::optional<QString> ScheduleWindow::exportFile(const QString& path) const {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
         bytes = csvText(results);
     } else {
-        bytes = xlsxBytes(results, problem);
+        bytes = xlsxBytes(results, problem, nativePath(path));
     }
     if (!bytes) {
         return QString("无法导出:%1").arg(fromUtf8(problem));

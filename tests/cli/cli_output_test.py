@@ -154,6 +154,34 @@ class OutputTargets(unittest.TestCase):
             self.assertEqual(f.read(), self.expected)
 
 
+class WorkbookTemporaries(unittest.TestCase):
+    """A workbook is made beside its output, never in the system's temporary folder, and the
+    temporaries a killed run left there go."""
+
+    def test_the_workbook_is_made_beside_the_output_and_stale_ones_go(self):
+        examples = os.path.join(HERE, "..", "..", "docs", "examples")
+        with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as tmp:
+            stale = os.path.join(folder, ".out.xlsx.glassfin-0123456789abcdef.tmp")
+            with open(stale, "wb") as f:
+                f.write(b"left by a killed run")
+            kept = os.path.join(folder, ".out.xlsx.glassfin-notours.tmp")
+            with open(kept, "wb") as f:
+                f.write(b"not this program's name")
+            for command in ("calc", "design"):
+                with self.subTest(command):
+                    target = os.path.join(folder, "out.xlsx")
+                    done = subprocess.run(
+                        [CLI, command, os.path.join(examples, "facade.csv"), "--base",
+                         os.path.join(examples, "facade-base.gfcase"), "--format", "xlsx",
+                         "-o", target, "--table", TABLE],
+                        capture_output=True, timeout=300, env={**os.environ, "TMPDIR": tmp})
+                    self.assertIn(done.returncode, (0, 1, 3), done.stderr.decode())
+                    self.assertTrue(os.path.getsize(target) > 0)
+                    self.assertEqual(os.listdir(tmp), [])
+                    self.assertEqual(sorted(os.listdir(folder)),
+                                     [os.path.basename(kept), "out.xlsx"])
+
+
 class BookTexts(unittest.TestCase):
     """The texts the book lays out as typed are bounded at 200 characters: at the limit the
     book is written, past it refused naming the field and nothing written."""
