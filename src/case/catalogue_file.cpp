@@ -1,6 +1,6 @@
 #include "case/catalogue_file.h"
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 
 #include "calc/design/catalogue.h"
 #include "calc/input/design_input.h"

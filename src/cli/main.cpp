@@ -2,8 +2,8 @@
 
 #include "calc/city_table/city_table_location.h"
 #include "calc/design/catalogue_location.h"
+#include "calc/files/bounded_file.h"
 #include "calc/program_info.h"
-#include "case/bounded_file.h"
 #include "case/case_file.h"
 #include "case/catalogue_file.h"
 #include "cli/case_runner.h"

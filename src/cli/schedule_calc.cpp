@@ -1,6 +1,6 @@
 #include "cli/schedule_calc.h"
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 
 #include "case/case_file.h"
 #include "case/case_schedule.h"

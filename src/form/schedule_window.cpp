@@ -1,7 +1,7 @@
 #include "form/schedule_window.h"
 
+#include "calc/files/bounded_file.h"
 #include "calc/text/numbers.h"
-#include "case/bounded_file.h"
 #include "case/case_field_source.h"
 #include "case/schedule_csv.h"
 #include "case/schedule_results.h"

@@ -1,6 +1,6 @@
 #include "form/settings_file.h"
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 #include "form/native_path.h"
 
 #include <QCoreApplication>

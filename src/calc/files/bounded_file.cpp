@@ -1,4 +1,4 @@
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 
 #include <cerrno>
 #include <cstdint>
