@@ -5,6 +5,7 @@
 #include "calc/basis2021/result_lines.h"
 
 #include "../tests/calc/run_2021.h"
+#include "allocation_count.h"
 #include "typical_case.h"
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,7 @@ auto checksOf(const DesignInput& input) {
 
 void calculate2021TwoPaneCase(benchmark::State& state) {
     DesignInput input = typicalInput();
+    bench::AllocationCounter counted(state);
     for (auto _ : state) {
         auto checks = checksOf(input);
         benchmark::DoNotOptimize(checks);
@@ -44,6 +46,7 @@ BENCHMARK(calculate2021TwoPaneCase);
 
 void calculate2021WithResultLines(benchmark::State& state) {
     DesignInput input = typicalInput();
+    bench::AllocationCounter counted(state);
     for (auto _ : state) {
         auto checks = checksOf(input);
         const basis2021::FinChecks& c = std::get<basis2021::FinChecks>(checks);

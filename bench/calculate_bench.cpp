@@ -2,6 +2,7 @@
 
 #include "calc/calculate_command.h"
 
+#include "allocation_count.h"
 #include "typical_case.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@ void calculateTwoPaneCase(benchmark::State& state, const char* basis) {
     ResultTexts panel;
     bench::AnsweringDialogs dialogs;
     WindowState window;
+    bench::AllocationCounter counted(state);
     for (auto _ : state) {
         auto outcome = calculate(fields, panel, dialogs, window);
         benchmark::DoNotOptimize(outcome);

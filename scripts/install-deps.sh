@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkgconf clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcli11-dev libzip-dev libpango1.0-dev libcairo2-dev libxlsxwriter-dev
+  nlohmann-json3-dev libsimdjson-dev libcli11-dev libzip-dev libpango1.0-dev libcairo2-dev libxlsxwriter-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-liberation
   libreoffice-writer poppler-utils qpdf hyperfine python3 python3-docx python3-openpyxl xdg-utils

@@ -1,6 +1,7 @@
 #include "cli/case_runner.h"
 
 #include "calc/calculate_command.h"
+#include "case/case_line_reader.h"
 #include "case/text_excerpt.h"
 #include "cli/cli_case.h"
 #include "cli/json_result.h"
@@ -145,6 +146,7 @@ struct Share {
     std::string out;
     std::string err;
     RunReport report;
+    CaseLineReader reader;
 };
 
 } // namespace
@@ -178,7 +180,8 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
         auto run = [&](std::size_t w) {
             Share& share = shares[w];
             for (std::size_t i = w * step; i < std::min(texts.size(), (w + 1) * step); ++i) {
-                share.report.add(calculateCase(readCase(texts[i]), table, share.out, share.err));
+                share.report.add(
+                    calculateCase(share.reader.read(texts[i]), table, share.out, share.err));
             }
         };
         std::vector<std::thread> threads;

@@ -2,6 +2,7 @@
 
 #include "calc/checks/case_verdict.h"
 #include "calc/checks/not_computed.h"
+#include "cli/json_line_writer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,16 +11,6 @@ namespace {
 
 // Keys in the order they are written, which scripts and readers of the line rely on.
 using Json = nlohmann::ordered_json;
-
-Json valuesOf(const CalculateOutcome* o) {
-    Json values = Json::object();
-    if (o && o->steps) {
-        o->steps->visitValues(o->input, o->lt, [&values](ValueKey key, double value) {
-            values[std::string(valueKeyText(key))] = value;
-        });
-    }
-    return values;
-}
 
 } // namespace
 
@@ -51,27 +42,70 @@ Json checksJson(std::span<const CheckRecord> checks,
 }
 
 void appendResultLine(std::string& out, const CaseResult& r) {
-    Json line;
-    line["line"] = r.line;
-    line["label"] = r.label ? Json(*r.label) : Json(nullptr);
+    // Written as it goes: a batch writes tens of thousands of these.
+    JsonLineWriter w(out);
+    auto textOrNull = [&w](const std::optional<std::string>& text) {
+        text ? w.text(*text) : w.null();
+    };
+    w.beginObject();
+    w.key("line").integer(r.line);
+    w.key("label");
+    textOrNull(r.label);
     // The window's two result labels, under the names scripts have always read them by.
-    line["label33"] = r.panelLines;
-    line["label34"] = r.finLines;
-    line["message"] = r.message ? Json(*r.message) : Json(nullptr);
-    line["code"] = r.code.empty() ? Json(nullptr) : Json(r.code);
-    line["stopped"] = r.stopped;
-    line["values"] = valuesOf(r.outcome);
-    line["checks"] = checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
-                                r.outcome && r.outcome->steps ? r.outcome->steps->combinations()
-                                                              : std::vector<std::string_view>{});
-    line["passes"] = r.outcome && r.outcome->passes();
+    w.key("label33").text(r.panelLines);
+    w.key("label34").text(r.finLines);
+    w.key("message");
+    textOrNull(r.message);
+    w.key("code");
+    r.code.empty() ? w.null() : w.text(r.code);
+    w.key("stopped").boolean(r.stopped);
+    w.key("values").beginObject();
+    if (r.outcome && r.outcome->steps) {
+        r.outcome->steps->visitValues(
+            r.outcome->input, r.outcome->lt,
+            [&w](ValueKey key, double value) { w.key(valueKeyText(key)).number(value); });
+    }
+    w.endObject();
+    w.key("checks").beginArray();
+    if (r.outcome) {
+        std::span<const CheckRecord> checks = r.outcome->checks();
+        std::vector<std::string_view> combinations;
+        if (r.outcome->steps) {
+            combinations = r.outcome->steps->combinations();
+        }
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            const CheckRecord& c = checks[i];
+            w.beginObject();
+            w.key("id").text(checkKey(c.id));
+            w.key("clause").text(c.clause);
+            w.key("demand").number(c.demand);
+            w.key("capacity").number(c.capacity);
+            // A check left undone has no ratio: null, not the 0 its record holds.
+            std::optional<double> ratio = shownRatio(c);
+            w.key("ratio");
+            ratio ? w.number(*ratio) : w.null();
+            w.key("passes").boolean(c.passes());
+            w.key("advisory").boolean(c.advisory());
+            w.key("verdict").text(verdictKeys[c.verdict]);
+            if (i < combinations.size() && !combinations[i].empty()) {
+                w.key("combination").text(combinations[i]);
+            }
+            if (isNotComputed(c)) {
+                w.key("not_computed").boolean(true);
+            }
+            w.endObject();
+        }
+    }
+    w.endArray();
+    w.key("passes").boolean(r.outcome && r.outcome->passes());
     // The case's conclusion, naming what was not computed; none for a case that did not end.
-    line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed
-                             ? Json(caseVerdict(r.outcome->checks()).conclusion())
-                             : Json(nullptr);
-    // A number JSON cannot hold is written as null; a text that is no UTF-8 keeps its
-    // readable part.
-    out += line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    w.key("conclusion");
+    if (r.outcome && r.outcome->end == CommandEnd::Completed) {
+        w.text(caseVerdict(r.outcome->checks()).conclusion());
+    } else {
+        w.null();
+    }
+    w.endObject();
     out += '\n';
 }
 

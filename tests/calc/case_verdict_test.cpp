@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace glassfin {
 namespace {
@@ -139,6 +140,21 @@ TEST(CaseVerdict, AFailingCheckGovernsBeforeAPassingOneOfHigherRatio) {
         EXPECT_EQ(v.line(), c.line);
         EXPECT_EQ(caseVerdictLine(c.records), c.line);
         EXPECT_EQ(governingFirst(c.records).size(), c.records.size());
+        // Every record once: the governing one first, the others as they ran.
+        std::vector<const CheckRecord*> expected;
+        if (c.governing) {
+            expected.push_back(&c.records[*c.governing]);
+        }
+        for (const CheckRecord& r : c.records) {
+            if (!c.governing || &r != &c.records[*c.governing]) {
+                expected.push_back(&r);
+            }
+        }
+        std::vector<const CheckRecord*> order;
+        for (const CheckRecord* r : governingFirst(c.records)) {
+            order.push_back(r);
+        }
+        EXPECT_EQ(order, expected);
     }
 }
 

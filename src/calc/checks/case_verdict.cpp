@@ -28,20 +28,30 @@ std::string unverified(const std::vector<std::string_view>& undone) {
 
 } // namespace
 
-CaseVerdict caseVerdict(std::span<const CheckRecord> records) {
-    CaseVerdict v;
+std::optional<std::size_t> governingIndex(std::span<const CheckRecord> records) {
+    std::optional<std::size_t> governing;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const CheckRecord& r = records[i];
+        if (!r.advisory() && (!governing || governsBefore(r, records[*governing]))) {
+            governing = i;
+        }
+    }
+    return governing;
+}
+
+CaseVerdict caseVerdict(std::span<const CheckRecord> records) {
+    CaseVerdict v;
+    for (const CheckRecord& r : records) {
         if (failsCase(r)) {
             v.failing.push_back(r);
         }
         if (notComputed(r)) {
             v.undone.push_back(r.what);
         }
-        if (!r.advisory() && (!v.governing || governsBefore(r, *v.governing))) {
-            v.governing = r;
-            v.governingAt = i;
-        }
+    }
+    if (auto at = governingIndex(records)) {
+        v.governing = records[*at];
+        v.governingAt = *at;
     }
     return v;
 }
@@ -80,19 +90,8 @@ std::string caseVerdictLine(std::span<const CheckRecord> records) {
     return caseVerdict(records).line();
 }
 
-std::vector<const CheckRecord*> governingFirst(std::span<const CheckRecord> records) {
-    CaseVerdict verdict = caseVerdict(records);
-    std::vector<const CheckRecord*> order;
-    order.reserve(records.size());
-    if (verdict.governing) {
-        order.push_back(&records[verdict.governingAt]);
-    }
-    for (const CheckRecord& r : records) {
-        if (!verdict.governs(records, r)) {
-            order.push_back(&r);
-        }
-    }
-    return order;
+GoverningFirst governingFirst(std::span<const CheckRecord> records) {
+    return GoverningFirst(records, governingIndex(records));
 }
 
 } // namespace glassfin

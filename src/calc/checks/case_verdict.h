@@ -56,8 +56,59 @@ std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> rec
 std::string caseConclusion(std::span<const CheckRecord> records);
 std::string caseVerdictLine(std::span<const CheckRecord> records);
 
+// Where the governing record stands among `records`; none when every record is advisory.
+// Builds no list: the verdict lines ask it of every case.
+std::optional<std::size_t> governingIndex(std::span<const CheckRecord> records);
+
 // The records in the order a reader meets them: the governing check first, the others as
-// they ran.
-std::vector<const CheckRecord*> governingFirst(std::span<const CheckRecord> records);
+// they ran. A view of the records: nothing is copied.
+class GoverningFirst {
+  public:
+    class Iterator {
+      public:
+        using value_type = const CheckRecord*;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const GoverningFirst* order, std::size_t at) : order_(order), at_(at) {}
+        const CheckRecord* operator*() const { return order_->at(at_); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+      private:
+        const GoverningFirst* order_ = nullptr;
+        std::size_t at_ = 0;
+    };
+
+    GoverningFirst(std::span<const CheckRecord> records, std::optional<std::size_t> governing)
+        : records_(records), governing_(governing) {}
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, records_.size()}; }
+    std::size_t size() const { return records_.size(); }
+    const CheckRecord* front() const { return at(0); }
+    // The record read `place`-th.
+    const CheckRecord* at(std::size_t place) const {
+        if (!governing_) {
+            return &records_[place];
+        }
+        if (place == 0) {
+            return &records_[*governing_];
+        }
+        return &records_[place - 1 < *governing_ ? place - 1 : place];
+    }
+
+  private:
+    std::span<const CheckRecord> records_;
+    std::optional<std::size_t> governing_;
+};
+
+GoverningFirst governingFirst(std::span<const CheckRecord> records);
 
 } // namespace glassfin

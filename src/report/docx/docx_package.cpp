@@ -191,6 +191,12 @@ void add(zip_t* archive, const ZipEntry& entry) {
         throw std::runtime_error(zip_strerror(archive));
     }
     zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), fixedTimeStamp, 0);
+    // zlib's middle level: a few percent more bytes than the highest, made twice as fast.
+    constexpr zip_uint32_t deflateLevel = 6;
+    if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                 deflateLevel) < 0) {
+        throw std::runtime_error(zip_strerror(archive));
+    }
 }
 
 std::string zipBytes(const std::vector<ZipEntry>& entries) {

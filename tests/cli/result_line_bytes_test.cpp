@@ -1,0 +1,182 @@
+// glassfin-cli's result lines are written as they go; scripts compare them byte for byte with
+// what the document writer wrote before. That writer is kept here as the reference.
+
+#include "calc/calculate_command.h"
+#include "calc/checks/case_verdict.h"
+#include "cli/json_line_writer.h"
+#include "cli/json_result.h"
+
+#include "../calc/test_support.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace glassfin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string referenceLine(const cli::CaseResult& r) {
+    Json values = Json::object();
+    if (r.outcome && r.outcome->steps) {
+        r.outcome->steps->visitValues(r.outcome->input, r.outcome->lt,
+                                      [&values](ValueKey key, double value) {
+                                          values[std::string(valueKeyText(key))] = value;
+                                      });
+    }
+    Json line;
+    line["line"] = r.line;
+    line["label"] = r.label ? Json(*r.label) : Json(nullptr);
+    line["label33"] = r.panelLines;
+    line["label34"] = r.finLines;
+    line["message"] = r.message ? Json(*r.message) : Json(nullptr);
+    line["code"] = r.code.empty() ? Json(nullptr) : Json(r.code);
+    line["stopped"] = r.stopped;
+    line["values"] = values;
+    line["checks"] =
+        cli::checksJson(r.outcome ? r.outcome->checks() : std::span<const CheckRecord>{},
+                        r.outcome && r.outcome->steps ? r.outcome->steps->combinations()
+                                                      : std::vector<std::string_view>{});
+    line["passes"] = r.outcome && r.outcome->passes();
+    line["conclusion"] = r.outcome && r.outcome->end == CommandEnd::Completed
+                             ? Json(caseVerdict(r.outcome->checks()).conclusion())
+                             : Json(nullptr);
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+struct LineCase {
+    const char* name;
+    std::map<Field, std::string> fields;
+    std::optional<std::string> width; // the prompt's answer; none cancels
+    std::optional<std::string> label = std::nullopt;
+};
+
+// Passing, failing, stopped and cancelled cases of both bases, one and two panes, the
+// design conditions of the 2021 basis, and labels a script may hold.
+const std::vector<LineCase> lineCases{
+    {"plain2003", {}, "250"},
+    {"insulating2003",
+     {{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}, {Field::b, "3.2"}},
+     "300"},
+    {"failing2003", {{Field::b, "6"}, {Field::a, "2.4"}, {Field::t1, "6"}}, "120"},
+    {"ruleStop2003", {{Field::a, "0"}}, "250"},
+    {"cancelled2003", {}, std::nullopt},
+    {"plain2021", {{Field::basis, "2021"}}, "250"},
+    {"insulating2021",
+     {{Field::basis, "2021"}, {Field::panelKind, "中空玻璃"}, {Field::Z, "80"}},
+     "400"},
+    {"conditions2021",
+     {{Field::basis, "2021"},
+      {Field::city, "上海"},
+      {Field::W0, "0.55"},
+      {Field::intensity, "7"},
+      {Field::acceleration, "0.10g"},
+      {Field::terrain, "C类地区"},
+      {Field::driftLimit, "550"},
+      {Field::jointThickness, "8"}},
+     "300"},
+    {"scopeWarning2021", {{Field::basis, "2021"}, {Field::intensity, "9"}}, "250"},
+    {"failing2021", {{Field::basis, "2021"}, {Field::b, "6"}, {Field::t1, "6"}}, "100"},
+    {"ruleStop2021", {{Field::basis, "2021"}, {Field::a, "0"}}, "250"},
+    {"quotedLabel", {}, "250", "\"大堂\"\\\t\x01\x7f"},
+    {"brokenUtf8Label", {{Field::basis, "2021"}}, "250", "A\xff\xe4\xb8 \xed\xa0\x80\xc0\xaf"},
+};
+
+class ResultLineBytes : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ResultLineBytes, AreThoseTheDocumentWriterWrote) {
+    const LineCase& c = GetParam();
+    testing::CaseFields source(c.fields);
+    testing::ScriptedDialogs dialogs({c.width});
+    ResultTexts panel;
+    WindowState state;
+    CalculateOutcome outcome = calculate(source, panel, dialogs, state);
+
+    cli::CaseResult result;
+    result.line = 7;
+    result.label = c.label;
+    result.panelLines = panel.panelLines;
+    result.finLines = panel.finLines;
+    result.outcome = &outcome;
+    if (outcome.stop) {
+        result.message = outcome.stop->message.text;
+        result.code = outcome.stop->code;
+        result.stopped = true;
+    } else if (outcome.warning) {
+        result.message = outcome.warning->text;
+        result.code = "intensity_scope";
+    }
+    std::string written = "before\n"; // appended, never replacing what the buffer holds
+    cli::appendResultLine(written, result);
+    EXPECT_EQ(written, "before\n" + referenceLine(result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultLineBytes, ::testing::ValuesIn(lineCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ResultLineBytes, LineOfNoOutcome) {
+    cli::CaseResult result;
+    result.line = 3;
+    result.message = "字段 a：不是数字\n";
+    result.code = "not_a_number";
+    result.stopped = true;
+    std::string written;
+    cli::appendResultLine(written, result);
+    EXPECT_EQ(written, referenceLine(result));
+}
+
+TEST(JsonLineWriter, NumbersAsTheDocumentWriterWritesThem) {
+    const double numbers[] = {0.0,
+                              -0.0,
+                              1.0,
+                              30.0,
+                              0.1 + 0.2,
+                              1.0 / 3.0,
+                              1e-7,
+                              1.5e-5,
+                              0.001,
+                              123456789012345.0,
+                              1e15,
+                              1e16,
+                              1e21,
+                              -2.5e300,
+                              5e-324,
+                              std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (double x : numbers) {
+        std::string written;
+        cli::JsonLineWriter(written).number(x);
+        EXPECT_EQ(written, Json(x).dump()) << x;
+    }
+}
+
+TEST(JsonLineWriter, TextsAsTheDocumentWriterWritesThem) {
+    const std::string texts[] = {"",
+                                 "满足",
+                                 "a\"b\\c/d",
+                                 std::string("\0\x01\x1f\x7f", 4),
+                                 "\b\f\n\r\t",
+                                 "\xf0\x9f\x8f\xa2 tower",
+                                 "\xff",
+                                 "ab\xe4\xb8",
+                                 "\xc0\xaf",
+                                 "\xed\xa0\x80",
+                                 "\xf4\x90\x80\x80",
+                                 "\xe4\xb8\x41\xe4\xb8\xad"};
+    for (const std::string& text : texts) {
+        std::string written;
+        cli::appendJsonText(written, text);
+        EXPECT_EQ(written, Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)) << text;
+    }
+}
+
+} // namespace
+} // namespace glassfin
