@@ -12,8 +12,10 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+// A leading TAB or CR is taken by some spreadsheets as blank and what follows as a formula.
 bool startsFormula(std::string_view text) {
-    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@');
+    return !text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
+                             text[0] == '\t' || text[0] == '\r');
 }
 
 // The separator the first row uses more of outside quotes; a comma when it uses neither.

@@ -1,5 +1,7 @@
 #include "case/schedule_xlsx.h"
 
+#include "case/temporary_file.h"
+
 #include "calc/text/utf8.h"
 #include "case/text_excerpt.h"
 
@@ -534,38 +536,16 @@ ScheduleRead readScheduleXlsx(std::string_view bytes) {
 
 namespace {
 
-// A file of its own in the temporary folder, removed when done: libxlsxwriter writes only
-// to a file.
-class TemporaryFile {
-  public:
-    TemporaryFile() {
-        std::error_code error;
-        auto folder = std::filesystem::temp_directory_path(error);
-        std::random_device random;
-        for (int attempt = 0; attempt < 16 && path_.empty() && !error; ++attempt) {
-            auto candidate = folder / ("glassfin-" + std::to_string(random()) + "-" +
-                                       std::to_string(random()) + ".xlsx");
-            // Created here first, so that no other process's file is taken over.
-            std::FILE* file = std::fopen(candidate.string().c_str(), "wbx");
-            if (file) {
-                std::fclose(file);
-                path_ = candidate;
-            }
-        }
+// libxlsxwriter writes only to a file: one beside the output, as the books' are, so that
+// it is on the same disk and a killed run's is found there and removed by the next.
+std::filesystem::path nominalTarget(const std::filesystem::path& output) {
+    if (!output.empty() && output != "-") {
+        return output;
     }
-    ~TemporaryFile() {
-        std::error_code error;
-        if (!path_.empty()) {
-            std::filesystem::remove(path_, error);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+    std::error_code error;
+    auto folder = std::filesystem::temp_directory_path(error);
+    return (error ? std::filesystem::path(".") : folder) / "glassfin.xlsx";
+}
 
 // How wide a column shows its texts: CJK characters take two widths, others one.
 double shownWidth(std::string_view text) {
@@ -580,8 +560,9 @@ double shownWidth(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem) {
-    TemporaryFile file;
+std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
+                                     const std::filesystem::path& output) {
+    TemporaryBeside file(nominalTarget(output));
     if (file.path().empty()) {
         problem = "no temporary file could be made for the workbook";
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "case/schedule.h"
 #include "case/schedule_table.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ ScheduleRead readScheduleXlsx(std::string_view bytes);
 // ratio written with three decimals, failing cells red and the governing cell bold; printed
 // landscape, one page wide, the header row on every page. No
 // value when libxlsxwriter fails; `problem` then says why.
-std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem);
+// The workbook is made in a temporary file beside `output` (in the system's temporary folder
+// for none or "-"), removed when done.
+std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
+                                     const std::filesystem::path& output = {});
 
 } // namespace glassfin

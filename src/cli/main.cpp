@@ -2,6 +2,7 @@
 
 #include "calc/city_table/city_table_location.h"
 #include "calc/design/catalogue_location.h"
+#include "calc/files/bounded_file.h"
 #include "calc/program_info.h"
 #include "case/case_file.h"
 #include "case/catalogue_file.h"
@@ -23,6 +24,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -67,7 +70,21 @@ File openInput(const std::string& name, std::string& problem) {
 #ifdef _WIN32
     File file(_wfopen(std::filesystem::path(name).c_str(), L"rb"));
 #else
-    File file(std::fopen(name.c_str(), "rb"));
+    // A FIFO would hold the run until a writer came, a device stream without end: only a
+    // regular file is read by name, a pipe comes through "-".
+    glassfin::OpenedFile opened = glassfin::openRegularFile(name);
+    if (opened.fd < 0) {
+        glassfin::FileRead read{std::nullopt, opened.fault, opened.error};
+        problem = opened.fault == glassfin::FileFault::NotAFile
+                      ? std::string("not a regular file (a device or a FIFO): give a pipe as - "
+                                    "on standard input")
+                      : glassfin::describeFileFault(read, "case file", 0);
+        return nullptr;
+    }
+    File file(::fdopen(opened.fd, "rb"));
+    if (!file) {
+        ::close(opened.fd);
+    }
 #endif
     if (!file) {
         problem = "the case file could not be read";

@@ -1,5 +1,7 @@
 #include "cli/schedule_calc.h"
 
+#include "calc/files/bounded_file.h"
+
 #include "case/case_file.h"
 #include "case/case_schedule.h"
 #include "case/schedule_csv.h"
@@ -27,30 +29,11 @@ struct FileBytes {
 };
 
 FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return {std::nullopt, "a folder, not a " + std::string(what)};
+    FileRead read = readBoundedFile(path, scheduleFileLimit);
+    if (!read.bytes) {
+        return {std::nullopt, describeFileFault(read, what, scheduleFileLimit)};
     }
-    auto size = std::filesystem::file_size(path, error);
-    if (!error && size > scheduleFileLimit) {
-        return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, "the " + std::string(what) + " could not be read"};
-    }
-    std::string bytes;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > scheduleFileLimit) {
-            return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
-        }
-    }
-    if (in.bad()) {
-        return {std::nullopt, "the " + std::string(what) + " could not be read"};
-    }
-    return {std::move(bytes), {}};
+    return {std::move(read.bytes), {}};
 }
 
 } // namespace
@@ -163,8 +146,8 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
 }
 
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, Headings headings,
-                                       std::string& problem) {
+                                       TableFormat format, Headings headings, std::string& problem,
+                                       const std::filesystem::path& output) {
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
@@ -192,7 +175,7 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
     if (format == TableFormat::csv) {
         return csvText(table);
     }
-    return xlsxBytes(table, problem);
+    return xlsxBytes(table, problem, output);
 }
 
 } // namespace glassfin::cli

@@ -59,6 +59,7 @@ TableFormat tableFormatNamed(const std::string& name);
 // The results in a format: JSON Lines (the lines of JSON cases, with "line" and "label"),
 // or the result table as CSV or .xlsx. No value when the workbook can't be made.
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, Headings headings, std::string& problem);
+                                       TableFormat format, Headings headings, std::string& problem,
+                                       const std::filesystem::path& output = {});
 
 } // namespace glassfin::cli

@@ -39,11 +39,11 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
 
 std::optional<std::string> handOver(const std::string& bytes, const ScheduleOptions& options,
                                     std::string& out) {
-    if (options.output.empty()) {
+    if (options.output.empty() || options.output == "-") {
         out += bytes;
         return std::nullopt;
     }
-    if (auto failed = replaceFile(options.output, bytes)) {
+    if (auto failed = writeOutput(options.output, bytes)) {
         return options.output + ": " + *failed;
     }
     return std::nullopt;
@@ -80,7 +80,7 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
     std::string problem;
     Headings headings = options.headers == "keys" ? Headings::keys : Headings::captions;
-    auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem);
+    auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
     if (!bytes) {
         return unusable(problem);
     }

@@ -1,5 +1,6 @@
 #include "form/schedule_window.h"
 
+#include "calc/files/bounded_file.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/schedule_csv.h"
@@ -7,6 +8,8 @@
 #include "case/schedule_xlsx.h"
 #include "form/case_io.h"
 #include "form/design_dialog.h"
+#include "form/native_path.h"
+#include "form/problem_texts.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 #include "report/command/schedule_book.h"
@@ -27,6 +30,9 @@
 
 namespace glassfin::form {
 namespace {
+
+// As glassfin-cli reads a schedule.
+constexpr std::size_t scheduleImportLimit = 64u << 20;
 
 std::string utf8(const QString& text) {
     QByteArray bytes = text.toUtf8();
@@ -510,15 +516,14 @@ std::optional<QString> ScheduleWindow::importChosen(const QString& path) {
 }
 
 std::optional<QString> ScheduleWindow::importFile(const QString& path, Import how) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QString("无法读取 %1:%2").arg(path, file.errorString());
+    // Bounded: a FIFO would freeze the window, a link to /dev/zero exhaust its memory.
+    FileRead file = readBoundedFile(nativePath(path), scheduleImportLimit);
+    if (!file.bytes) {
+        return file.fault == FileFault::TooLarge
+                   ? QString("%1 大于 64 MB,不是立面计算表。").arg(path)
+                   : QString("无法读取 %1:%2").arg(path, fileReadProblem(file));
     }
-    if (file.size() > (64 << 20)) {
-        return QString("%1 大于 64 MB,不是立面计算表。").arg(path);
-    }
-    QByteArray bytes = file.readAll();
-    std::string content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string content = std::move(*file.bytes);
     ScheduleRead read = QFileInfo(path).suffix().compare("xlsx", Qt::CaseInsensitive) == 0
                             ? readScheduleXlsx(content)
                             : readScheduleCsv(std::move(content));
@@ -551,7 +556,7 @@ std::optional<QString> ScheduleWindow::exportFile(const QString& path) const {
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
         bytes = csvText(results);
     } else {
-        bytes = xlsxBytes(results, problem);
+        bytes = xlsxBytes(results, problem, nativePath(path));
     }
     if (!bytes) {
         return QString("无法导出:%1").arg(fromUtf8(problem));

@@ -159,7 +159,8 @@ TEST(ScheduleCsv, WrittenTextsReadBackUnchanged) {
     table.header = {"label", "a"};
     const std::vector<std::string> labels = {
         "C2 顶层,雨篷", "说 \"北\"", "两行\r\n名字", "=HYPERLINK(\"x\")",
-        "-5",           " 空格 ",    "@家",          "'+1"};
+        "-5",           " 空格 ",    "@家",          "'+1",
+        "\t=1+1",       "\r=1+1",    "'\t=2"};
     for (const auto& label : labels) {
         table.rows.push_back({TableCell{label, std::nullopt, false, false, false},
                               TableCell{"1.2", std::nullopt, false, false, false}});
@@ -169,6 +170,9 @@ TEST(ScheduleCsv, WrittenTextsReadBackUnchanged) {
     // A formula-like text is no formula for a spreadsheet; a negative number stays one.
     EXPECT_NE(csv.find("\"'=HYPERLINK"), std::string::npos);
     EXPECT_NE(csv.find("\r\n-5,"), std::string::npos);
+    // A TAB or CR first is a blank a spreadsheet skips before a formula: marked as = is.
+    EXPECT_NE(csv.find("\r\n'\t=1+1,"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n\"'\r=1+1\","), std::string::npos);
     TextTableRead read = readCsvTable(csv);
     ASSERT_TRUE(read.table);
     ASSERT_EQ(read.table->rows.size(), labels.size());
