@@ -217,7 +217,9 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         format = reportFormatOf(output);
     }
     if (!format) {
-        err += output.string() + ": the report is written as .docx, .txt or .pdf\n";
+        err += output == "-"
+                   ? std::string("-o -: name the report's format with --format docx, txt or pdf\n")
+                   : output.string() + ": the report is written as .docx, .txt or .pdf\n";
         return unusableInput;
     }
     auto text = cases.next();

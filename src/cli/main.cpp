@@ -2,6 +2,7 @@
 
 #include "calc/city_table/city_table_location.h"
 #include "calc/design/catalogue_location.h"
+#include "calc/files/bounded_file.h"
 #include "calc/program_info.h"
 #include "case/case_file.h"
 #include "case/catalogue_file.h"
@@ -26,6 +27,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -72,7 +75,25 @@ File openInput(const std::string& name, std::string& problem) {
 #ifdef _WIN32
     File file(_wfopen(std::filesystem::path(name).c_str(), L"rb"));
 #else
-    File file(std::fopen(name.c_str(), "rb"));
+    // A FIFO would hold the run until a writer came, a device stream without end: only a
+    // regular file is read by name, a pipe comes through "-".
+    glassfin::OpenedFile opened = glassfin::openRegularFile(name);
+    if (opened.fd < 0) {
+        glassfin::FileRead read{std::nullopt, opened.fault, opened.error};
+        problem =
+            opened.fault == glassfin::FileFault::NotAFile
+                ? std::string("not a regular file (a device or a FIFO): give a pipe as - "
+                              "on standard input")
+            : messagesInChinese()
+                ? unreadableReason(
+                      opened.fault == glassfin::FileFault::Missing ? ENOENT : opened.error, true)
+                : glassfin::describeFileFault(read, "case file", 0);
+        return nullptr;
+    }
+    File file(::fdopen(opened.fd, "rb"));
+    if (!file) {
+        ::close(opened.fd);
+    }
 #endif
     if (!file) {
         problem = unreadableReason(errno, true);
@@ -137,6 +158,10 @@ int main(int argc, char** argv) {
     calc->add_option("--format", schedule.format, "a schedule's results: jsonl, csv or xlsx")
         ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
     calc->add_option("-o,--output", schedule.output, "write a schedule's results to OUT");
+    calc->add_option("--headers", schedule.headers,
+                     "a csv or xlsx table's headers: captions (the window's, the default) or "
+                     "keys (the case keys)")
+        ->check(CLI::IsMember({"captions", "keys"}));
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -236,7 +261,7 @@ int main(int argc, char** argv) {
     if (report->parsed() &&
         (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
         std::string err;
-        int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
+        int status = runScheduleReport(casePath, {reportBase, {}, outputPath, {}}, table, err);
         write(stderr, err);
         return status;
     }

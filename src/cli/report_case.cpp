@@ -1,6 +1,6 @@
 #include "cli/report_case.h"
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 #include "cli/case_runner.h"
 #include "cli/file_messages.h"
 #include "report/docx/carried_case.h"

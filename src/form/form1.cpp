@@ -43,6 +43,7 @@
 #include <QTextBrowser>
 
 #include <QTimer>
+#include <QToolBar>
 #include <array>
 
 #include <utility>
@@ -204,6 +205,9 @@ QString Form1::caption() const {
     if (*program::homepage) {
         title += QString("  ") + program::homepage;
     }
+    if (auto held = schedules_->heldRowText()) {
+        title = "[" + *held + "] " + title;
+    }
     bool modified = caseFiles_->isModified();
     QString path = caseFiles_->path();
     if (path.isEmpty()) {
@@ -242,6 +246,7 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     build2021Controls();
     buildResultsTable(central);
     buildMenus();
+    buildHeldRowBar();
     loadStartValues();
     watchEdits();
     setBasis(rememberedBasis()); // and with it the title
@@ -399,8 +404,10 @@ void Form1::fitToClient() {
     // The window is as large as its form, the results table when shown and its menu bar.
     int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     int tableHeight = resultsPanel_->isVisibleTo(this) ? resultsPanel_->height() : 0;
+    int barHeight =
+        heldRowBar_ && heldRowBar_->isVisibleTo(this) ? heldRowBar_->sizeHint().height() : 0;
     centralWidget()->setFixedSize(client_->width(), client_->height() + tableHeight);
-    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight);
+    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight + barHeight);
 }
 
 Form1::~Form1() = default;
@@ -850,6 +857,7 @@ void Form1::calculateClicked() {
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
     showResults(outcome, results.wrotePanel, results.wroteFin);
+    schedules_->caseChanged(); // the depth just chosen is the base case's
     if (outcome.stop && outcome.stop->field) {
         goToStoppedField(*outcome.stop->field);
     }

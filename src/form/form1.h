@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QMenu;
+class QToolBar;
 
 namespace glassfin {
 struct CaseFields;
@@ -215,6 +216,11 @@ class Form1 : public QMainWindow {
     std::unique_ptr<CaseFiles> makeCaseFiles();
     // 在主窗口中打开: a row's case in the fields, the case saved still its base.
     std::optional<QString> showScheduleRow(const CaseFields& fields);
+    // The bar over the form while it holds a schedule's row, and the title saying so.
+    void buildHeldRowBar();
+    void showHeldRow();
+    QToolBar* heldRowBar_ = nullptr;
+    QLabel* heldRowLabel_ = nullptr;
     WindowState state_;
     QWidget* client_ = nullptr;
     std::string acceleration_; // of the city last looked up, as the table gives it

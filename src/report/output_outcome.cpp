@@ -1,6 +1,5 @@
 #include "report/output_outcome.h"
 
-#include <filesystem>
 #include <string>
 
 namespace glassfin {
@@ -27,12 +26,10 @@ void reportHandOver(const std::optional<Message>& problem, const ReportWriter& w
         return;
     }
     std::string text = outputSuccessText;
-    std::string folder;
     if (std::string where = writer.location(); !where.empty()) {
         text += "\r计算书保存在:" + where;
-        folder = std::filesystem::path(where).parent_path().string();
     }
-    dialogs.showMessage(Message{text, "系统提示", Icon::Information, folder});
+    dialogs.showMessage(Message{text, "系统提示", Icon::Information});
 }
 
 } // namespace glassfin

@@ -200,8 +200,8 @@ TEST(PanelPart, The2021BasisSaysWhichDecimalMarkANumberWants) {
     };
     for (const auto& c : cases) {
         DesignInput input;
-        auto stop = readPanelPart(
-            CaseFields({{Field::basis, "2021"}, {c.field, c.text}}, c.point), false, input);
+        auto stop = readPanelPart(CaseFields({{Field::basis, "2021"}, {c.field, c.text}}, c.point),
+                                  false, input);
         ASSERT_TRUE(stop) << fieldName(c.field) << " = " << c.text;
         EXPECT_EQ(stop->message.text, c.message) << c.text;
         EXPECT_EQ(stop->field, c.field);

@@ -42,7 +42,7 @@ class FileMessages(unittest.TestCase):
             cases = [
                 # (command, file, locale, the reason after "<file>: ")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
-                ("calc", missing, "C", "the case file could not be read: No such file or directory"),
+                ("calc", missing, "C", "no such file"),
                 ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
                 ("calc", folder, "C", "a folder, not a case file"),
                 ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
