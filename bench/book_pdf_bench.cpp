@@ -40,6 +40,34 @@ void book2021AsDocxBeside(benchmark::State& state) {
 }
 BENCHMARK(book2021AsDocxBeside)->Unit(benchmark::kMillisecond);
 
+// One paragraph of n characters: a word with no break in it (the worst for line breaking),
+// Han characters (a break anywhere) and words. Linear in n, or a long name stalls the book.
+void longTextAsPdf(benchmark::State& state, std::string unit) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::string text;
+    while (text.size() < n * unit.size()) {
+        text += unit;
+    }
+    Book book;
+    book.paragraph(RichText(text));
+    PackageMetadata metadata{"长文字", "2021", "", std::nullopt};
+    for (auto _ : state) {
+        pdf::PdfFile file = bookPdf(book, metadata);
+        benchmark::DoNotOptimize(file.bytes);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(longTextAsPdf, oneWord, std::string("a"))
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(longTextAsPdf, han, std::string("幕"))
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

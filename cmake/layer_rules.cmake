@@ -5,16 +5,17 @@
 # the configure step holds each library's links to the same rules.
 set(GLASSFIN_LAYERS
   "calc/text="
+  "calc/files="
   "calc/input=calc/text calc/codes"
   "calc/checks=calc/text calc/codes"
-  "calc/city_table=calc/text"
+  "calc/city_table=calc/text calc/files"
   "calc/codes=calc/text"
   "calc/interfaces=calc/input calc/checks"
   "calc/basis2003=calc/text calc/input calc/checks calc/codes calc/interfaces"
   "calc/basis2021=calc/text calc/input calc/checks calc/codes calc/interfaces"
   "calc=calc/text calc/input calc/checks calc/interfaces calc/basis2003 calc/basis2021"
   "calc/design=calc/input calc/checks calc/city_table calc/codes calc"
-  "case=calc/text calc/input calc/checks calc/city_table calc/interfaces calc calc/design"
+  "case=calc/files calc/text calc/input calc/checks calc/city_table calc/interfaces calc calc/design"
   "report=calc/text calc/input calc"
   "report/docx=calc/text calc case report"
   "report/pdf=calc/text calc report"
@@ -22,9 +23,9 @@ set(GLASSFIN_LAYERS
   "report/basis2003=calc/text calc/input calc/checks calc/codes calc calc/basis2003 case report"
   "report/basis2021=calc/text calc/input calc/checks calc/codes calc calc/basis2021 case report"
   "report/command=calc/text calc/input calc case report report/basis2003 report/basis2021"
-  "form=calc/text calc/input calc/checks calc/codes calc/city_table calc/interfaces calc calc/basis2021
+  "form=calc/files calc/text calc/input calc/checks calc/codes calc/city_table calc/interfaces calc calc/basis2021
         calc/design case report report/docx report/pdf report/basis2021 report/command"
-  "cli=calc/text calc/checks calc/city_table calc calc/design case report report/docx report/pdf
+  "cli=calc/files calc/text calc/input calc/checks calc/city_table calc calc/design case report report/docx report/pdf
        report/text report/command"
 )
 

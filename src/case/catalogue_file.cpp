@@ -1,5 +1,7 @@
 #include "case/catalogue_file.h"
 
+#include "calc/files/bounded_file.h"
+
 #include "calc/design/catalogue.h"
 #include "calc/input/design_input.h"
 #include "calc/text/numbers.h"
@@ -358,12 +360,12 @@ CatalogueRead readCatalogue(std::string_view text) {
 }
 
 CatalogueRead readCatalogueFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    if (!file || !(contents << file.rdbuf())) {
-        return {std::nullopt, path.string() + ": the catalogue could not be read"};
+    FileRead file = readBoundedFile(path, catalogueFileLimit);
+    if (!file.bytes) {
+        return {std::nullopt,
+                path.string() + ": " + describeFileFault(file, "catalogue", catalogueFileLimit)};
     }
-    CatalogueRead read = readCatalogue(contents.str());
+    CatalogueRead read = readCatalogue(*file.bytes);
     if (!read.catalogue) {
         read.problem = path.string() + ": " + read.problem;
     }

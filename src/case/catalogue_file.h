@@ -7,6 +7,7 @@
 
 #include "calc/design/catalogue.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct CatalogueRead {
     // Why it was refused, with the line and key at fault ("line 7, panels[2], key \"t1\": …").
     std::string problem;
 };
+
+// Far above any catalogue made by hand, far below what would stall 自动选型.
+inline constexpr std::size_t catalogueFileLimit = 16u << 20;
 
 // A catalogue of more than maxCombinations panels × fins is refused.
 CatalogueRead readCatalogue(std::string_view text);

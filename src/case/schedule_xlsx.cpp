@@ -1,5 +1,7 @@
 #include "case/schedule_xlsx.h"
 
+#include "case/temporary_file.h"
+
 #include "calc/text/utf8.h"
 #include "case/text_excerpt.h"
 
@@ -405,9 +407,8 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         // and is not kept, so that a far-off cell costs no column of empty texts.
         if (headerRow && column >= table.header.size()) {
             if (rowProblem.empty()) {
-                rowProblem = "column " + columnLetters(column) + ": " + quotedExcerpt(text) +
-                             " lies beyond the header's " + std::to_string(table.header.size()) +
-                             " columns";
+                rowProblem = columnLetters(column) + "列“" + excerpt(text) + "”超出了表头的" +
+                             std::to_string(table.header.size()) + "列";
             }
             return true;
         }
@@ -432,6 +433,7 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         rowProblem.clear();
     };
     bool inSheetData = false;
+    std::string formulaProblem; // a formula whose value the workbook does not hold
     while (reader.next()) {
         if (reader.isElement("sheetData")) {
             inSheetData = !reader.isEmpty();
@@ -472,8 +474,11 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                 std::string value;
                 bool inValue = false;
                 bool inFormula = false;
+                bool formula = false;
+                bool cached = false;
                 while (reader.next() && !reader.isEnd("c")) {
                     if (reader.isElement("f")) {
+                        formula = true;
                         inFormula = !reader.isEmpty();
                     } else if (reader.isEnd("f")) {
                         inFormula = false;
@@ -485,6 +490,7 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                         value = std::move(*text);
                     } else if (reader.isElement("v")) {
                         inValue = !reader.isEmpty();
+                        cached = cached || inValue;
                     } else if (reader.isEnd("v")) {
                         inValue = false;
                     } else if (inValue && !inFormula && reader.isText()) {
@@ -494,17 +500,28 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                 cell.text = cell.type == "str" || cell.type == "inlineStr"
                                 ? unescaped(std::move(value))
                                 : std::move(value);
+                // A workbook written by a program other than Excel may hold a formula
+                // without its result: its text would be read as nothing, or as 0.
+                if (formula && (!cached || (cell.text.empty() && cell.type != "str"))) {
+                    formulaProblem = columnLetters(cell.column.value_or(nextColumn)) +
+                                     std::to_string(lastRow) +
+                                     " 是公式,无计算结果;请在Excel中保存后再导入";
+                }
             }
-            if (!reader.problem().empty() || !placeCell(std::move(cell))) {
+            if (!formulaProblem.empty() || !reader.problem().empty() ||
+                !placeCell(std::move(cell))) {
                 break;
             }
         }
+    }
+    if (!formulaProblem.empty()) {
+        return {std::nullopt, std::move(formulaProblem)};
     }
     if (!reader.problem().empty()) {
         return {std::nullopt, reader.problem()};
     }
     if (!headerRow) {
-        return {std::nullopt, "the first sheet holds no row with a text"};
+        return {std::nullopt, "第一个工作表中没有含文字的行"};
     }
     return {std::move(table), {}};
 }
@@ -519,38 +536,16 @@ ScheduleRead readScheduleXlsx(std::string_view bytes) {
 
 namespace {
 
-// A file of its own in the temporary folder, removed when done: libxlsxwriter writes only
-// to a file.
-class TemporaryFile {
-  public:
-    TemporaryFile() {
-        std::error_code error;
-        auto folder = std::filesystem::temp_directory_path(error);
-        std::random_device random;
-        for (int attempt = 0; attempt < 16 && path_.empty() && !error; ++attempt) {
-            auto candidate = folder / ("glassfin-" + std::to_string(random()) + "-" +
-                                       std::to_string(random()) + ".xlsx");
-            // Created here first, so that no other process's file is taken over.
-            std::FILE* file = std::fopen(candidate.string().c_str(), "wbx");
-            if (file) {
-                std::fclose(file);
-                path_ = candidate;
-            }
-        }
+// libxlsxwriter writes only to a file: one beside the output, as the books' are, so that
+// it is on the same disk and a killed run's is found there and removed by the next.
+std::filesystem::path nominalTarget(const std::filesystem::path& output) {
+    if (!output.empty() && output != "-") {
+        return output;
     }
-    ~TemporaryFile() {
-        std::error_code error;
-        if (!path_.empty()) {
-            std::filesystem::remove(path_, error);
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+    std::error_code error;
+    auto folder = std::filesystem::temp_directory_path(error);
+    return (error ? std::filesystem::path(".") : folder) / "glassfin.xlsx";
+}
 
 // How wide a column shows its texts: CJK characters take two widths, others one.
 double shownWidth(std::string_view text) {
@@ -565,8 +560,9 @@ double shownWidth(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem) {
-    TemporaryFile file;
+std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
+                                     const std::filesystem::path& output) {
+    TemporaryBeside file(nominalTarget(output));
     if (file.path().empty()) {
         problem = "no temporary file could be made for the workbook";
         return std::nullopt;
@@ -636,6 +632,14 @@ std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& prob
                              nullptr);
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    // Printed as an engineer files it: across the page, one page wide, the header on each.
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (result = worksheet_repeat_rows(sheet, 0, 0); result != LXW_NO_ERROR) {
+        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
+        workbook_close(workbook);
+        return std::nullopt;
+    }
     if (lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
         problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
         return std::nullopt;

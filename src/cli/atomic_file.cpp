@@ -1,7 +1,10 @@
 #include "cli/atomic_file.h"
 
+#include "case/temporary_file.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -11,23 +14,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#else
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
 #endif
 
 namespace glassfin::cli {
 namespace {
-
-constexpr std::string_view mark = ".glassfin-";
-constexpr std::string_view suffix = ".tmp";
-constexpr std::size_t hexDigits = 16;
-// The longest file name the usual file systems take, in bytes.
-constexpr std::size_t nameLimit = 255;
-
-std::uint64_t randomTail() {
-    std::random_device random;
-    return (static_cast<std::uint64_t>(random()) << 32) ^ random();
-}
 
 #ifndef _WIN32
 std::string systemReason() {
@@ -57,97 +55,9 @@ void flushFolder(const std::filesystem::path& folder) {
     }
 }
 
-// A run holds a lock on its temporary file while it writes: a temporary file of this
-// program that nobody holds is left by a run that was killed, and goes.
-void removeStaleTemporaries(const std::filesystem::path& folder) {
-    int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        return;
-    }
-    DIR* dir = ::fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (!isTemporaryName(name)) {
-            continue;
-        }
-        int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        struct stat opened {};
-        struct stat named {};
-        // Removed only while locked here, and only the file that was locked.
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
-            ::unlinkat(dirFd, entry->d_name, 0);
-        }
-        ::close(fd);
-    }
-    ::closedir(dir);
-}
-
-// A new temporary file beside the target, locked; -1 and errno when none could be made.
-int createTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    for (unsigned attempt = 0; attempt < 16; ++attempt) {
-        temporary = target.parent_path() / temporaryName(target.filename().string(), randomTail());
-        // 0666 before the umask, as any new file the user makes.
-        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return -1;
-        }
-        // Another run may have taken it for stale between its creation and the lock.
-        struct stat status {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0) {
-            return fd;
-        }
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return -1;
-}
 #endif
 
 } // namespace
-
-std::string temporaryName(std::string_view targetName, std::uint64_t random) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string tail(mark);
-    for (int shift = 60; shift >= 0; shift -= 4) {
-        tail += digits[(random >> shift) & 0xF];
-    }
-    tail += suffix;
-    std::size_t room = nameLimit - 1 - tail.size();
-    std::size_t cut = std::min(room, targetName.size());
-    // Never inside a UTF-8 character: the name stays readable.
-    while (cut < targetName.size() && cut > 0 &&
-           (static_cast<unsigned char>(targetName[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return "." + std::string(targetName.substr(0, cut)) + tail;
-}
-
-bool isTemporaryName(std::string_view name) {
-    if (!name.starts_with('.') || !name.ends_with(suffix)) {
-        return false;
-    }
-    std::string_view body = name.substr(0, name.size() - suffix.size());
-    if (body.size() < 1 + mark.size() + hexDigits) {
-        return false;
-    }
-    std::string_view hex = body.substr(body.size() - hexDigits);
-    return std::all_of(hex.begin(), hex.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }) &&
-           body.substr(body.size() - hexDigits - mark.size(), mark.size()) == mark;
-}
 
 std::optional<std::string> replaceFile(const std::filesystem::path& target,
                                        std::string_view bytes) {
@@ -200,6 +110,140 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
     flushFolder(target.parent_path());
 #endif
     return std::nullopt;
+}
+
+namespace {
+
+#ifndef _WIN32
+// A descriptor this process already holds, named as the shells and /dev name it: written to
+// as it is, since opening it again may fail (a socket) or start a file from its beginning.
+std::optional<int> heldDescriptor(const std::string& name) {
+    if (name == "/dev/stdout") {
+        return STDOUT_FILENO;
+    }
+    if (name == "/dev/stderr") {
+        return STDERR_FILENO;
+    }
+    for (std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (name.starts_with(prefix) && name.size() > prefix.size()) {
+            int fd = -1;
+            const char* first = name.data() + prefix.size();
+            const char* last = name.data() + name.size();
+            auto [end, error] = std::from_chars(first, last, fd);
+            if (error == std::errc() && end == last && fd >= 0) {
+                return fd;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeToDescriptor(int fd, const std::string& name,
+                                             std::string_view bytes) {
+    if (!writeAll(fd, bytes)) {
+        return name + " could not be written: " + systemReason();
+    }
+    return std::nullopt;
+}
+
+// A socket file takes bytes only over a connection.
+int connectSocket(const std::string& name) {
+    sockaddr_un address{};
+    if (name.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// Writes into what the name opens (a FIFO waits for its reader, as with any other tool).
+std::optional<std::string> writeThrough(const std::string& name, const struct stat& status,
+                                        std::string_view bytes) {
+    if (auto fd = heldDescriptor(name)) {
+        return writeToDescriptor(*fd, name, bytes);
+    }
+    int fd = S_ISSOCK(status.st_mode)
+                 ? connectSocket(name)
+                 : ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC |
+                                            (S_ISREG(status.st_mode) ? O_APPEND : 0));
+    if (fd < 0) {
+        return name + " could not be written: " + systemReason();
+    }
+    auto failed = writeToDescriptor(fd, name, bytes);
+    if (::close(fd) != 0 && !failed) {
+        return name + " could not be written: " + systemReason();
+    }
+    return failed;
+}
+
+bool underSystemFolder(const std::filesystem::path& path) {
+    std::string name = path.lexically_normal().string();
+    return name.starts_with("/dev/") || name.starts_with("/proc/");
+}
+#endif
+
+} // namespace
+
+std::optional<std::string> writeOutput(const std::filesystem::path& target,
+                                       std::string_view bytes) {
+#ifndef _WIN32
+    if (target == "-") {
+        return writeToDescriptor(STDOUT_FILENO, "standard output", bytes);
+    }
+    // The links are followed one by one, so that the file replaced is the last one's target
+    // and the links stay as they were.
+    std::filesystem::path path = target;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0) {
+            if (errno == ENOENT) {
+                return replaceFile(path, bytes);
+            }
+            return target.string() + " could not be written: " + systemReason();
+        }
+        if (S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
+            std::error_code error;
+            std::filesystem::path link = std::filesystem::read_symlink(path, error);
+            if (error) {
+                return target.string() + " could not be written: " + error.message();
+            }
+            path = link.is_absolute() ? link : path.parent_path() / link;
+            continue;
+        }
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0) {
+            return target.string() + " could not be written: " + systemReason();
+        }
+        if (S_ISDIR(status.st_mode)) {
+            return target.string() + " could not be written: it is a folder";
+        }
+        if (S_ISREG(status.st_mode) && !S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
+            return replaceFile(path, bytes);
+        }
+        return writeThrough(path.string(), status, bytes);
+    }
+    return target.string() + " could not be written: too many levels of symbolic links";
+#else
+    if (target == "-") {
+        _setmode(_fileno(stdout), _O_BINARY);
+        std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        if (written != bytes.size() || std::fflush(stdout) != 0) {
+            return std::string("standard output could not be written");
+        }
+        return std::nullopt;
+    }
+    return replaceFile(target, bytes);
+#endif
 }
 
 } // namespace glassfin::cli

@@ -1,6 +1,8 @@
 #pragma once
 // Replacing a file so that it is always either the old file or the new one, whole.
 
+#include "case/temporary_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,10 +17,14 @@ namespace glassfin::cli {
 // while writing) are removed first; those of a run still writing are left alone.
 std::optional<std::string> replaceFile(const std::filesystem::path& target, std::string_view bytes);
 
-// The temporary name beside a target of that name: a dot, the target's name (cut at a
-// character so that the whole stays within 255 bytes), ".glassfin-", 16 hex digits of
-// `random` and ".tmp". A crash leaves a file the user can recognise, and this program can.
-std::string temporaryName(std::string_view targetName, std::uint64_t random);
-bool isTemporaryName(std::string_view name);
+// Where `-o` sends the output, as other command-line tools do: "-" is standard output; an
+// existing FIFO, device or socket (and /dev/stdout, /dev/fd/N) is written through, never
+// replaced; a symbolic link keeps its place and its target is replaced in the target's own
+// folder; a folder is refused; any other file is replaced by replaceFile.
+std::optional<std::string> writeOutput(const std::filesystem::path& target, std::string_view bytes);
+
+// Its temporary files are case/temporary_file's, beside the target.
+using glassfin::isTemporaryName;
+using glassfin::temporaryName;
 
 } // namespace glassfin::cli

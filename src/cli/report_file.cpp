@@ -88,7 +88,7 @@ std::optional<Message> ReportFile::save() const {
     if (!bytes_) {
         return Message{path_.string() + " could not be written: no document", "", Icon::Warning};
     }
-    if (auto reason = replaceFile(path_, *bytes_)) {
+    if (auto reason = writeOutput(path_, *bytes_)) {
         return Message{*reason, "", Icon::Warning};
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "cli/schedule_calc.h"
 
+#include "calc/files/bounded_file.h"
+
 #include "case/case_file.h"
 #include "case/case_schedule.h"
 #include "case/schedule_csv.h"
@@ -27,30 +29,11 @@ struct FileBytes {
 };
 
 FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return {std::nullopt, "a folder, not a " + std::string(what)};
+    FileRead read = readBoundedFile(path, scheduleFileLimit);
+    if (!read.bytes) {
+        return {std::nullopt, describeFileFault(read, what, scheduleFileLimit)};
     }
-    auto size = std::filesystem::file_size(path, error);
-    if (!error && size > scheduleFileLimit) {
-        return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {std::nullopt, "the " + std::string(what) + " could not be read"};
-    }
-    std::string bytes;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > scheduleFileLimit) {
-            return {std::nullopt, "the " + std::string(what) + " is larger than 64 MB"};
-        }
-    }
-    if (in.bad()) {
-        return {std::nullopt, "the " + std::string(what) + " could not be read"};
-    }
-    return {std::move(bytes), {}};
+    return {std::move(read.bytes), {}};
 }
 
 } // namespace
@@ -113,7 +96,9 @@ RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& tab
     if (!row.problem.empty()) {
         whole.reason = row.problem;
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
-        whole.reason = unusable->reason;
+        // In Chinese as every output of the schedule says it, naming whose city it is.
+        whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
+                       unusable->message;
     }
     return whole;
 }
@@ -129,13 +114,20 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
                                 std::vector<CaseFields>* rowCases) {
     std::vector<RowRun> runs;
     runs.reserve(schedule.rows.size());
+    // A base case whose city the table lacks offers no depth: its rows are sized alone.
+    CaseFields wholeBase = base;
+    BaseDepth depth{base.hr, std::nullopt};
+    if (!completeFromTable(wholeBase, table)) {
+        depth = baseDepth(wholeBase);
+    }
     for (const ScheduleRow& row : schedule.rows) {
         RowCase whole = rowCaseOf(row, base, table);
-        if (rowCases) {
-            rowCases->push_back(whole.fields);
-        }
+        CaseFields fields = whole.fields;
         RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
-                                  : calculateRow(row, std::move(whole.fields));
+                                  : calculateRow(row, std::move(whole.fields), depth);
+        if (rowCases) {
+            rowCases->push_back(ranCase(std::move(fields), run));
+        }
         switch (run.end) {
         case RowEnd::completed:
             report.anyCheckFailed = report.anyCheckFailed || !run.passes();
@@ -154,7 +146,8 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
 }
 
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, std::string& problem) {
+                                       TableFormat format, Headings headings, std::string& problem,
+                                       const std::filesystem::path& output) {
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
@@ -167,15 +160,22 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
             result.stopped = run.stopped;
             result.outcome =
                 run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
+            std::optional<CaseVerdict> verdict = rowVerdict(run);
+            const CheckRecord* governing =
+                verdict && verdict->governing ? &*verdict->governing : nullptr;
+            result.row = CaseResult::Row{
+                run.depth, depthSourceText(run.depthSource),
+                governing ? std::optional(std::string(checkKey(governing->id))) : std::nullopt,
+                verdict ? verdict->governingRatio() : std::nullopt, verdictText(run)};
             appendResultLine(out, result);
         }
         return out;
     }
-    OutputTable table = resultTable(schedule, runs);
+    OutputTable table = resultTable(schedule, runs, headings);
     if (format == TableFormat::csv) {
         return csvText(table);
     }
-    return xlsxBytes(table, problem);
+    return xlsxBytes(table, problem, output);
 }
 
 } // namespace glassfin::cli

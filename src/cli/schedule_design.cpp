@@ -60,7 +60,7 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
     if (format == TableFormat::csv) {
         bytes = csvText(designTable(designs, catalogue));
     } else if (format == TableFormat::xlsx) {
-        bytes = xlsxBytes(designTable(designs, catalogue), problem);
+        bytes = xlsxBytes(designTable(designs, catalogue), problem, options.output);
     }
     if (!bytes) {
         return unusable(problem);

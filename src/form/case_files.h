@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class QLockFile;
 class QMenu;
 class QWidget;
 
@@ -40,6 +41,10 @@ class CaseFiles : public QObject {
 
     // The case file open in the window; empty for a new case or one restored from a report.
     QString path() const { return path_; }
+    // Opened while another window held the file: 保存 goes to 另存为….
+    bool isReadOnly() const { return readOnly_; }
+    // The lock file that tells other windows this one holds the case at `path`.
+    static QString lockPathOf(const QString& path);
     // The case was edited since it was begun, opened or saved.
     bool isModified() const { return modified_; }
     void setModified(bool modified);
@@ -69,6 +74,16 @@ class CaseFiles : public QObject {
     void changed();
 
   private:
+    enum class Hold { Held, ReadOnly, Cancelled };
+    // Takes the lock of the case file at `absolute` into `lock`; when another window holds
+    // it, asks whether to open it read-only (`asking`), else says it can't be written.
+    Hold hold(const QString& absolute, std::unique_ptr<QLockFile>& lock, bool asking);
+    // The lock `hold` took (none: the file takes no lock, or this window holds it already)
+    // for the case now at `absolute`.
+    void keep(std::unique_ptr<QLockFile> lock, const QString& absolute);
+    // Before a save over the open file: 覆盖 / 另存为 / 取消 when it changed on the disk since
+    // it was read or written here. True to write it.
+    bool mayOverwrite(const QString& absolute, bool& saveElsewhere);
     // Opens without asking; says why when it can't, and keeps the window's case then.
     bool load(const QString& path);
     bool write(const QString& path);
@@ -85,6 +100,11 @@ class CaseFiles : public QObject {
     // project had then. A case with a file is offered that file's name.
     QString suggestedName_;
     bool modified_ = false;
+    bool readOnly_ = false;
+    // Held for as long as the case belongs to its file; none for a read-only one.
+    std::unique_ptr<QLockFile> lock_;
+    // The file as this window last read or wrote it.
+    std::optional<DiskStamp> stamp_;
     std::unique_ptr<CaseFileChooser> fileDialogs_;
     CaseFileChooser* chooser_ = nullptr;
     QMenu* recentMenu_ = nullptr;

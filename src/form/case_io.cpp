@@ -7,6 +7,7 @@
 #include "form/utf8_text.h"
 #include "report/docx/carried_case.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -47,8 +48,8 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path) {
     if (!saved.problem.empty()) {
         return QString("立面计算表:%1").arg(fromUtf8(saved.problem));
     }
-    return CaseRead{std::move(*of.entry.fields), of.fromReport,
-                    saved.schedule.value_or(Schedule{})};
+    return CaseRead{std::move(*of.entry.fields), of.fromReport, saved.schedule.value_or(Schedule{}),
+                    stampOf(path, QByteArray::fromStdString(*read.bytes))};
 }
 
 std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {
@@ -75,8 +76,25 @@ std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+QByteArray caseFileBytes(const std::string& json) {
+    return QByteArray::fromStdString(json + "\n");
+}
+
 std::optional<QString> saveCaseFile(const QString& path, const std::string& json) {
-    return saveWhole(path, QByteArray::fromStdString(json + "\n"));
+    return saveWhole(path, caseFileBytes(json));
+}
+
+DiskStamp stampOf(const QString& path, const QByteArray& bytes) {
+    return {bytes.size(), QFileInfo(path).lastModified(),
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
+std::optional<DiskStamp> diskStamp(const QString& path) {
+    FileRead read = readBoundedFile(nativePath(path), caseOrReportSizeLimit);
+    if (!read.bytes) {
+        return std::nullopt;
+    }
+    return stampOf(path, QByteArray::fromStdString(*read.bytes));
 }
 
 QString caseFileName(const QString& projectName) {

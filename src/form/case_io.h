@@ -7,6 +7,7 @@
 #include "case/schedule.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <string>
@@ -16,10 +17,25 @@ namespace glassfin::form {
 
 inline constexpr const char* caseSuffix = "gfcase";
 
+// A file as it was read or written: whether another program or window changed it since.
+struct DiskStamp {
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray hash; // SHA-256 of the bytes
+    // The same bytes: a file touched but not changed loses nothing when saved over.
+    bool sameBytes(const DiskStamp& other) const {
+        return size == other.size && hash == other.hash;
+    }
+};
+DiskStamp stampOf(const QString& path, const QByteArray& bytes);
+// The file as it is now; no value when it can't be read (gone, or no longer a file).
+std::optional<DiskStamp> diskStamp(const QString& path);
+
 struct CaseRead {
     CaseFields fields;
     bool fromReport = false; // the file is a report .docx, not a case file
     Schedule schedule;       // the schedule saved with the case; no rows when none
+    DiskStamp stamp;         // of the bytes read
 };
 
 // The one case of a .gfcase (or of any case file glassfin-cli reads), or of the report a
@@ -33,6 +49,8 @@ std::variant<CaseRead, QString> readCaseFile(const QString& path);
 std::optional<QString> saveWhole(const QString& path, const QByteArray& bytes);
 // The same for a case: `json` and a line break.
 std::optional<QString> saveCaseFile(const QString& path, const std::string& json);
+// The bytes saveCaseFile writes.
+QByteArray caseFileBytes(const std::string& json);
 
 // A file name for the case of a project: its name without what file systems refuse, short
 // enough for the temporary name of its save, and the case suffix.

@@ -3,6 +3,7 @@
 #include "calc/program_info.h"
 #include "form/city_table_file.h"
 #include "form/form1.h"
+#include "form/settings_file.h"
 #include "form/translations.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(":/glassfin.png"));
 
     glassfin::form::installChineseQtTranslations(app);
+    // Before anything asks QSettings: a settings file it cannot read must not hold start-up.
+    glassfin::form::SettingsStandIn settings = glassfin::form::keepSettingsReadable();
 
     // Read once: the window keeps the table for every lookup.
     QString table = glassfin::form::cityTablePath();
@@ -47,6 +50,9 @@ int main(int argc, char** argv) {
     glassfin::form::Form1 form(table, std::get<glassfin::form::CityTableRead>(std::move(read)));
     form.centreOnScreen();
     form.show();
+    if (!settings.problem.isEmpty()) {
+        QMessageBox::warning(&form, "运行提示", settings.problem);
+    }
     // A case a crash left comes first: opening the named case then asks what becomes of it.
     form.offerRecovery();
     const QStringList arguments = QApplication::arguments();

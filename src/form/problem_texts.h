@@ -2,7 +2,7 @@
 // Why a file could not be read or written, in the window's words: the readers below the
 // window say it in parts, and the window never quotes a parser's or the system's English.
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 #include "case/case_file.h"
 #include "report/docx/carried_case.h"
 

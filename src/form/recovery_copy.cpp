@@ -1,6 +1,6 @@
 #include "form/recovery_copy.h"
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 #include "form/case_io.h"
 #include "form/native_path.h"
 #include "form/problem_texts.h"

@@ -1,6 +1,6 @@
 // Whole files the user names, read with bounds: only regular files, never more than the limit.
 
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 
 #include <gtest/gtest.h>
 

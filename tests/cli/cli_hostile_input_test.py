@@ -147,9 +147,22 @@ class CaseFiles(Folder):
         self.assertIn(f"{self.folder}: a folder, not a case file", err)
 
     def test_endless_input_ends_with_a_message_and_bounded_memory(self):
+        # Named, a device is no case file and is not read at all.
         status, lines, err, _ = run(["calc", "/dev/zero"], limit_memory=True)
-        self.assertEqual((status, stopped(lines), len(lines)), (2, [(1, "case_not_json")], 1))
-        self.assertIn("case 1: line 1 is longer than 16 MB; the rest of the file is not read", err)
+        self.assertEqual((status, lines), (2, []))
+        self.assertIn("/dev/zero: not a regular file", err)
+        # On standard input the stream is read, and ends at a line's limit.
+        def limit():
+            if not sanitized():
+                resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
+        with open("/dev/zero", "rb") as zero:
+            done = subprocess.run([CLI, "calc", "-"], stdin=zero, capture_output=True,
+                                  preexec_fn=limit, timeout=300)
+        lines = done.stdout.decode().splitlines()
+        self.assertEqual((done.returncode, stopped(lines), len(lines)),
+                         (2, [(1, "case_not_json")], 1))
+        self.assertIn("case 1: line 1 is longer than 16 MB; the rest of the file is not read",
+                      done.stderr.decode())
 
     def test_line_over_16_mb_is_refused_by_number(self):
         data = jsonl(CASE) + b'{"projectName": "' + b"x" * (16 << 20) + b'"}\n' + jsonl(CASE)

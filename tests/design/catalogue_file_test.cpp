@@ -104,7 +104,7 @@ TEST(CatalogueFile, AMalformedCatalogueIsRefusedNamingItsLineAndKey) {
 TEST(CatalogueFile, AFileThatCannotBeReadIsNamed) {
     CatalogueRead read = readCatalogueFile("/nonexistent/catalogue.json");
     EXPECT_FALSE(read.catalogue);
-    EXPECT_EQ(read.problem, "/nonexistent/catalogue.json: the catalogue could not be read");
+    EXPECT_EQ(read.problem, "/nonexistent/catalogue.json: no such file");
 }
 
 } // namespace

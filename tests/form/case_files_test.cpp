@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -31,6 +32,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -546,6 +548,126 @@ class CaseFilesTest : public QObject {
         QCOMPARE(saved["projectName"].toString(), QString());
     }
 
+    // A second window opening a case another holds is told who holds it: 只读打开 shows it
+    // and saves it elsewhere only; 取消 changes nothing.
+    void aSecondWindowIsToldWhoHoldsTheCase() {
+        typeACase();
+        QString path = saveAs("占用.gfcase");
+        QByteArray saved = readFile(path);
+        QVERIFY(QFileInfo(dir.filePath(".~占用.gfcase.lock")).isFile());
+        auto other = std::make_unique<Form1>(table);
+        other->setCaseFileChooser(&chooser);
+        {
+            ModalAnswerer answerer({QString("取消")});
+            QVERIFY(!other->openCase(path));
+            QCOMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen[0].buttons, QStringList({"只读打开", "取消"}));
+            QVERIFY2(answerer.seen[0].text.contains(QSysInfo::machineHostName()) &&
+                         answerer.seen[0].text.contains(
+                             QString::number(QCoreApplication::applicationPid())),
+                     qPrintable(answerer.seen[0].text));
+            QCOMPARE(other->casePath(), QString());
+            QCOMPARE(formtest::text(other.get(), "TextBox1"), QString());
+        }
+        {
+            ModalAnswerer answerer({QString("只读打开")});
+            QVERIFY(other->openCase(path));
+            QCOMPARE(formtest::text(other.get(), "TextBox1"), "滨江大厦 \"东塔\"");
+            formtest::setText(other.get(), "TextBox1", "改");
+            // 保存 asks for another file; the held one is refused.
+            chooser.answers.push_back(path);
+            formtest::trigger(other.get(), "SaveCase");
+            QCOMPARE(answerer.seen.size(), 2);
+            QVERIFY2(
+                answerer.seen[1].text.startsWith(
+                    "无法保存到 " + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                qPrintable(answerer.seen[1].text));
+            QCOMPARE(readFile(path), saved);
+            QString copy = dir.filePath("占用 副本.gfcase");
+            chooser.answers.push_back(copy);
+            formtest::trigger(other.get(), "SaveCase");
+            QCOMPARE(QJsonDocument::fromJson(readFile(copy)).object()["projectName"].toString(),
+                     "改");
+        }
+        // Once the first window lets go, the file is the second's to open and hold.
+        form.reset();
+        QVERIFY(!QFileInfo::exists(dir.filePath(".~占用.gfcase.lock")));
+        ModalAnswerer answerer;
+        QVERIFY(other->openCase(path));
+        QCOMPARE(answerer.seen.size(), 0);
+        QVERIFY(QFileInfo::exists(dir.filePath(".~占用.gfcase.lock")));
+        other.reset();
+        newForm();
+    }
+
+    // The lock of a window that is no longer running (its process gone) is taken over.
+    void aStaleLockIsTakenOver() {
+        QString path = saveAs("遗留.gfcase");
+        form.reset();
+        QString lockPath = dir.filePath(".~遗留.gfcase.lock");
+        QVERIFY(!QFileInfo::exists(lockPath));
+        // A lock as a window on this host writes it, of a process that has ended.
+        QProcess gone;
+        gone.start("sleep", {"0.1"});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QByteArray contents;
+        {
+            QLockFile lock(lockPath);
+            QVERIFY(lock.tryLock(0));
+            contents = readFile(lockPath);
+        }
+        QList<QByteArray> lines = contents.split('\n');
+        lines[0] = QByteArray::number(pid);
+        writeFile(lockPath, lines.join('\n'));
+        newForm();
+        ModalAnswerer answerer;
+        QVERIFY2(form->openCase(path), qPrintable(answerer.seen.value(0).text));
+        QCOMPARE(answerer.seen.size(), 0);
+        QVERIFY(readFile(lockPath).startsWith(
+            QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    }
+
+    // A case file changed on the disk since the window read it (another program, another
+    // window) is never saved over silently: 覆盖, 另存为 or 取消.
+    void aFileChangedOnTheDiskAsksBeforeItIsOverwritten() {
+        struct Case {
+            const char* answer;
+            bool mine;       // the file then holds the window's case
+            bool savedAside; // and the window's case went to another file
+        } cases[] = {{"取消", false, false}, {"覆盖", true, false}, {"另存为", false, true}};
+        for (const Case& c : cases) {
+            newForm();
+            QString path = saveAs("别处改过.gfcase");
+            QByteArray theirs =
+                readFile(path).replace("\"projectName\": \"\"", "\"projectName\": \"别人\"");
+            writeFile(path, theirs);
+            setText("TextBox1", "我的");
+            QString aside = dir.filePath(QString("另存 %1.gfcase").arg(c.answer));
+            chooser.answers.push_back(aside);
+            ModalAnswerer answerer({QString(c.answer)});
+            trigger("SaveCase");
+            QCOMPARE(answerer.seen.size(), 1);
+            QCOMPARE(answerer.seen[0].buttons, QStringList({"覆盖", "另存为", "取消"}));
+            QString inFile =
+                QJsonDocument::fromJson(readFile(path)).object()["projectName"].toString();
+            QCOMPARE(inFile, c.mine ? QString("我的") : QString("别人"));
+            QCOMPARE(QFileInfo::exists(aside), c.savedAside);
+            QCOMPARE(form->isModified(), !c.mine && !c.savedAside);
+            chooser.answers.clear();
+            QFile::remove(aside);
+        }
+        // A file touched but not changed loses nothing: saved over without a question.
+        QString path = saveAs("只碰过.gfcase");
+        writeFile(path, readFile(path));
+        setText("TextBox1", "再改");
+        ModalAnswerer answerer;
+        trigger("SaveCase");
+        QCOMPARE(answerer.seen.size(), 0);
+        QVERIFY(!form->isModified());
+    }
+
     // Anything that is not one readable case changes nothing and says why, naming the file.
     void unreadableFilesChangeNothing() {
         setText("TextBox1", "庚");
@@ -659,9 +781,10 @@ class CaseFilesTest : public QObject {
         QVERIFY(form->isModified());
         QVERIFY(form->windowTitle().startsWith("满.gfcase* - "));
         QCOMPARE(readFile(copy), QByteArray::fromStdString(form->caseJson() + "\n"));
-        // Nor is a temporary file left beside it.
-        QCOMPARE(QDir(dir.path()).entryList({"*满*"}, QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList({"满.gfcase"}));
+        // Nor is a temporary file left beside it: only the window's lock of the case.
+        QCOMPARE(QDir(dir.path())
+                     .entryList({"*满*"}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+                 QStringList({".~满.gfcase.lock", "满.gfcase"}));
         ModalAnswerer answerer({"取消"});
         QVERIFY(!form->close());
         QCOMPARE(answerer.seen.size(), 1);

@@ -126,6 +126,31 @@ TEST(CarriedCase, AChangedByteOrAnUnusedMethodIsDamage) {
     EXPECT_EQ(bzip2.fault, CarriedCaseFault::Damaged);
 }
 
+// The one limit: a case whose part is at it reads back whole (past libxml2's 10 MB cap on one
+// text); one byte more and the writer refuses, so no report is written that can't be read.
+TEST(CarriedCase, ACaseAtTheLimitReadsBackAndOneOverIsRefusedWhenWriting) {
+    auto caseOf = [](std::size_t n) {
+        return "{\n  \"projectName\": \"" + std::string(n, 'x') + "\"\n}";
+    };
+    // The part grows by one byte with each x: its size at none gives the x's at the limit.
+    std::size_t empty = zipEntries(glassfinDocx(caseOf(0))).at("customXml/item1.xml").size();
+    ASSERT_LT(empty, carriedCaseLimit);
+    std::size_t atLimit = carriedCaseLimit - empty;
+    ASSERT_GT(atLimit, 10'000'000u);
+    std::string docx = glassfinDocx(caseOf(atLimit));
+    ASSERT_EQ(zipEntries(docx).at("customXml/item1.xml").size(), carriedCaseLimit);
+    CaseOfFile read = caseOfFile(docx);
+    EXPECT_EQ(read.reportFault, CarriedCaseFault::None) << read.reportDetail;
+    EXPECT_EQ(read.caseText, caseOf(atLimit));
+    ASSERT_TRUE(read.entry.fields);
+    try {
+        glassfinDocx(caseOf(atLimit + 1));
+        ADD_FAILURE() << "a report was written whose case can't be read back";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("16 MB"), std::string::npos) << e.what();
+    }
+}
+
 // Parts that would make the reader inflate without end: refused once the cap is reached.
 TEST(CarriedCase, WhatIsInflatedIsCapped) {
     std::string big = "<other>" + std::string(12u << 20, ' ') + "</other>";

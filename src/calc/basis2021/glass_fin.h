@@ -31,8 +31,9 @@ double offeredFinWidth(double hrReq);
 
 FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q);
 
-// The fin-width prompt, offering the whole millimetre.
-Prompt finWidthPrompt(const FinSizing& sizing);
+// The fin-width prompt, offering the whole millimetre above the required depth; or the depth
+// chosen before (`previous`, mm, 0 for none) while it is still no less, saying so.
+Prompt finWidthPrompt(const FinSizing& sizing, double previous = 0);
 
 struct FinStrength {
     double hrReq = 0;

@@ -1,5 +1,6 @@
 #include "calc/city_table/city_table_file.h"
 
+#include "calc/files/bounded_file.h"
 #include "calc/text/text_encoding.h"
 #include "calc/text/text_lines.h"
 
@@ -30,18 +31,6 @@ Place placeOf(std::string_view bytes, std::size_t offset) {
     }
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::unique_ptr<std::FILE, FileCloser> openForReading(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return std::unique_ptr<std::FILE, FileCloser>(_wfopen(path.c_str(), L"rb"));
-#else
-    return std::unique_ptr<std::FILE, FileCloser>(std::fopen(path.c_str(), "rb"));
-#endif
-}
-
 CityTableFileRead fault(CityTableFault kind, Place place = {0, 0}) {
     return {std::nullopt, CityTableProblem{kind, place.line, place.byte}};
 }
@@ -63,40 +52,22 @@ CityTableFileRead readCityTableBytes(std::string bytes) {
 }
 
 CityTableFileRead readCityTableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    // Only a regular file, within the limit while reading too: a FIFO would wait for a writer,
+    // a device may never end, and the file may grow after it was measured.
+    FileRead read = readBoundedFile(path, cityTableSizeLimit);
+    switch (read.fault) {
+    case FileFault::None:
+        break;
+    case FileFault::Missing:
         return fault(CityTableFault::Missing);
-    }
-    if (error) {
-        return fault(CityTableFault::Unreadable);
-    }
-    // Only a regular file: opening a FIFO would wait for a writer, a device may never end.
-    if (status.type() != std::filesystem::file_type::regular) {
+    case FileFault::NotAFile:
         return fault(CityTableFault::NotAFile);
-    }
-    auto size = std::filesystem::file_size(path, error);
-    if (!error && size > cityTableSizeLimit) {
+    case FileFault::TooLarge:
         return fault(CityTableFault::TooLarge);
-    }
-    auto file = openForReading(path);
-    if (!file) {
+    case FileFault::Unreadable:
         return fault(CityTableFault::Unreadable);
     }
-    // The limit holds while reading too: the file may grow after it was measured.
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        if (bytes.size() + got > cityTableSizeLimit) {
-            return fault(CityTableFault::TooLarge);
-        }
-        bytes.append(buffer, got);
-    }
-    if (std::ferror(file.get())) {
-        return fault(CityTableFault::Unreadable);
-    }
-    return readCityTableBytes(std::move(bytes));
+    return readCityTableBytes(std::move(*read.bytes));
 }
 
 std::string describe(const CityTableProblem& problem) {

@@ -7,6 +7,10 @@
 
 namespace glassfin {
 
+// The longest project name, design organisation or project number the book lays out, in
+// characters: far above any real one, and a cover and running head that still fit a page.
+inline constexpr std::size_t bookTextLimit = 200;
+
 OutputOutcome writeReport(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
                           ReportWriter& writer);
 

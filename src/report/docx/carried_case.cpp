@@ -11,9 +11,9 @@
 namespace glassfin {
 namespace {
 
-// No case part is larger than a case file's line; all parts read together are capped too,
-// so that entries that share one member (a zip bomb) inflate it a bounded number of times.
-constexpr zip_uint64_t partLimit = caseLineLimit;
+// All parts read together are capped too, so that entries that share one member (a zip bomb)
+// inflate it a bounded number of times.
+constexpr zip_uint64_t partLimit = carriedCaseLimit;
 constexpr zip_uint64_t inflatedLimit = 2 * partLimit;
 
 struct ZipDeleter {
@@ -119,8 +119,11 @@ class CasePartReader {
             return Damage{"a custom XML part can't be read"};
         }
         context_ = context.get();
-        // No entity is expanded and nothing is fetched: the text is what the part holds.
-        xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        // No entity is expanded and nothing is fetched: the text is what the part holds. The
+        // part is within carriedCaseLimit already, so libxml2's own cap on one text (10 MB)
+        // is lifted: else a case the writer takes would be damaged for the reader.
+        xmlCtxtUseOptions(context_, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                        XML_PARSE_HUGE);
         xmlParseChunk(context_, xml.data(), static_cast<int>(xml.size()), 1);
         if (anotherRoot_) {
             return std::optional<std::string>();

@@ -16,6 +16,11 @@ namespace glassfin {
 // Far above any case file or report glassfin writes; a larger file is not read.
 inline constexpr std::size_t caseOrReportSizeLimit = 256u << 20;
 
+// The one limit on the case part a report carries, its XML as written: the writer refuses a
+// case whose part would be larger, the reader any part that is. The case it holds is then
+// within a case file's line too.
+inline constexpr std::size_t carriedCaseLimit = caseLineLimit;
+
 enum class CarriedCaseFault {
     None,
     NotDocx, // no zip archive, or one without a main document

@@ -1,5 +1,7 @@
 #include "report/docx/docx_package.h"
 
+#include "report/docx/carried_case.h"
+
 #include "calc/program_info.h"
 #include "report/docx/word_xml.h"
 #include "report/docx/xml_text.h"
@@ -284,7 +286,14 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     if (withCase) {
         const Relationship itemRelationships[] = {
             {"rId1", officeRelationship("customXmlProps"), "itemProps1.xml"}};
-        entries.push_back({"customXml/item1.xml", caseItemXml(*metadata.caseJson, *hash)});
+        std::string item = caseItemXml(*metadata.caseJson, *hash);
+        // A report whose case can't be read back would not make itself again.
+        if (item.size() > carriedCaseLimit) {
+            throw std::runtime_error("the case it carries is larger than " +
+                                     std::to_string(carriedCaseLimit >> 20) +
+                                     " MB as XML; shorten the case's texts");
+        }
+        entries.push_back({"customXml/item1.xml", std::move(item)});
         entries.push_back({"customXml/itemProps1.xml", caseItemPropertiesXml()});
         entries.push_back({"customXml/_rels/item1.xml.rels", relationshipsXml(itemRelationships)});
     }

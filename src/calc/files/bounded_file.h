@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace glassfin {
 
@@ -25,5 +26,20 @@ struct FileRead {
 };
 
 FileRead readBoundedFile(const std::filesystem::path& path, std::size_t limit);
+
+#ifndef _WIN32
+// The same opening for a file read as a stream (a case file of many cases): a descriptor of a
+// regular file, set back to blocking reads, or -1 and the fault. The caller closes it.
+struct OpenedFile {
+    int fd = -1;
+    FileFault fault = FileFault::None;
+    int error = 0;
+};
+OpenedFile openRegularFile(const std::filesystem::path& path);
+#endif
+
+// Why a read failed, in the words of glassfin-cli's messages: `what` names what the file was
+// to be ("catalogue"), `limit` is the one it was read with.
+std::string describeFileFault(const FileRead& read, std::string_view what, std::size_t limit);
 
 } // namespace glassfin

@@ -1,8 +1,9 @@
-#include "case/bounded_file.h"
+#include "calc/files/bounded_file.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #ifndef _WIN32
@@ -62,21 +63,41 @@ struct Descriptor {
 } // namespace
 
 #ifndef _WIN32
-FileRead readBoundedFile(const std::filesystem::path& path, std::size_t limit) {
+OpenedFile openRegularFile(const std::filesystem::path& path) {
     // Opened without waiting (a FIFO would wait for a writer), then judged by what was opened,
     // not by a name that may meanwhile point elsewhere.
     Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
     if (file.fd < 0) {
         int error = errno;
-        return error == EISDIR ? fault(FileFault::NotAFile) : fault(faultOfOpen(error), error);
+        return error == EISDIR ? OpenedFile{-1, FileFault::NotAFile, 0}
+                               : OpenedFile{-1, faultOfOpen(error), error};
     }
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) {
+        return {-1, FileFault::Unreadable, errno};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return {-1, FileFault::NotAFile, 0};
+    }
+    int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return {-1, FileFault::Unreadable, errno};
+    }
+    int fd = file.fd;
+    file.fd = -1;
+    return {fd, FileFault::None, 0};
+}
+
+FileRead readBoundedFile(const std::filesystem::path& path, std::size_t limit) {
+    OpenedFile opened = openRegularFile(path);
+    if (opened.fd < 0) {
+        return fault(opened.fault, opened.error);
+    }
+    Descriptor file{opened.fd};
     int fd = file.fd;
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
         return fault(FileFault::Unreadable, errno);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return fault(FileFault::NotAFile);
     }
     if (status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) > limit) {
         return fault(FileFault::TooLarge);
@@ -115,5 +136,23 @@ FileRead readBoundedFile(const std::filesystem::path& path, std::size_t limit) {
         limit);
 }
 #endif
+
+std::string describeFileFault(const FileRead& read, std::string_view what, std::size_t limit) {
+    std::string name(what);
+    switch (read.fault) {
+    case FileFault::None:
+        return {};
+    case FileFault::Missing:
+        return "no such file";
+    case FileFault::NotAFile:
+        return "not a regular file (a folder, a device or a FIFO), not a " + name;
+    case FileFault::TooLarge:
+        return "larger than " + std::to_string(limit >> 20) + " MB, not a " + name;
+    case FileFault::Unreadable:
+        break;
+    }
+    return "the " + name + " could not be read" +
+           (read.error ? std::string(": ") + std::strerror(read.error) : std::string());
+}
 
 } // namespace glassfin
