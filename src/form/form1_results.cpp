@@ -44,9 +44,10 @@ QString stoppedVerdict(const std::string& reason) {
 
 namespace {
 
-// Every check a 2021 case can reach, without a scroll bar: a laminated panel on a laminated
-// fin, hung, with every design condition given, has 21.
-constexpr int tableRows = 21;
+// The checks of a laminated panel on a laminated fin, hung, in an impact zone, with every
+// design condition given, without a scroll bar: 23 rows, the most a window of 768 pixels
+// holds. An insulating panel with its seal and gas space given reaches 24 and scrolls.
+constexpr int tableRows = 23;
 
 // A clause the code only advises on, met: said apart, so that a pass of it is not read as
 // one of the checks that decide the case.

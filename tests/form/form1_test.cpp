@@ -1095,7 +1095,7 @@ class Form1Test : public QObject {
         QVERIFY(form->openCase(path));
         calculate("300");
         auto* results = child<QTableWidget>("ResultsTable");
-        QCOMPARE(results->rowCount(), 21);
+        QCOMPARE(results->rowCount(), 23);
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
         QCOMPARE(results->verticalScrollBar()->maximum(), 0);
