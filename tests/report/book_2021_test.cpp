@@ -423,8 +423,9 @@ TEST(Book2021, QuotesAsPrinted) {
     for (const std::string& p : paragraphs(single)) {
         acceleration =
             acceleration ||
-            p.find("(GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
-                   "GB18306-2015 区划一致）):") != std::string::npos;
+            p.find(
+                "(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
+                "GB18306-2015 区划一致）):") != std::string::npos;
     }
     EXPECT_TRUE(acceleration);
 }

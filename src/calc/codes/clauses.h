@@ -120,6 +120,7 @@ enum class ClauseId : std::uint8_t {
     gb55001_4_6_7,
     gb55001_4_6_8,
     gb55002_4_2_2,
+    gb55002_table_4_2_2_1,
     gb55002_4_3_2,
     gb55002_4_3_2_1,
     gb55002_5_1_13,
@@ -132,7 +133,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 109> clauseTable{{
+inline constexpr std::array<Clause, 110> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -242,6 +243,7 @@ inline constexpr std::array<Clause, 109> clauseTable{{
     {ClauseId::gb55001_4_6_7, "GB55001-2021 4.6.7", "风向影响系数", ""},
     {ClauseId::gb55001_4_6_8, "GB55001-2021 4.6.8", "风洞试验", ""},
     {ClauseId::gb55002_4_2_2, "GB55002-2021 4.2.2", "水平地震影响系数最大值", ""},
+    {ClauseId::gb55002_table_4_2_2_1, "GB55002-2021 表4.2.2-1", "水平地震影响系数最大值", ""},
     {ClauseId::gb55002_4_3_2, "GB55002-2021 4.3.2", "地震作用的分项系数", ""},
     {ClauseId::gb55002_4_3_2_1, "GB55002-2021 表4.3.2-1", "地震作用组合的分项系数", ""},
     {ClauseId::gb55002_5_1_13, "GB55002-2021 5.1.13", "非结构构件的连接", ""},
