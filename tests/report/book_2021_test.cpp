@@ -498,6 +498,10 @@ TEST(Book2021, ConditionsOfTheGlassAreStatedAndChecked) {
          {"双肋挠度系数按设计人选择取简支梁理论值 5/64"},
          {"双肋挠度系数按规范取"}},
         {{{Field::finType, "双肋"}}, {"(默认,设计人确认; 设计条件中可改按简支梁理论取 5/64)"}, {}},
+        // A premise the engineer chose is stated as given, a default as the engineer's to confirm.
+        {{{Field::safetyGrade, "一级"}},
+         {"结构安全等级：一级；", "幕墙设计工作年限 50 年(默认,设计人确认)"},
+         {"一级(默认"}},
         // What glassfin never computes, in the conclusion of a hung wall and of a standing one.
         {{},
          {"平面内变形性能(JGJ102-2003 第4.2.6条", "吊挂支承结构的刚度(JGJ102-2003 第7.1.3条)",
@@ -674,12 +678,13 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
     auto e = shanghaiWall({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021::bookOf(bookCase(*e));
     const std::string_view lines[] = {
-        "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
+        "结构安全等级：二级(默认,设计人确认)；结构重要性系数 γ0 = 1.0（GB55001-2021 "
+        "第3.1.12条；JGJ102-2003 "
         "第5.1.6条：γ0 应取不小于1.0）。",
         "承载力抗震调整系数 γRE = 1.0（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 "
         "γ0（GB55001-2021 "
         "表3.1.12）。",
-        "幕墙设计工作年限 50 年（GB55001-2021 "
+        "幕墙设计工作年限 50 年(默认,设计人确认)（GB55001-2021 "
         "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。",
         "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB55001-2021 第4.6.2条；GB50009-2012 "
         "第8.1.2条、表E."
