@@ -26,6 +26,24 @@ void calculateTwoPaneCase(benchmark::State& state, const char* basis) {
 BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2003, "2003");
 BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2021, "2021");
 
+// As glassfin-cli and a schedule run a case that gives its fin depth: no prompt is written.
+void calculateWithGivenDepth(benchmark::State& state, const char* basis) {
+    bench::TypicalCase fields(basis);
+    ResultTexts panel;
+    bench::AnsweringDialogs dialogs;
+    WindowState window;
+    CaseRunOptions options;
+    options.finWidth = 250;
+    bench::AllocationCounter counted(state);
+    for (auto _ : state) {
+        auto outcome = calculate(fields, panel, dialogs, window, options);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(panel.finLines);
+    }
+}
+BENCHMARK_CAPTURE(calculateWithGivenDepth, basis2003, "2003");
+BENCHMARK_CAPTURE(calculateWithGivenDepth, basis2021, "2021");
+
 } // namespace
 
 BENCHMARK_MAIN();

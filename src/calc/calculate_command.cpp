@@ -19,9 +19,9 @@ class PanelLines : public CaseHooks {
 } // namespace
 
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
-                           WindowState& state) {
+                           WindowState& state, const CaseRunOptions& options) {
     PanelLines hooks(results);
-    CalculateOutcome outcome = runCase(fields, dialogs, state, CaseRunOptions{}, hooks);
+    CalculateOutcome outcome = runCase(fields, dialogs, state, options, hooks);
     if (outcome.end == CommandEnd::Completed) {
         outcome.steps->showFinLines(results);
         state.outputEnabled = true;

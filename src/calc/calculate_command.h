@@ -9,7 +9,8 @@ namespace glassfin {
 
 using CalculateOutcome = CaseOutcome;
 
+// `options.finWidth`: a width the case gives (a case file, a schedule row), never asked for.
 CalculateOutcome calculate(const FieldSource& fields, ResultPanel& results, Dialogs& dialogs,
-                           WindowState& state);
+                           WindowState& state, const CaseRunOptions& options = {});
 
 } // namespace glassfin

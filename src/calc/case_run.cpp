@@ -3,6 +3,8 @@
 #include "calc/input/design_input_reader.h"
 #include "calc/text/numbers.h"
 
+#include <type_traits>
+
 namespace glassfin {
 namespace {
 
@@ -22,7 +24,12 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
     if (panelStop) {
         return stopped(outcome, std::move(*panelStop), dialogs);
     }
-    BasisSteps& steps = *(outcome.steps = hooks.stepsFor(input.basis));
+    if (auto made = hooks.stepsFor(input.basis)) {
+        outcome.steps.adopt(std::move(made));
+    } else {
+        outcome.steps.emplace(input.basis);
+    }
+    BasisSteps& steps = *outcome.steps;
     if (auto stop = steps.calculatePanel(input)) {
         return stopped(outcome, std::move(*stop), dialogs);
     }
@@ -38,12 +45,18 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
     if (finStop) {
         return stopped(outcome, std::move(*finStop), dialogs);
     }
-    auto prompt = steps.sizeFin(input);
-    if (auto* stop = std::get_if<InputStop>(&prompt)) {
-        return stopped(outcome, std::move(*stop), dialogs);
-    }
-    hooks.finSized(input, steps);
-    if (!outcome.hr) {
+    // A width given beforehand is never asked for: the prompt's text is not even written.
+    if (outcome.hr) {
+        if (auto stop = steps.sizeFinOnly(input)) {
+            return stopped(outcome, std::move(*stop), dialogs);
+        }
+        hooks.finSized(input, steps);
+    } else {
+        auto prompt = steps.sizeFin(input);
+        if (auto* stop = std::get_if<InputStop>(&prompt)) {
+            return stopped(outcome, std::move(*stop), dialogs);
+        }
+        hooks.finSized(input, steps);
         Prompt offered = steps.promptAfter(std::get<Prompt>(std::move(prompt)), state.hr);
         outcome.hr = askFinWidth(dialogs, offered, fields.decimalPoint());
         if (!outcome.hr) {
@@ -58,6 +71,30 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
 }
 
 } // namespace
+
+void CaseSteps::emplace(Basis basis) {
+    made_.reset();
+    if (basis == Basis::code2021) {
+        own_.emplace<basis2021::Steps>();
+    } else {
+        own_.emplace<basis2003::Steps>();
+    }
+}
+
+BasisSteps* CaseSteps::get() const {
+    if (made_) {
+        return made_.get();
+    }
+    return std::visit(
+        [](auto& steps) -> BasisSteps* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(steps)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return &steps;
+            }
+        },
+        own_);
+}
 
 std::optional<double> askFinWidth(Dialogs& dialogs, const Prompt& prompt,
                                   std::string_view decimalPoint) {

@@ -4,6 +4,8 @@
 // checked. What a command does on the way (the window's panel lines, the 2003 report's
 // sections) it does in its hooks; a stop is shown and ends the run where it was reached.
 
+#include "calc/basis2003/steps.h"
+#include "calc/basis2021/steps.h"
 #include "calc/checks/check_record.h"
 #include "calc/input/design_input.h"
 #include "calc/input/field_source.h"
@@ -13,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace glassfin {
 
@@ -25,13 +28,31 @@ enum class CommandEnd {
     Cancelled, // the engineer cancelled the fin-width prompt
 };
 
+// The steps of one case, held in its outcome: those of its basis in place, so that a run
+// costs no allocation; those a hook made, on the heap it made them on.
+class CaseSteps {
+  public:
+    void emplace(Basis basis);
+    void adopt(std::unique_ptr<BasisSteps> steps) { made_ = std::move(steps); }
+
+    BasisSteps* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    BasisSteps* operator->() const { return get(); }
+    BasisSteps& operator*() const { return *get(); }
+
+  private:
+    // As the pointer it stands for: a const outcome still lends its steps to their readers.
+    mutable std::variant<std::monostate, basis2003::Steps, basis2021::Steps> own_;
+    std::unique_ptr<BasisSteps> made_;
+};
+
 struct CaseOutcome {
     CommandEnd end = CommandEnd::Completed;
     std::optional<InputStop> stop;
     DesignInput input;
     // The steps of the case's basis with every result they reached; none when the case
     // could not be read.
-    std::unique_ptr<BasisSteps> steps;
+    CaseSteps steps;
     std::optional<double> lt; // once the fin part is read, also when its rule stops
     // A warning shown on the way that did not stop the command (an intensity outside 6 to 8).
     std::optional<Message> warning;
@@ -40,8 +61,7 @@ struct CaseOutcome {
 
     // Every check the command reached, in the order it ran them.
     std::span<const CheckRecord> checks() const {
-        return steps ? std::span<const CheckRecord>(steps->checks())
-                     : std::span<const CheckRecord>{};
+        return steps ? steps->checks() : std::span<const CheckRecord>{};
     }
     // Every check ran, and every one that could fail the case passes.
     bool passes() const { return end == CommandEnd::Completed && allPass(checks()); }
@@ -50,8 +70,8 @@ struct CaseOutcome {
 class CaseHooks {
   public:
     virtual ~CaseHooks() = default;
-    // The steps the case runs with; by default those of the basis it was read with.
-    virtual std::unique_ptr<BasisSteps> stepsFor(Basis basis) { return stepsOf(basis); }
+    // The steps the case runs with; none: those of the basis it was read with.
+    virtual std::unique_ptr<BasisSteps> stepsFor(Basis) { return nullptr; }
     // The panel computed, its scope warning shown.
     virtual void panelCalculated(const DesignInput&, const BasisSteps&) {}
     // The fin sized, before its width is chosen.

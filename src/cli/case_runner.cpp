@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace glassfin::cli {
 
 void addReason(std::string& err, int caseNumber, std::string_view reason, std::string_view unit) {
@@ -106,6 +110,9 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     }
     CaseDialogs dialogs(entry.fields->hr);
     std::optional<std::string> label = labelOf(*entry.fields);
+    // A usable width is the answer the prompt would get: the case goes on with it unasked.
+    CaseRunOptions options;
+    options.finWidth = givenWidth(*entry.fields);
     CaseFieldSource source(std::move(*entry.fields));
     // Where the window would ask first, the case is computed as given, with a warning.
     for (const Doubt& doubt : implausibleInputs(source)) {
@@ -113,7 +120,7 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     }
     ResultTexts panel;
     WindowState state;
-    CalculateOutcome outcome = calculate(source, panel, dialogs, state);
+    CalculateOutcome outcome = calculate(source, panel, dialogs, state, options);
 
     CaseResult result;
     result.line = entry.number;
@@ -148,6 +155,17 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     return {status, outcome.end == CommandEnd::Completed && !outcome.passes()};
 }
 
+// The processors this process may run on (taskset narrows them), not all the machine has.
+std::size_t usableProcessors() {
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::thread::hardware_concurrency();
+}
+
 struct Share {
     std::string out;
     std::string err;
@@ -161,10 +179,11 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
                   const std::function<void(std::string& out, std::string& err)>& flush) {
     // Cases are independent: they are read in blocks shared between the processors, each
     // block's lines written in file order before the next block is read. A block is bounded
-    // in bytes too, so that memory stays flat for any file.
-    constexpr std::size_t block = 8192;
-    constexpr std::size_t blockBytes = 32u << 20;
-    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    // in cases and in bytes, so that the lines in flight (some 5 kB each) hold memory flat
+    // for any file, and each worker's lines are written from its own buffer.
+    constexpr std::size_t block = 1024;
+    constexpr std::size_t blockBytes = 4u << 20;
+    const std::size_t workers = std::clamp<std::size_t>(usableProcessors(), 1, 4);
     RunReport report;
     std::vector<Share> shares(workers);
     std::vector<CaseText> texts;
@@ -198,15 +217,12 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
         for (auto& thread : threads) {
             thread.join();
         }
+        flush(out, err);
         for (std::size_t w = 0; w < used; ++w) {
-            out += shares[w].out;
-            err += shares[w].err;
             report.add(shares[w].report);
             shares[w].report = {};
-            shares[w].out.clear();
-            shares[w].err.clear();
+            flush(shares[w].out, shares[w].err);
         }
-        flush(out, err);
     }
     return report;
 }

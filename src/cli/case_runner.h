@@ -65,7 +65,7 @@ struct RunReport {
 // `calc`: one result line per case, in file order, an unusable one stopped with its reason;
 // and one reason per unusable case on `err`. The
 // cases are read from `cases` in blocks; after each block its lines and reasons are handed
-// to `flush`, which empties them.
+// to `flush` in file order (the buffers of one worker at a time), which empties them.
 RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::string& err,
                   const std::function<void(std::string& out, std::string& err)>& flush);
 

@@ -180,7 +180,7 @@ TEST(PanelChecks2021, DemandEqualToCapacityPasses) {
     basis2021::PanelStrength strength;
     strength.panes[0].sigma = 84;
     strength.panes[0].fg = 84;
-    std::vector<CheckRecord> records;
+    CheckList records;
     strength.appendRecords(records);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_TRUE(records[0].passes());
@@ -224,7 +224,7 @@ TEST(PanelChecks2021, MinimumThicknesses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thinnest);
-        std::vector<CheckRecord> records;
+        CheckList records;
         basis2021::appendPanelMinimums(readCase(c.fields), records);
         ASSERT_EQ(records.size(), c.plyPasses ? 2u : 1u);
         EXPECT_EQ(checkKey(records[0].id), "panel_thickness");

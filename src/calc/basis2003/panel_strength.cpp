@@ -56,7 +56,7 @@ std::optional<std::string_view> PanelStrength::outOfRange() const {
                             {"σt2", sigmaT2.value_or(0)}});
 }
 
-std::vector<CheckRecord> strengthChecks(const PanelStrength& s) {
+CheckList strengthChecks(const PanelStrength& s) {
     constexpr std::string_view cited = clause(ClauseId::jgj102_6_1_2);
     if (s.sigma) {
         return {checkRecord(CheckId::panelStrength, cited, *s.sigma, s.fg)};

@@ -37,7 +37,7 @@ PanelStrength panelStrength(const DesignInput& input, const SeismicLoad& load);
 
 // One record for a single pane (σ/fg), two for two panes (σt1/fg, σt2/fg, both against the
 // outer pane's fg); a stress passes up to and including fg.
-std::vector<CheckRecord> strengthChecks(const PanelStrength& strength);
+CheckList strengthChecks(const PanelStrength& strength);
 
 // The symbol of a strength record's stress: σ, σt1 or σt2.
 std::string_view stressSymbol(const CheckRecord& check);

@@ -10,7 +10,6 @@ std::optional<InputStop> Steps::calculatePanel(const DesignInput& input) {
         return std::move(*stop);
     }
     const PanelCalculation& p = panel_.emplace(std::get<PanelCalculation>(panel));
-    checks_.reserve(8); // every record of a case, in one allocation
     for (const CheckRecord& strength : strengthChecks(p.strength)) {
         checks_.push_back(strength);
     }
@@ -65,9 +64,9 @@ double Steps::hrReq() const {
 
 std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     // Another fin on the same panel replaces the fin's records.
-    std::erase_if(checks_, [](const CheckRecord& c) {
-        return c.id == CheckId::finStrength || c.id == CheckId::finDeflection ||
-               c.id == CheckId::sealant;
+    checks_.keepIf([](const CheckRecord& c) {
+        return c.id != CheckId::finStrength && c.id != CheckId::finDeflection &&
+               c.id != CheckId::sealant;
     });
     finDeflection_.reset();
     sealant_.reset();
@@ -82,8 +81,9 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
     finDeflection_ = deflection;
     sealant_ = sealant;
     // The result panel passes only a stress strictly below f1.
-    checks_.insert(checks_.end(), {finStrengthCheck(*fin_, hr), finDeflectionCheck(deflection),
-                                   sealantCheck(sealant, AtEquality::Fails)});
+    checks_.push_back(finStrengthCheck(*fin_, hr));
+    checks_.push_back(finDeflectionCheck(deflection));
+    checks_.push_back(sealantCheck(sealant, AtEquality::Fails));
     return std::nullopt;
 }
 

@@ -16,7 +16,7 @@ class Steps : public BasisSteps {
     double hrReq() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;
-    const std::vector<CheckRecord>& checks() const override { return checks_; }
+    std::span<const CheckRecord> checks() const override { return checks_; }
     void visitValues(const DesignInput& input, std::optional<double> lt,
                      const ValueSink& sink) const override;
 
@@ -33,7 +33,7 @@ class Steps : public BasisSteps {
     std::optional<FinSizing> fin_;
     std::optional<FinDeflection> finDeflection_;
     std::optional<SealantResult> sealant_;
-    std::vector<CheckRecord> checks_;
+    CheckList checks_;
 };
 
 } // namespace glassfin::basis2003

@@ -64,7 +64,6 @@ std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
             return *stop;
         }
     }
-    p.records.reserve(9);
     p.strength.appendRecords(p.records);
     p.records.push_back(p.deflection.record());
     appendPanelMinimums(input, p.records);
@@ -119,11 +118,11 @@ std::variant<FinSizing, InputStop> finSizing(const DesignInput& input, const Pan
 }
 
 std::span<const CheckRecord> FinChecks::panelRecords() const {
-    return std::span<const CheckRecord>(records).first(finRecordsFrom);
+    return records.span().first(finRecordsFrom);
 }
 
 std::span<const CheckRecord> FinChecks::finAndSealantRecords() const {
-    return std::span<const CheckRecord>(records).subspan(finRecordsFrom);
+    return records.span().subspan(finRecordsFrom);
 }
 
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
@@ -159,7 +158,6 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     }
 
     bool hung = input.inputs2021.support == Support::hung;
-    c.records.reserve(panel.records.size() + 18);
     c.records = panel.records;
     c.finRecordsFrom = c.records.size();
     c.records.push_back(c.strength.record());

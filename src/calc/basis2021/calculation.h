@@ -38,7 +38,7 @@ struct Panel {
     PanelDeflection deflection;
     LoadCombination loads;              // the whole panel's combinations
     std::optional<InsulatingSeal> seal; // an insulating panel's edge seal
-    std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply, wind tunnel
+    CheckList records; // strength, deflection, thickness, laminated ply, wind tunnel
 };
 
 // Wind, seismic action, panel strength and deflection, panel minimums. Stops for a terrain,
@@ -61,7 +61,7 @@ struct FinChecks {
     Movement movement;
     // Every record of the case: the panel's, then the fin's, the sealant's, the clamps' and
     // the gaps'.
-    std::vector<CheckRecord> records;
+    CheckList records;
     std::size_t finRecordsFrom = 0;
 
     std::span<const CheckRecord> panelRecords() const;

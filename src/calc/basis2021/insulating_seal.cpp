@@ -41,7 +41,7 @@ std::optional<std::string_view> InsulatingSeal::outOfRange() const {
     return firstOutOfRange({{"cs", cs}});
 }
 
-void appendInsulatingSealRecords(const InsulatingSeal& s, std::vector<CheckRecord>& records) {
+void appendInsulatingSealRecords(const InsulatingSeal& s, CheckList& records) {
     constexpr std::string_view widthClause = clause(ClauseId::jgj102_5_6_3);
     records.push_back(s.width ? checkRecord(CheckId::igSealWidth, widthClause, s.cs, *s.width)
                               : notComputedRecord(CheckId::igSealWidth, widthClause));

@@ -29,7 +29,7 @@ std::optional<InsulatingSeal> insulatingSeal(const PanelStrength& strength,
                                              const DesignConditions2021& conditions);
 
 // ig_seal_width (not computed without a width), and ig_cavity when the gas space is given.
-void appendInsulatingSealRecords(const InsulatingSeal& seal, std::vector<CheckRecord>& records);
+void appendInsulatingSealRecords(const InsulatingSeal& seal, CheckList& records);
 
 // The working of cs, as the book prints it.
 Working insulatingSealWorking(const InsulatingSeal& seal);

@@ -59,7 +59,7 @@ std::optional<std::string_view> Movement::outOfRange() const {
 }
 
 void appendGapRecords(const Movement& m, const DesignConditions2021& c, bool hung,
-                      std::vector<CheckRecord>& records) {
+                      CheckList& records) {
     constexpr std::string_view faceClause = clause(ClauseId::jgj102_7_1_6);
     constexpr std::string_view channelClause = clause(ClauseId::jgj102_7_1_2);
     records.push_back(c.faceGap ? checkRecord(CheckId::faceGap, faceClause, minimumGap, *c.faceGap)

@@ -44,6 +44,6 @@ Movement movement(const DesignInput& input, const DesignConditions2021& conditio
 // face_gap, channel_gap (advisory) and, for a hung wall, bottom_gap; each not computed without
 // its gap.
 void appendGapRecords(const Movement& movement, const DesignConditions2021& conditions, bool hung,
-                      std::vector<CheckRecord>& records);
+                      CheckList& records);
 
 } // namespace glassfin::basis2021

@@ -5,7 +5,7 @@
 
 namespace glassfin::basis2021 {
 
-void appendPanelMinimums(const DesignInput& input, std::vector<CheckRecord>& records) {
+void appendPanelMinimums(const DesignInput& input, CheckList& records) {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_2_1);
     double thinnest = thinnestPane(input);
     records.push_back(

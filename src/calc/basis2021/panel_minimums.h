@@ -14,6 +14,6 @@ namespace glassfin::basis2021 {
 
 // panel_thickness (advisedPanelThickness / thinnest pane, advisory); laminated_ply
 // (minimumLaminatedPly / thinner ply) for a laminated panel; both in codes/jgj102.h.
-void appendPanelMinimums(const DesignInput& input, std::vector<CheckRecord>& records);
+void appendPanelMinimums(const DesignInput& input, CheckList& records);
 
 } // namespace glassfin::basis2021

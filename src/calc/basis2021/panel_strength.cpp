@@ -140,7 +140,7 @@ CheckId PanelStrength::recordId(std::size_t pane) const {
     return pane == 0 ? CheckId::panelStrengthOuter : CheckId::panelStrengthInner;
 }
 
-void PanelStrength::appendRecords(std::vector<CheckRecord>& records) const {
+void PanelStrength::appendRecords(CheckList& records) const {
     std::string_view clause = panelBuildClause(build);
     for (std::size_t i = 0; i < paneCount; ++i) {
         records.push_back(checkRecord(recordId(i), clause, panes[i].sigma, panes[i].fg));

@@ -50,7 +50,7 @@ struct PanelStrength {
     // The id of the record of panes[pane]: panel_strength, or panel_strength_outer and
     // panel_strength_inner.
     CheckId recordId(std::size_t pane) const;
-    void appendRecords(std::vector<CheckRecord>& records) const;
+    void appendRecords(CheckList& records) const;
 };
 
 PanelBuild panelBuild(const DesignInput& input);

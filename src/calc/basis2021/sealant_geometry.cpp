@@ -64,7 +64,7 @@ std::optional<std::string_view> SealantGeometry::outOfRange() const {
     return firstOutOfRange({{"us", us}, {"ts,req", tsRequired}});
 }
 
-void appendSealantGeometryRecords(const SealantGeometry& g, std::vector<CheckRecord>& records) {
+void appendSealantGeometryRecords(const SealantGeometry& g, CheckList& records) {
     records.push_back(checkRecord(CheckId::sealantWidthMin, clause(ClauseId::jgj102_5_6_1),
                                   minimumSealantWidth, g.w));
     constexpr std::string_view thicknessClause = clause(ClauseId::jgj102_7_4_2);

@@ -48,7 +48,6 @@ SealantGeometryWorking sealantGeometryWorking(const SealantGeometry& geometry);
 
 // sealant_width_min, sealant_thickness_min and sealant_movement; the last two not computed
 // without the thickness (and the drift limit).
-void appendSealantGeometryRecords(const SealantGeometry& geometry,
-                                  std::vector<CheckRecord>& records);
+void appendSealantGeometryRecords(const SealantGeometry& geometry, CheckList& records);
 
 } // namespace glassfin::basis2021

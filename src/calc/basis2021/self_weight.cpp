@@ -185,7 +185,7 @@ std::optional<std::string_view> SelfWeight::outOfRange() const {
 }
 
 void appendSelfWeightRecords(const SelfWeight& s, const DesignConditions2021& c, bool hung,
-                             std::vector<CheckRecord>& records) {
+                             CheckList& records) {
     constexpr std::string_view clampClause = clause(ClauseId::jgj102_7_1_7);
     if (hung) {
         if (c.clampRatedLoad) {

@@ -75,6 +75,6 @@ SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& cond
 // clamp_panel and clamp_fin of a hung wall: with the clamp's capacity, else not computed;
 // sealant_permanent when the weight is left on the joint.
 void appendSelfWeightRecords(const SelfWeight& weight, const DesignConditions2021& conditions,
-                             bool hung, std::vector<CheckRecord>& records);
+                             bool hung, CheckList& records);
 
 } // namespace glassfin::basis2021

@@ -78,9 +78,10 @@ void Steps::showFinLines(ResultPanel& results) const {
     results.showLines(ResultLabel::finLines, resultLines(finChecks_->finAndSealantRecords()));
 }
 
-const std::vector<CheckRecord>& Steps::checks() const {
-    static const std::vector<CheckRecord> none;
-    return finChecks_ ? finChecks_->records : panel_ ? panel_->records : none;
+std::span<const CheckRecord> Steps::checks() const {
+    return finChecks_ ? finChecks_->records.span()
+           : panel_   ? panel_->records.span()
+                      : std::span<const CheckRecord>{};
 }
 
 std::string_view Steps::combinationOf(CheckId id) const {

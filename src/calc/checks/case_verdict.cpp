@@ -5,7 +5,9 @@
 namespace glassfin {
 namespace {
 
-std::string joined(const std::vector<std::string_view>& names) {
+using Names = FixedList<std::string_view, checkIdCount>;
+
+std::string joined(const Names& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         text += (i == 0 ? "" : "、") + std::string(names[i]);
@@ -22,7 +24,7 @@ bool governsBefore(const CheckRecord& r, const CheckRecord& than) {
     return r.ratio > than.ratio || (std::isnan(than.ratio) && !std::isnan(r.ratio));
 }
 
-std::string unverified(const std::vector<std::string_view>& undone) {
+std::string unverified(const Names& undone) {
     return std::to_string(undone.size()) + "项未验算:" + joined(undone);
 }
 
@@ -79,7 +81,8 @@ std::string CaseVerdict::line() const {
 }
 
 std::vector<std::string_view> notComputedChecks(std::span<const CheckRecord> records) {
-    return caseVerdict(records).undone;
+    CaseVerdict v = caseVerdict(records);
+    return {v.undone.begin(), v.undone.end()};
 }
 
 std::string caseConclusion(std::span<const CheckRecord> records) {

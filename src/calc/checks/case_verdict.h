@@ -27,9 +27,10 @@ struct CaseVerdict {
     // The check that decides the case: of the failing records the one of highest ratio, else
     // of the passing ones. Advisory records decide nothing, so only they leave it empty.
     std::optional<CheckRecord> governing;
-    std::size_t governingAt = 0;          // its place among the records
-    std::vector<CheckRecord> failing;     // in their order
-    std::vector<std::string_view> undone; // the names of the checks not computed, in order
+    std::size_t governingAt = 0; // its place among the records
+    CheckList failing;           // in their order
+    // The names of the checks not computed, in order.
+    FixedList<std::string_view, checkIdCount> undone;
 
     bool passes() const { return failing.empty(); }
     std::optional<double> governingRatio() const {

@@ -4,6 +4,7 @@
 // records are all built from these, so a verdict rule lives in one place only.
 
 #include "calc/checks/check_table.h"
+#include "calc/checks/fixed_list.h"
 #include "calc/checks/verdict.h"
 
 #include <cmath>
@@ -41,6 +42,9 @@ struct CheckRecord {
                verdict == Verdict::notComputed;
     }
 };
+
+// Every record of a case, held in place: each check is recorded once at most.
+using CheckList = FixedList<CheckRecord, checkIdCount>;
 
 // A record that fails fails the whole case; an advisory one never does.
 constexpr bool failsCase(const CheckRecord& record) {

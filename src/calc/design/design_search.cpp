@@ -146,7 +146,7 @@ class Search {
         steps_ = stepsOf(panels_[p].input.basis);
         return !stoppedBy(steps_->calculatePanel(panels_[p].input));
     }
-    const std::vector<CheckRecord>& checks() const { return steps_->checks(); }
+    std::span<const CheckRecord> checks() const { return steps_->checks(); }
 
     // Every fin on the started panel, lightest blades first; none heavier than `bound`.
     template <typename Bound, typename Each>

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -49,7 +50,7 @@ class BasisSteps {
     virtual void showFinLines(ResultPanel& results) const = 0;
 
     // Every check reached so far, panel first.
-    virtual const std::vector<CheckRecord>& checks() const = 0;
+    virtual std::span<const CheckRecord> checks() const = 0;
     // The load combination a strength record's demand comes from; empty for a record of one
     // load only, or a basis of one combination.
     virtual std::string_view combinationOf(CheckId) const { return {}; }
