@@ -97,7 +97,8 @@ std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) 
 namespace {
 
 // One case through the calculate command: its result line to `out`, its reason to `err`.
-RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err) {
+RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err,
+                        NumberTexts& numbers) {
     if (!entry.fields) {
         addReason(err, entry.number, describe(entry.problem));
         appendUnusable(out, entry.number, std::nullopt, unreadableCase(entry));
@@ -151,7 +152,7 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
         addReason(err, entry.number, why.reason);
         status = unusableInput;
     }
-    appendResultLine(out, result);
+    appendResultLine(out, result, &numbers);
     return {status, outcome.end == CommandEnd::Completed && !outcome.passes()};
 }
 
@@ -171,6 +172,7 @@ struct Share {
     std::string err;
     RunReport report;
     CaseLineReader reader;
+    std::unique_ptr<NumberTexts> numbers = std::make_unique<NumberTexts>();
 };
 
 } // namespace
@@ -205,8 +207,8 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
         auto run = [&](std::size_t w) {
             Share& share = shares[w];
             for (std::size_t i = w * step; i < std::min(texts.size(), (w + 1) * step); ++i) {
-                share.report.add(
-                    calculateCase(share.reader.read(texts[i]), table, share.out, share.err));
+                share.report.add(calculateCase(share.reader.read(texts[i]), table, share.out,
+                                               share.err, *share.numbers));
             }
         };
         std::vector<std::thread> threads;

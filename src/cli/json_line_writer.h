@@ -3,15 +3,51 @@
 // are those nlohmann's dump(-1) writes (with invalid UTF-8 replaced), which scripts and the
 // tests compare against.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace glassfin::cli {
 
+// The JSON form of the numbers written lately: a batch writes the same loads, limits and
+// constants again and again, and the shortest form of a double is dear to find.
+class NumberTexts {
+  public:
+    NumberTexts();
+    // The text of `value` (finite) when it is held.
+    std::string_view find(double value) const;
+    void keep(double value, std::string_view text);
+
+  private:
+    struct Entry {
+        std::uint64_t bits;
+        std::uint8_t size;
+        char text[31];
+    };
+    static constexpr std::size_t entries = 4096;
+    static std::size_t slotOf(std::uint64_t bits) {
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 52);
+    }
+    std::array<Entry, entries> entries_;
+};
+
+// The bytes go through a buffer of its own, handed to the caller's string when it fills, at
+// flush() and when the writer ends: a line is some hundred small pieces.
 class JsonLineWriter {
   public:
-    explicit JsonLineWriter(std::string& out) : out_(out) {}
+    // `numbers`: where the texts of numbers are kept between lines, when given.
+    explicit JsonLineWriter(std::string& out, NumberTexts* numbers = nullptr)
+        : out_(out), numbers_(numbers) {}
+    ~JsonLineWriter() { flush(); }
+    JsonLineWriter(const JsonLineWriter&) = delete;
+    JsonLineWriter& operator=(const JsonLineWriter&) = delete;
 
+    // What is written so far, in the caller's string.
+    void flush();
+
+    // A key is one of the program's own plain names: it is written as it stands.
     JsonLineWriter& key(std::string_view name);
     JsonLineWriter& text(std::string_view value);
     JsonLineWriter& number(double value); // null when JSON cannot hold it
@@ -23,9 +59,21 @@ class JsonLineWriter {
     JsonLineWriter& beginArray();
     JsonLineWriter& endArray();
 
+    // Bytes as they stand, into the buffer.
+    void put(const char* bytes, std::size_t size);
+    void put(char c) {
+        if (end_ == buffer_ + sizeof buffer_) {
+            flush();
+        }
+        *end_++ = c;
+    }
+
   private:
     void separate();
     std::string& out_;
+    NumberTexts* numbers_;
+    char buffer_[4096];
+    char* end_ = buffer_;
     bool first_ = true;     // no value yet in the object or array just opened
     bool afterKey_ = false; // the value of a key comes next
 };

@@ -41,9 +41,9 @@ Json checksJson(std::span<const CheckRecord> checks,
     return list;
 }
 
-void appendResultLine(std::string& out, const CaseResult& r) {
+void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* numbers) {
     // Written as it goes: a batch writes tens of thousands of these.
-    JsonLineWriter w(out);
+    JsonLineWriter w(out, numbers);
     auto textOrNull = [&w](const std::optional<std::string>& text) {
         text ? w.text(*text) : w.null();
     };
@@ -117,7 +117,7 @@ void appendResultLine(std::string& out, const CaseResult& r) {
         w.key("verdict").text(r.row->verdict);
     }
     w.endObject();
-    out += '\n';
+    w.put('\n');
 }
 
 } // namespace glassfin::cli

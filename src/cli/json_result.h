@@ -2,6 +2,7 @@
 // The one line of JSON that `calc` prints per case.
 
 #include "calc/calculate_command.h"
+#include "cli/json_line_writer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +36,9 @@ struct CaseResult {
     std::optional<Row> row;
 };
 
-// Appends the line (with its "\n") to `out`.
-void appendResultLine(std::string& out, const CaseResult& result);
+// Appends the line (with its "\n") to `out`; `numbers`, when given, keeps the texts of its
+// numbers for the lines after it.
+void appendResultLine(std::string& out, const CaseResult& result, NumberTexts* numbers = nullptr);
 
 // The "checks" of the line, for the other lines glassfin-cli prints. `combinations`, when
 // given, stands beside `checks`: the combination each record's design load is the largest of.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -151,26 +152,73 @@ TEST(JsonLineWriter, NumbersAsTheDocumentWriterWritesThem) {
                               std::numeric_limits<double>::quiet_NaN(),
                               std::numeric_limits<double>::infinity(),
                               -std::numeric_limits<double>::infinity()};
-    for (double x : numbers) {
-        std::string written;
-        cli::JsonLineWriter(written).number(x);
-        EXPECT_EQ(written, Json(x).dump()) << x;
+    // Each number twice through one store of texts: kept the first time, found the second.
+    cli::NumberTexts kept;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (double x : numbers) {
+            std::string written;
+            cli::JsonLineWriter(written).number(x);
+            EXPECT_EQ(written, Json(x).dump()) << x;
+            std::string remembered;
+            cli::JsonLineWriter(remembered, &kept).number(x);
+            EXPECT_EQ(remembered, Json(x).dump()) << x << " pass " << pass;
+        }
+    }
+}
+
+// Numbers that meet in one slot of the store never stand for each other.
+TEST(JsonLineWriter, NumbersKeptNeverStandForOthers) {
+    cli::NumberTexts kept;
+    std::string written;
+    {
+        cli::JsonLineWriter w(written, &kept);
+        w.beginArray();
+        for (int i = 0; i < 20000; ++i) {
+            w.number(i * 0.37);
+        }
+        for (int i = 20000; i-- > 0;) {
+            w.number(i * 0.37);
+        }
+        w.endArray();
+    }
+    Json expected = Json::array();
+    for (int i = 0; i < 20000; ++i) {
+        expected.push_back(i * 0.37);
+    }
+    for (int i = 20000; i-- > 0;) {
+        expected.push_back(i * 0.37);
+    }
+    EXPECT_EQ(written, expected.dump());
+}
+
+// Keys are written as they stand: every one the lines use is a plain name.
+TEST(JsonLineWriter, EveryKeyIsAPlainName) {
+    auto plain = [](std::string_view key) {
+        return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        });
+    };
+    for (std::string_view key : valueKeyTexts) {
+        EXPECT_TRUE(plain(key)) << key;
+    }
+    for (std::size_t i = 0; i < checkIdCount; ++i) {
+        std::string_view key = checkKey(static_cast<CheckId>(i));
+        EXPECT_TRUE(plain(key)) << key;
     }
 }
 
 TEST(JsonLineWriter, TextsAsTheDocumentWriterWritesThem) {
-    const std::string texts[] = {"",
-                                 "满足",
-                                 "a\"b\\c/d",
-                                 std::string("\0\x01\x1f\x7f", 4),
-                                 "\b\f\n\r\t",
-                                 "\xf0\x9f\x8f\xa2 tower",
-                                 "\xff",
-                                 "ab\xe4\xb8",
-                                 "\xc0\xaf",
-                                 "\xed\xa0\x80",
-                                 "\xf4\x90\x80\x80",
-                                 "\xe4\xb8\x41\xe4\xb8\xad"};
+    const std::string texts[] = {"", "满足", "a\"b\\c/d", std::string("\0\x01\x1f\x7f", 4),
+                                 "\b\f\n\r\t", "\xf0\x9f\x8f\xa2 tower", "\xff", "ab\xe4\xb8",
+                                 "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                 "\xe4\xb8\x41\xe4\xb8\xad",
+                                 // Longer than a word, with what needs care at every place.
+                                 "df=13.228mm≤df,lim=30.5mm  比值0.434 大片玻璃挠度满足\nσ=28.3",
+                                 "abcdefgh\"ijklmnop\\qrstuvw\x01xyz", "abcdefghijklmnop\xff",
+                                 "abcdefgh满足abcdefgh\xe4\xb8",
+                                 "满足满足满足\x7f\x1f满足满足满足\xed\xa0\x80"
+                                 "abcdefgh"};
     for (const std::string& text : texts) {
         std::string written;
         cli::appendJsonText(written, text);
