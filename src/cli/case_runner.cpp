@@ -97,8 +97,14 @@ std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) 
 namespace {
 
 // One case through the calculate command: its result line to `out`, its reason to `err`.
+// What a worker keeps from case to case: the room its lines and texts are written in.
+struct Workspace {
+    ResultTexts panel;
+    std::unique_ptr<NumberTexts> numbers = std::make_unique<NumberTexts>();
+};
+
 RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err,
-                        NumberTexts& numbers) {
+                        Workspace& room) {
     if (!entry.fields) {
         addReason(err, entry.number, describe(entry.problem));
         appendUnusable(out, entry.number, std::nullopt, unreadableCase(entry));
@@ -119,15 +125,17 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     for (const Doubt& doubt : implausibleInputs(source)) {
         addReason(err, entry.number, inLanguage(doubt.warning, doubt.warningEn));
     }
-    ResultTexts panel;
+    ResultTexts& panel = room.panel;
+    panel.panelLines.clear();
+    panel.finLines.clear();
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state, options);
 
     CaseResult result;
     result.line = entry.number;
     result.label = std::move(label);
-    result.panelLines = std::move(panel.panelLines);
-    result.finLines = std::move(panel.finLines);
+    result.panelLines = panel.panelLines;
+    result.finLines = panel.finLines;
     result.outcome = &outcome;
     if (outcome.warning) {
         result.message = outcome.warning->text;
@@ -152,7 +160,7 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
         addReason(err, entry.number, why.reason);
         status = unusableInput;
     }
-    appendResultLine(out, result, &numbers);
+    appendResultLine(out, result, room.numbers.get());
     return {status, outcome.end == CommandEnd::Completed && !outcome.passes()};
 }
 
@@ -172,7 +180,7 @@ struct Share {
     std::string err;
     RunReport report;
     CaseLineReader reader;
-    std::unique_ptr<NumberTexts> numbers = std::make_unique<NumberTexts>();
+    Workspace room;
 };
 
 } // namespace
@@ -208,7 +216,7 @@ RunReport runCalc(CaseStream& cases, CityTable& table, std::string& out, std::st
             Share& share = shares[w];
             for (std::size_t i = w * step; i < std::min(texts.size(), (w + 1) * step); ++i) {
                 share.report.add(calculateCase(share.reader.read(texts[i]), table, share.out,
-                                               share.err, *share.numbers));
+                                               share.err, share.room));
             }
         };
         std::vector<std::thread> threads;

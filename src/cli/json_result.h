@@ -18,8 +18,8 @@ struct CaseResult {
     int line = 0;
     std::optional<std::string> label; // the case's label, else its project name
     // Written under "label33" and "label34", the names scripts read them by.
-    std::string panelLines;
-    std::string finLines;
+    std::string_view panelLines;
+    std::string_view finLines;
     std::optional<std::string> message;
     std::string_view code; // of the message; empty without one
     bool stopped = false;

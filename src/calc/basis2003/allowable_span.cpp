@@ -41,6 +41,10 @@ CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality
     return checkRecord(CheckId::panelSpan, clause(ClauseId::jgj113_4_2_2), a, span.L, atEquality);
 }
 
+void appendSpanLine(std::string& text, const CheckRecord& check) {
+    text += lineWord(check);
+}
+
 std::string spanLine(const CheckRecord& check) {
     return std::string(lineWord(check));
 }

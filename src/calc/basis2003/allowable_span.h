@@ -34,5 +34,6 @@ AllowableSpan allowableSpan(const DesignInput& input, double Wk);
 CheckRecord spanCheck(const AllowableSpan& span, double a, AtEquality atEquality);
 
 std::string spanLine(const CheckRecord& check);
+void appendSpanLine(std::string& text, const CheckRecord& check);
 
 } // namespace glassfin::basis2003

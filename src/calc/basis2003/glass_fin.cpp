@@ -79,20 +79,36 @@ CheckRecord finDeflectionCheck(const FinDeflection& d) {
     return checkRecord(CheckId::finDeflection, clause(ClauseId::jgj102_7_3_4), d.df1, d.dfLim1);
 }
 
-std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
-                                           double hr) {
+bool appendFinStrengthLine(std::string& text, const CheckRecord& check, const FinSizing& sizing,
+                           double hr) {
     if (check.verdict == Verdict::passes) {
-        return std::nullopt;
+        return false;
     }
-    return join(
-        {"玻璃肋宽度Lbxz=", resultNumber(hr), "<Lb=", resultNumber(sizing.hrReq), lineWord(check)});
+    appendJoined(text, {"玻璃肋宽度Lbxz=", resultNumber(hr), "<Lb=", resultNumber(sizing.hrReq),
+                        lineWord(check)});
+    return true;
 }
 
-std::string finDeflectionLine(const CheckRecord& check) {
+std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
+                                           double hr) {
+    std::string line;
+    if (!appendFinStrengthLine(line, check, sizing, hr)) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+void appendFinDeflectionLine(std::string& text, const CheckRecord& check) {
     std::string df1 = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
     std::string_view sign = check.verdict == Verdict::passes ? "<=dflim1=" : ">dflim1=";
-    return join({"玻璃肋挠度df1=", df1, sign, limit, lineWord(check)});
+    appendJoined(text, {"玻璃肋挠度df1=", df1, sign, limit, lineWord(check)});
+}
+
+std::string finDeflectionLine(const CheckRecord& check) {
+    std::string line;
+    appendFinDeflectionLine(line, check);
+    return line;
 }
 
 } // namespace glassfin::basis2003

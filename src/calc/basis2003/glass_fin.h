@@ -54,6 +54,10 @@ CheckRecord finDeflectionCheck(const FinDeflection& deflection);
 // 强度不满足!"); nothing for a width that passes.
 std::optional<std::string> finStrengthLine(const CheckRecord& check, const FinSizing& sizing,
                                            double hr);
+// The same line appended to `text`; false for a width that passes.
+bool appendFinStrengthLine(std::string& text, const CheckRecord& check, const FinSizing& sizing,
+                           double hr);
 std::string finDeflectionLine(const CheckRecord& check);
+void appendFinDeflectionLine(std::string& text, const CheckRecord& check);
 
 } // namespace glassfin::basis2003

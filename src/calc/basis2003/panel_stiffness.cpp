@@ -30,11 +30,17 @@ CheckRecord deflectionCheck(const PanelStiffness& s) {
     return checkRecord(CheckId::panelDeflection, clause(ClauseId::jgj102_6_1_3), s.df, s.dfLim);
 }
 
-std::string stiffnessLine(const CheckRecord& check) {
+void appendStiffnessLine(std::string& text, const CheckRecord& check) {
     std::string df = resultNumber(check.demand);
     std::string limit = resultNumber(check.capacity);
     std::string_view sign = check.verdict == Verdict::passes ? "<=dflim=" : ">dflim=";
-    return join({"df=", df, sign, limit, lineWord(check)});
+    appendJoined(text, {"df=", df, sign, limit, lineWord(check)});
+}
+
+std::string stiffnessLine(const CheckRecord& check) {
+    std::string line;
+    appendStiffnessLine(line, check);
+    return line;
 }
 
 } // namespace glassfin::basis2003

@@ -32,5 +32,6 @@ PanelStiffness panelStiffness(const DesignInput& input, double Wk, double E, dou
 CheckRecord deflectionCheck(const PanelStiffness& stiffness);
 
 std::string stiffnessLine(const CheckRecord& check);
+void appendStiffnessLine(std::string& text, const CheckRecord& check);
 
 } // namespace glassfin::basis2003

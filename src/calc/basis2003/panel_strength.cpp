@@ -75,12 +75,18 @@ std::string_view stressSymbol(const CheckRecord& check) {
     return "σ";
 }
 
-std::string strengthLine(const CheckRecord& check) {
+void appendStrengthLine(std::string& text, const CheckRecord& check) {
     std::string stress = resultNumber(check.demand);
     std::string limit = std::to_string(static_cast<int>(check.capacity));
     std::string_view symbol = stressSymbol(check);
     std::string_view sign = check.verdict == Verdict::passes ? "<=fg=" : ">fg=";
-    return join({"  ", symbol, "=", stress, sign, limit, lineWord(check)});
+    appendJoined(text, {"  ", symbol, "=", stress, sign, limit, lineWord(check)});
+}
+
+std::string strengthLine(const CheckRecord& check) {
+    std::string line;
+    appendStrengthLine(line, check);
+    return line;
 }
 
 } // namespace glassfin::basis2003

@@ -44,5 +44,6 @@ std::string_view stressSymbol(const CheckRecord& check);
 
 // One verdict line of the result panel.
 std::string strengthLine(const CheckRecord& check);
+void appendStrengthLine(std::string& text, const CheckRecord& check);
 
 } // namespace glassfin::basis2003

@@ -22,6 +22,10 @@ CheckRecord sealantCheck(const SealantResult& s, AtEquality atEquality) {
     return checkRecord(CheckId::sealant, clause(ClauseId::jgj102_7_4_2), s.f, s.f1, atEquality);
 }
 
+void appendSealantLine(std::string& text, const CheckRecord& check) {
+    text += lineWord(check);
+}
+
 std::string sealantLine(const CheckRecord& check) {
     return std::string(lineWord(check));
 }

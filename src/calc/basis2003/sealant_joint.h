@@ -27,5 +27,6 @@ SealantResult sealantJoint(double q, double B, double lt, std::string_view finSt
 CheckRecord sealantCheck(const SealantResult& sealant, AtEquality atEquality);
 
 std::string sealantLine(const CheckRecord& check);
+void appendSealantLine(std::string& text, const CheckRecord& check);
 
 } // namespace glassfin::basis2003

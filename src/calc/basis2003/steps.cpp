@@ -3,6 +3,17 @@
 #include "calc/basis2003/make_steps.h"
 
 namespace glassfin::basis2003 {
+namespace {
+
+// A line written by `write` in the panel's own room, which the next line empties.
+template <typename Write>
+const std::string& lineOf(ResultPanel& results, Write write, const CheckRecord& record) {
+    std::string& text = results.textToWrite();
+    write(text, record);
+    return text;
+}
+
+} // namespace
 
 std::optional<InputStop> Steps::calculatePanel(const DesignInput& input) {
     auto panel = basis2003::calculatePanel(input);
@@ -32,13 +43,16 @@ const CheckRecord& Steps::check(CheckId id) const {
 }
 
 void Steps::showPanelLines(ResultPanel& results) const {
-    // The strength lines (one or two), the deflection line and the span line, joined.
-    results.replace(ResultLabel::panelLines, strengthLine(checks_.front()));
+    // The strength lines (one or two), the deflection line and the span line, one after the
+    // other, each written in the panel's own room.
+    results.replace(ResultLabel::panelLines, lineOf(results, appendStrengthLine, checks_.front()));
     if (const CheckRecord* inner = findRecord(checks_, CheckId::panelStrengthInner)) {
-        results.append(ResultLabel::panelLines, strengthLine(*inner));
+        results.append(ResultLabel::panelLines, lineOf(results, appendStrengthLine, *inner));
     }
-    results.append(ResultLabel::panelLines, stiffnessLine(check(CheckId::panelDeflection)));
-    results.append(ResultLabel::panelLines, spanLine(check(CheckId::panelSpan)));
+    results.append(ResultLabel::panelLines,
+                   lineOf(results, appendStiffnessLine, check(CheckId::panelDeflection)));
+    results.append(ResultLabel::panelLines,
+                   lineOf(results, appendSpanLine, check(CheckId::panelSpan)));
 }
 
 std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
@@ -89,13 +103,17 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
 
 void Steps::showFinLines(ResultPanel& results) const {
     const CheckRecord& finBending = check(CheckId::finDeflection);
-    if (auto line = finStrengthLine(check(CheckId::finStrength), *fin_, finDeflection_->hr)) {
-        results.replace(ResultLabel::finLines, *line);
-        results.append(ResultLabel::finLines, finDeflectionLine(finBending));
+    std::string& failingWidth = results.textToWrite();
+    if (appendFinStrengthLine(failingWidth, check(CheckId::finStrength), *fin_,
+                              finDeflection_->hr)) {
+        results.replace(ResultLabel::finLines, failingWidth);
+        results.append(ResultLabel::finLines, lineOf(results, appendFinDeflectionLine, finBending));
     } else {
-        results.replace(ResultLabel::finLines, finDeflectionLine(finBending));
+        results.replace(ResultLabel::finLines,
+                        lineOf(results, appendFinDeflectionLine, finBending));
     }
-    results.append(ResultLabel::finLines, sealantLine(check(CheckId::sealant)));
+    results.append(ResultLabel::finLines,
+                   lineOf(results, appendSealantLine, check(CheckId::sealant)));
 }
 
 void Steps::visitValues(const DesignInput& in, std::optional<double> lt,

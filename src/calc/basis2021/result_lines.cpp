@@ -204,8 +204,7 @@ ResultLine resultLine(const CheckRecord& r) {
     return ResultLine{r.id, std::string(line.text()), failsCase(r), r.advisory()};
 }
 
-ResultLines resultLines(std::span<const CheckRecord> records) {
-    ResultLines lines;
+void writeResultLines(ResultLines& lines, std::span<const CheckRecord> records) {
     // Room for the usual line of some 80 characters; a longer one only grows the text.
     lines.reserve(records.size(), records.size() * 96);
     auto add = [&lines](const CheckRecord& r) {
@@ -216,6 +215,11 @@ ResultLines resultLines(std::span<const CheckRecord> records) {
     for (const CheckRecord* r : governingFirst(records)) {
         add(*r);
     }
+}
+
+ResultLines resultLines(std::span<const CheckRecord> records) {
+    ResultLines lines;
+    writeResultLines(lines, records);
     return lines;
 }
 

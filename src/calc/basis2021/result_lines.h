@@ -24,6 +24,8 @@ ResultLine resultLine(const CheckRecord& record);
 
 // The lines of a group of records: the governing record first, the others in their order.
 ResultLines resultLines(std::span<const CheckRecord> records);
+// The same lines added to `lines`, whose room is reused.
+void writeResultLines(ResultLines& lines, std::span<const CheckRecord> records);
 
 ResultLabels resultLines(std::span<const CheckRecord> panelRecords,
                          std::span<const CheckRecord> finAndSealantRecords);

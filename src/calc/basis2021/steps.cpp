@@ -35,7 +35,9 @@ std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
 }
 
 void Steps::showPanelLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::panelLines, resultLines(panel_->records));
+    ResultLines& lines = results.linesToWrite(ResultLabel::panelLines);
+    writeResultLines(lines, panel_->records);
+    results.showLines(ResultLabel::panelLines, lines);
 }
 
 std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
@@ -75,7 +77,9 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
 }
 
 void Steps::showFinLines(ResultPanel& results) const {
-    results.showLines(ResultLabel::finLines, resultLines(finChecks_->finAndSealantRecords()));
+    ResultLines& lines = results.linesToWrite(ResultLabel::finLines);
+    writeResultLines(lines, finChecks_->finAndSealantRecords());
+    results.showLines(ResultLabel::finLines, lines);
 }
 
 std::span<const CheckRecord> Steps::checks() const {

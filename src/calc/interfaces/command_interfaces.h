@@ -5,6 +5,7 @@
 #include "calc/checks/result_lines.h"
 #include "calc/input/messages.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,22 @@ class ResultPanel {
     virtual void showLines(ResultLabel label, const ResultLines& lines) {
         replace(label, lines.text());
     }
+
+    // Where the steps write a label's text or lines before they show them: the panel's own
+    // room, emptied, so that a panel showing case after case writes them without allocating.
+    std::string& textToWrite() {
+        text_.clear();
+        return text_;
+    }
+    ResultLines& linesToWrite(ResultLabel label) {
+        ResultLines& lines = lines_[label == ResultLabel::panelLines ? 0 : 1];
+        lines.clear();
+        return lines;
+    }
+
+  private:
+    std::string text_;
+    std::array<ResultLines, 2> lines_;
 };
 
 // The two labels held as texts, where there is no window to show them.
