@@ -127,6 +127,15 @@ std::span<const CheckRecord> FinChecks::finAndSealantRecords() const {
 
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
                                              const FinSizing& sizing, double hr) {
+    FinChecks c;
+    if (auto stop = finChecksInto(c, input, panel, sizing, hr)) {
+        return *stop;
+    }
+    return c;
+}
+
+std::optional<InputStop> finChecksInto(FinChecks& c, const DesignInput& input, const Panel& panel,
+                                       const FinSizing& sizing, double hr) {
     if (std::isnan(hr) || hr <= 0) {
         return finWidthNotPositiveStop2021();
     }
@@ -135,7 +144,7 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     }
     const DesignConditions2021& conditions = input.inputs2021.conditions;
     double alphaMax = panel.seismic.alphaMax;
-    FinChecks c;
+    c.supportHeight.reset();
     c.load = finLoad(panel.loads, panel.wind.Wk, panel.seismic.qEAk, alphaMax, finCount(input),
                      sizing, hr);
     FinSizing atDepth = sizing;
@@ -175,7 +184,7 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     appendSealantGeometryRecords(c.sealantGeometry, c.records);
     appendSelfWeightRecords(c.weight, conditions, hung, c.records);
     appendGapRecords(c.movement, conditions, hung, c.records);
-    return c;
+    return std::nullopt;
 }
 
 } // namespace glassfin::basis2021

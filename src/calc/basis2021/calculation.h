@@ -71,5 +71,9 @@ struct FinChecks {
 // The checks of the chosen depth hr (mm), the support height and the sealant joint.
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
                                              const FinSizing& sizing, double hr);
+// The same written into `c`, for a search that checks depth after depth; `c` is whole only
+// when no stop is returned.
+std::optional<InputStop> finChecksInto(FinChecks& c, const DesignInput& input, const Panel& panel,
+                                       const FinSizing& sizing, double hr);
 
 } // namespace glassfin::basis2021

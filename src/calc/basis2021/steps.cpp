@@ -67,12 +67,14 @@ double Steps::hrReq() const {
 }
 
 std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
-    finChecks_.reset();
-    auto checks = basis2021::finChecks(input, *panel_, *sizing_, hr);
-    if (auto* stop = std::get_if<InputStop>(&checks)) {
-        return std::move(*stop);
+    // Written over the last depth's checks in place: a search checks depth after depth.
+    if (!finChecks_) {
+        finChecks_.emplace();
     }
-    finChecks_.emplace(std::move(std::get<FinChecks>(checks)));
+    if (auto stop = finChecksInto(*finChecks_, input, *panel_, *sizing_, hr)) {
+        finChecks_.reset();
+        return stop;
+    }
     return std::nullopt;
 }
 

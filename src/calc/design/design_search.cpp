@@ -111,18 +111,46 @@ template <auto Key> class Best {
     std::priority_queue<Tried, std::vector<Tried>, Worse> heap_;
 };
 
-// Whether a failing check could still pass deeper: its ratio fell with the last step.
-bool anyImproves(std::span<const CheckRecord> now, const std::vector<CheckRecord>& before) {
-    for (const CheckRecord& record : now) {
-        if (!failsCase(record)) {
-            continue;
-        }
-        const CheckRecord* earlier = findRecord(before, record.id);
-        if (earlier && record.ratio < earlier->ratio) {
-            return true;
+// The ratio of each check at the depth before, by check; none for a check not reached.
+class EarlierRatios {
+  public:
+    void keep(std::span<const CheckRecord> records) {
+        reached_.fill(false);
+        for (const CheckRecord& r : records) {
+            auto at = static_cast<std::size_t>(r.id);
+            reached_[at] = true;
+            ratios_[at] = r.ratio;
         }
     }
-    return false;
+    // Whether a failing check could still pass deeper: its ratio fell with the last step.
+    bool anyImproves(std::span<const CheckRecord> now) const {
+        for (const CheckRecord& r : now) {
+            auto at = static_cast<std::size_t>(r.id);
+            if (failsCase(r) && reached_[at] && r.ratio < ratios_[at]) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    std::array<bool, checkIdCount> reached_{};
+    std::array<double, checkIdCount> ratios_{};
+};
+
+// What a depth tried needs of the case verdict, without its lists.
+struct DepthVerdict {
+    std::size_t failing = 0;
+    std::optional<std::size_t> governing;
+};
+
+DepthVerdict depthVerdict(std::span<const CheckRecord> records) {
+    DepthVerdict v;
+    for (const CheckRecord& r : records) {
+        v.failing += failsCase(r) ? 1 : 0;
+    }
+    v.governing = governingIndex(records);
+    return v;
 }
 
 class Search {
@@ -144,6 +172,8 @@ class Search {
     // The panel's loads and own checks; false when it stopped.
     bool startPanel(std::size_t p) {
         steps_ = stepsOf(panels_[p].input.basis);
+        // The panel's part of the input, copied once for all its fins.
+        work_ = panels_[p].input;
         return !stoppedBy(steps_->calculatePanel(panels_[p].input));
     }
     std::span<const CheckRecord> checks() const { return steps_->checks(); }
@@ -161,22 +191,23 @@ class Search {
     // The fin down its depths until every check passes, no failing check improves, the
     // depth passes the deepest or the weight the bound.
     std::optional<Tried> tryFin(std::size_t p, std::size_t f, std::optional<double> bound) {
-        DesignInput& input = laid(p, f);
+        DesignInput& input = laid(f);
         if (!catalogue_.fins[f].fits(input.a, input.b) || stoppedBy(steps_->sizeFinOnly(input))) {
             return std::nullopt;
         }
         const double step = catalogue_.depthStep;
         const double least = steppedFinDepth(steps_->hrReq(), step);
-        const double leastWeight = wallGlassWeight(input, least);
+        const int blades = finBlades(input.finType);
+        const double leastWeight = wallGlassWeight(input, blades, least);
         std::optional<Tried> best;
-        std::vector<CheckRecord> before;
+        EarlierRatios before;
         // Counted from the least depth, so that the steps add up without drift.
         for (int n = 0;; ++n) {
             double depth = least + n * step;
             if (depth > maxDepth_ * (1 + 1e-12)) {
                 break;
             }
-            double weight = wallGlassWeight(input, depth);
+            double weight = wallGlassWeight(input, blades, depth);
             if (bound && weight > *bound) {
                 break;
             }
@@ -184,23 +215,24 @@ class Search {
                 break;
             }
             std::span<const CheckRecord> now = steps_->checks();
-            CaseVerdict verdict = caseVerdict(now);
+            // As caseVerdict decides it: passing with no failing record, governed by the same.
+            DepthVerdict verdict = depthVerdict(now);
             Tried tried{p,
                         f,
                         depth,
                         weight,
                         leastWeight,
-                        verdict.passes(),
-                        verdict.failing.size(),
-                        verdict.governing ? verdict.governing->ratio : 0,
-                        verdict.governing.value_or(CheckRecord{})};
+                        verdict.failing == 0,
+                        verdict.failing,
+                        verdict.governing ? now[*verdict.governing].ratio : 0,
+                        verdict.governing ? now[*verdict.governing] : CheckRecord{}};
             if (!best || tried.closestKey() < best->closestKey()) {
                 best = tried;
             }
-            if (tried.passes || (n > 0 && !anyImproves(now, before))) {
+            if (tried.passes || (n > 0 && !before.anyImproves(now))) {
                 break;
             }
-            before.assign(now.begin(), now.end());
+            before.keep(now);
         }
         return best;
     }
@@ -210,7 +242,7 @@ class Search {
         if (!startPanel(p)) {
             return std::nullopt;
         }
-        DesignInput& input = laid(p, f);
+        DesignInput& input = laid(f);
         if (stoppedBy(steps_->sizeFinOnly(input)) || stoppedBy(steps_->checkFin(input, depth))) {
             return std::nullopt;
         }
@@ -302,8 +334,8 @@ class Search {
             [this](std::size_t x, std::size_t y) { return panels_[x].weight < panels_[y].weight; });
     }
 
-    DesignInput& laid(std::size_t p, std::size_t f) {
-        work_ = panels_[p].input;
+    // The started panel's input with the fin's part laid over it.
+    DesignInput& laid(std::size_t f) {
         takeFinPart(work_, *fins_[f].input);
         return work_;
     }

@@ -14,8 +14,12 @@ int finBlades(std::string_view finType) {
 }
 
 double wallGlassWeight(const DesignInput& input, double hr) {
+    return wallGlassWeight(input, finBlades(input.finType), hr);
+}
+
+double wallGlassWeight(const DesignInput& input, int blades, double hr) {
     // The fins' glass spread over the wall, as a thickness in mm.
-    double finThickness = finBlades(input.finType) * input.lt * hr / (1000 * input.a);
+    double finThickness = blades * input.lt * hr / (1000 * input.a);
     return (input.t + finThickness) * glassUnitWeight / 1000;
 }
 
