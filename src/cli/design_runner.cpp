@@ -3,9 +3,8 @@
 #include "calc/design/design_search.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
+#include "cli/json_line_writer.h"
 #include "cli/json_result.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <thread>
@@ -14,40 +13,65 @@
 namespace glassfin::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// "line" and "label" of a case: the line it starts on, and its project name when it has one.
-Json caseStart(int line, const std::optional<std::string>& label) {
-    return Json{{"line", line}, {"label", label ? Json(*label) : Json(nullptr)}};
+// A line's "line" and "label": the line the case starts on, and its project name when it has
+// one. The keys of a line are written in the order scripts have always read them in.
+void writeStart(JsonLineWriter& w, int line, const std::optional<std::string>& label) {
+    w.beginObject();
+    w.key("line").integer(line);
+    w.key("label");
+    label ? w.text(*label) : w.null();
 }
 
-void appendLine(std::string& out, const Json& line) {
-    out += line.dump(-1, ' ', false, Json::error_handler_t::replace);
-    out += '\n';
-}
-
-void appendOption(std::string& out, Json line, const Catalogue& catalogue,
-                  const DesignOption& option, std::optional<std::size_t> rank) {
-    line["rank"] = rank ? Json(*rank) : Json(nullptr);
-    for (const BuildUpKey& key : optionKeys(catalogue, option)) {
-        line[std::string(fieldName(key.field))] = key.text;
+void writeTexts(JsonLineWriter& w, std::string_view key, const auto& items, auto text) {
+    w.key(key).beginArray();
+    for (const auto& item : items) {
+        w.text(text(item));
     }
-    line["Lbxz"] = general(option.hr);
-    line["weight"] = option.weight;
+    w.endArray();
+}
+
+// The option's keys, each once, where it first stands, with the text it last has.
+void writeKeys(JsonLineWriter& w, const std::vector<BuildUpKey>& keys) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto same = [&](const BuildUpKey& k) { return k.field == keys[i].field; };
+        if (std::any_of(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), same)) {
+            continue;
+        }
+        auto last = std::find_if(keys.rbegin(), keys.rend(), same);
+        w.key(fieldName(keys[i].field)).text(last->text);
+    }
+}
+
+// The rest of an option's line, after its start and what stands before its rank.
+void writeOption(JsonLineWriter& w, const Catalogue& catalogue, const DesignOption& option,
+                 std::optional<std::size_t> rank) {
+    w.key("rank");
+    rank ? w.integer(static_cast<long long>(*rank)) : w.null();
+    writeKeys(w, optionKeys(catalogue, option));
+    w.key("Lbxz").text(general(option.hr));
+    w.key("weight").number(option.weight);
     const CheckRecord& governs = option.governingCheck();
     std::optional<double> ratio = shownRatio(governs);
-    line["governing"] =
-        Json{{"id", checkKey(governs.id)}, {"ratio", ratio ? Json(*ratio) : Json(nullptr)}};
-    line["checks"] = checksJson(option.checks, option.combinations);
-    line["passes"] = option.passes;
-    appendLine(out, line);
+    w.key("governing").beginObject();
+    w.key("id").text(checkKey(governs.id));
+    w.key("ratio");
+    ratio ? w.number(*ratio) : w.null();
+    w.endObject();
+    w.key("checks");
+    writeChecks(w, option.checks, option.combinations);
+    w.key("passes").boolean(option.passes);
+    w.endObject();
+    w.put('\n');
 }
 
-void appendStop(std::string& out, Json line, const InputStop& stop) {
-    line["rank"] = nullptr;
-    line["message"] = stop.message.text;
-    line["stopped"] = true;
-    appendLine(out, line);
+void appendStop(std::string& out, const CaseDesign& design, const InputStop& stop) {
+    JsonLineWriter w(out);
+    writeStart(w, design.line, design.label);
+    w.key("rank").null();
+    w.key("message").text(stop.message.text);
+    w.key("stopped").boolean(true);
+    w.endObject();
+    w.put('\n');
 }
 
 std::string stopReason(const InputStop& stop) {
@@ -95,16 +119,15 @@ const InputStop* designStop(const CaseDesign& design) {
 
 RunReport appendDesign(std::string& out, std::string& err, const CaseDesign& design,
                        const Catalogue& catalogue, std::string_view unit) {
-    Json start = caseStart(design.line, design.label);
     if (design.reason) {
         InputStop unusable;
         unusable.message.text = *design.reason;
-        appendStop(out, start, unusable);
+        appendStop(out, design, unusable);
         addReason(err, design.line, *design.reason, unit);
         return {unusableInput};
     }
     if (const InputStop* stop = designStop(design)) {
-        appendStop(out, start, *stop);
+        appendStop(out, design, *stop);
         if (stop->kind == StopKind::Rule) {
             return {ruleStopped};
         }
@@ -112,27 +135,24 @@ RunReport appendDesign(std::string& out, std::string& err, const CaseDesign& des
         return {unusableInput};
     }
     const DesignSearch& found = design.found;
+    // A writer per line: each line is a document of its own.
     for (std::size_t i = 0; i < found.options.size(); ++i) {
-        Json line = start;
+        JsonLineWriter w(out);
+        writeStart(w, design.line, design.label);
         if (i == 0 && !found.passedOver.empty()) {
-            Json passed = Json::array();
-            for (const PassedOver& p : found.passedOver) {
-                passed.push_back(passedOverText(catalogue, p));
-            }
-            line["passedOver"] = passed;
+            writeTexts(w, "passedOver", found.passedOver,
+                       [&](const PassedOver& p) { return passedOverText(catalogue, p); });
         }
-        appendOption(out, line, catalogue, found.options[i], i + 1);
+        writeOption(w, catalogue, found.options[i], i + 1);
     }
     if (found.leastFailing) {
-        Json line = start;
+        JsonLineWriter w(out);
+        writeStart(w, design.line, design.label);
         if (!found.fixedChecks.empty()) {
-            Json fixed = Json::array();
-            for (const FixedCheck& f : found.fixedChecks) {
-                fixed.push_back(f.advice);
-            }
-            line["fixedChecks"] = fixed;
+            writeTexts(w, "fixedChecks", found.fixedChecks,
+                       [](const FixedCheck& f) -> const std::string& { return f.advice; });
         }
-        appendOption(out, line, catalogue, *found.leastFailing, std::nullopt);
+        writeOption(w, catalogue, *found.leastFailing, std::nullopt);
     }
     return {allCompleted, found.options.empty()};
 }

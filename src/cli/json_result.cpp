@@ -41,6 +41,34 @@ Json checksJson(std::span<const CheckRecord> checks,
     return list;
 }
 
+void writeChecks(JsonLineWriter& w, std::span<const CheckRecord> checks,
+                 std::span<const std::string_view> combinations) {
+    w.beginArray();
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const CheckRecord& c = checks[i];
+        w.beginObject();
+        w.key("id").text(checkKey(c.id));
+        w.key("clause").text(c.clause);
+        w.key("demand").number(c.demand);
+        w.key("capacity").number(c.capacity);
+        // A check left undone has no ratio: null, not the 0 its record holds.
+        std::optional<double> ratio = shownRatio(c);
+        w.key("ratio");
+        ratio ? w.number(*ratio) : w.null();
+        w.key("passes").boolean(c.passes());
+        w.key("advisory").boolean(c.advisory());
+        w.key("verdict").text(verdictKeys[c.verdict]);
+        if (i < combinations.size() && !combinations[i].empty()) {
+            w.key("combination").text(combinations[i]);
+        }
+        if (isNotComputed(c)) {
+            w.key("not_computed").boolean(true);
+        }
+        w.endObject();
+    }
+    w.endArray();
+}
+
 void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* numbers) {
     // Written as it goes: a batch writes tens of thousands of these.
     JsonLineWriter w(out, numbers);
@@ -66,37 +94,16 @@ void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* number
             [&w](ValueKey key, double value) { w.key(valueKeyText(key)).number(value); });
     }
     w.endObject();
-    w.key("checks").beginArray();
+    w.key("checks");
     if (r.outcome) {
-        std::span<const CheckRecord> checks = r.outcome->checks();
         std::vector<std::string_view> combinations;
         if (r.outcome->steps) {
             combinations = r.outcome->steps->combinations();
         }
-        for (std::size_t i = 0; i < checks.size(); ++i) {
-            const CheckRecord& c = checks[i];
-            w.beginObject();
-            w.key("id").text(checkKey(c.id));
-            w.key("clause").text(c.clause);
-            w.key("demand").number(c.demand);
-            w.key("capacity").number(c.capacity);
-            // A check left undone has no ratio: null, not the 0 its record holds.
-            std::optional<double> ratio = shownRatio(c);
-            w.key("ratio");
-            ratio ? w.number(*ratio) : w.null();
-            w.key("passes").boolean(c.passes());
-            w.key("advisory").boolean(c.advisory());
-            w.key("verdict").text(verdictKeys[c.verdict]);
-            if (i < combinations.size() && !combinations[i].empty()) {
-                w.key("combination").text(combinations[i]);
-            }
-            if (isNotComputed(c)) {
-                w.key("not_computed").boolean(true);
-            }
-            w.endObject();
-        }
+        writeChecks(w, r.outcome->checks(), combinations);
+    } else {
+        w.beginArray().endArray();
     }
-    w.endArray();
     w.key("passes").boolean(r.outcome && r.outcome->passes());
     // The case's conclusion, naming what was not computed; none for a case that did not end.
     w.key("conclusion");

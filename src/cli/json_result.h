@@ -40,6 +40,11 @@ struct CaseResult {
 // numbers for the lines after it.
 void appendResultLine(std::string& out, const CaseResult& result, NumberTexts* numbers = nullptr);
 
+// The "checks" of a line as it is written: an array of one object per record, `combinations`
+// beside `checks` as below.
+void writeChecks(JsonLineWriter& w, std::span<const CheckRecord> checks,
+                 std::span<const std::string_view> combinations = {});
+
 // The "checks" of the line, for the other lines glassfin-cli prints. `combinations`, when
 // given, stands beside `checks`: the combination each record's design load is the largest of.
 nlohmann::ordered_json checksJson(std::span<const CheckRecord> checks,
