@@ -3,10 +3,12 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace glassfin {
 namespace {
@@ -16,23 +18,33 @@ namespace {
 enum class Extra { Lbxz = fieldCount, label, reportFolder };
 constexpr int keyCount = fieldCount + 3;
 
-std::optional<int> keyIndex(std::string_view name) {
-    for (int i = 0; i < fieldCount; ++i) {
-        if (fieldName(static_cast<Field>(i)) == name) {
-            return i;
+// The keys a plain line may hold, by name: sorted once for the reader, looked up for every
+// key of every line.
+class KeyIndex {
+  public:
+    KeyIndex() {
+        for (int i = 0; i < fieldCount; ++i) {
+            keys_[static_cast<std::size_t>(i)] = {fieldName(static_cast<Field>(i)), i};
         }
+        keys_[fieldCount] = {"Lbxz", static_cast<int>(Extra::Lbxz)};
+        keys_[fieldCount + 1] = {"label", static_cast<int>(Extra::label)};
+        keys_[fieldCount + 2] = {"reportFolder", static_cast<int>(Extra::reportFolder)};
+        std::sort(keys_.begin(), keys_.end());
     }
-    if (name == "Lbxz") {
-        return static_cast<int>(Extra::Lbxz);
+    std::optional<int> find(std::string_view name) const {
+        auto at =
+            std::lower_bound(keys_.begin(), keys_.end(), name,
+                             [](const Key& key, std::string_view n) { return key.first < n; });
+        if (at == keys_.end() || at->first != name) {
+            return std::nullopt;
+        }
+        return at->second;
     }
-    if (name == "label") {
-        return static_cast<int>(Extra::label);
-    }
-    if (name == "reportFolder") {
-        return static_cast<int>(Extra::reportFolder);
-    }
-    return std::nullopt;
-}
+
+  private:
+    using Key = std::pair<std::string_view, int>;
+    std::array<Key, keyCount> keys_;
+};
 
 std::string_view trimmedToken(std::string_view token) {
     auto end = token.find_last_not_of(" \t\r\n");
@@ -90,6 +102,7 @@ bool noControlCharacter(std::string_view token) {
 
 struct CaseLineReader::Parser {
     simdjson::ondemand::parser parser;
+    KeyIndex keys;
     std::string padded; // the line, with the padding the parser reads past its end
 
     // The fields of a plain line; no value for any other.
@@ -112,7 +125,7 @@ struct CaseLineReader::Parser {
             if (member.unescaped_key().get(name)) {
                 return std::nullopt;
             }
-            auto index = keyIndex(name);
+            auto index = keys.find(name);
             if (!index || seen[static_cast<std::size_t>(*index)]) {
                 return std::nullopt;
             }

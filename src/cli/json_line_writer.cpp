@@ -159,7 +159,7 @@ void JsonLineWriter::flush() {
     end_ = buffer_;
 }
 
-void JsonLineWriter::put(const char* bytes, std::size_t size) {
+void JsonLineWriter::putLong(const char* bytes, std::size_t size) {
     if (size > static_cast<std::size_t>(buffer_ + sizeof buffer_ - end_)) {
         flush();
         if (size > sizeof buffer_) {

@@ -26,9 +26,9 @@ class NumberTexts {
         std::uint8_t size;
         char text[31];
     };
-    static constexpr std::size_t entries = 4096;
+    static constexpr std::size_t entries = 16384;
     static std::size_t slotOf(std::uint64_t bits) {
-        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 52);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15u) >> 50);
     }
     std::array<Entry, entries> entries_;
 };
@@ -59,8 +59,18 @@ class JsonLineWriter {
     JsonLineWriter& beginArray();
     JsonLineWriter& endArray();
 
-    // Bytes as they stand, into the buffer.
-    void put(const char* bytes, std::size_t size);
+    // Bytes as they stand, into the buffer; a short piece (a key, a word) without a library
+    // call.
+    void put(const char* bytes, std::size_t size) {
+        if (size <= 16 && size <= static_cast<std::size_t>(buffer_ + sizeof buffer_ - end_)) {
+            for (std::size_t i = 0; i < size; ++i) {
+                end_[i] = bytes[i];
+            }
+            end_ += size;
+            return;
+        }
+        putLong(bytes, size);
+    }
     void put(char c) {
         if (end_ == buffer_ + sizeof buffer_) {
             flush();
@@ -69,6 +79,7 @@ class JsonLineWriter {
     }
 
   private:
+    void putLong(const char* bytes, std::size_t size);
     void separate();
     std::string& out_;
     NumberTexts* numbers_;
