@@ -105,48 +105,48 @@ struct CaseLineReader::Parser {
     KeyIndex keys;
     std::string padded; // the line, with the padding the parser reads past its end
 
-    // The fields of a plain line; no value for any other.
-    std::optional<CaseFields> fields(std::string_view text) {
+    // The fields of a plain line, read into `read` in place; false for any other line, with
+    // `read` then holding what was read before the line showed itself as such.
+    bool fields(std::string_view text, CaseFields& read) {
         padded.assign(text);
         padded.append(simdjson::SIMDJSON_PADDING, ' ');
         simdjson::padded_string_view view(padded.data(), text.size(), padded.size());
         simdjson::ondemand::document doc;
         if (parser.iterate(view).get(doc)) {
-            return std::nullopt;
+            return false;
         }
         simdjson::ondemand::object object;
         if (doc.get_object().get(object)) {
-            return std::nullopt;
+            return false;
         }
-        CaseFields read;
         std::bitset<keyCount> seen;
         for (auto member : object) {
             std::string_view name;
             if (member.unescaped_key().get(name)) {
-                return std::nullopt;
+                return false;
             }
             auto index = keys.find(name);
             if (!index || seen[static_cast<std::size_t>(*index)]) {
-                return std::nullopt;
+                return false;
             }
             seen.set(static_cast<std::size_t>(*index));
             simdjson::ondemand::value value;
             simdjson::ondemand::json_type type;
             if (member.value().get(value) || value.type().get(type)) {
-                return std::nullopt;
+                return false;
             }
             std::string_view token = trimmedToken(value.raw_json_token());
             std::string taken;
             if (type == simdjson::ondemand::json_type::string) {
                 std::string_view unescaped;
                 if (!noControlCharacter(token) || value.get_string().get(unescaped)) {
-                    return std::nullopt;
+                    return false;
                 }
                 taken.assign(unescaped);
             } else if (type == simdjson::ondemand::json_type::number && keptAsWritten(token)) {
                 taken.assign(token);
             } else {
-                return std::nullopt;
+                return false;
             }
             if (*index < fieldCount) {
                 read.texts[static_cast<std::size_t>(*index)] = std::move(taken);
@@ -160,9 +160,9 @@ struct CaseLineReader::Parser {
         }
         // Nothing may follow the object: the parser stands past the end of the line.
         if (doc.current_location().error() != simdjson::OUT_OF_BOUNDS) {
-            return std::nullopt;
+            return false;
         }
-        return read;
+        return true;
     }
 };
 
@@ -172,12 +172,15 @@ CaseLineReader::CaseLineReader(CaseLineReader&&) noexcept = default;
 CaseLineReader& CaseLineReader::operator=(CaseLineReader&&) noexcept = default;
 
 CaseEntry CaseLineReader::read(const CaseText& text) {
-    if (!text.problem) {
-        if (auto fields = parser_->fields(text.text)) {
-            return CaseEntry{text.number, std::move(fields), {}};
-        }
+    // The fields are read where the entry holds them: a case's fields are moved no further.
+    CaseEntry entry;
+    entry.number = text.number;
+    entry.fields.emplace();
+    if (!text.problem && parser_->fields(text.text, *entry.fields)) {
+        return entry;
     }
-    return readCase(text);
+    entry = readCase(text);
+    return entry;
 }
 
 } // namespace glassfin

@@ -10,11 +10,12 @@
 #include "calc/input/messages.h"
 #include "calc/interfaces/command_interfaces.h"
 
-#include <functional>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -65,7 +66,22 @@ class BasisSteps {
 
     // Every value reached, by the keys glassfin-cli writes them under, in a fixed order;
     // `lt` once the fin part is read.
-    using ValueSink = std::function<void(ValueKey key, double value)>;
+    // Whoever takes the values: a callable borrowed for the one call, never kept, so that a
+    // batch writing some fifty values a case pays no wrapper for it.
+    class ValueSink {
+      public:
+        template <typename F>
+        requires std::invocable<const F&, ValueKey, double> &&
+            (!std::same_as<std::remove_cvref_t<F>, ValueSink>)ValueSink(const F& f)
+            : taker_(std::addressof(f)), take_([](const void* taker, ValueKey key, double value) {
+                  (*static_cast<const F*>(taker))(key, value);
+              }) {}
+        void operator()(ValueKey key, double value) const { take_(taker_, key, value); }
+
+      private:
+        const void* taker_;
+        void (*take_)(const void*, ValueKey, double);
+    };
     virtual void visitValues(const DesignInput& input, std::optional<double> lt,
                              const ValueSink& sink) const = 0;
 };
