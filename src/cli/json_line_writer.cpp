@@ -171,28 +171,6 @@ void JsonLineWriter::putLong(const char* bytes, std::size_t size) {
     end_ += size;
 }
 
-void JsonLineWriter::separate() {
-    if (afterKey_) {
-        afterKey_ = false;
-        return;
-    }
-    if (!first_) {
-        put(',');
-    }
-    first_ = false;
-}
-
-JsonLineWriter& JsonLineWriter::key(std::string_view name) {
-    separate();
-    // A key is one of the program's own names, letters, digits and "_" (the tests hold every
-    // one to that): nothing in it is escaped.
-    put('"');
-    put(name.data(), name.size());
-    put("\":", 2);
-    afterKey_ = true;
-    return *this;
-}
-
 JsonLineWriter& JsonLineWriter::text(std::string_view value) {
     separate();
     appendText(*this, value);

@@ -47,8 +47,16 @@ class JsonLineWriter {
     // What is written so far, in the caller's string.
     void flush();
 
-    // A key is one of the program's own plain names: it is written as it stands.
-    JsonLineWriter& key(std::string_view name);
+    // A key is one of the program's own plain names, letters, digits and "_" (the tests hold
+    // every one to that): it is written as it stands, the most written piece of a line.
+    JsonLineWriter& key(std::string_view name) {
+        separate();
+        put('"');
+        put(name.data(), name.size());
+        put("\":", 2);
+        afterKey_ = true;
+        return *this;
+    }
     JsonLineWriter& text(std::string_view value);
     JsonLineWriter& number(double value); // null when JSON cannot hold it
     JsonLineWriter& integer(long long value);
@@ -80,7 +88,16 @@ class JsonLineWriter {
 
   private:
     void putLong(const char* bytes, std::size_t size);
-    void separate();
+    void separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (!first_) {
+            put(',');
+        }
+        first_ = false;
+    }
     std::string& out_;
     NumberTexts* numbers_;
     char buffer_[4096];
