@@ -14,6 +14,8 @@ namespace glassfin {
 // The table the bytes hold. The separator is the one the header row uses more of, outside
 // quotes. Each row keeps its number (the header being 0) for messages.
 TextTableRead readCsvTable(std::string bytes);
+// The same, handed to `sink` row by row; what stopped the reading, or nothing.
+std::string readCsvRows(std::string bytes, TableSink& sink);
 
 ScheduleRead readScheduleCsv(std::string bytes);
 

@@ -62,7 +62,7 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, 
         const ScheduleRow& row = schedule.rows[r];
         auto& cells = table.rows.emplace_back();
         cells.push_back(TableCell{std::to_string(run.line), run.line, false, false, true});
-        cells.push_back(textCell(row.label));
+        cells.push_back(textCell(row.label()));
         for (const ScheduleColumn& column : inputs) {
             cells.push_back(inputCell(cellText(row, column)));
         }

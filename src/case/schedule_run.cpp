@@ -66,12 +66,12 @@ std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
         }
     }
     const ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
-    if (row.fields.hr) {
-        if (auto found = problem(columnCaption(depth), *row.fields.hr)) {
+    if (row.fields.hr()) {
+        if (auto found = problem(columnCaption(depth), *row.fields.hr())) {
             return TypedProblem{*found, depth};
         }
-        if (auto width = localeNumber(*row.fields.hr, "."); width && !(*width > 0)) {
-            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr) +
+        if (auto width = localeNumber(*row.fields.hr(), "."); width && !(*width > 0)) {
+            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr()) +
                                     "须为大于0的数(mm)",
                                 depth};
         }
@@ -100,9 +100,9 @@ RowRun unusableRow(const ScheduleRow& row, std::string reason,
     RowRun run;
     run.column = column;
     run.line = row.line;
-    run.label = row.label;
+    run.label = row.label();
     run.end = RowEnd::unusable;
-    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
+    run.depthSource = row.fields.hr() ? DepthSource::row : DepthSource::rounded;
     run.stopped = true;
     run.message = reason;
     run.reason = std::move(reason);
@@ -110,19 +110,19 @@ RowRun unusableRow(const ScheduleRow& row, std::string reason,
 }
 
 RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& base) {
-    if (!row.problem.empty()) {
-        return unusableRow(row, row.problem);
+    if (!row.problem().empty()) {
+        return unusableRow(row, row.problem());
     }
     if (auto problem = typedNumberProblem(row)) {
         return unusableRow(row, problem->reason, problem->column);
     }
     RowRun run;
     run.line = row.line;
-    run.label = row.label;
-    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
+    run.label = row.label();
+    run.depthSource = row.fields.hr() ? DepthSource::row : DepthSource::rounded;
     auto choose = [&](const std::string& offered) {
-        if (row.fields.hr) {
-            return *row.fields.hr;
+        if (row.fields.hr()) {
+            return *row.fields.hr();
         }
         if (base.given && base.offered == offered) {
             run.depthSource = DepthSource::base;

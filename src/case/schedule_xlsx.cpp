@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -261,9 +263,18 @@ SheetName firstSheet(zip_t* archive) {
     return {std::nullopt, "the first sheet's part is not among the workbook's relationships"};
 }
 
+// The workbook's shared strings, held once in one text: a cell refers to its string, and a
+// string used by many cells is not copied for each.
 struct SharedStrings {
-    std::vector<std::string> texts;
+    std::string texts;
+    std::vector<std::uint32_t> ends; // where each string ends in `texts`
     std::string problem;
+
+    std::size_t size() const { return ends.size(); }
+    std::string_view operator[](std::size_t index) const {
+        std::size_t start = index == 0 ? 0 : ends[index - 1];
+        return std::string_view(texts).substr(start, ends[index] - start);
+    }
 };
 
 SharedStrings sharedStrings(zip_t* archive) {
@@ -280,7 +291,9 @@ SharedStrings sharedStrings(zip_t* archive) {
             if (!text) {
                 break;
             }
-            strings.texts.push_back(std::move(*text));
+            // Unescaped texts are never longer than the part they come from.
+            strings.texts += *text;
+            strings.ends.push_back(static_cast<std::uint32_t>(strings.texts.size()));
         }
     }
     strings.problem = reader.problem();
@@ -340,7 +353,7 @@ struct SheetCell {
 
 } // namespace
 
-TextTableRead readXlsxTable(std::string_view bytes) {
+std::string readXlsxRows(std::string_view bytes, TableSink& sink) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -351,27 +364,29 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         if (source) {
             zip_source_free(source);
         }
-        return {std::nullopt, "not an .xlsx workbook (no zip archive)"};
+        return "not an .xlsx workbook (no zip archive)";
     }
     SheetName sheet = firstSheet(archive.get());
     if (!sheet.name) {
-        return {std::nullopt, sheet.problem};
+        return sheet.problem;
     }
     SharedStrings strings = sharedStrings(archive.get());
     if (!strings.problem.empty()) {
-        return {std::nullopt, strings.problem};
+        return strings.problem;
     }
     Part part = readPart(archive.get(), *sheet.name);
     if (!part.bytes) {
-        return {std::nullopt, part.problem.empty()
-                                  ? "the first sheet's part " + *sheet.name + " is missing"
-                                  : part.problem};
+        return part.problem.empty() ? "the first sheet's part " + *sheet.name + " is missing"
+                                    : part.problem;
     }
     PartReader reader(*part.bytes, *sheet.name);
-    TextTable table;
     std::optional<long> headerRow;
+    std::size_t headerWidth = 0;
     long lastRow = 0;
-    std::vector<std::string> cells;
+    // A row's cells: views of the shared strings, or of the row's own texts.
+    std::vector<std::string_view> cells;
+    std::deque<std::string> ownTexts;
+    bool stopped = false;
     std::string rowProblem;
     std::size_t nextColumn = 0;
     auto placeCell = [&](SheetCell cell) {
@@ -381,56 +396,59 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             reader.fail("row " + std::to_string(lastRow) + " has cells beyond column XFD");
             return false;
         }
-        std::string text;
+        std::string_view text;
         if (cell.type == "s") {
             std::size_t index = 0;
             auto [end, failed] =
                 std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), index);
             if (failed != std::errc() || end != cell.text.data() + cell.text.size() ||
-                index >= strings.texts.size()) {
+                index >= strings.size()) {
                 reader.fail("cell " + columnLetters(column) + std::to_string(lastRow) +
                             " names a shared string that is not there");
                 return false;
             }
-            text = strings.texts[index];
+            text = strings[index];
         } else if (cell.type.empty() || cell.type == "n") {
-            text = numberText(cell.text);
+            text = ownTexts.emplace_back(numberText(cell.text));
         } else if (cell.type == "b") {
             text = cell.text == "1" ? "TRUE" : "FALSE";
         } else {
-            text = std::move(cell.text); // inline, formula and error texts, dates
+            text = ownTexts.emplace_back(
+                std::move(cell.text)); // inline, formula and error texts, dates
         }
         if (text.empty()) {
             return true;
         }
         // A header row sets the width: a later row's text beyond it is the row's problem,
         // and is not kept, so that a far-off cell costs no column of empty texts.
-        if (headerRow && column >= table.header.size()) {
+        if (headerRow && column >= headerWidth) {
             if (rowProblem.empty()) {
                 rowProblem = columnLetters(column) + "列“" + excerpt(text) + "”超出了表头的" +
-                             std::to_string(table.header.size()) + "列";
+                             std::to_string(headerWidth) + "列";
             }
             return true;
         }
         if (cells.size() <= column) {
             cells.resize(column + 1);
         }
-        cells[column] = std::move(text);
+        cells[column] = text;
         return true;
     };
-    auto endRow = [&] {
+    auto endRow = [&]() -> bool {
         bool any = std::any_of(cells.begin(), cells.end(), [](auto& c) { return !c.empty(); });
         if (!headerRow) {
             if (any) {
                 headerRow = lastRow;
-                table.header = std::move(cells);
+                headerWidth = cells.size();
+                stopped = !sink.header(cells);
             }
         } else if (any || !rowProblem.empty()) {
-            table.rows.push_back(
-                {static_cast<int>(lastRow - *headerRow), std::move(cells), std::move(rowProblem)});
+            stopped = !sink.row(static_cast<int>(lastRow - *headerRow), cells, rowProblem);
         }
         cells.clear();
+        ownTexts.clear();
         rowProblem.clear();
+        return !stopped;
     };
     bool inSheetData = false;
     std::string formulaProblem; // a formula whose value the workbook does not hold
@@ -443,19 +461,27 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             long row = lastRow + 1;
             if (auto r = reader.attribute("r")) {
                 auto [end, failed] = std::from_chars(r->data(), r->data() + r->size(), row);
-                if (failed != std::errc() || end != r->data() + r->size() || row <= lastRow ||
-                    row > rowLimit) {
+                if (failed == std::errc() && end == r->data() + r->size() && row > rowLimit) {
+                    reader.fail("row " + quotedExcerpt(*r) +
+                                " lies beyond the last row of a "
+                                "sheet (" +
+                                std::to_string(rowLimit) + ")");
+                    break;
+                }
+                if (failed != std::errc() || end != r->data() + r->size() || row <= lastRow) {
                     reader.fail("row " + quotedExcerpt(*r) + " is out of order");
                     break;
                 }
             }
             lastRow = row;
             nextColumn = 0;
-            if (reader.isEmpty()) {
-                endRow();
+            if (reader.isEmpty() && !endRow()) {
+                break;
             }
         } else if (inSheetData && reader.isEnd("row")) {
-            endRow();
+            if (!endRow()) {
+                break;
+            }
         } else if (inSheetData && reader.isElement("c")) {
             SheetCell cell;
             if (auto ref = reader.attribute("r")) {
@@ -514,24 +540,37 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             }
         }
     }
+    if (stopped) {
+        return sink.refusal;
+    }
     if (!formulaProblem.empty()) {
-        return {std::nullopt, std::move(formulaProblem)};
+        return formulaProblem;
     }
     if (!reader.problem().empty()) {
-        return {std::nullopt, reader.problem()};
+        return reader.problem();
     }
     if (!headerRow) {
-        return {std::nullopt, "第一个工作表中没有含文字的行"};
+        return "第一个工作表中没有含文字的行";
     }
-    return {std::move(table), {}};
+    return {};
+}
+
+TextTableRead readXlsxTable(std::string_view bytes) {
+    TextTableSink sink;
+    std::string problem = readXlsxRows(bytes, sink);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
+    }
+    return {std::move(sink.table), {}};
 }
 
 ScheduleRead readScheduleXlsx(std::string_view bytes) {
-    TextTableRead read = readXlsxTable(bytes);
-    if (!read.table) {
-        return {std::nullopt, std::move(read.problem)};
+    ScheduleBuilder builder;
+    std::string problem = readXlsxRows(bytes, builder);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
-    return scheduleOfTable(*read.table);
+    return builder.take();
 }
 
 namespace {

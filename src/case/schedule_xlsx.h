@@ -19,6 +19,8 @@ inline constexpr std::size_t xlsxPartLimit = 64u << 20;
 
 // The first sheet of the workbook, its first row that holds a text being the header.
 TextTableRead readXlsxTable(std::string_view bytes);
+// The same, handed to `sink` row by row; what stopped the reading, or nothing.
+std::string readXlsxRows(std::string_view bytes, TableSink& sink);
 
 ScheduleRead readScheduleXlsx(std::string_view bytes);
 

@@ -93,8 +93,8 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
 
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table) {
     RowCase whole{rowCase(base, row), std::nullopt};
-    if (!row.problem.empty()) {
-        whole.reason = row.problem;
+    if (!row.problem().empty()) {
+        whole.reason = row.problem();
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
         // In Chinese as every output of the schedule says it, naming whose city it is.
         whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +

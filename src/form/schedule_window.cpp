@@ -366,7 +366,7 @@ void ScheduleWindow::showRow(int row) {
         return item;
     };
     table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(r.line)));
-    itemAt(labelColumn)->setText(fromUtf8(r.label));
+    itemAt(labelColumn)->setText(fromUtf8(r.label()));
     const RowRun& run = runs_.at(static_cast<std::size_t>(row));
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         QTableWidgetItem* item = itemAt(firstInputColumn + static_cast<int>(i));
@@ -422,7 +422,7 @@ void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
     ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
     std::string text = utf8(item->text());
     if (column == labelColumn) {
-        r.label = text;
+        r.setLabel(text);
     } else if (column >= firstInputColumn) {
         const ScheduleColumn& input =
             columns_.at(static_cast<std::size_t>(column - firstInputColumn));

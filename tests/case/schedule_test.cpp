@@ -82,7 +82,7 @@ TEST(ScheduleCsv, ReadsEachEncodingSeparatorAndLineEnd) {
         EXPECT_EQ(columnKey(schedule.columns[1]), "a");
         EXPECT_EQ(columnKey(schedule.columns[3]), "Z");
         ASSERT_EQ(schedule.rows.size(), 2u);
-        EXPECT_EQ(schedule.rows[0].label, "A1 首层大堂");
+        EXPECT_EQ(schedule.rows[0].label(), "A1 首层大堂");
         EXPECT_EQ(schedule.rows[0].line, 1);
         EXPECT_EQ(schedule.rows[0].fields.text(Field::a), "2.0");
         EXPECT_EQ(schedule.rows[1].fields.text(Field::Z), "45");
@@ -98,9 +98,9 @@ TEST(ScheduleCsv, QuotedLabelsHoldSeparatorsQuotesAndLineBreaks) {
                                    "\"两行\r\n的名字\",1.4\r\n"
                                    "D1,1.5\r\n");
     ASSERT_EQ(schedule.rows.size(), 4u);
-    EXPECT_EQ(schedule.rows[0].label, "C2 顶层,雨篷");
-    EXPECT_EQ(schedule.rows[1].label, "说 \"北\" 面");
-    EXPECT_EQ(schedule.rows[2].label, "两行\r\n的名字");
+    EXPECT_EQ(schedule.rows[0].label(), "C2 顶层,雨篷");
+    EXPECT_EQ(schedule.rows[1].label(), "说 \"北\" 面");
+    EXPECT_EQ(schedule.rows[2].label(), "两行\r\n的名字");
     // Rows are counted, not lines: the row after a label of two lines is still row 4.
     EXPECT_EQ(schedule.rows[3].line, 4);
     EXPECT_EQ(schedule.rows[3].fields.text(Field::a), "1.5");
@@ -114,7 +114,7 @@ TEST(ScheduleCsv, HeadersAreKeysOrCaptions) {
     EXPECT_EQ(row.fields.text(Field::t1), "12");
     EXPECT_EQ(row.fields.text(Field::finT1), "15");
     EXPECT_EQ(row.fields.text(Field::basis), "2021");
-    EXPECT_EQ(row.fields.hr, "200");
+    EXPECT_EQ(row.fields.hr(), "200");
     EXPECT_EQ(row.fields.text(Field::windZone), "墙角区");
 }
 
@@ -142,9 +142,9 @@ TEST(ScheduleCsv, RefusesWhatIsNoSchedule) {
 TEST(ScheduleCsv, ARowBeyondTheHeaderKeepsItsProblemAndTheOthersRead) {
     Schedule schedule = scheduleOf("label,a\nA,1.2\nB,1.3,9\nC,1.4,\n,\n");
     ASSERT_EQ(schedule.rows.size(), 3u); // the empty row is passed over
-    EXPECT_TRUE(schedule.rows[0].problem.empty());
-    EXPECT_NE(schedule.rows[1].problem.find("第3列"), std::string::npos);
-    EXPECT_TRUE(schedule.rows[2].problem.empty()); // an empty cell beyond is no text
+    EXPECT_TRUE(schedule.rows[0].problem().empty());
+    EXPECT_NE(schedule.rows[1].problem().find("第3列"), std::string::npos);
+    EXPECT_TRUE(schedule.rows[2].problem().empty()); // an empty cell beyond is no text
 }
 
 TEST(ScheduleCsv, AnExportedScheduleReadsBackAsItsInputs) {
@@ -268,11 +268,11 @@ TEST(ScheduleXlsx, ReadsSharedAndInlineStringsAndNumbersOfTheFirstSheet) {
     const Schedule& s = *read.schedule;
     ASSERT_EQ(s.columns.size(), 3u);
     ASSERT_EQ(s.rows.size(), 2u);
-    EXPECT_EQ(s.rows[0].label, "A1 首层 大堂"); // rich text runs, not the phonetic guide
+    EXPECT_EQ(s.rows[0].label(), "A1 首层 大堂"); // rich text runs, not the phonetic guide
     EXPECT_EQ(s.rows[0].line, 1);
     EXPECT_EQ(s.rows[0].fields.text(Field::a), "1.2000000000000002");
     EXPECT_EQ(s.rows[0].fields.text(Field::Z), "6");
-    EXPECT_EQ(s.rows[1].label, "两行\n名\r字");
+    EXPECT_EQ(s.rows[1].label(), "两行\n名\r字");
     EXPECT_EQ(s.rows[1].line, 3);
     EXPECT_FALSE(s.rows[1].fields.text(Field::a));
 }
@@ -629,8 +629,8 @@ TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
             ASSERT_EQ(read.schedule->rows.size(), schedule.rows.size());
             for (std::size_t r = 0; r < schedule.rows.size(); ++r) {
                 const ScheduleRow& again = read.schedule->rows[r];
-                EXPECT_EQ(again.label, schedule.rows[r].label);
-                EXPECT_EQ(again.fields.hr, schedule.rows[r].fields.hr) << again.label;
+                EXPECT_EQ(again.label(), schedule.rows[r].label());
+                EXPECT_EQ(again.fields.hr(), schedule.rows[r].fields.hr()) << again.label();
                 // A workbook holds a number as a number: "6.0" is read back as 6.
                 for (Field field : {Field::b, Field::t1, Field::windZone}) {
                     auto text = again.fields.text(field).value_or("");

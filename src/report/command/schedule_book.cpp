@@ -169,16 +169,17 @@ std::vector<int> summaryWeights(const book::Table& table) {
 } // namespace
 
 std::string rowHeading(const ScheduleRow& row) {
-    if (row.label.empty()) {
+    const std::string label = row.label();
+    if (label.empty()) {
         return "第 " + std::to_string(row.line) + " 行";
     }
     // A heading is one line: a label's line breaks become blanks.
     std::string heading;
-    for (std::size_t i = 0; i < row.label.size(); ++i) {
-        char c = row.label[i];
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        char c = label[i];
         if (c == '\r' || c == '\n') {
             heading += ' ';
-            i += c == '\r' && i + 1 < row.label.size() && row.label[i + 1] == '\n';
+            i += c == '\r' && i + 1 < label.size() && label[i + 1] == '\n';
         } else {
             heading += c;
         }
