@@ -218,42 +218,59 @@ ScheduleRead readScheduleCsv(std::string bytes) {
     return builder.take();
 }
 
+namespace {
+
+void appendCsvCell(std::string& out, std::string_view text) {
+    std::string valid = validUtf8(text);
+    // Apostrophes of the text's own before such a text are kept by one more.
+    bool formula = (startsFormula(valid) && !localeNumber(valid, ".")) || isMarked(valid);
+    bool quote = valid.find_first_of(",;\"\r\n") != std::string::npos ||
+                 (!valid.empty() && (valid.front() == ' ' || valid.back() == ' '));
+    if (formula) {
+        valid.insert(0, 1, '\'');
+    }
+    if (!quote) {
+        out += valid;
+        return;
+    }
+    out += '"';
+    for (char c : valid) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace
+
+void appendCsvHeader(std::string& out, std::span<const std::string> header) {
+    out += byteOrderMark;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendCsvCell(out, header[i]);
+    }
+    out += "\r\n";
+}
+
+void appendCsvRow(std::string& out, std::span<const TableCell> cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendCsvCell(out, cells[i].text);
+    }
+    out += "\r\n";
+}
+
 std::string csvText(const OutputTable& table) {
-    std::string out(byteOrderMark);
-    auto add = [&out](std::string_view text) {
-        std::string valid = validUtf8(text);
-        // Apostrophes of the text's own before such a text are kept by one more.
-        bool formula = (startsFormula(valid) && !localeNumber(valid, ".")) || isMarked(valid);
-        bool quote = valid.find_first_of(",;\"\r\n") != std::string::npos ||
-                     (!valid.empty() && (valid.front() == ' ' || valid.back() == ' '));
-        if (formula) {
-            valid.insert(0, 1, '\'');
-        }
-        if (!quote) {
-            out += valid;
-            return;
-        }
-        out += '"';
-        for (char c : valid) {
-            if (c == '"') {
-                out += '"';
-            }
-            out += c;
-        }
-        out += '"';
-    };
-    auto addRow = [&](const auto& cells, auto textOf) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) {
-                out += ',';
-            }
-            add(textOf(cells[i]));
-        }
-        out += "\r\n";
-    };
-    addRow(table.header, [](const std::string& text) -> std::string_view { return text; });
+    std::string out;
+    appendCsvHeader(out, table.header);
     for (const auto& row : table.rows) {
-        addRow(row, [](const TableCell& cell) -> std::string_view { return cell.text; });
+        appendCsvRow(out, row);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include "case/schedule.h"
 #include "case/schedule_table.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,8 @@ ScheduleRead readScheduleCsv(std::string bytes);
 // the Chinese intact. A text that a spreadsheet would take for a formula (=, +, -, @ ahead
 // of what is no number) is written after an apostrophe, which the reader takes off again.
 std::string csvText(const OutputTable& table);
+// The same a row at a time: the header (after the byte-order mark), then each row.
+void appendCsvHeader(std::string& out, std::span<const std::string> header);
+void appendCsvRow(std::string& out, std::span<const TableCell> cells);
 
 } // namespace glassfin

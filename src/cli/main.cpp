@@ -253,7 +253,10 @@ int main(int argc, char** argv) {
         (isScheduleFile(casePath) || schedule.given() || readSavedSchedule(casePath))) {
         std::string out;
         std::string err;
-        int status = runScheduleCalc(casePath, schedule, table, out, err).exitStatus(failOnCheck);
+        int status = runScheduleCalc(casePath, schedule, table, out, err, [](std::string& lines) {
+                         write(stdout, lines);
+                         lines.clear();
+                     }).exitStatus(failOnCheck);
         write(stdout, out);
         write(stderr, err);
         return status;

@@ -1,5 +1,7 @@
 #include "cli/schedule_command.h"
 
+#include "case/schedule_csv.h"
+#include "case/schedule_results.h"
 #include "cli/atomic_file.h"
 #include "cli/report_file.h"
 #include "cli/schedule_calc.h"
@@ -65,7 +67,8 @@ std::optional<LoadedSchedule> scheduleToTabulate(const std::string& schedulePath
 }
 
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
-                          CityTable& table, std::string& out, std::string& err) {
+                          CityTable& table, std::string& out, std::string& err,
+                          const OutputFlush& flush) {
     RunReport report;
     auto unusable = [&](const std::string& reason) {
         err += reason + '\n';
@@ -77,14 +80,54 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     if (!loaded) {
         return report;
     }
-    std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
-    std::string problem;
     Headings headings = options.headers == "keys" ? Headings::keys : Headings::captions;
-    auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
-    if (!bytes) {
-        return unusable(problem);
+    if (format == TableFormat::xlsx) {
+        // A workbook is made whole by libxlsxwriter; it holds no more rows than a sheet.
+        std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
+        std::string problem;
+        auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
+        if (!bytes) {
+            return unusable(problem);
+        }
+        if (auto failed = handOver(*bytes, options, out)) {
+            return unusable(*failed);
+        }
+        return report;
     }
-    if (auto failed = handOver(*bytes, options, out)) {
+    // The rows are run as they are written, and no run is kept. A table's check columns are
+    // those the rows ran, known only when every row has: the rows run twice, the first time
+    // for their checks alone.
+    std::optional<ResultLayout> layout;
+    if (format == TableFormat::csv) {
+        std::vector<CheckId> ids;
+        RunReport unused;
+        std::string reasons;
+        forEachRun(
+            loaded->schedule, loaded->base, table, unused, reasons,
+            [&ids](const ScheduleRow&, RowRun run, CaseFields) { addCheckColumns(ids, run); });
+        layout.emplace(loaded->schedule, std::move(ids), headings);
+    }
+    ScheduleOutput output(options.output, out, flush);
+    if (layout) {
+        appendCsvHeader(output.buffer(), layout->header());
+    }
+    std::optional<std::string> failed;
+    forEachRun(loaded->schedule, loaded->base, table, report, err,
+               [&](const ScheduleRow& row, RowRun run, CaseFields) {
+                   if (failed) {
+                       return;
+                   }
+                   if (layout) {
+                       appendCsvRow(output.buffer(), layout->row(row, run));
+                   } else {
+                       appendRowResult(output.buffer(), run);
+                   }
+                   failed = output.drain();
+               });
+    if (!failed) {
+        failed = output.finish();
+    }
+    if (failed) {
         return unusable(*failed);
     }
     return report;
