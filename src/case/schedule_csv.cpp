@@ -152,7 +152,12 @@ std::string readCsvRows(std::string bytes, TableSink& sink) {
             problem = "有" + std::to_string(count) + "列,多于一个工作表的" +
                       std::to_string(scheduleColumnLimit) + "列";
         }
-        bool go = line == 0 ? sink.header(views) : sink.row(line, views, problem);
+        bool go = false;
+        if (line == 0 && cut) {
+            sink.refusal = "表头" + problem;
+        } else {
+            go = line == 0 ? sink.header(views) : sink.row(line, views, problem);
+        }
         count = 0;
         cut = false;
         cell = &cells[0];

@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 import openpyxl
 
@@ -333,6 +334,51 @@ class Schedules(unittest.TestCase):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
         self.assertEqual(status, 2)
         self.assertIn("-o", err)
+
+    def test_tables_at_the_limits_are_refused_with_the_limit_and_never_abort(self):
+        sheet = ('<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/'
+                 'spreadsheetml/2006/main"><sheetData>'
+                 + '<row><c t="inlineStr"><is><t>label</t></is></c></row>' * 1048580
+                 + '</sheetData></worksheet>')
+        workbook = io.BytesIO()
+        with zipfile.ZipFile(workbook, "w", zipfile.ZIP_DEFLATED) as z:
+            z.writestr("xl/workbook.xml", '<workbook xmlns:r="http://schemas.openxmlformats.org/'
+                       'officeDocument/2006/relationships"><sheets><sheet r:id="rId1"/></sheets>'
+                       '</workbook>')
+            z.writestr("xl/_rels/workbook.xml.rels", '<Relationships><Relationship Id="rId1" '
+                       'Target="worksheets/sheet1.xml"/></Relationships>')
+            z.writestr("xl/worksheets/sheet1.xml", sheet)
+        del sheet
+        cases = [
+            ("rows.xlsx", workbook.getvalue(), "多于1048575行"),
+            # 62 MB, under the 64 MB a file may have: one row wider than any sheet, and more
+            # rows than a sheet holds.
+            ("wide.csv", b"label,a\nP" + b"," * (62 << 20) + b"\n", "多于一个工作表的16384列"),
+            ("long.csv", b"label,a\n" + b"P,1\n" * (62 << 18), "多于1048575行"),
+        ]
+        for name, data, said in cases:
+            with self.subTest(name):
+                status, out, err = self.calc(self.write(name, data))
+                self.assertIn(status, (1, 2), err)
+                self.assertIn(said, err)
+
+    def test_results_written_to_a_file_as_the_rows_run_replace_it_whole(self):
+        rows = "label,a\n" + "".join(f"P{i},{1.2 + i % 5 / 10:.1f}\n" for i in range(3000))
+        schedule = self.write("many.csv", rows.encode())
+        for fmt in ("jsonl", "csv"):
+            with self.subTest(fmt):
+                target = self.path("results." + fmt)
+                self.write("results." + fmt, b"old")
+                os.chmod(target, 0o640)
+                status, out, err = self.calc(schedule, "--format", fmt, "-o", target)
+                self.assertEqual(out, b"")
+                _, streamed, _ = self.calc(schedule, "--format", fmt)
+                with open(target, "rb") as f:
+                    self.assertEqual(f.read(), streamed)
+                self.assertEqual(len(streamed.decode("utf-8-sig").splitlines()),
+                                 3000 + (fmt == "csv"))
+                self.assertEqual(os.stat(target).st_mode & 0o777, 0o640)
+                self.assertEqual([n for n in os.listdir(self.folder.name) if n.endswith(".tmp")], [])
 
 
 if __name__ == "__main__":
