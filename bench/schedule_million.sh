@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # glassfin-cli calc over a schedule of a million rows (a CSV of panel types on a 2021 base
-# case): wall time and peak resident memory, for the JSON Lines and the CSV results, and the
+# case): wall time and peak resident memory, for the JSON Lines, CSV and .xlsx results, and the
 # size of the CSV read. Usage: bench/schedule_million.sh [build/dev/bin/glassfin-cli] [rows]
 set -euo pipefail
 cli=$(realpath "${1:-build/dev/bin/glassfin-cli}")
@@ -25,11 +25,11 @@ with open(path, "w", encoding="utf-8", newline="") as out:
 PY
 echo "schedule: $rows rows, $(stat -c %s "$work/schedule.csv") bytes"
 
-for format in jsonl csv; do
+for format in jsonl csv xlsx; do
     /usr/bin/time -v "$cli" calc "$work/schedule.csv" --base "$work/base.gfcase" \
         --format "$format" -o "$work/results.$format" 2>"$work/time.txt" >/dev/null || true
     seconds=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$work/time.txt")
     peak=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time.txt")
-    lines=$(wc -l <"$work/results.$format" 2>/dev/null || echo 0)
+    lines=$(wc -l <"$work/results.$format" 2>/dev/null || echo 0) # of a workbook: its size in lines of zip
     echo "calc --format $format: $seconds wall, peak RSS $peak MB, $lines lines written"
 done

@@ -599,23 +599,48 @@ double shownWidth(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
-                                     const std::filesystem::path& output) {
-    TemporaryBeside file(nominalTarget(output));
-    if (file.path().empty()) {
-        problem = "no temporary file could be made for the workbook";
-        return std::nullopt;
+struct XlsxTableWriter::Workbook {
+    explicit Workbook(const std::filesystem::path& output) : file(nominalTarget(output)) {}
+    TemporaryBeside file;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* header = nullptr;
+    lxw_format* numbers[2][2] = {};
+    lxw_format* failingText = nullptr;
+    lxw_error result = LXW_NO_ERROR;
+    std::vector<double> widths;
+    lxw_row_t next = 1;
+
+    void widen(std::size_t column, double width) {
+        if (column >= widths.size()) {
+            widths.resize(column + 1, 4.0);
+        }
+        widths[column] = std::min(60.0, std::max(widths[column], width + 1.0));
     }
-    lxw_workbook* workbook = workbook_new(file.path().string().c_str());
-    if (!workbook) {
-        problem = "libxlsxwriter could not start the workbook";
-        return std::nullopt;
+};
+
+XlsxTableWriter::XlsxTableWriter(const std::filesystem::path& output, bool constantMemory)
+    : book_(std::make_unique<Workbook>(output)) {
+    Workbook& b = *book_;
+    if (b.file.path().empty()) {
+        problem_ = "no temporary file could be made for the workbook";
+        return;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format* header = workbook_add_format(workbook);
-    format_set_bold(header);
+    std::string folder = b.file.path().parent_path().string();
+    lxw_workbook_options options{};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    // Its row files beside the workbook's, on the same disk: never in a /tmp held in memory.
+    options.tmpdir = folder.empty() ? nullptr : folder.data();
+    b.workbook = workbook_new_opt(b.file.path().string().c_str(), &options);
+    if (!b.workbook) {
+        problem_ = "libxlsxwriter could not start the workbook";
+        return;
+    }
+    b.sheet = workbook_add_worksheet(b.workbook, nullptr);
+    b.header = workbook_add_format(b.workbook);
+    format_set_bold(b.header);
     auto numberFormat = [&](bool failing, bool governing) {
-        lxw_format* format = workbook_add_format(workbook);
+        lxw_format* format = workbook_add_format(b.workbook);
         format_set_num_format(format, "0.000");
         if (failing) {
             format_set_font_color(format, LXW_COLOR_RED);
@@ -625,71 +650,112 @@ std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& prob
         }
         return format;
     };
-    lxw_format* numbers[2][2] = {{numberFormat(false, false), numberFormat(false, true)},
-                                 {numberFormat(true, false), numberFormat(true, true)}};
-    lxw_format* failingText = workbook_add_format(workbook);
-    format_set_font_color(failingText, LXW_COLOR_RED);
-    lxw_error result = LXW_NO_ERROR;
-    std::vector<double> widths(table.header.size(), 4.0);
-    auto widen = [&widths](std::size_t column, double width) {
-        if (column >= widths.size()) {
-            widths.resize(column + 1, 4.0);
+    for (int failing = 0; failing < 2; ++failing) {
+        for (int governing = 0; governing < 2; ++governing) {
+            b.numbers[failing][governing] = numberFormat(failing, governing);
         }
-        widths[column] = std::min(60.0, std::max(widths[column], width + 1.0));
+    }
+    b.failingText = workbook_add_format(b.workbook);
+    format_set_font_color(b.failingText, LXW_COLOR_RED);
+}
+
+XlsxTableWriter::~XlsxTableWriter() {
+    if (book_ && book_->workbook) {
+        workbook_close(book_->workbook);
+    }
+}
+
+bool XlsxTableWriter::header(std::span<const std::string> header) {
+    if (!book_->workbook) {
+        return false;
+    }
+    Workbook& b = *book_;
+    b.widths.assign(header.size(), 4.0);
+    for (std::size_t c = 0; c < header.size() && b.result == LXW_NO_ERROR; ++c) {
+        std::string text = validUtf8(header[c]);
+        b.widen(c, shownWidth(text));
+        b.result =
+            worksheet_write_string(b.sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), b.header);
+    }
+    return b.result == LXW_NO_ERROR;
+}
+
+bool XlsxTableWriter::row(std::span<const TableCell> row) {
+    if (!book_->workbook) {
+        return false;
+    }
+    Workbook& b = *book_;
+    lxw_row_t at = b.next++;
+    for (std::size_t c = 0; c < row.size() && b.result == LXW_NO_ERROR; ++c) {
+        const TableCell& cell = row[c];
+        auto column = static_cast<lxw_col_t>(c);
+        if (cell.number) {
+            b.widen(c, 6);
+            b.result = worksheet_write_number(b.sheet, at, column, *cell.number,
+                                              cell.whole ? nullptr
+                                                         : b.numbers[cell.failing][cell.governing]);
+        } else if (!cell.text.empty()) {
+            std::string text = validUtf8(cell.text);
+            b.widen(c, shownWidth(text));
+            b.result = worksheet_write_string(b.sheet, at, column, text.c_str(),
+                                              cell.failing ? b.failingText : nullptr);
+        }
+    }
+    return b.result == LXW_NO_ERROR;
+}
+
+std::optional<std::string> XlsxTableWriter::finish(std::string& problem) {
+    Workbook& b = *book_;
+    if (!b.workbook) {
+        problem = problem_;
+        return std::nullopt;
+    }
+    auto failed = [&](lxw_error error) {
+        problem = std::string("libxlsxwriter: ") + lxw_strerror(error);
+        workbook_close(b.workbook);
+        b.workbook = nullptr;
+        return std::nullopt;
     };
-    for (std::size_t c = 0; c < table.header.size() && result == LXW_NO_ERROR; ++c) {
-        std::string text = validUtf8(table.header[c]);
-        widen(c, shownWidth(text));
-        result = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), header);
+    if (b.result != LXW_NO_ERROR) {
+        return failed(b.result);
     }
-    for (std::size_t r = 0; r < table.rows.size() && result == LXW_NO_ERROR; ++r) {
-        const auto& row = table.rows[r];
-        auto at = static_cast<lxw_row_t>(r + 1);
-        for (std::size_t c = 0; c < row.size() && result == LXW_NO_ERROR; ++c) {
-            const TableCell& cell = row[c];
-            auto column = static_cast<lxw_col_t>(c);
-            if (cell.number) {
-                widen(c, 6);
-                result = worksheet_write_number(sheet, at, column, *cell.number,
-                                                cell.whole ? nullptr
-                                                           : numbers[cell.failing][cell.governing]);
-            } else if (!cell.text.empty()) {
-                std::string text = validUtf8(cell.text);
-                widen(c, shownWidth(text));
-                result = worksheet_write_string(sheet, at, column, text.c_str(),
-                                                cell.failing ? failingText : nullptr);
-            }
-        }
+    for (std::size_t c = 0; c < b.widths.size(); ++c) {
+        worksheet_set_column(b.sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             b.widths[c], nullptr);
     }
-    if (result != LXW_NO_ERROR) {
-        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
-        workbook_close(workbook);
-        return std::nullopt;
-    }
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c],
-                             nullptr);
-    }
-    worksheet_freeze_panes(sheet, 1, 0);
+    worksheet_freeze_panes(b.sheet, 1, 0);
     // Printed as an engineer files it: across the page, one page wide, the header on each.
-    worksheet_set_landscape(sheet);
-    worksheet_fit_to_pages(sheet, 1, 0);
-    if (result = worksheet_repeat_rows(sheet, 0, 0); result != LXW_NO_ERROR) {
-        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
-        workbook_close(workbook);
-        return std::nullopt;
+    worksheet_set_landscape(b.sheet);
+    worksheet_fit_to_pages(b.sheet, 1, 0);
+    if (lxw_error repeated = worksheet_repeat_rows(b.sheet, 0, 0); repeated != LXW_NO_ERROR) {
+        return failed(repeated);
     }
-    if (lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
+    lxw_error closed = workbook_close(b.workbook);
+    b.workbook = nullptr;
+    if (closed != LXW_NO_ERROR) {
         problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
         return std::nullopt;
     }
-    std::ifstream in(file.path(), std::ios::binary);
+    std::ifstream in(b.file.path(), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
         problem = "the workbook written could not be read back";
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
+                                     const std::filesystem::path& output) {
+    XlsxTableWriter writer(output);
+    if (writer.header(table.header)) {
+        for (const auto& row : table.rows) {
+            if (!writer.row(row)) {
+                break;
+            }
+        }
+    }
+    return writer.finish(problem);
 }
 
 } // namespace glassfin

@@ -7,7 +7,9 @@
 #include "case/schedule_table.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,26 @@ ScheduleRead readScheduleXlsx(std::string_view bytes);
 // for none or "-"), removed when done.
 std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
                                      const std::filesystem::path& output = {});
+
+// The same workbook a row at a time: the header, then each row in order. With
+// `constantMemory`, each row goes to a file as the next starts (texts inline, not shared),
+// so that a sheet of a million rows is written in little memory.
+class XlsxTableWriter {
+  public:
+    explicit XlsxTableWriter(const std::filesystem::path& output = {}, bool constantMemory = false);
+    ~XlsxTableWriter();
+    XlsxTableWriter(const XlsxTableWriter&) = delete;
+    XlsxTableWriter& operator=(const XlsxTableWriter&) = delete;
+    // False once the workbook can't be written; finish() then says why.
+    bool header(std::span<const std::string> header);
+    bool row(std::span<const TableCell> row);
+    // The workbook's bytes; no value, with `problem`, when it could not be made.
+    std::optional<std::string> finish(std::string& problem);
+
+  private:
+    struct Workbook;
+    std::unique_ptr<Workbook> book_;
+    std::string problem_;
+};
 
 } // namespace glassfin

@@ -2,6 +2,7 @@
 
 #include "case/schedule_csv.h"
 #include "case/schedule_results.h"
+#include "case/schedule_xlsx.h"
 #include "cli/atomic_file.h"
 #include "cli/report_file.h"
 #include "cli/schedule_calc.h"
@@ -81,24 +82,11 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
         return report;
     }
     Headings headings = options.headers == "keys" ? Headings::keys : Headings::captions;
-    if (format == TableFormat::xlsx) {
-        // A workbook is made whole by libxlsxwriter; it holds no more rows than a sheet.
-        std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
-        std::string problem;
-        auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
-        if (!bytes) {
-            return unusable(problem);
-        }
-        if (auto failed = handOver(*bytes, options, out)) {
-            return unusable(*failed);
-        }
-        return report;
-    }
     // The rows are run as they are written, and no run is kept. A table's check columns are
     // those the rows ran, known only when every row has: the rows run twice, the first time
     // for their checks alone.
     std::optional<ResultLayout> layout;
-    if (format == TableFormat::csv) {
+    if (format != TableFormat::jsonl) {
         std::vector<CheckId> ids;
         RunReport unused;
         std::string reasons;
@@ -106,6 +94,24 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
             loaded->schedule, loaded->base, table, unused, reasons,
             [&ids](const ScheduleRow&, RowRun run, CaseFields) { addCheckColumns(ids, run); });
         layout.emplace(loaded->schedule, std::move(ids), headings);
+    }
+    if (format == TableFormat::xlsx) {
+        // A workbook is made in a file and handed over whole; its rows go to the file as they run.
+        XlsxTableWriter workbook(options.output, true);
+        bool writing = workbook.header(layout->header());
+        forEachRun(loaded->schedule, loaded->base, table, report, err,
+                   [&](const ScheduleRow& row, RowRun run, CaseFields) {
+                       writing = writing && workbook.row(layout->row(row, run));
+                   });
+        std::string problem;
+        auto bytes = workbook.finish(problem);
+        if (!bytes) {
+            return unusable(problem);
+        }
+        if (auto failed = handOver(*bytes, options, out)) {
+            return unusable(*failed);
+        }
+        return report;
     }
     ScheduleOutput output(options.output, out, flush);
     if (layout) {
