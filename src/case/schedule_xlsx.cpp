@@ -704,17 +704,18 @@ bool XlsxTableWriter::row(std::span<const TableCell> row) {
     return b.result == LXW_NO_ERROR;
 }
 
-std::optional<std::string> XlsxTableWriter::finish(std::string& problem) {
+bool XlsxTableWriter::finish(std::string& problem,
+                             const std::function<bool(std::string_view)>& take) {
     Workbook& b = *book_;
     if (!b.workbook) {
         problem = problem_;
-        return std::nullopt;
+        return false;
     }
     auto failed = [&](lxw_error error) {
         problem = std::string("libxlsxwriter: ") + lxw_strerror(error);
         workbook_close(b.workbook);
         b.workbook = nullptr;
-        return std::nullopt;
+        return false;
     };
     if (b.result != LXW_NO_ERROR) {
         return failed(b.result);
@@ -734,12 +735,30 @@ std::optional<std::string> XlsxTableWriter::finish(std::string& problem) {
     b.workbook = nullptr;
     if (closed != LXW_NO_ERROR) {
         problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
-        return std::nullopt;
+        return false;
     }
     std::ifstream in(b.file.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    std::string block(1u << 20, '\0');
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        auto got = static_cast<std::size_t>(in.gcount());
+        if (got > 0 && !take(std::string_view(block).substr(0, got))) {
+            return false;
+        }
+    }
+    if (!in.eof()) {
         problem = "the workbook written could not be read back";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> XlsxTableWriter::finish(std::string& problem) {
+    std::string bytes;
+    if (!finish(problem, [&bytes](std::string_view block) {
+            bytes += block;
+            return true;
+        })) {
         return std::nullopt;
     }
     return bytes;

@@ -7,6 +7,7 @@
 #include "case/schedule_table.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,6 +50,9 @@ class XlsxTableWriter {
     bool row(std::span<const TableCell> row);
     // The workbook's bytes; no value, with `problem`, when it could not be made.
     std::optional<std::string> finish(std::string& problem);
+    // The same bytes handed to `take` a block at a time, until it returns false; whether
+    // every block was taken (when not for want of a workbook, `problem` says why).
+    bool finish(std::string& problem, const std::function<bool(std::string_view)>& take);
 
   private:
     struct Workbook;

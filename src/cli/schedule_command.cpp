@@ -103,13 +103,19 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
                    [&](const ScheduleRow& row, RowRun run, CaseFields) {
                        writing = writing && workbook.row(layout->row(row, run));
                    });
+        ScheduleOutput output(options.output, out, flush);
         std::string problem;
-        auto bytes = workbook.finish(problem);
-        if (!bytes) {
-            return unusable(problem);
+        std::optional<std::string> failed;
+        bool made = workbook.finish(problem, [&](std::string_view block) {
+            output.buffer() += block;
+            failed = output.drain();
+            return !failed;
+        });
+        if (made) {
+            failed = output.finish();
         }
-        if (auto failed = handOver(*bytes, options, out)) {
-            return unusable(*failed);
+        if (failed || !made) {
+            return unusable(failed.value_or(problem));
         }
         return report;
     }
