@@ -170,6 +170,11 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
     return run;
 }
 
+std::string cityMissingReason(const ScheduleRow& row, std::string_view city) {
+    return std::string(row.fields.text(Field::city) ? "" : "基准案例的") +
+           "城市:城市气候表中没有“" + excerpt(city) + "”,请给出基本风压W0和抗震烈度";
+}
+
 std::optional<CaseVerdict> rowVerdict(const RowRun& run) {
     if (run.end != RowEnd::completed) {
         return std::nullopt;

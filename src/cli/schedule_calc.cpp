@@ -96,9 +96,13 @@ RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& tab
     if (!row.problem().empty()) {
         whole.reason = row.problem();
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
-        // In Chinese as every output of the schedule says it, naming whose city it is.
-        whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
-                       unusable->message;
+        // In Chinese as every output of the schedule says it, naming whose city it is, and
+        // as the schedule window says it: a row has columns, not a case file's keys.
+        whole.reason =
+            unusable->code == "city_not_in_table"
+                ? cityMissingReason(row, whole.fields.text(Field::city).value_or(""))
+                : std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
+                      unusable->message;
     }
     return whole;
 }

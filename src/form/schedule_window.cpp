@@ -333,12 +333,8 @@ void ScheduleWindow::recompute(int row) {
         if (r.fields.text(Field::city)) {
             city = ScheduleColumn{ScheduleColumn::Kind::field, Field::city};
         }
-        runs_.at(static_cast<std::size_t>(row)) = unusableRow(
-            r,
-            std::string(r.fields.text(Field::city) ? "" : "基准案例的") + "城市:城市气候表中没有“" +
-                std::string(CaseFieldSource(fields).text(Field::city)) +
-                "”,请给出基本风压W0和抗震烈度",
-            city);
+        runs_.at(static_cast<std::size_t>(row)) =
+            unusableRow(r, cityMissingReason(r, CaseFieldSource(fields).text(Field::city)), city);
     } else {
         runs_.at(static_cast<std::size_t>(row)) = calculateRow(r, std::move(fields), baseDepth_);
     }

@@ -58,6 +58,46 @@ std::optional<double> finWidth(const RowRun& run) {
     return width;
 }
 
+// A row's verdict in the summary: the checks left undone counted, not named, so that the
+// column stays a line or two; the note under the table names them.
+std::string summaryVerdict(const RowRun& run) {
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    if (!verdict || !verdict->passes() || verdict->undone.empty()) {
+        return verdictText(run);
+    }
+    return "满足(" + std::to_string(verdict->undone.size()) + "项未验算)";
+}
+
+// The note under the summary naming the checks its rows left undone: once, when every row
+// that has any left the same ones undone.
+std::optional<std::string> undoneNote(std::span<const RowRun> runs) {
+    std::optional<std::vector<std::string_view>> shared;
+    bool same = true;
+    for (const RowRun& run : runs) {
+        std::optional<CaseVerdict> verdict = rowVerdict(run);
+        if (!verdict || !verdict->passes() || verdict->undone.empty()) {
+            continue;
+        }
+        if (!shared) {
+            shared = verdict->undone;
+        } else if (*shared != verdict->undone) {
+            same = false;
+        }
+    }
+    if (!shared) {
+        return std::nullopt;
+    }
+    if (!same) {
+        return "注:“满足(n项未验算)”的未验算项,见各行计算中注明“本项未验算”之处。";
+    }
+    std::string names;
+    for (std::string_view name : *shared) {
+        names += (names.empty() ? "" : "、") + std::string(name);
+    }
+    return "注:“满足(" + std::to_string(shared->size()) + "项未验算)”的未验算项为" + names +
+           ",见各行计算中注明“本项未验算”之处。";
+}
+
 book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, const RowRun& run) {
     CaseFieldSource source(fields);
     std::string panelKind(source.text(Field::panelKind));
@@ -80,7 +120,7 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
         fin,
         governing ? std::string(governing->what) : std::string(),
         governing ? book::RichText(ratio ? format(*ratio) : "—") : book::RichText(),
-        verdictText(run)};
+        summaryVerdict(run)};
     cells.red = !run.passes();
     return cells;
 }
@@ -136,6 +176,7 @@ std::vector<int> summaryWeights(const book::Table& table) {
     constexpr int page = 86;
     constexpr int margins = 2;
     constexpr int longest = 24;
+    constexpr int shortVerdict = 16;
     std::size_t columns = table.header.cells.size();
     std::vector<int> least(columns, 0);
     std::vector<int> whole(columns, 0);
@@ -147,8 +188,15 @@ std::vector<int> summaryWeights(const book::Table& table) {
             if (c < row.cells.size()) {
                 TextWidth cell = widthOf(row.cells[c].plain());
                 least[c] = std::max(least[c], cell.unbroken + margins);
+                // A verdict as short as "满足(7项未验算)" stands on one line, and a longer
+                // one (what stopped the row) wraps to that width.
+                bool verdict = c + 1 == columns;
+                if (verdict) {
+                    least[c] = std::max(least[c], std::min(cell.whole, shortVerdict) + margins);
+                }
                 // A long message shares the page as a column of ordinary texts would.
-                whole[c] = std::max(whole[c], std::min(cell.whole, longest) + margins);
+                whole[c] = std::max(
+                    whole[c], std::min(cell.whole, verdict ? shortVerdict : longest) + margins);
             }
         }
     }
@@ -217,6 +265,9 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     }
     summary.columnWeights = summaryWeights(summary);
     book.table(std::move(summary));
+    if (auto note = undoneNote(runs.first(count))) {
+        book.paragraph(*note);
+    }
     for (std::size_t r = 0; r < count; ++r) {
         book.pageBreak();
         book.heading1(rowHeading(schedule.rows[r]));
