@@ -4,6 +4,7 @@ import csv
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -230,7 +231,9 @@ class Schedules(unittest.TestCase):
                     self.assertEqual(texts[0], row["label"].replace("\n", " "))
                     self.assertEqual(texts[1], f"{row['a']} × {row['b']}")
                     self.assertEqual(texts[6], row["governing_ratio"])
-                    self.assertEqual(texts[7], row["verdict"])
+                    # The checks left undone are counted in the summary and named under it.
+                    self.assertEqual(texts[7], re.sub(r"^满足\((\d+)项未验算:.*\)$", r"满足(\1项未验算)",
+                                                      row["verdict"]))
                     red = any(r.font.color is not None and r.font.color.rgb is not None and str(r.font.color.rgb) == "FF0000"
                               for p in cells.cells[7].paragraphs for r in p.runs)
                     self.assertEqual(red, not row["verdict"].startswith("满足"), texts)
@@ -326,7 +329,8 @@ class Schedules(unittest.TestCase):
     def test_a_row_whose_city_the_table_lacks_says_so_in_chinese(self):
         status, lines, err = self.json_results(self.write("city.csv", "label,city\nA,火星\n".encode()))
         self.assertEqual(status, 2)
-        self.assertTrue(lines[0]["message"].startswith("城市:城市气候表中没有“火星”"), lines[0]["message"])
+        # As the schedule window says it: a row has columns, not a case file's keys.
+        self.assertEqual(lines[0]["message"], "城市:城市气候表中没有“火星”,请给出基本风压W0和抗震烈度")
         self.assertEqual(lines[0]["verdict"], lines[0]["message"])
         self.assertIn("row 1: 城市:", err)
 
