@@ -164,7 +164,18 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
         err += "report: no book is written while a row can't be run\n";
         return unusableInput;
     }
-    book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs);
+    FacadeBook kind = options.book == "full"      ? FacadeBook::full
+                      : options.book == "summary" ? FacadeBook::summary
+                                                  : defaultFacadeBook(runs.size());
+    if (options.book.empty() && kind == FacadeBook::summary) {
+        BookPages pages = estimatedPages(loaded->base, runs);
+        err += "report: " + std::to_string(runs.size()) + " rows: the summary book is written (~" +
+               std::to_string(pages.summary) +
+               " pages: the summary table and the governing "
+               "row's chapter); --book full writes every row's chapter (~" +
+               std::to_string(pages.full) + " pages)\n";
+    }
+    book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs, kind);
     ReportFile file(options.output, *format);
     if (auto problem =
             file.handOverBook(book, scheduleBookMetadata(loaded->base, loaded->schedule))) {

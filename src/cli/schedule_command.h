@@ -16,6 +16,7 @@ struct ScheduleOptions {
     std::string format;  // jsonl (the default), csv or xlsx
     std::string output;  // empty for standard output
     std::string headers; // captions (the default) or keys, for a csv or xlsx table
+    std::string book;    // report: full, summary, or empty for the one the rows' count calls for
     bool given() const {
         return !base.empty() || !format.empty() || !output.empty() || !headers.empty();
     }

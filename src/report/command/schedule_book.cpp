@@ -235,8 +235,46 @@ std::string rowHeading(const ScheduleRow& row) {
     return heading;
 }
 
+std::optional<std::size_t> governingRow(std::span<const RowRun> runs) {
+    // The rows' governing checks judged as the checks of one case are: a failing one first,
+    // then the largest ratio.
+    std::vector<CheckRecord> governing;
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (std::optional<CaseVerdict> verdict = rowVerdict(runs[r]);
+            verdict && verdict->governing) {
+            governing.push_back(*verdict->governing);
+            rows.push_back(r);
+        }
+    }
+    CaseVerdict verdict = caseVerdict(governing);
+    if (!verdict.governing) {
+        return std::nullopt;
+    }
+    return rows[verdict.governingAt];
+}
+
+FacadeBook defaultFacadeBook(std::size_t rows) {
+    return rows > fullBookRowLimit ? FacadeBook::summary : FacadeBook::full;
+}
+
+BookPages estimatedPages(const CaseFields& base, std::span<const RowRun> runs) {
+    // Measured through LibreOffice: the cover and 设计依据 take two pages, the summary eleven
+    // rows a page, a row's chapter of the 2021 basis thirteen pages and a report text of the
+    // 2003 basis eight; a row that stopped takes one.
+    bool basis2021 = basisOf(base) == Basis::code2021;
+    int chapter = basis2021 ? 13 : 8;
+    int front = 2 + static_cast<int>((runs.size() + 10) / 11);
+    int full = front;
+    for (const RowRun& run : runs) {
+        full += run.end == RowEnd::completed ? chapter : 1;
+    }
+    return {full, front + 1 + (governingRow(runs) ? chapter : 0)};
+}
+
 book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
-                        std::span<const CaseFields> rowCases, std::span<const RowRun> runs) {
+                        std::span<const CaseFields> rowCases, std::span<const RowRun> runs,
+                        FacadeBook kind) {
     book::Book book;
     CaseFieldSource baseSource(base);
     std::string project(baseSource.text(Field::projectName));
@@ -258,6 +296,23 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     }
     std::size_t count = std::min({schedule.rows.size(), rowCases.size(), runs.size()});
     book.heading1("立面计算汇总");
+    std::vector<std::size_t> chapters(count);
+    std::iota(chapters.begin(), chapters.end(), std::size_t{0});
+    if (kind == FacadeBook::summary) {
+        // The governing row stands for the façade: its chapter in full, the others' verdicts
+        // in the summary, which says so before its table.
+        std::optional<std::size_t> governing = governingRow(runs.first(count));
+        chapters.clear();
+        std::string said = "本计算书为汇总本:下表列出全部" + std::to_string(count) + "行的验算结果";
+        if (governing) {
+            chapters.push_back(*governing);
+            said += ",表后给出控制行(" + rowHeading(schedule.rows[*governing]) +
+                    ")的完整计算;其余各行的完整计算见完整计算书。";
+        } else {
+            said += ";没有算完的行,不给出单行计算。";
+        }
+        book.paragraph(said);
+    }
     book::Table summary{
         {{"编号", "a × b (m)", "Z (m)", "面板", "玻璃肋", "控制验算", "比值", "结论"}}, {}, {}};
     for (std::size_t r = 0; r < count; ++r) {
@@ -268,7 +323,7 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     if (auto note = undoneNote(runs.first(count))) {
         book.paragraph(*note);
     }
-    for (std::size_t r = 0; r < count; ++r) {
+    for (std::size_t r : chapters) {
         book.pageBreak();
         book.heading1(rowHeading(schedule.rows[r]));
         const RowRun& run = runs[r];
