@@ -574,13 +574,44 @@ std::optional<QString> ScheduleWindow::writeBook() {
         wordProcessor && !caseFolder().isEmpty()) {
         wordProcessor->setFolder(caseFolder());
     }
+    FacadeBook kind = FacadeBook::full;
+    if (defaultFacadeBook(runs_.size()) == FacadeBook::summary) {
+        std::optional<FacadeBook> chosen = chooseBook();
+        if (!chosen) {
+            return std::nullopt;
+        }
+        kind = *chosen;
+    }
     std::vector<CaseFields> rowCases;
     for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
         rowCases.push_back(rowFields(row));
     }
-    book::Book book = scheduleBook(base_, schedule_, rowCases, runs_);
+    book::Book book = scheduleBook(base_, schedule_, rowCases, runs_, kind);
     if (auto problem = handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_))) {
         return fromUtf8(problem->text);
+    }
+    return std::nullopt;
+}
+
+std::optional<FacadeBook> ScheduleWindow::chooseBook() {
+    BookPages pages = estimatedPages(base_, runs_);
+    QMessageBox ask(QMessageBox::Question, "立面计算书",
+                    QString("本表有%1行。汇总计算书约%2页:封面、设计依据、立面计算汇总与控制行的"
+                            "完整计算;完整计算书约%3页:每行一章。")
+                        .arg(runs_.size())
+                        .arg(pages.summary)
+                        .arg(pages.full),
+                    QMessageBox::NoButton, this);
+    QPushButton* summary = ask.addButton("汇总计算书", QMessageBox::AcceptRole);
+    QAbstractButton* full = ask.addButton("完整计算书", QMessageBox::AcceptRole);
+    ask.addButton("取消", QMessageBox::RejectRole);
+    ask.setDefaultButton(summary);
+    ask.exec();
+    if (ask.clickedButton() == summary) {
+        return FacadeBook::summary;
+    }
+    if (ask.clickedButton() == full) {
+        return FacadeBook::full;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "calc/city_table/city_table.h"
 #include "case/schedule.h"
 #include "case/schedule_run.h"
+#include "report/command/schedule_book.h"
 #include "report/document_report_writer.h"
 
 #include <QMainWindow>
@@ -47,6 +48,9 @@ class ScheduleWindow : public QMainWindow {
     QString caseFolder() const { return caseFolder_ ? caseFolder_() : QString(); }
     std::optional<QString> exportFile(const QString& path) const;
     std::optional<QString> writeBook();
+    // Above 200 rows, which book 计算书 writes: the summary or the full one, each with its
+    // pages estimated; none when cancelled.
+    std::optional<FacadeBook> chooseBook();
     void addRow();
     void removeRow(int row);
     void copyRow(int row);

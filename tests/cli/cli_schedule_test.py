@@ -384,6 +384,31 @@ class Schedules(unittest.TestCase):
                 self.assertEqual(os.stat(target).st_mode & 0o777, 0o640)
                 self.assertEqual([n for n in os.listdir(self.folder.name) if n.endswith(".tmp")], [])
 
+    def test_a_large_schedule_gets_the_summary_book_unless_the_full_one_is_asked(self):
+        import docx
+
+        def schedule(rows):
+            return self.write(f"rows{rows}.csv", ("label,a,Z\n" + "".join(
+                f"P{i},{2.4 if i == 7 else 1.2},20\n" for i in range(rows))).encode())
+
+        cases = [(200, [], 200, False), (201, [], 1, True), (201, ["--book", "full"], 201, False),
+                 (3, ["--book", "summary"], 1, False)]
+        for rows, args, chapters, noted in cases:
+            with self.subTest(rows=rows, args=args):
+                out = self.path("book.docx")
+                done = subprocess.run([CLI, "report", schedule(rows), "--base", self.base, *args, "-o", out],
+                                      capture_output=True)
+                self.assertIn(done.returncode, (0, 1), done.stderr.decode())
+                headings = [p.text for p in docx.Document(out).paragraphs if p.style.name == "Heading 1"]
+                written = headings[headings.index("立面计算汇总") + 1:]
+                self.assertEqual(len(written), chapters)
+                if chapters == 1 and rows > 7:
+                    self.assertEqual(written, ["P7"])  # the widest panel governs the façade
+                self.assertEqual("the summary book is written" in done.stderr.decode(), noted)
+        done = subprocess.run([CLI, "report", schedule(3), "--base", self.base, "--book", "some", "-o", out],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 2)
+
 
 if __name__ == "__main__":
     unittest.main()

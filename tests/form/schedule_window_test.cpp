@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -300,6 +301,63 @@ class ScheduleWindowTest : public QObject {
         depthOf(0)->setText("450");
         QCOMPARE(sourceOf(0), "本行");
         QCOMPARE(depthOf(0)->foreground().color(), QColor(Qt::black));
+    }
+
+    // Above 200 rows 计算书 asks which book, with the pages of each: 取消 writes none, 汇总计算书
+    // the summary with the governing row's chapter alone, 完整计算书 every row's.
+    void aLargeScheduleAsksForTheSummaryOrTheFullBook() {
+        QByteArray rows = "label,玻璃短边,地面标高\r\n";
+        for (int i = 0; i < 201; ++i) {
+            rows += "P" + QByteArray::number(i) + "," + (i == 37 ? "2.4" : "1.2") + ",20\r\n";
+        }
+        formtest::writeFile(dir.filePath("large.csv"), rows);
+        QCOMPARE(window->importFile(dir.filePath("large.csv")), std::nullopt);
+        struct Books : glassfin::DocumentHandOver {
+            std::optional<glassfin::Message> handOver(const glassfin::ReportDocument&,
+                                                      const glassfin::PackageMetadata&) override {
+                return std::nullopt;
+            }
+            std::optional<glassfin::Message>
+            handOverBook(const glassfin::book::Book& book,
+                         const glassfin::PackageMetadata&) override {
+                QStringList headings;
+                for (const auto& block : book.blocks()) {
+                    if (const auto* heading = std::get_if<glassfin::book::Heading>(&block);
+                        heading && heading->level == glassfin::book::HeadingLevel::One) {
+                        headings << QString::fromStdString(heading->text.plain());
+                    }
+                }
+                written << headings;
+                return std::nullopt;
+            }
+            QList<QStringList> written;
+        } books;
+        window->setDocumentHandOver(&books);
+        struct Choice {
+            QString button;
+            int chapters; // row chapters in the book written; -1 for none written
+        };
+        const Choice choices[] = {{"取消", -1}, {"汇总计算书", 1}, {"完整计算书", 201}};
+        for (const Choice& choice : choices) {
+            books.written.clear();
+            ModalAnswerer answerer({choice.button});
+            QCOMPARE(window->writeBook(), std::nullopt);
+            QCOMPARE(answerer.seen.size(), 1);
+            QVERIFY2(answerer.seen[0].text.contains(
+                         QRegularExpression("汇总计算书约\\d+页.*完整计算书约\\d+页")),
+                     qPrintable(answerer.seen[0].text));
+            if (choice.chapters < 0) {
+                QCOMPARE(books.written.size(), 0);
+                continue;
+            }
+            QCOMPARE(books.written.size(), 1);
+            QStringList chapters =
+                books.written[0].mid(books.written[0].indexOf("立面计算汇总") + 1);
+            QCOMPARE(chapters.size(), choice.chapters);
+            if (choice.chapters == 1) {
+                QCOMPARE(chapters[0], "P37"); // the widest panel governs the façade
+            }
+        }
     }
 
     // A cell that can't be read stops its row, says why in Chinese and refuses the book,
