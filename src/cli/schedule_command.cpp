@@ -156,6 +156,12 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
     if (!loaded) {
         return unusableInput;
     }
+    if (loaded->schedule.rows.size() > facadeBookRowLimit) {
+        err += "report: a façade book holds at most " + std::to_string(facadeBookRowLimit) +
+               " rows, and the schedule has " + std::to_string(loaded->schedule.rows.size()) +
+               ": split it into schedules of fewer rows\n";
+        return unusableInput;
+    }
     RunReport report;
     std::vector<CaseFields> rowCases;
     std::vector<RowRun> runs =

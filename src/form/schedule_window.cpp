@@ -574,6 +574,11 @@ std::optional<QString> ScheduleWindow::writeBook() {
         wordProcessor && !caseFolder().isEmpty()) {
         wordProcessor->setFolder(caseFolder());
     }
+    if (schedule_.rows.size() > facadeBookRowLimit) {
+        return QString("计算书最多容纳%1行,本表有%2行;请把立面计算表分成几个表。")
+            .arg(facadeBookRowLimit)
+            .arg(schedule_.rows.size());
+    }
     FacadeBook kind = FacadeBook::full;
     if (defaultFacadeBook(runs_.size()) == FacadeBook::summary) {
         std::optional<FacadeBook> chosen = chooseBook();

@@ -408,6 +408,13 @@ class Schedules(unittest.TestCase):
         done = subprocess.run([CLI, "report", schedule(3), "--base", self.base, "--book", "some", "-o", out],
                               capture_output=True)
         self.assertEqual(done.returncode, 2)
+        # A book beyond its rows is refused before they are run, and none is written.
+        os.remove(out)
+        done = subprocess.run([CLI, "report", schedule(10001), "--base", self.base, "-o", out],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("at most 10000 rows", done.stderr.decode())
+        self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":

@@ -23,6 +23,9 @@ enum class FacadeBook { full, summary };
 // The book a schedule gets unasked: the whole book up to this many rows, the summary above.
 inline constexpr std::size_t fullBookRowLimit = 200;
 FacadeBook defaultFacadeBook(std::size_t rows);
+// A book holds at most this many rows (some 900 pages of summary): a larger schedule is
+// refused before its rows are run for a book, as it would take gigabytes to hold.
+inline constexpr std::size_t facadeBookRowLimit = 10000;
 
 // The row that governs the façade: the rows' governing checks judged as a case's checks are
 // (a failing one first, then the largest ratio); none when no row ran to its end.
