@@ -49,6 +49,24 @@ QByteArray readFile(const QString& path) {
 
 } // namespace
 
+// A cell of the schedule's table, read and edited through its model as the view does.
+struct Cell {
+    QAbstractItemModel* model = nullptr;
+    QModelIndex index;
+    QString text() const { return index.data(Qt::DisplayRole).toString(); }
+    void setText(const QString& text) { model->setData(index, text); }
+    QBrush foreground() const { return qvariant_cast<QBrush>(index.data(Qt::ForegroundRole)); }
+    QString toolTip() const { return index.data(Qt::ToolTipRole).toString(); }
+    int column() const { return index.column(); }
+    Cell* operator->() { return this; }
+    const Cell* operator->() const { return this; }
+};
+
+Cell cellOf(const ScheduleWindow* window, int row, int column) {
+    QAbstractItemModel* model = window->table()->model();
+    return Cell{model, model->index(row, column)};
+}
+
 class ScheduleWindowTest : public QObject {
     Q_OBJECT
 
@@ -58,9 +76,7 @@ class ScheduleWindowTest : public QObject {
     std::unique_ptr<Form1> form;
     ScheduleWindow* window = nullptr;
 
-    QString verdict(int row) {
-        return window->table()->item(row, ScheduleWindow::verdictColumn)->text();
-    }
+    QString verdict(int row) { return cellOf(window, row, ScheduleWindow::verdictColumn)->text(); }
     // What glassfin-cli concludes of a case passing on the base case: the checks it gives no
     // input for are named.
     static constexpr const char* passing =
@@ -90,9 +106,8 @@ class ScheduleWindowTest : public QObject {
                                      Field::finType})
                              : keys({Field::finKind, Field::finT1, Field::finType}));
     }
-    QTableWidgetItem* input(int row, glassfin::Field field) {
-        return window->table()->item(row,
-                                     ScheduleWindow::firstInputColumn + static_cast<int>(field));
+    Cell input(int row, glassfin::Field field) {
+        return cellOf(window, row, ScheduleWindow::firstInputColumn + static_cast<int>(field));
     }
 
   private slots:
@@ -121,12 +136,12 @@ class ScheduleWindowTest : public QObject {
     }
 
     void importedRowsShowTheirResultsAndTheBaseInGrey() {
-        QCOMPARE(window->table()->rowCount(), 3);
-        QCOMPARE(window->table()->item(2, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
+        QCOMPARE(window->table()->model()->rowCount(), 3);
+        QCOMPARE(cellOf(window, 2, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
         QVERIFY(form->isModified());
         for (int row = 0; row < 3; ++row) {
             QVERIFY(!verdict(row).isEmpty());
-            QCOMPARE(verdict(row), QString::fromStdString(verdictText(window->runs()[row])));
+            QCOMPARE(verdict(row), QString::fromStdString(verdictText(window->fullRuns()[row])));
         }
         // The city is not in the schedule: it shows the main window's, in grey.
         QCOMPARE(input(0, glassfin::Field::city)->text(), "北京");
@@ -137,10 +152,10 @@ class ScheduleWindowTest : public QObject {
     void editingACellChangesTheRowsVerdict() {
         QCOMPARE(verdict(0), passing);
         input(0, glassfin::Field::finT1)->setText("8"); // a fin far too thin for 6 m
-        QCOMPARE(window->table()->item(0, ScheduleWindow::verdictColumn)->foreground().color(),
+        QCOMPARE(cellOf(window, 0, ScheduleWindow::verdictColumn)->foreground().color(),
                  QColor(0xC0, 0x00, 0x00));
         QVERIFY(!verdict(0).startsWith("满足"));
-        QCOMPARE(window->runs()[0].passes(), false);
+        QCOMPARE(window->fullRuns()[0].passes(), false);
         input(0, glassfin::Field::finT1)->setText("19");
         QCOMPARE(verdict(0), passing);
         // A cell emptied takes the base case again.
@@ -151,18 +166,18 @@ class ScheduleWindowTest : public QObject {
     void theMainWindowsEditsReachEveryRow() {
         formtest::setText(form.get(), "ComboBox2", "D类地区");
         QCOMPARE(input(1, glassfin::Field::terrain)->text(), "D类地区");
-        QCOMPARE(verdict(1), QString::fromStdString(verdictText(window->runs()[1])));
+        QCOMPARE(verdict(1), QString::fromStdString(verdictText(window->fullRuns()[1])));
     }
 
     void rowsAreAddedCopiedAndRemoved() {
         window->copyRow(2);
-        QCOMPARE(window->table()->rowCount(), 4);
-        QCOMPARE(window->table()->item(3, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
+        QCOMPARE(window->table()->model()->rowCount(), 4);
+        QCOMPARE(cellOf(window, 3, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
         window->removeRow(0);
-        QCOMPARE(window->table()->item(0, ScheduleWindow::labelColumn)->text(), "B1 标准层");
+        QCOMPARE(cellOf(window, 0, ScheduleWindow::labelColumn)->text(), "B1 标准层");
         window->addRow();
-        QCOMPARE(window->table()->rowCount(), 4);
-        QCOMPARE(verdict(3), QString::fromStdString(verdictText(window->runs()[3])));
+        QCOMPARE(window->table()->model()->rowCount(), 4);
+        QCOMPARE(verdict(3), QString::fromStdString(verdictText(window->fullRuns()[3])));
     }
 
     void exportedResultsMatchTheRows() {
@@ -184,8 +199,8 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(read.schedule->rows.size(), std::size_t(3));
         // An exported schedule imports again as the same rows.
         QCOMPARE(window->importFile(xlsx), std::nullopt);
-        QCOMPARE(window->table()->rowCount(), 3);
-        QCOMPARE(verdict(2), QString::fromStdString(verdictText(window->runs()[2])));
+        QCOMPARE(window->table()->model()->rowCount(), 3);
+        QCOMPARE(verdict(2), QString::fromStdString(verdictText(window->fullRuns()[2])));
     }
 
     void theScheduleIsSavedWithTheCaseAndOpensAgain() {
@@ -202,9 +217,9 @@ class ScheduleWindowTest : public QObject {
         QStringList verdicts{verdict(0), verdict(1), verdict(2)};
 
         formtest::trigger(form.get(), "NewCase");
-        QCOMPARE(window->table()->rowCount(), 0);
+        QCOMPARE(window->table()->model()->rowCount(), 0);
         QVERIFY(form->openCase(chooser.answer));
-        QCOMPARE(window->table()->rowCount(), 3);
+        QCOMPARE(window->table()->model()->rowCount(), 3);
         QCOMPARE(input(1, glassfin::Field::b)->text(), "4.2");
         QCOMPARE((QStringList{verdict(0), verdict(1), verdict(2)}), verdicts);
         QVERIFY(!form->isModified());
@@ -216,11 +231,11 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(formtest::text(form.get(), "TextBox4"), "1.5"); // the row's short edge
         QCOMPARE(formtest::text(form.get(), "TextBox2"), "45");
         QCOMPARE(form->caseJson(), base);
-        QCOMPARE(verdict(0), QString::fromStdString(verdictText(window->runs()[0])));
+        QCOMPARE(verdict(0), QString::fromStdString(verdictText(window->fullRuns()[0])));
         // What the engineer changes there is the row's; the other rows keep their base.
         std::string otherRow =
-            window->table()
-                ->item(0, ScheduleWindow::firstInputColumn + static_cast<int>(glassfin::Field::Z))
+            cellOf(window, 0,
+                   ScheduleWindow::firstInputColumn + static_cast<int>(glassfin::Field::Z))
                 ->text()
                 .toStdString();
         formtest::setText(form.get(), "TextBox2", "50");
@@ -239,7 +254,7 @@ class ScheduleWindowTest : public QObject {
     void aRowsBuildUpIsChosenByDesign() {
         input(0, glassfin::Field::finT1)->setText("8");
         QVERIFY(verdict(0) != "满足");
-        window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+        window->setCurrentCell(0, ScheduleWindow::labelColumn);
         auto* action = window->findChild<QAction*>("DesignRow");
         QVERIFY(action);
         QCOMPARE(action->text(), "自动选型");
@@ -273,7 +288,7 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(rowBuildUps(0), panel + " / " + fin);
         QCOMPARE(window->rowFields(0).hr.value_or(""), depth.toStdString());
         QCOMPARE(verdict(0), passing);
-        QVERIFY(window->runs()[0].passes());
+        QVERIFY(window->fullRuns()[0].passes());
     }
 
     // State: the form's case has no depth yet; then 计 算 chooses 300 mm. Expected: each row
@@ -281,12 +296,13 @@ class ScheduleWindowTest : public QObject {
     // case's takes the base case's new depth at once.
     void eachRowShowsItsDepthAndWhenceAndFollowsTheBaseCasesDepth() {
         window->addRow(); // a row of no inputs: the base case's fin
-        auto depthOf = [&](int row) { return window->table()->item(row, window->depthColumn()); };
+        auto depthOf = [&](int row) { return cellOf(window, row, window->depthColumn()); };
         auto sourceOf = [&](int row) {
-            return window->table()->item(row, window->depthSourceColumn())->text();
+            return cellOf(window, row, window->depthSourceColumn())->text();
         };
+        const std::vector<glassfin::RowRun> runs = window->fullRuns();
         for (int row = 0; row < 4; ++row) {
-            const glassfin::RowRun& run = window->runs()[static_cast<std::size_t>(row)];
+            const glassfin::RowRun& run = runs[static_cast<std::size_t>(row)];
             QVERIFY(run.depth);
             QCOMPARE(depthOf(row)->text().toStdString(), *run.depth);
             QCOMPARE(depthOf(row)->foreground().color(), QColor(0x90, 0x90, 0x90));
@@ -377,19 +393,18 @@ class ScheduleWindowTest : public QObject {
             {2, glassfin::Field::windZone, false, "东区", "第3行 风压分区:"},
         };
         for (const Bad& bad : bads) {
-            QTableWidgetItem* cell = bad.depth
-                                         ? window->table()->item(bad.row, window->depthColumn())
-                                         : input(bad.row, bad.field);
+            Cell cell = bad.depth ? cellOf(window, bad.row, window->depthColumn())
+                                  : input(bad.row, bad.field);
             QString before = cell->text();
             cell->setText(bad.text);
             QVERIFY2(verdict(bad.row).startsWith(bad.message.mid(bad.message.indexOf(' ') + 1)),
                      qPrintable(verdict(bad.row)));
-            window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+            window->setCurrentCell(0, ScheduleWindow::labelColumn);
             std::optional<QString> refused = window->writeBook();
             QVERIFY(refused);
             QVERIFY2(refused->startsWith(bad.message), qPrintable(*refused));
-            QCOMPARE(window->table()->currentRow(), bad.row);
-            QCOMPARE(window->table()->currentColumn(), cell->column());
+            QCOMPARE(window->currentRow(), bad.row);
+            QCOMPARE(window->currentColumn(), cell->column());
             cell->setText(before);
         }
         // A table that is no schedule is refused in Chinese, naming its column.
@@ -397,7 +412,7 @@ class ScheduleWindowTest : public QObject {
         std::optional<QString> problem = window->importFile(dir.filePath("bad.csv"));
         QVERIFY(problem);
         QVERIFY2(problem->contains("第2列“宽度”既不是案例的键"), qPrintable(*problem));
-        QCOMPARE(window->table()->rowCount(), 3);
+        QCOMPARE(window->table()->model()->rowCount(), 3);
     }
 
     // Rows edited here are not lost to an import unasked: 取消 keeps them, 追加 adds the
@@ -415,13 +430,13 @@ class ScheduleWindowTest : public QObject {
             ModalAnswerer answerer({choice.button});
             QCOMPARE(window->importChosen(dir.filePath("s.csv")), std::nullopt);
             QCOMPARE(answerer.seen.size(), 1);
-            QCOMPARE(window->table()->rowCount(), choice.rows);
+            QCOMPARE(window->table()->model()->rowCount(), choice.rows);
             if (choice.button == "取消") {
                 QCOMPARE(input(1, glassfin::Field::b)->text(), "4.2");
             }
             if (choice.button == "追加") {
-                QCOMPARE(window->table()->item(3, ScheduleWindow::labelColumn)->text(), "A1 首层");
-                QCOMPARE(window->runs()[3].line, 4);
+                QCOMPARE(cellOf(window, 3, ScheduleWindow::labelColumn)->text(), "A1 首层");
+                QCOMPARE(window->fullRuns()[3].line, 4);
             }
         }
         // Nothing edited since: nothing asked.
