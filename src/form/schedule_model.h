@@ -46,7 +46,9 @@ class ScheduleModel : public QAbstractTableModel {
         endResetModel();
     }
     using QAbstractTableModel::beginInsertRows;
+    using QAbstractTableModel::beginRemoveRows;
     using QAbstractTableModel::endInsertRows;
+    using QAbstractTableModel::endRemoveRows;
     // One row's cells changed.
     void rowChanged(int row) { emit dataChanged(index(row, 0), index(row, columnCount() - 1)); }
     // Every row's cells changed, the rows staying.

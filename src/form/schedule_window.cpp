@@ -328,11 +328,11 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
         std::string own = text == given ? std::string() : text;
         if (own != cellText(r, column)) {
             setCell(r, column, own);
+            settleColumn(column);
             changed = true;
         }
     }
     if (changed) {
-        settleColumns();
         recompute(row);
         model_->rowChanged(row);
         showStatus();
@@ -531,20 +531,19 @@ void ScheduleWindow::settleColumn(const ScheduleColumn& column) {
     bool listed = std::find(given.begin(), given.end(), column) != given.end();
     bool any = std::any_of(schedule_.rows.begin(), schedule_.rows.end(),
                            [&](const ScheduleRow& row) { return !cellText(row, column).empty(); });
-    if (any == listed) {
-        return;
+    // As settleColumns lists them, in the window's order after the label, the other columns
+    // keeping whether they are given: only this column's cells are looked at.
+    std::vector<ScheduleColumn> settled{{ScheduleColumn::Kind::label}};
+    for (const ScheduleColumn& input : columns_) {
+        bool wanted =
+            input == column ? any : std::find(given.begin(), given.end(), input) != given.end();
+        if (wanted) {
+            settled.push_back(input);
+        }
     }
-    if (!any) {
-        given.erase(std::find(given.begin(), given.end(), column));
-        return;
+    if (any != listed || settled != given) {
+        given = std::move(settled);
     }
-    // In the window's order, after the label.
-    auto place = std::find(columns_.begin(), columns_.end(), column);
-    auto after = std::find_if(given.begin(), given.end(), [&](const ScheduleColumn& other) {
-        auto at = std::find(columns_.begin(), columns_.end(), other);
-        return other.kind != ScheduleColumn::Kind::label && at > place;
-    });
-    given.insert(after, column);
 }
 
 void ScheduleWindow::addRow() {
@@ -568,8 +567,13 @@ void ScheduleWindow::copyRow(int row) {
     }
     ScheduleRow copy = schedule_.rows[static_cast<std::size_t>(row)];
     copy.line = schedule_.rows.back().line + 1;
+    // Only the copy is run: the other rows are as they were.
+    model_->beginInsertRows({}, row + 1, row + 1);
     schedule_.rows.insert(schedule_.rows.begin() + row + 1, std::move(copy));
-    scheduleReplaced();
+    shown_.emplace(shown_.begin() + row + 1);
+    recompute(row + 1);
+    model_->endInsertRows();
+    showStatus();
     rowsEdited_ = true;
     emit scheduleEdited();
 }
@@ -578,9 +582,20 @@ void ScheduleWindow::removeRow(int row) {
     if (row < 0 || row >= static_cast<int>(schedule_.rows.size())) {
         return;
     }
+    std::vector<ScheduleColumn> given;
+    for (const ScheduleColumn& column : columns_) {
+        if (!cellText(schedule_.rows[static_cast<std::size_t>(row)], column).empty()) {
+            given.push_back(column);
+        }
+    }
+    model_->beginRemoveRows({}, row, row);
     schedule_.rows.erase(schedule_.rows.begin() + row);
-    settleColumns();
-    scheduleReplaced();
+    shown_.erase(shown_.begin() + row);
+    model_->endRemoveRows();
+    for (const ScheduleColumn& column : given) {
+        settleColumn(column);
+    }
+    showStatus();
     rowsEdited_ = true;
     emit scheduleEdited();
 }

@@ -319,6 +319,46 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(depthOf(0)->foreground().color(), QColor(Qt::black));
     }
 
+    // A column edited into the schedule is saved with it, in the window's order, and leaves
+    // it when its last cell is emptied or its row removed; the other rows keep their results.
+    void aColumnEditedInOrOutIsSavedSoAndOnlyItsRowIsRecomputed() {
+        auto keys = [&] {
+            QStringList names;
+            glassfin::CaseScheduleRead saved = glassfin::scheduleOfCase(form->caseJson());
+            for (const auto& column : saved.schedule->columns) {
+                names << QString::fromStdString(std::string(glassfin::columnKey(column)));
+            }
+            return names;
+        };
+        const QStringList before = keys();
+        QVERIFY(!before.contains("windZone"));
+        QString others = verdict(0) + verdict(2);
+        input(1, glassfin::Field::windZone)->setText("墙角区");
+        QStringList with = keys();
+        QVERIFY2(with.contains("windZone"), qPrintable(with.join(",")));
+        QStringList ordered = with;
+        std::sort(ordered.begin() + 1, ordered.end(), [](const QString& x, const QString& y) {
+            auto rank = [](const QString& key) {
+                for (int i = 0; i < glassfin::fieldCount; ++i) {
+                    if (key.toStdString() == glassfin::fieldName(static_cast<glassfin::Field>(i))) {
+                        return i;
+                    }
+                }
+                return glassfin::fieldCount;
+            };
+            return rank(x) < rank(y);
+        });
+        QCOMPARE(with, ordered);
+        QCOMPARE(verdict(0) + verdict(2), others);
+        QStringList without = ordered;
+        without.removeAll("windZone");
+        input(1, glassfin::Field::windZone)->setText("");
+        QCOMPARE(keys(), without);
+        input(2, glassfin::Field::windZone)->setText("墙角区");
+        window->removeRow(2);
+        QCOMPARE(keys(), without);
+    }
+
     // Above 200 rows 计算书 asks which book, with the pages of each: 取消 writes none, 汇总计算书
     // the summary with the governing row's chapter alone, 完整计算书 every row's.
     void aLargeScheduleAsksForTheSummaryOrTheFullBook() {
