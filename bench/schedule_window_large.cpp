@@ -1,6 +1,7 @@
 // The schedule window at 100,000 rows, offscreen: the time to open the schedule (its rows run
-// and shown), the time of one cell edit (its row recomputed and shown), median of 50, and the
-// window's resident memory per row. Usage: schedule_window_large [rows]
+// and shown), the time of one cell edit (its row recomputed and shown), median of 50, the same
+// for a column no other row gives, and the window's resident memory per row.
+// Usage: schedule_window_large [rows]
 
 #include "case/schedule_csv.h"
 #include "form/schedule_window.h"
@@ -76,9 +77,22 @@ int main(int argc, char** argv) {
         edits.push_back(millisecondsSince(edit));
     }
     std::sort(edits.begin(), edits.end());
+    // A column no other row gives, given and emptied again: the schedule's columns settle by
+    // that column's cells in every row.
+    QModelIndex alone = model->index(rows / 2, form::ScheduleWindow::firstInputColumn +
+                                                   static_cast<int>(Field::windZone));
+    std::vector<double> lone;
+    for (int i = 0; i < 50; ++i) {
+        auto edit = Clock::now();
+        model->setData(alone, i % 2 ? QString() : QString("墙角区"));
+        app.processEvents();
+        lone.push_back(millisecondsSince(edit));
+    }
+    std::sort(lone.begin(), lone.end());
     std::printf("%d rows: opened in %.0f ms, a cell edit %.2f ms (median of 50, slowest %.2f ms), "
-                "%.0f bytes resident a row\n",
-                rows, open, edits[edits.size() / 2], edits.back(),
-                static_cast<double>(after - before) * 1024.0 / rows);
+                "of a column no other row gives %.2f ms (slowest %.2f ms), %.0f bytes resident "
+                "a row\n",
+                rows, open, edits[edits.size() / 2], edits.back(), lone[lone.size() / 2],
+                lone.back(), static_cast<double>(after - before) * 1024.0 / rows);
     return 0;
 }
