@@ -200,5 +200,28 @@ TEST(CaseVerdict, ACheckLeftUndoneHasNoRatio) {
     EXPECT_EQ(v.governingRatio(), std::nullopt);
 }
 
+// A verdict over the records of many cases (a schedule's summary) names every failing and
+// undone check, far more than one case holds, in their order.
+TEST(CaseVerdict, OverManyCasesEveryFailingAndUndoneCheckIsKept) {
+    std::vector<CheckRecord> records;
+    for (int i = 0; i < 100; ++i) {
+        records.push_back(fails(CheckId::sealant, 1.1 + i / 1000.0));
+        records.push_back(notComputedRecord(CheckId::channelGap, ""));
+    }
+    CaseVerdict v = caseVerdict(records);
+    ASSERT_EQ(v.failing.size(), 100u);
+    ASSERT_EQ(v.undone.size(), 100u);
+    for (std::size_t i = 0; i < v.failing.size(); ++i) {
+        EXPECT_EQ(v.failing[i].ratio, records[2 * i].ratio);
+    }
+    EXPECT_EQ(v.governingAt, 198u);
+    CaseVerdict copied = v;
+    EXPECT_EQ(copied.failing.size(), 100u);
+    EXPECT_EQ(copied.failing.back().ratio, records[198].ratio);
+    copied = caseVerdict(std::span<const CheckRecord>(records).first(4));
+    EXPECT_EQ(copied.failing.size(), 2u);
+    EXPECT_EQ(copied.undone.size(), 2u);
+}
+
 } // namespace
 } // namespace glassfin

@@ -5,7 +5,7 @@
 namespace glassfin {
 namespace {
 
-using Names = FixedList<std::string_view, checkIdCount>;
+using Names = SmallList<std::string_view, checkIdCount>;
 
 std::string joined(const Names& names) {
     std::string text;

@@ -30,7 +30,7 @@ struct CaseVerdict {
     std::size_t governingAt = 0; // its place among the records
     CheckList failing;           // in their order
     // The names of the checks not computed, in order.
-    FixedList<std::string_view, checkIdCount> undone;
+    SmallList<std::string_view, checkIdCount> undone;
 
     bool passes() const { return failing.empty(); }
     std::optional<double> governingRatio() const {

@@ -4,7 +4,7 @@
 // records are all built from these, so a verdict rule lives in one place only.
 
 #include "calc/checks/check_table.h"
-#include "calc/checks/fixed_list.h"
+#include "calc/checks/small_list.h"
 #include "calc/checks/verdict.h"
 
 #include <cmath>
@@ -44,7 +44,7 @@ struct CheckRecord {
 };
 
 // Every record of a case, held in place: each check is recorded once at most.
-using CheckList = FixedList<CheckRecord, checkIdCount>;
+using CheckList = SmallList<CheckRecord, checkIdCount>;
 
 // A record that fails fails the whole case; an advisory one never does.
 constexpr bool failsCase(const CheckRecord& record) {

@@ -79,8 +79,8 @@ std::optional<std::string> undoneNote(std::span<const RowRun> runs) {
             continue;
         }
         if (!shared) {
-            shared = verdict->undone;
-        } else if (*shared != verdict->undone) {
+            shared.emplace(verdict->undone.begin(), verdict->undone.end());
+        } else if (!std::ranges::equal(*shared, verdict->undone)) {
             same = false;
         }
     }
