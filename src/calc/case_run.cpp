@@ -45,19 +45,13 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
     if (finStop) {
         return stopped(outcome, std::move(*finStop), dialogs);
     }
+    if (auto stop = steps.sizeFin(input)) {
+        return stopped(outcome, std::move(*stop), dialogs);
+    }
+    hooks.finSized(input, steps);
     // A width given beforehand is never asked for: the prompt's text is not even written.
-    if (outcome.hr) {
-        if (auto stop = steps.sizeFinOnly(input)) {
-            return stopped(outcome, std::move(*stop), dialogs);
-        }
-        hooks.finSized(input, steps);
-    } else {
-        auto prompt = steps.sizeFin(input);
-        if (auto* stop = std::get_if<InputStop>(&prompt)) {
-            return stopped(outcome, std::move(*stop), dialogs);
-        }
-        hooks.finSized(input, steps);
-        Prompt offered = steps.promptAfter(std::get<Prompt>(std::move(prompt)), state.hr);
+    if (!outcome.hr) {
+        Prompt offered = steps.finWidthPrompt(state.hr);
         outcome.hr = askFinWidth(dialogs, offered, fields.decimalPoint());
         if (!outcome.hr) {
             outcome.end = CommandEnd::Cancelled;

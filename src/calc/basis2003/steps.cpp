@@ -55,14 +55,12 @@ void Steps::showPanelLines(ResultPanel& results) const {
                    lineOf(results, appendSpanLine, check(CheckId::panelSpan)));
 }
 
-std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
-    if (auto stop = sizeFinOnly(input)) {
-        return std::move(*stop);
-    }
-    return finWidthPrompt(fin_->hrReq);
+Prompt Steps::finWidthPrompt(double) const {
+    // The 2003 prompt offers the required width whatever was chosen before.
+    return basis2003::finWidthPrompt(fin_->hrReq);
 }
 
-std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
+std::optional<InputStop> Steps::sizeFin(const DesignInput& input) {
     fin_.reset();
     FinSizing fin = finSizing(input, panel_->wind.W);
     if (auto symbol = fin.outOfRange()) {

@@ -40,18 +40,11 @@ void Steps::showPanelLines(ResultPanel& results) const {
     results.showLines(ResultLabel::panelLines, lines);
 }
 
-std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
-    if (auto stop = sizeFinOnly(input)) {
-        return std::move(*stop);
-    }
-    return finWidthPrompt(*sizing_);
+Prompt Steps::finWidthPrompt(double previous) const {
+    return basis2021::finWidthPrompt(*sizing_, previous);
 }
 
-Prompt Steps::promptAfter(Prompt prompt, double previous) const {
-    return sizing_ ? finWidthPrompt(*sizing_, previous) : prompt;
-}
-
-std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
+std::optional<InputStop> Steps::sizeFin(const DesignInput& input) {
     sizing_.reset();
     finChecks_.reset();
     auto sizing = finSizing(input, *panel_);

@@ -12,9 +12,8 @@ class Steps : public BasisSteps {
     std::optional<InputStop> calculatePanel(const DesignInput& input) override;
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
     void showPanelLines(ResultPanel& results) const override;
-    std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
-    std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
-    Prompt promptAfter(Prompt prompt, double previous) const override;
+    std::optional<InputStop> sizeFin(const DesignInput& input) override;
+    Prompt finWidthPrompt(double previous) const override;
     double hrReq() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;

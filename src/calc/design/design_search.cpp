@@ -192,7 +192,7 @@ class Search {
     // depth passes the deepest or the weight the bound.
     std::optional<Tried> tryFin(std::size_t p, std::size_t f, std::optional<double> bound) {
         DesignInput& input = laid(f);
-        if (!catalogue_.fins[f].fits(input.a, input.b) || stoppedBy(steps_->sizeFinOnly(input))) {
+        if (!catalogue_.fins[f].fits(input.a, input.b) || stoppedBy(steps_->sizeFin(input))) {
             return std::nullopt;
         }
         const double step = catalogue_.depthStep;
@@ -243,7 +243,7 @@ class Search {
             return std::nullopt;
         }
         DesignInput& input = laid(f);
-        if (stoppedBy(steps_->sizeFinOnly(input)) || stoppedBy(steps_->checkFin(input, depth))) {
+        if (stoppedBy(steps_->sizeFin(input)) || stoppedBy(steps_->checkFin(input, depth))) {
             return std::nullopt;
         }
         std::span<const CheckRecord> checks = steps_->checks();

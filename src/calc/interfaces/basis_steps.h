@@ -16,7 +16,6 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 namespace glassfin {
@@ -32,16 +31,12 @@ class BasisSteps {
     virtual std::optional<Message> scopeWarning(const DesignInput& input) const = 0;
     virtual void showPanelLines(ResultPanel& results) const = 0;
 
-    // After the fin part is read: the fin's required width, and the prompt that offers it.
-    virtual std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) = 0;
-    // The prompt of sizeFin once a width was chosen before (`previous`, mm; 0 for none): a basis
-    // may offer that width again while it still satisfies the sizing, and say which it offers.
-    virtual Prompt promptAfter(Prompt prompt, double previous) const {
-        (void)previous;
-        return prompt;
-    }
-    // The same sizing without the prompt's text, for a search that sizes thousands of fins.
-    virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) = 0;
+    // After the fin part is read: the fin's required width. The prompt's text is not written
+    // here: a search sizes thousands of fins, and a case that gives its width is never asked.
+    virtual std::optional<InputStop> sizeFin(const DesignInput& input) = 0;
+    // Once sized: the prompt that offers a width. `previous` is the width chosen before (mm; 0
+    // for none): a basis may offer it again while it still satisfies the sizing, and say so.
+    virtual Prompt finWidthPrompt(double previous) const = 0;
     // Once sized: the least width the sizing rule and the code minimum allow, mm, as the
     // prompt states it.
     virtual double hrReq() const = 0;
