@@ -2,6 +2,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/checks/case_verdict.h"
+#include "calc/codes/fin_rules.h"
 #include "calc/design/fixed_check_advice.h"
 #include "calc/design/glass_weight.h"
 #include "calc/input/design_input_reader.h"
@@ -192,12 +193,22 @@ class Search {
     // depth passes the deepest or the weight the bound.
     std::optional<Tried> tryFin(std::size_t p, std::size_t f, std::optional<double> bound) {
         DesignInput& input = laid(f);
-        if (!catalogue_.fins[f].fits(input.a, input.b) || stoppedBy(steps_->sizeFin(input))) {
+        if (!catalogue_.fins[f].fits(input.a, input.b)) {
             return std::nullopt;
         }
         const double step = catalogue_.depthStep;
-        const double least = steppedFinDepth(steps_->hrReq(), step);
         const int blades = finBlades(input.finType);
+        // No basis sizes a fin below the code's least width: a fin too heavy even at that depth
+        // would stop at its first depth, and is passed by unsized. (A stop of the case itself
+        // stops the first fin sized, before any bound.)
+        if (bound &&
+            wallGlassWeight(input, blades, steppedFinDepth(minimumFinWidth, step)) > *bound) {
+            return std::nullopt;
+        }
+        if (stoppedBy(steps_->sizeFin(input))) {
+            return std::nullopt;
+        }
+        const double least = steppedFinDepth(steps_->hrReq(), step);
         const double leastWeight = wallGlassWeight(input, blades, least);
         std::optional<Tried> best;
         EarlierRatios before;
