@@ -70,6 +70,39 @@ TEST(CalculateCommand, CompleteRunOnATwoPanePanel) {
     EXPECT_EQ(dialogs.prompts[0].defaultAnswer, "123");
 }
 
+// A depth the case gives is never asked for, and the run reaches what the prompted run
+// reaches with the same answer: its lines, records and the width kept.
+TEST(CalculateCommand, AGivenDepthIsNotAskedForAndGivesThePromptedRunsResults) {
+    for (std::string_view basis : {"2003", "2021"}) {
+        SCOPED_TRACE(basis);
+        CaseFields fields({{Field::basis, std::string(basis)},
+                           {Field::panelKind, "中空玻璃"},
+                           {Field::t1, "10"},
+                           {Field::t2, "8"},
+                           {Field::finStyle, "平齐或突出式"}});
+        Window asked;
+        ScriptedDialogs answering({"250"});
+        CalculateOutcome prompted = calculate(fields, asked.labels, answering, asked.state);
+        Window given;
+        ScriptedDialogs silent(std::deque<std::optional<std::string>>{});
+        CaseRunOptions options;
+        options.finWidth = 250;
+        CalculateOutcome run = calculate(fields, given.labels, silent, given.state, options);
+        EXPECT_EQ(answering.prompts.size(), 1u);
+        EXPECT_TRUE(silent.prompts.empty());
+        EXPECT_EQ(run.end, CommandEnd::Completed);
+        EXPECT_EQ(given.labels.panelLines, asked.labels.panelLines);
+        EXPECT_EQ(given.labels.finLines, asked.labels.finLines);
+        ASSERT_EQ(run.checks().size(), prompted.checks().size());
+        for (std::size_t i = 0; i < run.checks().size(); ++i) {
+            EXPECT_EQ(run.checks()[i].id, prompted.checks()[i].id);
+            EXPECT_EQ(run.checks()[i].ratio, prompted.checks()[i].ratio);
+        }
+        EXPECT_EQ(given.state.hr, 250);
+        EXPECT_TRUE(given.state.outputEnabled);
+    }
+}
+
 TEST(CalculateCommand, EdgeRuleOnAFirstRunChangesNothing) {
     Window window;
     ScriptedDialogs dialogs;
