@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,22 @@ class JsonLineWriter {
         put('"');
         put(name.data(), name.size());
         put("\":", 2);
+        afterKey_ = true;
+        return *this;
+    }
+    // A key written as a literal: its length known here, it is copied whole.
+    template <std::size_t N> JsonLineWriter& key(const char (&name)[N]) {
+        constexpr std::size_t size = N - 1;
+        static_assert(size + 3 <= sizeof buffer_, "a key longer than the buffer");
+        separate();
+        if (static_cast<std::size_t>(buffer_ + sizeof buffer_ - end_) < size + 3) {
+            flush();
+        }
+        *end_++ = '"';
+        std::memcpy(end_, name, size);
+        end_ += size;
+        *end_++ = '"';
+        *end_++ = ':';
         afterKey_ = true;
         return *this;
     }

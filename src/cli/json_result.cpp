@@ -96,11 +96,15 @@ void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* number
     w.endObject();
     w.key("checks");
     if (r.outcome) {
-        std::vector<std::string_view> combinations;
+        // Beside each record its combination, held in place as the records are.
+        std::span<const CheckRecord> checks = r.outcome->checks();
+        SmallList<std::string_view, checkIdCount> combinations;
         if (r.outcome->steps) {
-            combinations = r.outcome->steps->combinations();
+            for (const CheckRecord& c : checks) {
+                combinations.push_back(r.outcome->steps->combinationOf(c.id));
+            }
         }
-        writeChecks(w, r.outcome->checks(), combinations);
+        writeChecks(w, checks, combinations.span());
     } else {
         w.beginArray().endArray();
     }

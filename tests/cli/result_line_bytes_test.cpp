@@ -191,6 +191,31 @@ TEST(JsonLineWriter, NumbersKeptNeverStandForOthers) {
     EXPECT_EQ(written, expected.dump());
 }
 
+// A line longer than the writer's buffer, its pieces of every kind falling on the buffer's edge
+// at every place: the bytes the document writer writes.
+TEST(JsonLineWriter, PiecesAcrossTheBuffersEdge) {
+    Json expected = Json::array();
+    std::string written;
+    {
+        cli::JsonLineWriter w(written);
+        w.beginArray();
+        for (int i = 0; i < 3000; ++i) {
+            std::string name(static_cast<std::size_t>(i % 23), 'k');
+            std::string text(static_cast<std::size_t>(i % 37), i % 2 ? 'x' : '"');
+            w.beginObject();
+            w.key("ratio").number(i * 0.37);
+            w.key(name).text(text);
+            w.key("passes").boolean(i % 3 == 0);
+            w.key("n").integer(i);
+            w.endObject();
+            expected.push_back(
+                Json{{"ratio", i * 0.37}, {name, text}, {"passes", i % 3 == 0}, {"n", i}});
+        }
+        w.endArray();
+    }
+    EXPECT_EQ(written, expected.dump());
+}
+
 // Keys are written as they stand: every one the lines use is a plain name.
 TEST(JsonLineWriter, EveryKeyIsAPlainName) {
     auto plain = [](std::string_view key) {
