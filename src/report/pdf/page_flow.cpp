@@ -146,6 +146,26 @@ void PageFlow::add(FlowPageBreak) {
     newPage();
 }
 
+void PageFlow::add(FlowDrawing drawing) {
+    placeKept(drawing.height);
+    if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
+        newPage();
+    }
+    pages_.back().drawings.push_back(PlacedDrawing{std::move(drawing.draw), frame_.left, y_});
+    y_ += drawing.height;
+}
+
+std::vector<HeadingPlace> PageFlow::headingPlaces() {
+    placeKept(0);
+    std::vector<HeadingPlace> places;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        for (const Mark& mark : pages_[i].marks) {
+            places.push_back(HeadingPlace{mark.level, static_cast<int>(i + 1), mark.y});
+        }
+    }
+    return places;
+}
+
 void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
     double textWidth = frame_.textWidth();
     TextStyle style{frame_.families, frame_.frameTextSize};
@@ -236,6 +256,11 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
             cairo_line_to(cr.get(), rule.x1, rule.y1);
         }
         cairo_stroke(cr.get());
+        for (const PlacedDrawing& drawing : page.drawings) {
+            cairo_save(cr.get());
+            drawing.draw(cr.get(), drawing.x, drawing.y);
+            cairo_restore(cr.get());
+        }
         drawFrame(cr.get(), i + 1);
         for (const Mark& mark : page.marks) {
             std::string target =
