@@ -18,7 +18,7 @@ set(GLASSFIN_LAYERS
   "case=calc/files calc/text calc/input calc/checks calc/city_table calc/interfaces calc calc/design"
   "report/drawing="
   "report=calc/text calc/input calc report/drawing"
-  "report/docx=calc/text calc case report report/drawing"
+  "report/docx=calc/text calc case report report/drawing report/pdf"
   "report/pdf=calc/text calc report report/drawing"
   "report/text=report"
   "report/basis2003=calc/text calc/input calc/checks calc/codes calc calc/basis2003 case report"

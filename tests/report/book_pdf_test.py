@@ -41,6 +41,22 @@ def words(text):
     return re.sub(r"[\s_]+", "", text)
 
 
+# What the plain text says under a figure's caption, where the PDF and the .docx draw it.
+FIGURE_NOTE = "(计算简图见 .docx/PDF 计算书)"
+
+
+def without_contents(body, text):
+    """The words without 目录, which runs from its title to the first heading itself, the
+    heading's second appearance: the plain text has no pages to list."""
+    at = body.find("目录")
+    headings = [line for line in text.splitlines() if re.match(r"[一二三四五六七八九十]+、", line)]
+    if at < 0 or not headings:
+        return body
+    first = words(headings[0])
+    end = body.find(first, body.find(first, at) + len(first))
+    return body[:at] + body[end:] if end >= 0 else body
+
+
 def pdf_pages(path):
     """The text of each page in the order it is drawn."""
     code, out, err = run("pdftotext", "-raw", path, "-")
@@ -160,13 +176,16 @@ class EveryPdf(Written):
                 text = self.text[name]
                 if name.startswith(("book", "sample")):
                     text = lowered(text)
+                body = without_contents(body, text)
                 for paragraph in text.splitlines():
-                    paragraph = words(paragraph)
+                    paragraph = words(paragraph.replace(FIGURE_NOTE, ""))
                     if not paragraph:
                         continue
                     found = body.find(paragraph, at)
                     self.assertGreaterEqual(found, 0, f"{paragraph!r} not after {body[at - 40:at]!r}")
-                    left.append(body[at:found])
+                    # A figure's labels come before its caption.
+                    if not re.match(r"图\d", paragraph):
+                        left.append(body[at:found])
                     at = found + len(paragraph)
                 left.append(body[at:])
                 # A table's header row comes again on each page it runs onto.

@@ -110,9 +110,9 @@ class SampleBook(Written):
             self.assertTrue(page_words.endswith(f"第{number}页共{len(pages)}页"), page)
 
 
-CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载", "五、地震作用及荷载组合",
-            "六、大片玻璃强度计算", "七、大片玻璃挠度计算", "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算",
-            "十一、自重与吊挂", "十二、变形与构造", "十三、适用范围与安全", "十四、结论"]
+CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "四、计算简图", "五、风荷载", "六、地震作用及荷载组合",
+            "七、大片玻璃强度计算", "八、大片玻璃挠度计算", "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算",
+            "十二、自重与吊挂", "十三、变形与构造", "十四、适用范围与安全", "十五、结论"]
 PARAMETERS = ["工程名称", "工程地点", "基本风压W0", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
               "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
               "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
@@ -215,7 +215,7 @@ class Books2021(Written):
         for name, _, expected in self.books():
             with self.subTest(name):
                 words = self.pdf_words[name]
-                tail = words[words.rindex("十四、结论"):]
+                tail = words[words.rindex("十五、结论"):]
                 for record in expected["records"]:
                     self.assertIn(record["what"], tail)
                     self.assertIn(record["ratio"], tail)

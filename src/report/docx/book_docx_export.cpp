@@ -3,6 +3,7 @@
 #include "report/docx/word_xml.h"
 #include "report/docx/xml_text.h"
 #include "report/drawing/sketch_render.h"
+#include "report/pdf/book_pdf_export.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,8 @@ void appendHeading(std::string& xml, const Heading& heading, std::size_t index) 
 // out entry by entry, each a link to its heading with a PAGEREF for its page. Word and
 // LibreOffice rebuild it on opening (settings.xml asks them to); a reader that never updates
 // fields still shows every entry.
-void appendContents(std::string& xml, const std::vector<const Heading*>& headings) {
+void appendContents(std::string& xml, const std::vector<const Heading*>& headings,
+                    std::span<const int> pages) {
     xml += R"(<w:p><w:pPr><w:spacing w:after="240"/><w:jc w:val="center"/></w:pPr>)"
            R"(<w:r><w:rPr><w:b/><w:bCs/><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr>)"
            R"(<w:t>目　录</w:t></w:r></w:p>)";
@@ -130,8 +132,11 @@ void appendContents(std::string& xml, const std::vector<const Heading*>& heading
         xml += R"(<w:r><w:tab/></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
                R"(<w:r><w:instrText xml:space="preserve"> PAGEREF )" +
                bookmark +
-               R"( \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
-               R"(<w:r><w:fldChar w:fldCharType="end"/></w:r></w:hyperlink></w:p>)";
+               R"( \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
+        if (i < pages.size()) {
+            xml += "<w:r><w:t>" + std::to_string(pages[i]) + "</w:t></w:r>";
+        }
+        xml += R"(<w:r><w:fldChar w:fldCharType="end"/></w:r></w:hyperlink></w:p>)";
     }
     if (headings.empty()) {
         xml +=
@@ -331,7 +336,7 @@ std::string settingsXml(bool updateFields) {
 
 } // namespace
 
-std::string bookDocumentXml(const Book& book) {
+std::string bookDocumentXml(const Book& book, std::span<const int> headingPages) {
     std::string xml(xmlDeclaration);
     xml.reserve(256 * 1024);
     xml += "<w:document ";
@@ -356,7 +361,7 @@ std::string bookDocumentXml(const Book& book) {
         } else if (const auto* figure = std::get_if<Figure>(&block)) {
             appendFigure(xml, *figure, figureIndex++);
         } else if (std::holds_alternative<TableOfContents>(block)) {
-            appendContents(xml, headings);
+            appendContents(xml, headings, headingPages);
         } else {
             appendPageBreak(xml);
         }
@@ -471,7 +476,13 @@ std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata) {
                              drawing::svgText(figure->sketch)});
         }
     }
-    return docxPackage(bookDocumentXml(book), parts, metadata, media);
+    // The pages of glassfin's own page flow, as its PDF numbers them: LibreOffice shows a TOC
+    // field's result as written, Word writes it anew.
+    std::vector<int> pages;
+    if (hasContents(book)) {
+        pages = bookHeadingPages(book);
+    }
+    return docxPackage(bookDocumentXml(book, pages), parts, metadata, media);
 }
 
 } // namespace glassfin::book

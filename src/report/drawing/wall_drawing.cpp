@@ -96,7 +96,7 @@ Sketch elevation(const WallDrawing& wall) {
                                 {right + 20, bottom + 14},
                                 {right + 20, bottom + 2}},
                                0.6});
-        s.label({(left + right) / 2, top - 20}, "吊夹 (吊挂式: 顶部承受自重)");
+        s.label({(left + right) / 2, top - 24}, "吊夹 (吊挂式: 顶部承受自重)");
         s.label({(left + right) / 2, bottom + 30}, "底部槽口, 仅水平约束");
     } else {
         // The panel stands on setting blocks; the top edge is held sideways in a channel.
@@ -109,7 +109,7 @@ Sketch elevation(const WallDrawing& wall) {
                                 {right + 20, top - 14},
                                 {right + 20, top - 2}},
                                0.6});
-        s.label({(left + right) / 2, top - 20}, "顶部槽口, 仅水平约束");
+        s.label({(left + right) / 2, top - 24}, "顶部槽口, 仅水平约束");
         s.label({(left + right) / 2, bottom + 30}, "垫块 (落地式: 底部承受自重)");
     }
     s.dimension({left, bottom}, {right, bottom}, -40, wall.panelWidth.text);

@@ -236,18 +236,19 @@ class BookLayout {
     double width_;
 };
 
-} // namespace
-
-pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
-    pdf::Typesetter typesetter;
-    typesetter.checkFaces(bookFaces);
+pdf::PageFrame bookFrame(const Book& book) {
     pdf::PageFrame frame;
     frame.header = book.cover.project.empty() ? book.cover.title : book.cover.project;
     frame.pageNumbers = true;
     frame.families = bookFaces;
     frame.songTiFace = songTiFace;
-    pdf::PageFlow flow(typesetter, frame);
-    BookLayout layout(typesetter, flow, frame.textWidth());
+    return frame;
+}
+
+// The whole book poured onto the pages; `pages` holds where its headings went once it is.
+void layOut(const Book& book, pdf::Typesetter& typesetter, pdf::PageFlow& flow, double width,
+            const std::shared_ptr<std::vector<pdf::HeadingPlace>>& pages) {
+    BookLayout layout(typesetter, flow, width);
     layout.cover(book.cover);
     std::vector<const Heading*> headings;
     for (const Block& block : book.blocks()) {
@@ -256,7 +257,6 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
         }
     }
     // 目录 takes one line a heading whatever its pages, so its length is known before them.
-    auto pages = std::make_shared<std::vector<pdf::HeadingPlace>>();
     for (const Block& block : book.blocks()) {
         if (const auto* heading = std::get_if<Heading>(&block)) {
             layout.heading(*heading);
@@ -275,8 +275,32 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
         }
     }
     *pages = flow.headingPlaces();
+}
+
+} // namespace
+
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
+    pdf::Typesetter typesetter;
+    typesetter.checkFaces(bookFaces);
+    pdf::PageFrame frame = bookFrame(book);
+    pdf::PageFlow flow(typesetter, frame);
+    auto pages = std::make_shared<std::vector<pdf::HeadingPlace>>();
+    layOut(book, typesetter, flow, frame.textWidth(), pages);
     std::string bytes = flow.pdf(pdf::documentInfo(metadata));
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
+}
+
+std::vector<int> bookHeadingPages(const Book& book) {
+    pdf::Typesetter typesetter;
+    pdf::PageFrame frame = bookFrame(book);
+    pdf::PageFlow flow(typesetter, frame);
+    auto pages = std::make_shared<std::vector<pdf::HeadingPlace>>();
+    layOut(book, typesetter, flow, frame.textWidth(), pages);
+    std::vector<int> numbers;
+    for (const pdf::HeadingPlace& place : *pages) {
+        numbers.push_back(place.page);
+    }
+    return numbers;
 }
 
 } // namespace glassfin::book

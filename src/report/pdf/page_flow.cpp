@@ -151,7 +151,9 @@ void PageFlow::add(FlowDrawing drawing) {
     if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
         newPage();
     }
-    pages_.back().drawings.push_back(PlacedDrawing{std::move(drawing.draw), frame_.left, y_});
+    Page& page = pages_.back();
+    page.drawings.push_back(
+        PlacedDrawing{std::move(drawing.draw), frame_.left, y_, page.lines.size()});
     y_ += drawing.height;
 }
 
@@ -246,9 +248,20 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
     int parent = CAIRO_PDF_OUTLINE_ROOT;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const Page& page = pages_[i];
-        for (const PlacedLine& line : page.lines) {
+        auto drawing = page.drawings.begin();
+        auto drawUpTo = [&](std::size_t line) {
+            for (; drawing != page.drawings.end() && drawing->beforeLine <= line; ++drawing) {
+                cairo_save(cr.get());
+                drawing->draw(cr.get(), drawing->x, drawing->y);
+                cairo_restore(cr.get());
+            }
+        };
+        for (std::size_t l = 0; l < page.lines.size(); ++l) {
+            drawUpTo(l);
+            const PlacedLine& line = page.lines[l];
             showLayoutLine(cr.get(), line.layout->layout.get(), line.index, line.x, line.baseline);
         }
+        drawUpTo(page.lines.size());
         cairo_set_source_rgb(cr.get(), 0, 0, 0);
         cairo_set_line_width(cr.get(), ruleWidth);
         for (const Rule& rule : page.rules) {
@@ -256,11 +269,6 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
             cairo_line_to(cr.get(), rule.x1, rule.y1);
         }
         cairo_stroke(cr.get());
-        for (const PlacedDrawing& drawing : page.drawings) {
-            cairo_save(cr.get());
-            drawing.draw(cr.get(), drawing.x, drawing.y);
-            cairo_restore(cr.get());
-        }
         drawFrame(cr.get(), i + 1);
         for (const Mark& mark : page.marks) {
             std::string target =

@@ -118,6 +118,8 @@ class PageFlow {
         std::function<void(cairo_t*, double, double)> draw;
         double x = 0;
         double y = 0;
+        // Drawn before this line of its page, so that its text reads in its place.
+        std::size_t beforeLine = 0;
     };
     struct Page {
         std::vector<PlacedLine> lines;
