@@ -237,6 +237,28 @@ class Books(Written):
                 self.assertGreater(len(headings), 2)
                 self.assertEqual(outline(self.pdf[name]), headings)
 
+    def test_contents_give_the_page_each_heading_is_on(self):
+        # State: a 2021 book, its headings in its .docx.
+        # Action: read 目录's lines and the text of the page each names.
+        # Expected: one line a heading, in order, each heading's page the one it starts a line on.
+        for name in self.books():
+            if not name.startswith("book2021"):
+                continue
+            with self.subTest(name):
+                document = docx.Document(self.docx[name])
+                headings = [p.text for p in document.paragraphs
+                            if p.style.name in ("Heading 1", "Heading 2")]
+                pages = pdf_pages(self.pdf[name])
+                # Each page's last two lines are its header and its footer.
+                lines = [line for page in pages[1:] for line in page.splitlines()[:-2]]
+                at = lines.index("目 录")
+                entries = [re.fullmatch(r"(.*\S) (\d+)", line) for line in lines[at + 1:at + 1 + len(headings)]]
+                self.assertEqual([words(e[1]) for e in entries], [words(h) for h in headings])
+                for heading, entry in zip(headings, entries):
+                    page = pages[int(entry[2]) - 1]
+                    self.assertIn(words(heading), [words(line) for line in page.splitlines()],
+                                  f"{heading} not on page {entry[2]}")
+
     def verdict_boxes(self, name):
         """(page, verdict, box) of each table row's verdict: the words 满足 and 不满足 below the
         header of the sample's table or of the 结论 table, where every row ends in one."""

@@ -53,7 +53,7 @@ void roller(Sketch& s, Point at) {
 Sketch elevation(const WallDrawing& wall) {
     Sketch s;
     s.width = 330;
-    s.height = 330;
+    s.height = 345;
     double a = drawable(wall.panelWidth.mm);
     double b = drawable(wall.panelHeight.mm);
     double scale = std::min(170 / a, 240 / b);
