@@ -16,7 +16,7 @@ set(GLASSFIN_LAYERS
   "calc=calc/text calc/input calc/checks calc/interfaces calc/basis2003 calc/basis2021"
   "calc/design=calc/input calc/checks calc/city_table calc/codes calc"
   "case=calc/files calc/text calc/input calc/checks calc/city_table calc/interfaces calc calc/design"
-  "report/drawing="
+  "report/drawing=calc/text"
   "report=calc/text calc/input calc report/drawing"
   "report/docx=calc/text calc case report report/drawing report/pdf"
   "report/pdf=calc/text calc report report/drawing"

@@ -153,10 +153,11 @@ TEST(WallDrawing, SvgTextIsEscapedAndControlsLeftOut) {
     Sketch s;
     s.width = 100;
     s.height = 50;
-    s.label({50, 25}, "a<b & \"c\"\x01");
+    s.label({50, 25}, "a<b & \"c\"\x01\xFF");
     std::string svg = svgText(s);
-    EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot;</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find(">a&lt;b &amp; &quot;c&quot;\uFFFD</text>"), std::string::npos) << svg;
     EXPECT_EQ(svg.find('\x01'), std::string::npos);
+    EXPECT_EQ(pngBytes(s, 72).substr(1, 3), "PNG");
 }
 
 TEST(WallDrawing, ThePngIsTheFiguresSizeAtItsResolution) {

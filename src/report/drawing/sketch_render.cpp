@@ -1,5 +1,7 @@
 #include "report/drawing/sketch_render.h"
 
+#include "calc/text/utf8.h"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -68,7 +70,8 @@ void paintLabel(cairo_t* cr, const Label& label) {
         pango_font_description_from_string(labelFaces), &pango_font_description_free);
     pango_font_description_set_absolute_size(font.get(), label.size * PANGO_SCALE);
     pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_text(layout.get(), label.text.c_str(), -1);
+    std::string text = validUtf8(label.text);
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     double width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -105,10 +108,10 @@ std::string number(double x) {
     return s == "-0" ? "0" : s;
 }
 
-// Text as XML element content: the specials escaped, the control characters XML cannot hold
-// left out.
+// Text as XML element content: valid UTF-8, the specials escaped, the control characters XML
+// cannot hold left out.
 void appendEscaped(std::string& svg, const std::string& text) {
-    for (char c : text) {
+    for (char c : validUtf8(text)) {
         switch (c) {
         case '&':
             svg += "&amp;";

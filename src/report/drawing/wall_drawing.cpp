@@ -71,10 +71,11 @@ Sketch elevation(const WallDrawing& wall) {
            0.3);
     s.line({left + w * 0.62, top + h * 0.24}, {left + w * 0.62 + d * 0.4, top + h * 0.24 - d * 0.4},
            0.3);
-    // The fins behind the vertical joints, seen through the glass.
+    // The fins at the vertical joints: behind the glass, seen through it, or in the joint.
+    Stroke fin = wall.straddling ? Stroke::Dashed : Stroke::Solid;
     for (double x : {left, right}) {
-        s.line({x - 2, top}, {x - 2, bottom}, 0.4, Stroke::Dashed);
-        s.line({x + 2, top}, {x + 2, bottom}, 0.4, Stroke::Dashed);
+        s.line({x - 2, top}, {x - 2, bottom}, 0.4, fin);
+        s.line({x + 2, top}, {x + 2, bottom}, 0.4, fin);
         s.line({x, top - 6}, {x, bottom + 6}, 0.3, Stroke::DashDot);
     }
     // Neighbouring panels, cut short.
@@ -115,7 +116,8 @@ Sketch elevation(const WallDrawing& wall) {
     s.dimension({left, bottom}, {right, bottom}, -40, wall.panelWidth.text);
     s.dimension({left, top}, {left, bottom}, -40, wall.panelHeight.text);
     s.label({right + 8, top + h * 0.5}, "玻璃肋", Anchor::Start);
-    s.label({right + 8, top + h * 0.5 + 10}, "(虚线)", Anchor::Start);
+    s.label({right + 8, top + h * 0.5 + 10}, wall.straddling ? "(虚线, 面板后)" : "(胶缝处)",
+            Anchor::Start);
     return s;
 }
 
