@@ -63,7 +63,7 @@ void writeDrawings(Chapters& chapters, const Case& c) {
     chapters.chapter("计算简图");
     drawing::WallDrawing wall = wallDrawing(c);
     book::Book& b = chapters.book();
-    b.paragraph("简图按本算例的尺寸绘制, 标注的数值即下文计算所用的数值。");
+    b.openingParagraph("简图按本算例的尺寸绘制, 标注的数值即下文计算所用的数值。");
     b.figure(drawing::elevation(wall),
              "图1 单跨立面 (" + std::string(wall.hung ? "吊挂式" : "落地式") + ")");
     b.figure(drawing::planSection(wall), "图2 胶缝处平面节点 (" + wall.styleText + ")");

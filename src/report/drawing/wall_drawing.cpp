@@ -53,7 +53,7 @@ void roller(Sketch& s, Point at) {
 Sketch elevation(const WallDrawing& wall) {
     Sketch s;
     s.width = 330;
-    s.height = 345;
+    s.height = 352;
     double a = drawable(wall.panelWidth.mm);
     double b = drawable(wall.panelHeight.mm);
     double scale = std::min(170 / a, 240 / b);
@@ -98,7 +98,7 @@ Sketch elevation(const WallDrawing& wall) {
                                 {right + 20, bottom + 2}},
                                0.6});
         s.label({(left + right) / 2, top - 24}, "吊夹 (吊挂式: 顶部承受自重)");
-        s.label({(left + right) / 2, bottom + 30}, "底部槽口, 仅水平约束");
+        s.label({(left + right) / 2, bottom + 60}, "底部槽口, 仅水平约束");
     } else {
         // The panel stands on setting blocks; the top edge is held sideways in a channel.
         for (double x : {left + w * 0.25, right - w * 0.25}) {
@@ -111,7 +111,7 @@ Sketch elevation(const WallDrawing& wall) {
                                 {right + 20, top - 2}},
                                0.6});
         s.label({(left + right) / 2, top - 24}, "顶部槽口, 仅水平约束");
-        s.label({(left + right) / 2, bottom + 30}, "垫块 (落地式: 底部承受自重)");
+        s.label({(left + right) / 2, bottom + 60}, "垫块 (落地式: 底部承受自重)");
     }
     s.dimension({left, bottom}, {right, bottom}, -40, wall.panelWidth.text);
     s.dimension({left, top}, {left, bottom}, -40, wall.panelHeight.text);
