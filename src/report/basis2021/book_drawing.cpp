@@ -53,7 +53,9 @@ drawing::WallDrawing wallDrawing(const Case& c) {
     wall.styleText = in.finStyle + ", " + in.finType;
     wall.spanText = "h = b = " + givenText(in.b) + "m";
     const basis2021::FinLoad& load = c.checks.load;
-    wall.lineLoadText = "Wd = " + number(load.Wd) + "kN/m, 由" +
+    // Wd is the joint's; a double fin's two blades share it.
+    wall.lineLoadText = "Wd = " + number(load.Wd) + "kN/m" +
+                        (wall.blades > 1 ? " (两根玻璃肋共同承受)" : "") + ", 由" +
                         std::string(basis2021::combinationName(load.governing)) + "控制";
     wall.reactionText = "R = " + number(c.checks.weight.endReaction) + "kN";
     return wall;

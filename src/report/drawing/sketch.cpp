@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace glassfin::drawing {
 namespace {
@@ -41,7 +42,7 @@ void Sketch::arrowHead(Point from, Point tip, double length) {
     double dx = tip.x - from.x;
     double dy = tip.y - from.y;
     double d = std::hypot(dx, dy);
-    if (d <= 0) {
+    if (!(d > 0)) {
         return;
     }
     double ux = dx / d;
@@ -54,43 +55,49 @@ void Sketch::arrowHead(Point from, Point tip, double length) {
 }
 
 void Sketch::dimension(Point a, Point b, double offset, std::string text) {
-    double dx = b.x - a.x;
-    double dy = b.y - a.y;
-    double d = std::hypot(dx, dy);
-    if (d <= 0) {
+    double d = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(d > 0)) {
         return;
     }
-    // The left normal of a to b with y downwards.
-    double nx = dy / d;
-    double ny = -dx / d;
+    double ux = (b.x - a.x) / d;
+    double uy = (b.y - a.y) / d;
+    // The left normal of a to b, y downwards: the dimension line stands `offset` along it.
+    double nx = uy;
+    double ny = -ux;
+    double side = offset > 0 ? 1 : -1;
     Point a1{a.x + nx * offset, a.y + ny * offset};
     Point b1{b.x + nx * offset, b.y + ny * offset};
-    double over = offset > 0 ? 2 : -2;
-    line({a.x + nx * 1.5 * (offset > 0 ? 1 : -1), a.y + ny * 1.5 * (offset > 0 ? 1 : -1)},
-         {a1.x + nx * over, a1.y + ny * over}, 0.3);
-    line({b.x + nx * 1.5 * (offset > 0 ? 1 : -1), b.y + ny * 1.5 * (offset > 0 ? 1 : -1)},
-         {b1.x + nx * over, b1.y + ny * over}, 0.3);
+    // Extension lines from just off the object to just past the dimension line.
+    for (auto [from, to] : {std::pair{a, a1}, std::pair{b, b1}}) {
+        line({from.x + nx * side * 1.5, from.y + ny * side * 1.5},
+             {to.x + nx * side * 2, to.y + ny * side * 2}, 0.3);
+    }
     line(a1, b1, 0.3);
     // Architectural ticks, 45° across the dimension line.
     for (Point p : {a1, b1}) {
-        double tx = (dx / d + nx) * 2;
-        double ty = (dy / d + ny) * 2;
+        double tx = (ux + nx) * 2;
+        double ty = (uy + ny) * 2;
         line({p.x - tx, p.y - ty}, {p.x + tx, p.y + ty}, 0.7);
     }
     Point mid = along(a1, b1, 0.5);
-    double side = offset > 0 ? 1 : -1;
-    bool vertical = std::abs(dy) > std::abs(dx);
-    if (vertical) {
-        // Read upwards, beside the line on its outer side.
-        verticalLabel({mid.x + nx * side * 3 + (nx * side < 0 ? 0 : 6), mid.y}, std::move(text));
+    // The text on the line's outer side: upright above or below a horizontal line, read
+    // upwards beside a vertical one.
+    if (std::abs(uy) > std::abs(ux)) {
+        double outward = nx * side; // 1 to the right
+        verticalLabel({mid.x + outward * 3 + (outward > 0 ? 6 : 0), mid.y}, std::move(text));
     } else {
-        label({mid.x, mid.y + ny * side * 3 + (ny * side > 0 ? 7 : 0)}, std::move(text));
+        double outward = ny * side; // 1 below
+        label({mid.x, mid.y + outward * 3 + (outward > 0 ? 7 : 0)}, std::move(text));
     }
 }
 
 void Sketch::hatch(Point a, Point b, Point towards, double depth) {
     double d = std::hypot(b.x - a.x, b.y - a.y);
-    int strokes = std::max(2, static_cast<int>(d / 4));
+    if (!(d > 0) || !std::isfinite(d)) {
+        return;
+    }
+    // A stroke every 4 points, as far as a page reaches.
+    int strokes = static_cast<int>(std::clamp(d / 4, 2.0, 300.0));
     double tx = (b.x - a.x) / d;
     double ty = (b.y - a.y) / d;
     for (int i = 0; i <= strokes; ++i) {

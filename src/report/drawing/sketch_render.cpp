@@ -108,7 +108,7 @@ std::string number(double x) {
     return s == "-0" ? "0" : s;
 }
 
-// Text as XML element content: valid UTF-8, the specials escaped, the control characters XML
+// Text as XML element content: valid UTF-8, &, <, > and " escaped, the control characters XML
 // cannot hold left out.
 void appendEscaped(std::string& svg, const std::string& text) {
     for (char c : validUtf8(text)) {
