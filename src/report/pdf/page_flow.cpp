@@ -147,7 +147,7 @@ void PageFlow::add(FlowPageBreak) {
 }
 
 void PageFlow::add(FlowDrawing drawing) {
-    placeKept(drawing.height);
+    placeKept(drawing.height + drawing.roomAfter);
     if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
         newPage();
     }
