@@ -259,6 +259,21 @@ class Books(Written):
                     self.assertIn(words(heading), [words(line) for line in page.splitlines()],
                                   f"{heading} not on page {entry[2]}")
 
+    def test_figures_are_drawn_as_vectors_with_their_labels_as_text(self):
+        # State: a 2021 book, whose 计算简图 labels its drawings with the case's numbers.
+        # Action: list the PDF's images; read the text of the page of 图2.
+        # Expected: no image at all, and the fin's depth and the joint's width as text there.
+        for name in self.books():
+            if not name.startswith("book2021"):
+                continue
+            with self.subTest(name):
+                code, out, err = run("pdfimages", "-list", self.pdf[name])
+                self.assertEqual(code, 0, err)
+                self.assertEqual(len(out.decode().splitlines()), 2, out.decode())
+                page = next(p for p in pdf_pages(self.pdf[name]) if "图2 胶缝处平面节点" in p)
+                self.assertRegex(words(page), r"hr=\d+mm")
+                self.assertRegex(words(page), r"结构胶w=\d+mm")
+
     def verdict_boxes(self, name):
         """(page, verdict, box) of each table row's verdict: the words 满足 and 不满足 below the
         header of the sample's table or of the 结论 table, where every row ends in one."""

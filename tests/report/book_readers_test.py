@@ -211,6 +211,23 @@ class Books2021(Written):
                 self.assertRegex(core.keywords, r"^glassfin; basis 2021; case [0-9a-f]{16}$")
                 self.assertIn("GB55001-2021", core.comments)
 
+    def test_libreoffice_shows_the_three_figures_and_the_contents_pages(self):
+        # State: the .docx embeds 计算简图 as pictures and pre-fills 目录.
+        # Action: LibreOffice's PDF of it: its images, and 目录's first lines.
+        # Expected: the three figures as pictures, each above its caption; 目录 with a page number
+        # on every line, as LibreOffice never updates the field itself.
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                pdf = os.path.join(self.folder, "pdf", f"{name}.pdf")
+                listed = subprocess.run(["pdfimages", "-list", pdf], check=True, capture_output=True)
+                self.assertEqual(len(listed.stdout.decode().splitlines()) - 2, 3)
+                for caption in ("图1单跨立面", "图2胶缝处平面节点", "图3玻璃肋计算模型"):
+                    self.assertIn(caption, self.pdf_words[name])
+                headings = [p.text for p in document.paragraphs if p.style.name == "Heading 1"]
+                contents = self.pdf_words[name][self.pdf_words[name].index("目录"):]
+                for heading in headings[:5]:
+                    self.assertRegex(contents, re.escape(heading) + r"\.+\d+")
+
     def test_pdf_holds_every_check_of_the_conclusion_table(self):
         for name, _, expected in self.books():
             with self.subTest(name):
