@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 namespace glassfin::book {
 namespace {
@@ -480,7 +481,11 @@ std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata) {
     // field's result as written, Word writes it anew.
     std::vector<int> pages;
     if (hasContents(book)) {
-        pages = bookHeadingPages(book);
+        try {
+            pages = bookHeadingPages(book);
+        } catch (const std::runtime_error&) {
+            // A machine without fonts lays out no pages; Word still numbers the entries.
+        }
     }
     return docxPackage(bookDocumentXml(book, pages), parts, metadata, media);
 }
