@@ -165,12 +165,15 @@ void appendFigure(std::string& xml, const Figure& figure, std::size_t index) {
     std::string cx = std::to_string(std::lround(figure.sketch.width * emuPerPoint));
     std::string cy = std::to_string(std::lround(figure.sketch.height * emuPerPoint));
     std::string id = std::to_string(index + 1);
+    // The caption as the picture's description, for a reader that can't see it.
+    std::string description = xmlText(figure.caption.plain());
     xml +=
         R"(<w:p><w:pPr><w:keepNext/><w:spacing w:before="120" w:line="240" w:lineRule="auto"/>)"
         R"(<w:jc w:val="center"/></w:pPr><w:r><w:drawing>)"
         R"(<wp:inline distT="0" distB="0" distL="0" distR="0" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing">)"
         R"(<wp:extent cx=")" +
         cx + R"(" cy=")" + cy + R"("/><wp:docPr id=")" + id + R"(" name="图)" + id +
+        R"(" descr=")" + description +
         R"("/><wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" noChangeAspect="1"/></wp:cNvGraphicFramePr>)"
         R"(<a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">)"
         R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture">)"
