@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <numbers>
@@ -183,8 +184,29 @@ std::string pngBytes(const Sketch& sketch, double dpi) {
         paint(cr.get(), sketch, 0, 0);
     }
     cairo_surface_flush(surface.get());
+    // The drawing has no colour: an 8-bit grey PNG is a third of the data to filter and
+    // deflate. Cairo writes an A8 surface as grey, each byte its level.
+    int width = cairo_image_surface_get_width(surface.get());
+    int height = cairo_image_surface_get_height(surface.get());
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> grey(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    cairo_surface_flush(grey.get());
+    const unsigned char* from = cairo_image_surface_get_data(surface.get());
+    unsigned char* to = cairo_image_surface_get_data(grey.get());
+    if (!from || !to) {
+        throw std::runtime_error("no memory for the figure's picture");
+    }
+    int fromStride = cairo_image_surface_get_stride(surface.get());
+    int toStride = cairo_image_surface_get_stride(grey.get());
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(from + y * fromStride);
+        for (int x = 0; x < width; ++x) {
+            to[y * toStride + x] = static_cast<unsigned char>((row[x] >> 8) & 0xff); // green
+        }
+    }
+    cairo_surface_mark_dirty(grey.get());
     std::string bytes;
-    cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), appendTo, &bytes);
+    cairo_status_t status = cairo_surface_write_to_png_stream(grey.get(), appendTo, &bytes);
     if (status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(cairo_status_to_string(status));
     }
