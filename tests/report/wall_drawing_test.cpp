@@ -166,6 +166,9 @@ TEST(WallDrawing, ThePngIsTheFiguresSizeAtItsResolution) {
         std::string png = pngBytes(sketch, 300);
         ASSERT_GT(png.size(), 24u);
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+        // 8-bit grey: the drawing has no colour.
+        EXPECT_EQ(png[24], 8);
+        EXPECT_EQ(png[25], 0);
         auto [width, height] = pngSize(png);
         EXPECT_EQ(width, static_cast<int>(std::ceil(sketch.width * 300 / 72)));
         EXPECT_EQ(height, static_cast<int>(std::ceil(sketch.height * 300 / 72)));
