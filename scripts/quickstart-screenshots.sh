@@ -43,7 +43,7 @@ xvfb-run -a -s "-screen 0 900x780x24 -dpi 96 -fbdir $work/fb" env HOME="$work/ho
     sleep 1
     place "全玻璃幕墙计算"
     shot 1-case
-    xdotool mousemove $((X + 436)) $((Y + 325)) click 1   # 计 算
+    xdotool mousemove $((X + 500)) $((Y + 325)) click 1   # 计 算
     wait_for "玻璃肋截面高度选择"
     shot 2-prompt
     xdotool windowfocus --sync "$(xdotool search --name "玻璃肋截面高度选择" | head -1)" key Return

@@ -21,7 +21,7 @@ xvfb-run -a -s "-screen 0 666x727x24 -dpi 96 -fbdir $work/fb" env HOME="$work/ho
     for _ in $(seq 50); do xdotool search --name "全玻璃幕墙计算" >/dev/null 2>&1 && break; sleep 0.2; done
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name "全玻璃幕墙计算" | head -1)")"
-    xdotool mousemove $((X + 436)) $((Y + 325)) click 1   # 计 算
+    xdotool mousemove $((X + 500)) $((Y + 325)) click 1   # 计 算
     sleep 1
     xdotool key Return                                     # the offered fin depth
     sleep 1

@@ -393,6 +393,8 @@ void Form1::setBasis(Basis basis) {
     }
     conditionsButton_->setVisible(mode.hasDesignConditions());
     conditionsAction_->setVisible(mode.hasDesignConditions());
+    aboutButton_->setVisible(mode.hasAboutButton());
+    placeButtons();
     for (QWidget* w : {w0Value_, intensityValue_}) {
         w->setVisible(!mode.typesSiteValues());
     }
@@ -407,6 +409,18 @@ void Form1::setBasis(Basis basis) {
     showSiteValues();
     showOutputState();
     fitToClient();
+}
+
+void Form1::placeButtons() {
+    // Right-aligned with the frames above, one slot of 960 twips each, with no gap where a
+    // basis hides one.
+    int left = 9000;
+    for (QPushButton* b : {closeButton_, aboutButton_, outputButton_, calculateButton_}) {
+        if (b->isVisibleTo(this)) {
+            b->setGeometry(twipsRect(left, 4440, 855, 375));
+            left -= 960;
+        }
+    }
 }
 
 void Form1::fitToClient() {

@@ -270,7 +270,7 @@ class Form1Test : public QObject {
         frames2021.insert(3, "SiteIntensity");
         frames2021.insert(4, "SiteAcceleration");
         follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "ButtonConditions",
-                                         "Command1", "Command2", "Command4", "Command3"});
+                                         "Command1", "Command2", "Command3"});
     }
 
     // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
@@ -546,6 +546,37 @@ class Form1Test : public QObject {
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen[0].title, "关于 glassfin");
         QVERIFY(answerer.seen[0].text.endsWith("计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001"));
+    }
+
+    // Action: choose the 2021 basis, then 2003 again. Expected: 关于 only in the 帮助 menu for
+    // 2021, naming its codes, the other buttons closing up to 关 闭 on the right; the original
+    // form's four buttons back in their places for 2003.
+    void aboutIsAButtonOnlyInTheOriginalForm() {
+        trigger("Basis2021");
+        QVERIFY(!child<QPushButton>("Command4")->isVisibleTo(form.get()));
+        struct Place {
+            const char* name;
+            int left;
+        } places2021[] = {{"Command1", 7080}, {"Command2", 8040}, {"Command3", 9000}},
+          places2003[] = {
+              {"Command1", 6120}, {"Command2", 7080}, {"Command4", 8040}, {"Command3", 9000}};
+        for (const auto& p : places2021) {
+            QCOMPARE(child<QPushButton>(p.name)->geometry(), QRect(p.left / 15, 296, 57, 25));
+        }
+        // 设计条件… keeps clear of 计 算.
+        QVERIFY(child<QPushButton>("ButtonConditions")->geometry().right() <
+                child<QPushButton>("Command1")->geometry().left());
+        ModalAnswerer answerer;
+        trigger("AboutAction");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
+        QVERIFY(answerer.seen[0].text.endsWith(
+            "计算依据:JGJ102-2003、GB50009-2012、GB55001-2021、GB55002-2021"));
+        trigger("Basis2003");
+        QVERIFY(child<QPushButton>("Command4")->isVisibleTo(form.get()));
+        for (const auto& p : places2003) {
+            QCOMPARE(child<QPushButton>(p.name)->geometry(), QRect(p.left / 15, 296, 57, 25));
+        }
     }
 
     void cityLookupTakesTheFirstMatchAsStored() {
@@ -928,7 +959,15 @@ class Form1Test : public QObject {
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry().top(), 331);
         QCOMPARE(form->height(), 331 + panel->height() + form->menuBar()->sizeHint().height());
-        QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
+        // Nothing of the 2003 layout has moved but the buttons, which close up where 关 于 is
+        // left to the 帮助 menu (aboutIsAButtonOnlyInTheOriginalForm).
+        auto withoutButtons = [](auto places) {
+            for (const char* button : {"Command1", "Command2", "Command4"}) {
+                places.remove(button);
+            }
+            return places;
+        };
+        QCOMPARE(withoutButtons(geometries()), withoutButtons(before));
         for (const char* shown : {"ComboWindZone", "ComboSupport", "Results2021",
                                   "SiteAcceleration", "SiteW0", "SiteIntensity"}) {
             QVERIFY2(form->findChild<QWidget*>(shown)->isVisible(), shown);
