@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace glassfin::cli {
 
@@ -39,6 +40,20 @@ std::string reportGivenForCaseReason(const std::string& name) {
 
 bool startsAsZip(const std::string& firstBytes) {
     return firstBytes.starts_with(std::string("PK\x03\x04", 4));
+}
+
+bool startsAsJsonText(const std::string& firstBytes) {
+    std::string_view text = firstBytes;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || text[first] == '{' || text[first] == '[';
+}
+
+std::string notACaseFileReason() {
+    return std::string(inLanguage("不是 glassfin 案例文件(文件开头不是案例的 JSON 文本)",
+                                  "not a glassfin case file (it does not begin as JSON text)"));
 }
 
 } // namespace glassfin::cli

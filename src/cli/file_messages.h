@@ -14,5 +14,10 @@ std::string reportGivenForCaseReason(const std::string& name);
 
 // The first bytes of a file, which a .docx (a zip package) starts with.
 bool startsAsZip(const std::string& firstBytes);
+// The first bytes of a file that may be JSON text: after blanks (and a UTF-8 BOM) an object or
+// an array, or nothing yet. A picture renamed .gfcase is not, and is named once as no case
+// file rather than once for each of its lines.
+bool startsAsJsonText(const std::string& firstBytes);
+std::string notACaseFileReason();
 
 } // namespace glassfin::cli

@@ -252,6 +252,9 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     setBasis(rememberedBasis()); // and with it the title
     fitToClient();
     setAcceptDrops(true);
+    // Every list, typed into or not, here and in the dialogs the window opens, drops the same
+    // list below itself: a list that takes no typing would otherwise open as a menu over it.
+    setStyleSheet("QComboBox { combobox-popup: 0; }");
 }
 
 void Form1::buildMenus() {
@@ -393,8 +396,10 @@ void Form1::setBasis(Basis basis) {
     }
     conditionsButton_->setVisible(mode.hasDesignConditions());
     conditionsAction_->setVisible(mode.hasDesignConditions());
-    aboutButton_->setVisible(mode.hasAboutButton());
+    aboutButton_->setVisible(mode.keepsOriginalForm());
     placeButtons();
+    client_->findChild<QLabel*>("Label32")->move(
+        twipsToPixels(mode.keepsOriginalForm() ? 2160 : 2220), twipsToPixels(1140));
     for (QWidget* w : {w0Value_, intensityValue_}) {
         w->setVisible(!mode.typesSiteValues());
     }

@@ -135,12 +135,18 @@ ScheduleWindow::ScheduleWindow(Schedule& schedule, QWidget* parent)
     }
     headers << fromUtf8(depthSourceCaption);
     table_->setHorizontalHeaderLabels(headers);
+    // Each header's whole text, which a narrow column cuts, with the key a CSV may head it by.
+    for (int column = 0; column < firstInputColumn; ++column) {
+        table_->horizontalHeaderItem(column)->setToolTip(headers[column]);
+    }
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        table_->horizontalHeaderItem(firstInputColumn + static_cast<int>(i))
-            ->setToolTip(fromUtf8(columnKey(columns_[i])));
+        int column = firstInputColumn + static_cast<int>(i);
+        table_->horizontalHeaderItem(column)->setToolTip(
+            QString("%1(%2)").arg(headers[column], fromUtf8(columnKey(columns_[i]))));
     }
     table_->horizontalHeaderItem(depthSourceColumn())
-        ->setToolTip(fromUtf8(depthSourceKey) + ":本行 / 基准案例 / 计算取整");
+        ->setToolTip(QString("%1(%2):本行 / 基准案例 / 计算取整")
+                         .arg(headers[depthSourceColumn()], fromUtf8(depthSourceKey)));
     table_->setItemDelegate(new ListDelegate(columns_, records_, table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     setCentralWidget(table_);

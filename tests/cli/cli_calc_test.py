@@ -39,7 +39,13 @@ class FileMessages(unittest.TestCase):
             renamed = os.path.join(folder, "book.gfcase")
             shutil.copy(report, renamed)
             missing = os.path.join(folder, "missing.gfcase")
+            # A picture renamed as a case: one line for the file, not one for each of its lines.
+            picture = os.path.join(folder, "立面.gfcase")
+            with open(picture, "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 8 + b"\n{}\n" * 5)
             cases = [
+                ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件(文件开头不是案例的 JSON 文本)"),
+                ("design", picture, "C", "not a glassfin case file (it does not begin as JSON text)"),
                 # (command, file, locale, the reason after "<file>: ")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
                 ("calc", missing, "C", "no such file"),

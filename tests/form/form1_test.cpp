@@ -3,6 +3,7 @@
 #include "../report/report_test_support.h"
 #include "calc/input/field.h"
 #include "calc/program_info.h"
+#include "form/design_conditions_dialog.h"
 #include "form/form1.h"
 #include "form/pdf_export.h"
 #include "form/translations.h"
@@ -28,6 +29,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -548,6 +551,34 @@ class Form1Test : public QObject {
         QVERIFY(answerer.seen[0].text.endsWith("计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001"));
     }
 
+    // Expected: in the 2021 basis the fin's "mm" stands clear of its list, where the original
+    // form has it touching; every list of the window and of its dialogs drops a list below
+    // itself, whether it takes typing or not.
+    void unitsStandClearAndEveryListOpensAlike() {
+        auto* mm = child<QLabel>("Label32");
+        auto* list = child<QComboBox>("ComboBox8");
+        QCOMPARE(mm->x(), 144);
+        trigger("Basis2021");
+        QVERIFY(mm->geometry().left() > list->geometry().right() + 1);
+        QVERIFY(mm->geometry().right() < child<QGroupBox>("Frame3")->width());
+        auto popupOverItself = [](QComboBox* box) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            return box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box);
+        };
+        QVERIFY(!child<QComboBox>("ComboWindZone")->isEditable());
+        for (QComboBox* box : form->findChildren<QComboBox*>()) {
+            QVERIFY2(!popupOverItself(box), qPrintable(box->objectName()));
+        }
+        glassfin::DesignConditionsDialog dialog(glassfin::ConditionTexts{}, std::nullopt,
+                                                form.get());
+        QVERIFY(!dialog.findChildren<QComboBox*>().isEmpty());
+        for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+            QVERIFY2(!popupOverItself(box), qPrintable(box->objectName()));
+        }
+    }
+
     // Action: choose the 2021 basis, then 2003 again. Expected: 关于 only in the 帮助 menu for
     // 2021, naming its codes, the other buttons closing up to 关 闭 on the right; the original
     // form's four buttons back in their places for 2003.
@@ -960,9 +991,10 @@ class Form1Test : public QObject {
         QCOMPARE(panel->geometry().top(), 331);
         QCOMPARE(form->height(), 331 + panel->height() + form->menuBar()->sizeHint().height());
         // Nothing of the 2003 layout has moved but the buttons, which close up where 关 于 is
-        // left to the 帮助 menu (aboutIsAButtonOnlyInTheOriginalForm).
+        // left to the 帮助 menu (aboutIsAButtonOnlyInTheOriginalForm), and the fin's "mm",
+        // clear of its list (unitsStandClearAndEveryListOpensAlike).
         auto withoutButtons = [](auto places) {
-            for (const char* button : {"Command1", "Command2", "Command4"}) {
+            for (const char* button : {"Command1", "Command2", "Command4", "Label32"}) {
                 places.remove(button);
             }
             return places;
@@ -1114,13 +1146,15 @@ class Form1Test : public QObject {
         QVERIFY(!verdict->text().isEmpty());
     }
 
-    // State: the 2021 basis, a laminated panel on a laminated fin with every design condition
-    // given: the most checks a case has. Expected: the table shows every row without a scroll
-    // bar; the met advice is marked 建议 and sorts after every counted check.
+    // State: the 2021 basis, an insulating panel on a laminated fin with every design
+    // condition given, the insulating unit's too: the most checks a case has. Expected: the
+    // table shows every row without a scroll bar in a window under 768 pixels; the met advice
+    // is marked 建议 and sorts after every counted check.
     void everyCheckHasARowAndAdviceComesLast() {
         QString path = dir.filePath("most.gfcase");
         writeFile(path, "{\"format\": \"glassfin-case\", \"version\": 1, \"basis\": \"2021\", "
-                        "\"city\": \"北京\", \"panelKind\": \"夹层玻璃\", \"t1\": \"10\", "
+                        "\"city\": \"北京\", \"panelKind\": \"中空玻璃\", \"t1\": \"10\", "
+                        "\"igSealWidth\": \"8\", \"igCavity\": \"12\", "
                         "\"t2\": \"10\", \"finKind\": \"夹层玻璃\", \"finT1\": \"12\", "
                         "\"finT2\": \"12\", \"safetyGrade\": \"三级\", \"workingLife\": \"100\", "
                         "\"topography\": \"山坡\", \"hillHeight\": \"50\", \"hillSlope\": \"0.4\", "
@@ -1134,7 +1168,8 @@ class Form1Test : public QObject {
         QVERIFY(form->openCase(path));
         calculate("300");
         auto* results = child<QTableWidget>("ResultsTable");
-        QCOMPARE(results->rowCount(), 23);
+        QCOMPARE(results->rowCount(), 24);
+        QVERIFY(form->frameGeometry().height() < 768);
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
         QCOMPARE(results->verticalScrollBar()->maximum(), 0);
