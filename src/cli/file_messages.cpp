@@ -26,13 +26,13 @@ std::string unreadableReason(int error, bool caseFile) {
 
 std::string folderReason(bool caseFile) {
     return std::string(
-        inLanguage(caseFile ? "是文件夹,不是案例文件" : "是文件夹,不是计算书",
+        inLanguage(caseFile ? "是文件夹，不是案例文件" : "是文件夹，不是计算书",
                    caseFile ? "a folder, not a case file" : "a folder, not a report"));
 }
 
 std::string reportGivenForCaseReason(const std::string& name) {
     return messagesInChinese()
-               ? "这是计算书(.docx),不是案例文件;取出其中的案例请用 glassfin-cli case " + name
+               ? "这是计算书（.docx），不是案例文件；取出其中的案例请用 glassfin-cli case " + name
                : "a report (.docx), not a case file; to print the case it carries, use "
                  "glassfin-cli case " +
                      name;
@@ -52,7 +52,7 @@ bool startsAsJsonText(const std::string& firstBytes) {
 }
 
 std::string notACaseFileReason() {
-    return std::string(inLanguage("不是 glassfin 案例文件(文件开头不是案例的 JSON 文本)",
+    return std::string(inLanguage("不是 glassfin 案例文件（文件开头不是案例的 JSON 文本）",
                                   "not a glassfin case file (it does not begin as JSON text)"));
 }
 

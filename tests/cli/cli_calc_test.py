@@ -44,21 +44,21 @@ class FileMessages(unittest.TestCase):
             with open(picture, "wb") as f:
                 f.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 8 + b"\n{}\n" * 5)
             cases = [
-                ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件(文件开头不是案例的 JSON 文本)"),
+                ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件（文件开头不是案例的 JSON 文本）"),
                 ("design", picture, "C", "not a glassfin case file (it does not begin as JSON text)"),
                 # (command, file, locale, the reason after "<file>: ")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
                 ("calc", missing, "C", "no such file"),
-                ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
+                ("calc", folder, "zh_CN.UTF-8", "是文件夹，不是案例文件"),
                 ("calc", folder, "C", "a folder, not a case file"),
-                ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
+                ("calc", report, "zh_CN.UTF-8", "这是计算书（.docx），不是案例文件；取出其中的案例请用 "
                                                 "glassfin-cli case " + report),
                 ("calc", renamed, "C", "a report (.docx), not a case file; to print the case it "
                                        "carries, use glassfin-cli case " + renamed),
                 ("design", report, "C", "a report (.docx), not a case file; to print the case it "
                                         "carries, use glassfin-cli case " + report),
                 ("case", os.path.join(folder, "missing.docx"), "zh_CN.GBK", "找不到文件"),
-                ("case", folder, "zh_CN.UTF-8", "是文件夹,不是计算书"),
+                ("case", folder, "zh_CN.UTF-8", "是文件夹，不是计算书"),
             ]
             for command, name, locale, reason in cases:
                 done = subprocess.run([CLI, command, name], capture_output=True,
