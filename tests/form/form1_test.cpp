@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -539,10 +540,17 @@ class Form1Test : public QObject {
         QVERIFY(text->toPlainText().startsWith("glassfin 快速入门"));
         QVERIFY(text->toPlainText().contains("hr,req"));
         QVERIFY(text->toHtml().contains("quickstart-3-results.png"));
-        for (const char* picture :
-             {"quickstart-1-case.png", "quickstart-2-prompt.png", "quickstart-3-results.png"}) {
-            QVERIFY2(!QImage(QString(":/docs/") + picture).isNull(), picture);
+        // Every picture the guide names is carried with it.
+        QFile markdown(":/docs/quickstart.md");
+        QVERIFY(markdown.open(QIODevice::ReadOnly));
+        QRegularExpression named(R"(\]\((quickstart-[^)]+\.png)\))");
+        int pictures = 0;
+        for (const auto& match : named.globalMatch(QString::fromUtf8(markdown.readAll()))) {
+            QVERIFY2(!QImage(":/docs/" + match.captured(1)).isNull(),
+                     qPrintable(match.captured(1)));
+            ++pictures;
         }
+        QCOMPARE(pictures, 5);
         guide->close();
         ModalAnswerer answerer;
         trigger("AboutAction");
