@@ -133,6 +133,15 @@ class ScheduleWindowTest : public QObject {
         QVERIFY(input(0, glassfin::Field::a)->foreground().color() != QColor(0x90, 0x90, 0x90));
     }
 
+    // A narrow column cuts its header: the header's tooltip gives the whole of it.
+    void everyHeaderShowsItsWholeTextAsItsTooltip() {
+        QTableWidget* table = window->table();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* header = table->horizontalHeaderItem(column);
+            QVERIFY2(header->toolTip().startsWith(header->text()), qPrintable(header->text()));
+        }
+    }
+
     void editingACellChangesTheRowsVerdict() {
         QCOMPARE(verdict(0), passing);
         input(0, glassfin::Field::finT1)->setText("8"); // a fin far too thin for 6 m
