@@ -24,6 +24,27 @@ std::string unreadableReason(int error, bool caseFile) {
     return error ? reason + ": " + std::strerror(error) : reason;
 }
 
+std::string fileReadReason(const FileRead& read, std::string_view what,
+                           std::string_view whatChinese, std::size_t limit) {
+    if (!messagesInChinese()) {
+        return describeFileFault(read, what, limit);
+    }
+    std::string kind(whatChinese);
+    switch (read.fault) {
+    case FileFault::None:
+        return {};
+    case FileFault::Missing:
+        return "找不到文件";
+    case FileFault::NotAFile:
+        return "不是普通文件（是文件夹、设备或管道），不是" + kind;
+    case FileFault::TooLarge:
+        return "大于 " + std::to_string(limit >> 20) + " MB，不是" + kind;
+    case FileFault::Unreadable:
+        break;
+    }
+    return read.error == EACCES ? "没有读取该文件的权限" : "无法读取该" + kind;
+}
+
 std::string folderReason(bool caseFile) {
     return std::string(
         inLanguage(caseFile ? "是文件夹，不是案例文件" : "是文件夹，不是计算书",

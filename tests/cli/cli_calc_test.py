@@ -67,6 +67,30 @@ class FileMessages(unittest.TestCase):
                 self.assertEqual(done.stdout, b"", (command, name, locale))
                 self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
 
+    def test_a_schedule_or_base_case_that_cant_be_read_is_named_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base = os.path.join(folder, "base.gfcase")
+            with open(base, "w", encoding="utf-8") as f:
+                f.write('{"Lbxz": "300"}\n')
+            schedule = os.path.join(folder, "立面.csv")
+            with open(schedule, "w", encoding="utf-8") as f:
+                f.write("label,Z\nA,15\n")
+            missing = os.path.join(folder, "缺.csv")
+            missing_base = os.path.join(folder, "缺.gfcase")
+            cases = [
+                # (schedule, base, locale, the file named, the reason after it)
+                (missing, base, "zh_CN.UTF-8", missing, "找不到文件"),
+                (missing, base, "C", missing, "no such file"),
+                (schedule, missing_base, "zh_CN.UTF-8", missing_base, "找不到文件"),
+                (base, base, "zh_CN.UTF-8", base, "--base、--format 和 --output 只用于立面计算表"
+                                                  "（.csv、.xlsx，或保存了立面计算表的 .gfcase）"),
+            ]
+            for name, base_case, locale, named, reason in cases:
+                done = subprocess.run([CLI, "calc", name, "--base", base_case], capture_output=True,
+                                      env={**os.environ, "LC_ALL": locale})
+                self.assertEqual(done.returncode, 2, (name, locale))
+                self.assertIn(named + ": " + reason + "\n", done.stderr.decode(), (name, locale))
+
     def test_the_usage_line_shows_the_programs_name(self):
         done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
         self.assertIn("Usage: glassfin-cli calc", done.stdout.decode())
