@@ -104,7 +104,7 @@ class ImplausibleValues(unittest.TestCase):
         cases = [
             # (fields, locale, what each warning line holds)
             ({"a": "1800", "b": "3600"}, "C.UTF-8", ["a = 1800 m", "b = 3600 m"]),
-            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入?本字段单位为米"] * 2),
+            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入？本字段单位为米"] * 2),
             ({"t1": "120"}, "en_GB.UTF-8", ["t1 = 120 mm is outside 4 to 25 mm"]),
             ({"t1": "120"}, "zh_CN.GB18030", ["玻璃厚度 外片 120 mm超出常见范围"]),
             ({"Z": "650"}, "C", ["Z = 650 m is outside at most 600 m"]),
