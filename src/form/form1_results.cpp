@@ -139,7 +139,9 @@ void Form1::buildResultsTable(QWidget* parent) {
     resultsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = client_->width() - 16;
-    const int weights[] = {19, 17, 14, 13, 8, 29}; // the verdict may say why
+    // The longest names and clauses (易受撞击部位玻璃肋厚度, JGJ113-2015 7.2.1-2) whole; the
+    // verdict may say why.
+    const int weights[] = {23, 20, 13, 12, 8, 24};
     int used = 0;
     for (int column = 0; column < 6; ++column) {
         int w = column == 5 ? width - 2 - used : width * weights[column] / 100;

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -1181,6 +1182,15 @@ class Form1Test : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
         QCOMPARE(results->verticalScrollBar()->maximum(), 0);
+        // Every check's name, clause, value and limit whole in its column.
+        QFontMetrics metrics(results->font());
+        for (int row = 0; row < results->rowCount(); ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QString cell = results->item(row, column)->text();
+                QVERIFY2(metrics.horizontalAdvance(cell) + 6 <= results->columnWidth(column),
+                         qPrintable(cell));
+            }
+        }
         int firstAdvice = -1;
         for (int row = 0; row < results->rowCount(); ++row) {
             QString item = results->item(row, 0)->text();
