@@ -5,6 +5,7 @@
 #include "calc/input/plausibility.h"
 #include "calc/program_info.h"
 #include "calc/text/numbers.h"
+#include "calc/text/punctuation.h"
 #include "case/case_field_source.h"
 #include "case/case_file.h"
 #include "case/case_json.h"
@@ -874,6 +875,7 @@ void Form1::calculateClicked() {
         // Another city's climate is never taken for a site the table does not hold.
         if (auto missing = missingSiteValues(); !missing.empty()) {
             InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
+            stop.message.text = fullWidthPunctuation(stop.message.text); // as a 2021 stop is
             dialogs_->showMessage(stop.message);
             unfinishedVerdict_ = stoppedVerdict(stop.message.text);
             markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
