@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
                  "glassfin-cli"};
     app.set_version_flag("--version", std::string(program::name) + " " + program::version);
     app.require_subcommand(1);
+    // A mistake of the command line, said in the locale's language as every other message.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(error.what()) + "\n" +
+               std::string(
+                   inLanguage("用 --help 查看用法。", "Run with --help for more information.")) +
+               "\n";
+    });
     std::string casePath;
     std::string tablePath;
     std::string outputPath;

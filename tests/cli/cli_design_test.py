@@ -42,6 +42,8 @@ class DesignLines(unittest.TestCase):
             self.assertEqual(done.returncode, 2, top)
             err = done.stderr.decode()
             self.assertEqual(err.splitlines()[0], message, top)
+            self.assertEqual(err.splitlines()[1], "用 --help 查看用法。" if locale.startswith("zh")
+                             else "Run with --help for more information.", top)
 
     def test_each_option_is_what_calc_computes_for_its_keys(self):
         cases = [SHANGHAI_WALL, dict(SHANGHAI_WALL, basis="2021", acceleration="0.10g")]
