@@ -1,0 +1,64 @@
+#pragma once
+// The fin's out-of-plane (lateral-torsional) stability: the elastic critical moment of each
+// blade, fork-supported over b, with the structural joint as a continuous lateral spring on its
+// bonded edge, under suction (bonded edge in tension) and pressure (in compression); the
+// design moment, the buckling factor and the ratio of the engineer's criterion. JGJ102-2003
+// 7.3.7 asks for the check and gives no method: the mechanics is classical (lateral_buckling.h).
+
+#include "calc/basis2021/lateral_buckling.h"
+
+#include <optional>
+
+namespace glassfin::basis2021 {
+
+enum class FinStabilityMethod { factor, curve };
+
+// What the fin's stability is found from, N and mm.
+struct FinStabilityData {
+    double b = 0;             // m
+    double h = 0;             // mm, the chosen depth
+    double t1 = 0;            // mm, the one ply or the first
+    double t2 = 0;            // mm, the second ply of a laminated fin; 0 for a monolithic one
+    double blades = 1;        // blades at each joint: 1 单肋, 2 双肋
+    double Wd = 0;            // kN/m = N/mm, the governing combination's line load on a joint
+    bool flush = false;       // 平齐或突出式: the fin between the panels' edges
+    double w = 0;             // mm, the joint's bond width
+    double p = 0;             // mm, 突出式: how far the fin stands beyond the panels' face
+    std::optional<double> ts; // mm, the joint's thickness
+    std::optional<double> Gs; // N/mm², the sealant's shear modulus
+    double fd = 0;            // N/mm², the fin's edge strength, for the cap only
+    FinStabilityMethod method = FinStabilityMethod::factor;
+    std::optional<double> K; // the least buckling factor the design requires
+};
+
+struct FinBuckling {
+    double L = 0;             // mm
+    double EIz = 0;           // N·mm², the plies each on their own
+    double GJ = 0;            // N·mm²
+    double Wy = 0;            // mm³, every ply
+    double er = 0;            // mm, the bonded line from the centroid
+    std::optional<double> k;  // N/mm², the joint's lateral stiffness; none without ts and Gs
+    double wd = 0;            // N/mm per blade
+    double MEd = 0;           // N·mm per blade, wd L²/8
+    double MUnrestrained = 0; // N·mm, k = 0 (both directions alike)
+    // With the joint; `notCritical` where no finite moment lies below the cap, none without
+    // the joint's stiffness.
+    std::optional<double> MSuction, MPressure;
+    // M_cr / M_Ed of the lower direction (the unrestrained one without the joint).
+    double lambdaCr = 0;
+    // K M_Ed / M_cr; none while an input is missing.
+    std::optional<double> ratio;
+
+    double governingMoment() const; // N·mm
+};
+
+// Torsion constant of a solid rectangle h by t (t ≤ h).
+double rectangleTorsionConstant(double h, double t);
+
+// 骑缝或后置式: G_s w / t_s, the fin's edge in shear; 平齐或突出式: 2 · 3 G_s w / t_s, one
+// joint pressed and one pulled.
+double jointStiffness(bool flush, double Gs, double w, double ts);
+
+FinBuckling finBuckling(const FinStabilityData& data);
+
+} // namespace glassfin::basis2021

@@ -1,0 +1,249 @@
+#include "calc/basis2021/lateral_buckling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace glassfin::basis2021 {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr int mostHarmonics = 160;
+constexpr double settled = 2e-5;     // relative change of M_cr between rounds
+constexpr double bisectedTo = 1e-10; // relative width of the last bracket
+
+double halfWaveMoment(const LateralBeam& b, int n) {
+    double mu = n * pi / b.L;
+    double mu2 = mu * mu;
+    double mu4 = mu2 * mu2;
+    double bending = b.EIz * mu4 + b.k;
+    double twist = b.GJ * mu2 + b.EIw * mu4 + b.k * b.zr * b.zr;
+    return (std::sqrt(bending * twist) - b.k * b.zr) / mu2;
+}
+
+// ∫₀^X x cos(cx) dx.
+double xCosIntegral(double c, double X) {
+    if (c == 0) {
+        return X * X / 2;
+    }
+    return X * std::sin(c * X) / c + (std::cos(c * X) - 1) / (c * c);
+}
+
+// ∫₀^L M0 sin μᵢx sin μⱼx dx for harmonics mi, mj of one parity.
+double momentIntegral(ReferenceLoad load, double L, int mi, int mj) {
+    switch (load) {
+    case ReferenceLoad::uniformMoment:
+        return mi == mj ? L / 2 : 0;
+    case ReferenceLoad::uniformLine: {
+        // M0 = 4x(L − x)/L²: 4 L S(mi, mj).
+        double S = 0;
+        if (mi == mj) {
+            S = 1.0 / 12 + 1 / (4 * pi * pi * mi * mi);
+        } else {
+            double sum = mi + mj;
+            double difference = mi - mj;
+            S = (1 / (sum * sum) - 1 / (difference * difference)) / (pi * pi);
+        }
+        return 4 * L * S;
+    }
+    case ReferenceLoad::midspanPoint: {
+        // M0 = 2x/L on the first half and its mirror on the second; harmonics of one parity
+        // give the same integral on both halves.
+        double a = mi * pi / L;
+        double c = mj * pi / L;
+        double half = (xCosIntegral(a - c, L / 2) - xCosIntegral(a + c, L / 2)) / 2;
+        return 2 * (2 / L) * half;
+    }
+    }
+    return 0;
+}
+
+// K + λ Kg of one parity, scaled to a unit diagonal of K, and the test of its definiteness.
+class ParitySystem {
+  public:
+    ParitySystem(const LateralBeam& b, ReferenceLoad load, int firstHarmonic, int terms)
+        : n_(terms), size_(2 * terms), K_(size_ * size_, 0.0), Kg_(size_ * size_, 0.0),
+          work_(size_ * size_, 0.0) {
+        std::vector<double> mu(n_);
+        std::vector<int> m(n_);
+        for (int i = 0; i < n_; ++i) {
+            m[i] = firstHarmonic + 2 * i;
+            mu[i] = m[i] * pi / b.L;
+        }
+        auto at = [this](std::vector<double>& A, int r, int c) -> double& {
+            return A[static_cast<std::size_t>(r * size_ + c)];
+        };
+        std::vector<double> scale(size_);
+        for (int i = 0; i < n_; ++i) {
+            double mu2 = mu[i] * mu[i];
+            double mu4 = mu2 * mu2;
+            at(K_, i, i) = b.L / 2 * (b.EIz * mu4 + b.k);
+            at(K_, n_ + i, n_ + i) =
+                b.L / 2 * (b.GJ * mu2 + b.EIw * mu4 + b.EIz * b.zr * b.zr * mu4);
+            at(K_, i, n_ + i) = at(K_, n_ + i, i) = b.L / 2 * b.EIz * b.zr * mu4;
+        }
+        double pointLoad = 4 / b.L;
+        for (int i = 0; i < n_; ++i) {
+            for (int j = 0; j < n_; ++j) {
+                double I = momentIntegral(load, b.L, m[i], m[j]);
+                at(Kg_, i, n_ + j) = at(Kg_, n_ + j, i) = -mu[i] * mu[i] * I;
+                at(Kg_, n_ + i, n_ + j) += -b.zr * (mu[i] * mu[i] + mu[j] * mu[j]) * I;
+                if (load == ReferenceLoad::midspanPoint) {
+                    at(Kg_, n_ + i, n_ + j) +=
+                        pointLoad * b.zq * std::sin(m[i] * pi / 2) * std::sin(m[j] * pi / 2);
+                }
+            }
+            if (load == ReferenceLoad::uniformLine) {
+                at(Kg_, n_ + i, n_ + i) += 4 * b.zq / b.L;
+            }
+        }
+        for (int r = 0; r < size_; ++r) {
+            scale[r] = 1 / std::sqrt(at(K_, r, r));
+        }
+        for (int r = 0; r < size_; ++r) {
+            for (int c = 0; c < size_; ++c) {
+                at(K_, r, c) *= scale[r] * scale[c];
+                at(Kg_, r, c) *= scale[r] * scale[c];
+            }
+        }
+    }
+
+    // Cholesky of the lower triangle; a pivot not above zero ends it.
+    bool positiveDefinite(double lambda) {
+        const std::size_t s = static_cast<std::size_t>(size_);
+        for (std::size_t r = 0; r < s; ++r) {
+            for (std::size_t c = 0; c <= r; ++c) {
+                work_[r * s + c] = K_[r * s + c] + lambda * Kg_[r * s + c];
+            }
+        }
+        for (std::size_t j = 0; j < s; ++j) {
+            double* rowJ = &work_[j * s];
+            double pivot = rowJ[j];
+            for (std::size_t p = 0; p < j; ++p) {
+                pivot -= rowJ[p] * rowJ[p];
+            }
+            if (!(pivot > 0)) {
+                return false;
+            }
+            double diagonal = std::sqrt(pivot);
+            rowJ[j] = diagonal;
+            for (std::size_t r = j + 1; r < s; ++r) {
+                double* rowR = &work_[r * s];
+                double sum = rowR[j];
+                for (std::size_t p = 0; p < j; ++p) {
+                    sum -= rowR[p] * rowJ[p];
+                }
+                rowR[j] = sum / diagonal;
+            }
+        }
+        return true;
+    }
+
+  private:
+    int n_;
+    int size_;
+    std::vector<double> K_, Kg_, work_;
+};
+
+// λ_cr of one parity from a guess and a first relative step; `notCritical` when still
+// definite at `ceiling`.
+double criticalFactor(ParitySystem& system, double guess, double step, double ceiling) {
+    double lo = 0;
+    double hi = 0;
+    if (system.positiveDefinite(guess)) {
+        lo = guess;
+        for (;;) {
+            hi = std::min(lo * (1 + step), ceiling);
+            if (!system.positiveDefinite(hi)) {
+                break;
+            }
+            if (hi >= ceiling) {
+                return notCritical;
+            }
+            lo = hi;
+            step *= 2;
+        }
+    } else {
+        hi = guess;
+        for (;;) {
+            lo = hi / (1 + step);
+            if (system.positiveDefinite(lo)) {
+                break;
+            }
+            hi = lo;
+            step *= 2;
+        }
+    }
+    while (hi - lo > bisectedTo * hi) {
+        double mid = (lo + hi) / 2;
+        (system.positiveDefinite(mid) ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+} // namespace
+
+HalfWaveMoment uniformMomentCriticalMoment(const LateralBeam& beam) {
+    HalfWaveMoment best{halfWaveMoment(beam, 1), 1};
+    for (int n = 2; n <= 2 * mostHarmonics; ++n) {
+        double M = halfWaveMoment(beam, n);
+        if (M < best.Mcr) {
+            best = {M, n};
+        }
+    }
+    return best;
+}
+
+double rigidRestraintCriticalMoment(const LateralBeam& b) {
+    double a = b.zr;
+    double piOverL2 = pi * pi / (b.L * b.L);
+    return (piOverL2 * b.EIz * a * a + b.GJ + piOverL2 * b.EIw) / (2 * a);
+}
+
+RitzMoment ritzCriticalMoment(const LateralBeam& input, ReferenceLoad load, double cap) {
+    LateralBeam beam = input;
+    if (beam.k == 0) {
+        beam.zr = 0; // no spring: u is v itself
+    }
+    // The closed form's least value of each parity, as the first guess.
+    double guesses[2] = {notCritical, notCritical};
+    HalfWaveMoment least{notCritical, 1};
+    for (int n = 1; n <= 2 * mostHarmonics; ++n) {
+        double M = halfWaveMoment(beam, n);
+        double& g = guesses[(n + 1) % 2];
+        g = std::min(g, M);
+        if (M < least.Mcr) {
+            least = {M, n};
+        }
+    }
+    int harmonics = std::min(std::max(10, 2 * least.n + 8), mostHarmonics);
+    RitzMoment result;
+    for (;;) {
+        double found = notCritical;
+        // The parity of the closed form's least value first: the other one need only be
+        // tested below what the first found.
+        int first = least.n % 2 == 1 ? 0 : 1;
+        for (int p : {first, 1 - first}) {
+            int terms = p == 0 ? (harmonics + 1) / 2 : harmonics / 2;
+            ParitySystem system(beam, load, p == 0 ? 1 : 2, terms);
+            double ceiling = std::min(cap, found);
+            if (std::isfinite(found) && system.positiveDefinite(ceiling)) {
+                continue;
+            }
+            double guess = std::isfinite(result.Mcr) ? result.Mcr : guesses[p];
+            guess = std::min(std::max(guess, 1e-12 * cap), ceiling);
+            double step = std::isfinite(result.Mcr) ? 1e-4 : 1.0;
+            found = std::min(found, criticalFactor(system, guess, step, ceiling));
+        }
+        double previous = result.Mcr;
+        result = {found, harmonics};
+        if (!std::isfinite(found) || harmonics >= mostHarmonics ||
+            (std::isfinite(previous) && std::abs(previous - found) <= settled * found)) {
+            return result;
+        }
+        harmonics = std::min(harmonics * 3 / 2 + 2, mostHarmonics);
+    }
+}
+
+} // namespace glassfin::basis2021
