@@ -141,6 +141,7 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
         return *stop;
     }
     c.stability = finStability(input.b);
+    c.stability.buckling = finBucklingOf(input, hr, c.load.Wd, c.strength.fg, c.sealantGeometry.w);
     if (input.inputs2021.support == Support::standing) {
         c.supportHeight = supportHeight(input);
     }

@@ -1,6 +1,8 @@
 #include "calc/basis2021/fin_stability.h"
 
 #include "calc/codes/jgj102.h"
+#include "calc/input/design_input.h"
+#include "calc/input/glass_kinds.h"
 #include "calc/text/formula.h"
 
 #include <algorithm>
@@ -36,8 +38,18 @@ auto designMomentFormula(auto build, double wd, double L) {
     return build.worked({"w", "d"}, wd) * f::power<2>(build.given({"L"}, L)) / build.number(8);
 }
 
-auto factorRatioFormula(auto build, double K, double MEd, double Mcr) {
-    return build.given({"K"}, K) * build.worked({"M", "Ed"}, MEd) / build.worked({"M", "cr"}, Mcr);
+auto slendernessFormula(auto build, double Wy, double f, double Mcr) {
+    return f::sqrt(build.worked({"W", "y"}, Wy) * build.given({"f"}, f) /
+                   build.worked({"M", "cr"}, Mcr));
+}
+
+// The form of EN 1993-1-1 6.3.2.2 with the printed curve's constants.
+double reductionFactor(double alpha, double lambda0, double lambda) {
+    if (lambda <= lambda0) {
+        return 1;
+    }
+    double phi = 0.5 * (1 + alpha * (lambda - lambda0) + lambda * lambda);
+    return std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lambda * lambda)));
 }
 
 } // namespace
@@ -87,10 +99,52 @@ FinBuckling finBuckling(const FinStabilityData& d) {
     }
     double Mcr = r.governingMoment();
     r.lambdaCr = Mcr / r.MEd;
-    if (r.k && d.method == FinStabilityMethod::factor && d.K) {
-        r.ratio = std::isfinite(Mcr) ? factorRatioFormula(f::numbers, *d.K, r.MEd, Mcr).value() : 0;
+    if (!r.k) {
+        return r;
+    }
+    if (d.method == StabilityCriterion::factor && d.K) {
+        r.MRd = Mcr / *d.K;
+    } else if (d.method == StabilityCriterion::curve && d.alpha && d.lambda0) {
+        // Not critical: no slenderness, the full section's strength.
+        r.lambdaLT =
+            std::isfinite(Mcr)
+                ? slendernessFormula(f::numbers, r.Wy, d.fSlender.value_or(d.fd), Mcr).value()
+                : 0;
+        r.chi = reductionFactor(*d.alpha, *d.lambda0, r.lambdaLT);
+        r.MRd = r.chi * r.Wy * d.fd;
+    }
+    if (r.MRd) {
+        r.ratio = r.MEd / *r.MRd;
     }
     return r;
+}
+
+std::optional<FinBuckling> finBucklingOf(const DesignInput& input, double hr, double Wd, double fd,
+                                         double w) {
+    const DesignConditions2021& c = input.inputs2021.conditions;
+    bool asked = c.sealantShearModulus || c.finStabilityFactor || c.finStabilityAlpha;
+    if (!(input.b > stabilityAdvisedHeight) && !asked) {
+        return std::nullopt;
+    }
+    FinStabilityData d;
+    d.b = input.b;
+    d.h = hr;
+    d.t1 = input.isLaminatedFin ? input.finT1 : input.lt;
+    d.t2 = input.isLaminatedFin ? input.finT2 : 0;
+    d.blades = input.finType == kinds::doubleFin ? 2 : 1;
+    d.Wd = Wd;
+    d.flush = input.finStyle == kinds::flushStyle;
+    d.w = w;
+    d.p = d.flush ? c.finProtrusion : 0;
+    d.ts = c.jointThickness;
+    d.Gs = c.sealantShearModulus;
+    d.fd = fd;
+    d.method = c.finStabilityMethod;
+    d.K = c.finStabilityFactor;
+    d.alpha = c.finStabilityAlpha;
+    d.lambda0 = c.finStabilityLambda0;
+    d.fSlender = c.finStabilitySlendernessStrength;
+    return finBuckling(d);
 }
 
 } // namespace glassfin::basis2021

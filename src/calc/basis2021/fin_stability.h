@@ -6,12 +6,15 @@
 // 7.3.7 asks for the check and gives no method: the mechanics is classical (lateral_buckling.h).
 
 #include "calc/basis2021/lateral_buckling.h"
+#include "calc/input/condition_entries_2021.h"
 
 #include <optional>
 
-namespace glassfin::basis2021 {
+namespace glassfin {
+struct DesignInput;
+} // namespace glassfin
 
-enum class FinStabilityMethod { factor, curve };
+namespace glassfin::basis2021 {
 
 // What the fin's stability is found from, N and mm.
 struct FinStabilityData {
@@ -27,8 +30,11 @@ struct FinStabilityData {
     std::optional<double> ts; // mm, the joint's thickness
     std::optional<double> Gs; // N/mm², the sealant's shear modulus
     double fd = 0;            // N/mm², the fin's edge strength, for the cap only
-    FinStabilityMethod method = FinStabilityMethod::factor;
-    std::optional<double> K; // the least buckling factor the design requires
+    StabilityCriterion method = StabilityCriterion::factor;
+    std::optional<double> K;        // the least buckling factor the design requires
+    std::optional<double> alpha;    // α_LT of the printed curve
+    std::optional<double> lambda0;  // λ̄_LT,0
+    std::optional<double> fSlender; // N/mm², the slenderness's strength; none: fd
 };
 
 struct FinBuckling {
@@ -46,7 +52,12 @@ struct FinBuckling {
     std::optional<double> MSuction, MPressure;
     // M_cr / M_Ed of the lower direction (the unrestrained one without the joint).
     double lambdaCr = 0;
-    // K M_Ed / M_cr; none while an input is missing.
+    // The curve's slenderness and reduction factor, 稳定曲线法 only.
+    double lambdaLT = 0;
+    double chi = 1;
+    // The design resistance: M_cr / K (稳定系数法) or χ W_y f_d (稳定曲线法), N·mm; none while
+    // an input is missing. The ratio is M_Ed over it.
+    std::optional<double> MRd;
     std::optional<double> ratio;
 
     double governingMoment() const; // N·mm
@@ -60,5 +71,11 @@ double rectangleTorsionConstant(double h, double t);
 double jointStiffness(bool flush, double Gs, double w, double ts);
 
 FinBuckling finBuckling(const FinStabilityData& data);
+
+// The fin's data from the case at depth hr, the joint's width w and the line load Wd (kN/m);
+// none for a fin of 8 m or less that asks for nothing of it, so that its calculation stays
+// as quick as it was.
+std::optional<FinBuckling> finBucklingOf(const DesignInput& input, double hr, double Wd, double fd,
+                                         double w);
 
 } // namespace glassfin::basis2021

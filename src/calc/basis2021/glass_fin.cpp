@@ -129,6 +129,13 @@ CheckRecord FinDeflection::record() const {
 
 CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
+    if (buckling && buckling->MRd) {
+        double MEd = buckling->MEd / 1e6;
+        double MRd = *buckling->MRd / 1e6;
+        return need == FinStabilityNeed::required
+                   ? checkRecord(CheckId::finBuckling, cited, MEd, MRd)
+                   : advisoryRecord(CheckId::finBuckling, cited, MEd, MRd);
+    }
     // Nothing is computed: the record says which of the three the height asks for.
     if (need == FinStabilityNeed::advised) {
         CheckRecord r = advisoryRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);

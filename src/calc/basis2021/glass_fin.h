@@ -3,6 +3,7 @@
 // (JGJ102-2003 7.3.1-7.3.4, 7.3.6, 7.3.7).
 
 #include "calc/basis2021/fin_sizing.h"
+#include "calc/basis2021/fin_stability.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
@@ -62,8 +63,11 @@ enum class FinStabilityNeed { none, advised, required };
 struct FinStability {
     double b = 0;
     FinStabilityNeed need = FinStabilityNeed::none;
+    // Computed above 8 m, or where an input of it is given.
+    std::optional<FinBuckling> buckling;
 
-    // b / 12: advised above 8 m, not computed (failing) above 12 m.
+    // With a ratio: M_Ed / M_Rd, for information up to 8 m, advised to 12 m, counted above.
+    // Without one, b / 12: advised above 8 m, not computed (failing) above 12 m.
     CheckRecord record() const;
 };
 

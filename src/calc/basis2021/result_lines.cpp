@@ -70,6 +70,7 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::faceGap, "", "空隙"),
     style(CheckId::channelGap, "", "空隙"),
     style(CheckId::bottomGap, "ΔT=", "空隙"),
+    style(CheckId::finBuckling, "MEd=", "MRd="),
 }};
 
 static_assert(inIdOrder(styles), "styles is in the order of CheckId");

@@ -40,11 +40,20 @@ enum class CheckId : std::uint8_t {
     faceGap,
     channelGap,
     bottomGap,
+    // The fin's out-of-plane stability computed: M_Ed against M_cr / K or χ W_y f_d.
+    finBuckling,
 };
-inline constexpr std::size_t checkIdCount = 24;
+inline constexpr std::size_t checkIdCount = 25;
 
 // What a check's demand and capacity are measured in.
-enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre, kiloNewton };
+enum class CheckUnit {
+    none,
+    newtonPerSquareMillimetre,
+    millimetre,
+    metre,
+    kiloNewton,
+    kiloNewtonMetre
+};
 
 // A short symbol text held in place, so that the table stays a constant.
 struct SymbolText {
@@ -179,6 +188,8 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
     {CheckId::channelGap, "channel_gap", "槽壁空隙", CheckUnit::millimetre, "c,min/c", true, true,
      true},
     {CheckId::bottomGap, "bottom_gap", "吊挂玻璃下槽底空隙", CheckUnit::millimetre, "ΔT/c", true},
+    {CheckId::finBuckling, "fin_buckling", "玻璃肋平面外稳定", CheckUnit::kiloNewtonMetre,
+     "MEd/MRd"},
 }};
 
 // Whether a table of rows by check holds them in the order of the ids, so that an id finds
@@ -220,6 +231,8 @@ constexpr const char* checkUnitText(CheckUnit unit) {
         return "m";
     case CheckUnit::kiloNewton:
         return "kN";
+    case CheckUnit::kiloNewtonMetre:
+        return "kN·m";
     case CheckUnit::none:
         break;
     }

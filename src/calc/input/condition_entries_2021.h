@@ -17,6 +17,7 @@ enum class Topography { flat, peak, slope, basin, valley };
 enum class SelfWeightPath { supports, joint };
 enum class SealantType { neutral, acid };
 enum class MovementEdge { height, span };
+enum class StabilityCriterion { factor, curve };
 
 namespace conditions2021 {
 inline constexpr std::array<std::string_view, 3> safetyGrades{"一级", "二级", "三级"};
@@ -27,6 +28,9 @@ inline constexpr std::array<std::string_view, 2> selfWeightPaths{"支承", "胶�
 inline constexpr std::array<std::string_view, 2> sealantTypes{"中性", "酸性"};
 inline constexpr std::array<std::string_view, 2> noYes{"否", "是"};
 inline constexpr std::array<std::string_view, 2> movementEdges{"b", "a"};
+inline constexpr std::array<std::string_view, 2> finStabilityMethods{"稳定系数法", "稳定曲线法"};
+// The slenderness of the buckling curve from the design strength, or a number given.
+inline constexpr std::string_view designStrengthText = "设计值";
 
 // The bounds the inputs are held to.
 inline constexpr double lowestWindDirFactor = 0.8;  // GB55001-2021 4.6.7
@@ -60,6 +64,15 @@ struct DesignConditions2021 {
     std::optional<double> channelGap; // mm
     std::optional<double> bottomGap;  // mm
     bool impactZone = false;
+    // The fin's out-of-plane stability: the joint's stiffness and the criterion's inputs.
+    std::optional<double> sealantShearModulus; // G_s, N/mm²
+    double finProtrusion = 0;                  // p, mm, 突出式
+    StabilityCriterion finStabilityMethod = StabilityCriterion::factor;
+    std::optional<double> finStabilityFactor;              // K
+    std::optional<double> finStabilityAlpha;               // α_LT
+    std::optional<double> finStabilityLambda0;             // λ̄_LT,0
+    std::optional<double> finStabilitySlendernessStrength; // N/mm²; none: f_d
+    std::string finStabilitySource;
     std::string designOrg;
     std::string projectNumber;
 };

@@ -68,6 +68,8 @@ std::span<const std::string_view> listEntries(Field field) {
         return conditions2021::noYes;
     case Field::movementEdge:
         return conditions2021::movementEdges;
+    case Field::finStabilityMethod:
+        return conditions2021::finStabilityMethods;
     default:
         return {};
     }
@@ -137,6 +139,12 @@ std::string_view startValue(Field field) {
         return "0.12";
     case Field::movementEdge:
         return conditions2021::movementEdges[0];
+    case Field::finProtrusion:
+        return "0";
+    case Field::finStabilityMethod:
+        return conditions2021::finStabilityMethods[0];
+    case Field::finStabilitySlendernessStrength:
+        return conditions2021::designStrengthText;
     default: // the acceleration comes with the city; an input without default is blank
         return "";
     }

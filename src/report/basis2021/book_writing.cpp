@@ -155,6 +155,7 @@ std::optional<book::Unit> recordUnit(CheckId id) {
     case CheckUnit::metre:
         return book::Unit::Metre;
     case CheckUnit::kiloNewton: // the book has no unit of force: the clamps print bare values
+    case CheckUnit::kiloNewtonMetre:
     case CheckUnit::none:
         break;
     }
