@@ -1,5 +1,8 @@
 #include "calc/basis2021/fin_stability.h"
 #include "calc/basis2021/lateral_buckling.h"
+#include "calc/checks/case_verdict.h"
+
+#include "run_2021.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +166,85 @@ TEST(FinStability, VerificationFinsOfTheBasis) {
         EXPECT_LT(*r.MSuction, r.MPressure.value()) << c.b << " m, h " << c.h;
         EXPECT_LT(r.MUnrestrained, *r.MSuction);
     }
+}
+
+// 7.3.7 decides the record: the ratio for information up to 8 m, advised to 12 m, counted
+// above; without the joint or the criterion the height's record, as before.
+TEST(FinStability, RecordByHeightAndByInput) {
+    struct Case {
+        const char* b;
+        std::optional<double> Gs, ts, K;
+        std::string_view id;
+        Verdict verdict;
+        bool computed, restrained;
+    } cases[] = {
+        {"6", {}, {}, {}, "fin_stability", Verdict::passes, false, false},
+        {"6", 0.5, 8, 1.5, "fin_buckling", Verdict::passes, true, true},
+        {"6", 0.5, 8, 1e4, "fin_buckling", Verdict::advised, true, true},
+        {"10", {}, {}, {}, "fin_stability", Verdict::advised, true, false},
+        {"10", 0.5, {}, 1.5, "fin_stability", Verdict::advised, true, false},
+        {"10", 0.5, 8, {}, "fin_stability", Verdict::advised, true, true},
+        {"10", 0.5, 8, 1e4, "fin_buckling", Verdict::advised, true, true},
+        {"13", 0.5, 8, {}, "fin_stability", Verdict::fails, true, true},
+        {"13", {}, 8, 1.0, "fin_stability", Verdict::fails, true, false},
+        {"13", 0.5, 8, 1.0, "fin_buckling", Verdict::passes, true, true},
+        {"13", 0.5, 8, 1e4, "fin_buckling", Verdict::fails, true, true},
+    };
+    for (const Case& c : cases) {
+        Inputs2021 inputs = testing::beijing;
+        inputs.conditions.sealantShearModulus = c.Gs;
+        inputs.conditions.jointThickness = c.ts;
+        inputs.conditions.finStabilityFactor = c.K;
+        auto r = testing::run2021({{Field::b, c.b}, {Field::finT1, "19"}}, inputs);
+        SCOPED_TRACE(std::string("b ") + c.b);
+        const auto& records = r->checks.records;
+        auto found = std::find_if(records.begin(), records.end(), [](const CheckRecord& x) {
+            return x.id == CheckId::finStability || x.id == CheckId::finBuckling;
+        });
+        ASSERT_NE(found, records.end());
+        EXPECT_EQ(checkKey(found->id), c.id);
+        EXPECT_EQ(found->verdict, c.verdict);
+        const auto& buckling = r->checks.stability.buckling;
+        ASSERT_EQ(buckling.has_value(), c.computed);
+        if (!buckling) {
+            continue;
+        }
+        EXPECT_EQ(buckling->MSuction.has_value(), c.restrained);
+        if (buckling->ratio) {
+            double Mcr = std::min(*buckling->MSuction, *buckling->MPressure);
+            EXPECT_NEAR(*buckling->ratio, *c.K * buckling->MEd / Mcr, 1e-12 * *buckling->ratio);
+            EXPECT_NEAR(found->ratio, *buckling->ratio, 1e-12 * found->ratio);
+            // Only a counted record can fail the case.
+            EXPECT_EQ(failsCase(*found), c.verdict == Verdict::fails);
+        }
+    }
+}
+
+// The curve: χ from the printed form, a slender fin below 1, a stocky one at 1.
+TEST(FinStability, BucklingCurveRatio) {
+    basis2021::FinStabilityData d;
+    d.b = 12;
+    d.h = 420;
+    d.t1 = d.t2 = 19;
+    d.Wd = 3.0;
+    d.w = 38;
+    d.ts = 8;
+    d.Gs = 0.5;
+    d.fd = 41.3;
+    d.method = StabilityCriterion::curve;
+    d.alpha = 0.26;
+    d.lambda0 = 0.2;
+    auto r = basis2021::finBuckling(d);
+    double Mcr = std::min(*r.MSuction, *r.MPressure);
+    double lambda = std::sqrt(r.Wy * d.fd / Mcr);
+    double phi = 0.5 * (1 + 0.26 * (lambda - 0.2) + lambda * lambda);
+    double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    EXPECT_NEAR(r.lambdaLT, lambda, 1e-12);
+    EXPECT_NEAR(r.chi, chi, 1e-12);
+    EXPECT_NEAR(*r.ratio, r.MEd / (chi * r.Wy * d.fd), 1e-12);
+    EXPECT_LT(r.chi, 1);
+    d.lambda0 = 2 * lambda;
+    EXPECT_EQ(basis2021::finBuckling(d).chi, 1);
 }
 
 } // namespace

@@ -140,10 +140,64 @@ class ParitySystem {
         return true;
     }
 
+    // After a `positiveDefinite(σ)` that held: x ← (K + σ Kg)⁻¹ (−Kg x), normalised.
+    void inverseIteration(std::vector<double>& x) const {
+        const std::size_t s = static_cast<std::size_t>(size_);
+        std::vector<double>& y = solve_;
+        y.assign(s, 0.0);
+        for (std::size_t r = 0; r < s; ++r) {
+            double sum = 0;
+            for (std::size_t c = 0; c < s; ++c) {
+                sum -= Kg_[r * s + c] * x[c];
+            }
+            y[r] = sum;
+        }
+        for (std::size_t r = 0; r < s; ++r) { // L z = y
+            double sum = y[r];
+            for (std::size_t p = 0; p < r; ++p) {
+                sum -= work_[r * s + p] * y[p];
+            }
+            y[r] = sum / work_[r * s + r];
+        }
+        for (std::size_t r = s; r-- > 0;) { // Lᵀ x = z
+            double sum = y[r];
+            for (std::size_t p = r + 1; p < s; ++p) {
+                sum -= work_[p * s + r] * y[p];
+            }
+            y[r] = sum / work_[r * s + r];
+        }
+        double norm = 0;
+        for (double v : y) {
+            norm += v * v;
+        }
+        norm = std::sqrt(norm);
+        for (std::size_t r = 0; r < s; ++r) {
+            x[r] = y[r] / norm;
+        }
+    }
+
+    // xᵀK x / (−xᵀKg x): never below λ_cr, which is its least value; none where the load
+    // does no work on x.
+    double rayleighQuotient(const std::vector<double>& x) const {
+        const std::size_t s = static_cast<std::size_t>(size_);
+        double stiffness = 0;
+        double work = 0;
+        for (std::size_t r = 0; r < s; ++r) {
+            for (std::size_t c = 0; c < s; ++c) {
+                stiffness += x[r] * K_[r * s + c] * x[c];
+                work -= x[r] * Kg_[r * s + c] * x[c];
+            }
+        }
+        return work > 0 ? stiffness / work : notCritical;
+    }
+
+    std::size_t size() const { return static_cast<std::size_t>(size_); }
+
   private:
     int n_;
     int size_;
     std::vector<double> K_, Kg_, work_;
+    mutable std::vector<double> solve_;
 };
 
 // λ_cr of one parity from a guess and a first relative step; `notCritical` when still
@@ -173,6 +227,33 @@ double criticalFactor(ParitySystem& system, double guess, double step, double ce
             }
             hi = lo;
             step *= 2;
+        }
+    }
+    // Shift-invert iteration from the definite end: its Rayleigh quotient bounds λ_cr from
+    // above, and where it is as close as the bisection would go, one factorisation just below
+    // it confirms the bracket. The bisection finishes what it leaves.
+    std::vector<double> x(system.size(), 1.0);
+    for (int attempt = 0; attempt < 4 && hi - lo > bisectedTo * hi; ++attempt) {
+        if (!system.positiveDefinite(lo)) {
+            break;
+        }
+        for (int i = 0; i < 3; ++i) {
+            system.inverseIteration(x);
+        }
+        double R = system.rayleighQuotient(x);
+        if (!(R > lo) || R >= hi) {
+            break;
+        }
+        hi = R;
+        double below = hi * (1 - 0.5 * bisectedTo);
+        if (system.positiveDefinite(below)) {
+            lo = below;
+        } else {
+            hi = below;
+            double nearer = hi * (1 - 1e-6);
+            if (nearer > lo && system.positiveDefinite(nearer)) {
+                lo = nearer;
+            }
         }
     }
     while (hi - lo > bisectedTo * hi) {
