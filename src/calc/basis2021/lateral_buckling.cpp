@@ -59,66 +59,76 @@ double momentIntegral(ReferenceLoad load, double L, int mi, int mj) {
     return 0;
 }
 
-// K + λ Kg of one parity, scaled to a unit diagonal of K, and the test of its definiteness.
+// K + λ Kg of one parity, scaled to a unit diagonal of K. Scaled, K is [I D; D I] with D
+// diagonal and Kg is [0 G; Gᵀ H], so K + λ Kg is definite exactly when its Schur complement
+// S(λ) = I − D² + λ (H − DG − GᵀD) − λ² GᵀG is: a factorisation of n × n, not 2n × 2n.
 class ParitySystem {
   public:
     ParitySystem(const LateralBeam& b, ReferenceLoad load, int firstHarmonic, int terms)
-        : n_(terms), size_(2 * terms), K_(size_ * size_, 0.0), Kg_(size_ * size_, 0.0),
-          work_(size_ * size_, 0.0) {
+        : n_(static_cast<std::size_t>(terms)), D_(n_), G_(n_ * n_), H_(n_ * n_), S0_(n_ * n_),
+          S1_(n_ * n_), S2_(n_ * n_), work_(n_ * n_) {
         std::vector<double> mu(n_);
         std::vector<int> m(n_);
-        for (int i = 0; i < n_; ++i) {
-            m[i] = firstHarmonic + 2 * i;
+        for (std::size_t i = 0; i < n_; ++i) {
+            m[i] = firstHarmonic + 2 * static_cast<int>(i);
             mu[i] = m[i] * pi / b.L;
         }
-        auto at = [this](std::vector<double>& A, int r, int c) -> double& {
-            return A[static_cast<std::size_t>(r * size_ + c)];
-        };
-        std::vector<double> scale(size_);
-        for (int i = 0; i < n_; ++i) {
+        std::vector<double> scaleC(n_);
+        std::vector<double> scaleB(n_);
+        for (std::size_t i = 0; i < n_; ++i) {
             double mu2 = mu[i] * mu[i];
             double mu4 = mu2 * mu2;
-            at(K_, i, i) = b.L / 2 * (b.EIz * mu4 + b.k);
-            at(K_, n_ + i, n_ + i) =
-                b.L / 2 * (b.GJ * mu2 + b.EIw * mu4 + b.EIz * b.zr * b.zr * mu4);
-            at(K_, i, n_ + i) = at(K_, n_ + i, i) = b.L / 2 * b.EIz * b.zr * mu4;
+            double KCC = b.L / 2 * (b.EIz * mu4 + b.k);
+            double KBB = b.L / 2 * (b.GJ * mu2 + b.EIw * mu4 + b.EIz * b.zr * b.zr * mu4);
+            double KCB = b.L / 2 * b.EIz * b.zr * mu4;
+            scaleC[i] = 1 / std::sqrt(KCC);
+            scaleB[i] = 1 / std::sqrt(KBB);
+            D_[i] = KCB * scaleC[i] * scaleB[i];
         }
         double pointLoad = 4 / b.L;
-        for (int i = 0; i < n_; ++i) {
-            for (int j = 0; j < n_; ++j) {
+        for (std::size_t i = 0; i < n_; ++i) {
+            for (std::size_t j = 0; j < n_; ++j) {
                 double I = momentIntegral(load, b.L, m[i], m[j]);
-                at(Kg_, i, n_ + j) = at(Kg_, n_ + j, i) = -mu[i] * mu[i] * I;
-                at(Kg_, n_ + i, n_ + j) += -b.zr * (mu[i] * mu[i] + mu[j] * mu[j]) * I;
+                double g = -mu[i] * mu[i] * I;
+                double h = -b.zr * (mu[i] * mu[i] + mu[j] * mu[j]) * I;
                 if (load == ReferenceLoad::midspanPoint) {
-                    at(Kg_, n_ + i, n_ + j) +=
-                        pointLoad * b.zq * std::sin(m[i] * pi / 2) * std::sin(m[j] * pi / 2);
+                    h += pointLoad * b.zq * std::sin(m[i] * pi / 2) * std::sin(m[j] * pi / 2);
                 }
-            }
-            if (load == ReferenceLoad::uniformLine) {
-                at(Kg_, n_ + i, n_ + i) += 4 * b.zq / b.L;
+                if (load == ReferenceLoad::uniformLine && i == j) {
+                    h += 4 * b.zq / b.L;
+                }
+                G_[i * n_ + j] = g * scaleC[i] * scaleB[j];
+                H_[i * n_ + j] = h * scaleB[i] * scaleB[j];
             }
         }
-        for (int r = 0; r < size_; ++r) {
-            scale[r] = 1 / std::sqrt(at(K_, r, r));
-        }
-        for (int r = 0; r < size_; ++r) {
-            for (int c = 0; c < size_; ++c) {
-                at(K_, r, c) *= scale[r] * scale[c];
-                at(Kg_, r, c) *= scale[r] * scale[c];
+        for (std::size_t p = 0; p < n_; ++p) {
+            for (std::size_t q = 0; q < n_; ++q) {
+                double gtg = 0;
+                for (std::size_t r = 0; r < n_; ++r) {
+                    gtg += G_[r * n_ + p] * G_[r * n_ + q];
+                }
+                S0_[p * n_ + q] = p == q ? 1 - D_[p] * D_[p] : 0;
+                S1_[p * n_ + q] = H_[p * n_ + q] - D_[p] * G_[p * n_ + q] - G_[q * n_ + p] * D_[q];
+                S2_[p * n_ + q] = gtg;
             }
         }
     }
 
-    // Cholesky of the lower triangle; a pivot not above zero ends it.
+    std::size_t size() const { return 2 * n_; }
+
+    // Cholesky of S(λ)'s lower triangle; a pivot not above zero ends it. λ is kept for the
+    // solves that follow.
     bool positiveDefinite(double lambda) {
-        const std::size_t s = static_cast<std::size_t>(size_);
-        for (std::size_t r = 0; r < s; ++r) {
+        const std::size_t n = n_;
+        lambda_ = lambda;
+        for (std::size_t r = 0; r < n; ++r) {
             for (std::size_t c = 0; c <= r; ++c) {
-                work_[r * s + c] = K_[r * s + c] + lambda * Kg_[r * s + c];
+                std::size_t at = r * n + c;
+                work_[at] = S0_[at] + lambda * (S1_[at] - lambda * S2_[at]);
             }
         }
-        for (std::size_t j = 0; j < s; ++j) {
-            double* rowJ = &work_[j * s];
+        for (std::size_t j = 0; j < n; ++j) {
+            double* rowJ = &work_[j * n];
             double pivot = rowJ[j];
             for (std::size_t p = 0; p < j; ++p) {
                 pivot -= rowJ[p] * rowJ[p];
@@ -128,8 +138,8 @@ class ParitySystem {
             }
             double diagonal = std::sqrt(pivot);
             rowJ[j] = diagonal;
-            for (std::size_t r = j + 1; r < s; ++r) {
-                double* rowR = &work_[r * s];
+            for (std::size_t r = j + 1; r < n; ++r) {
+                double* rowR = &work_[r * n];
                 double sum = rowR[j];
                 for (std::size_t p = 0; p < j; ++p) {
                     sum -= rowR[p] * rowJ[p];
@@ -140,64 +150,84 @@ class ParitySystem {
         return true;
     }
 
-    // After a `positiveDefinite(σ)` that held: x ← (K + σ Kg)⁻¹ (−Kg x), normalised.
+    // After a `positiveDefinite(σ)` that held: x ← (K + σ Kg)⁻¹ (−Kg x), normalised; x is
+    // [C; B], solved by the blocks through S(σ).
     void inverseIteration(std::vector<double>& x) const {
-        const std::size_t s = static_cast<std::size_t>(size_);
-        std::vector<double>& y = solve_;
-        y.assign(s, 0.0);
-        for (std::size_t r = 0; r < s; ++r) {
-            double sum = 0;
-            for (std::size_t c = 0; c < s; ++c) {
-                sum -= Kg_[r * s + c] * x[c];
+        const std::size_t n = n_;
+        const double* xC = x.data();
+        const double* xB = x.data() + n;
+        std::vector<double> bC(n);
+        std::vector<double> bB(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            double c = 0;
+            double h = 0;
+            for (std::size_t q = 0; q < n; ++q) {
+                c -= G_[r * n + q] * xB[q];
+                h -= G_[q * n + r] * xC[q] + H_[r * n + q] * xB[q];
             }
-            y[r] = sum;
+            bC[r] = c;
+            bB[r] = h;
         }
-        for (std::size_t r = 0; r < s; ++r) { // L z = y
+        // S y_B = b_B − Eᵀ b_C, then y_C = b_C − E y_B.
+        std::vector<double> y(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            double e = D_[r] * bC[r];
+            for (std::size_t q = 0; q < n; ++q) {
+                e += lambda_ * G_[q * n + r] * bC[q];
+            }
+            y[r] = bB[r] - e;
+        }
+        for (std::size_t r = 0; r < n; ++r) {
             double sum = y[r];
             for (std::size_t p = 0; p < r; ++p) {
-                sum -= work_[r * s + p] * y[p];
+                sum -= work_[r * n + p] * y[p];
             }
-            y[r] = sum / work_[r * s + r];
+            y[r] = sum / work_[r * n + r];
         }
-        for (std::size_t r = s; r-- > 0;) { // Lᵀ x = z
+        for (std::size_t r = n; r-- > 0;) {
             double sum = y[r];
-            for (std::size_t p = r + 1; p < s; ++p) {
-                sum -= work_[p * s + r] * y[p];
+            for (std::size_t p = r + 1; p < n; ++p) {
+                sum -= work_[p * n + r] * y[p];
             }
-            y[r] = sum / work_[r * s + r];
+            y[r] = sum / work_[r * n + r];
         }
         double norm = 0;
-        for (double v : y) {
+        for (std::size_t r = 0; r < n; ++r) {
+            double e = D_[r] * y[r];
+            for (std::size_t q = 0; q < n; ++q) {
+                e += lambda_ * G_[r * n + q] * y[q];
+            }
+            x[r] = bC[r] - e;
+            x[n + r] = y[r];
+        }
+        for (double v : x) {
             norm += v * v;
         }
         norm = std::sqrt(norm);
-        for (std::size_t r = 0; r < s; ++r) {
-            x[r] = y[r] / norm;
+        for (double& v : x) {
+            v /= norm;
         }
     }
 
     // xᵀK x / (−xᵀKg x): never below λ_cr, which is its least value; none where the load
     // does no work on x.
     double rayleighQuotient(const std::vector<double>& x) const {
-        const std::size_t s = static_cast<std::size_t>(size_);
+        const std::size_t n = n_;
         double stiffness = 0;
         double work = 0;
-        for (std::size_t r = 0; r < s; ++r) {
-            for (std::size_t c = 0; c < s; ++c) {
-                stiffness += x[r] * K_[r * s + c] * x[c];
-                work -= x[r] * Kg_[r * s + c] * x[c];
+        for (std::size_t r = 0; r < n; ++r) {
+            stiffness += x[r] * x[r] + x[n + r] * x[n + r] + 2 * x[r] * D_[r] * x[n + r];
+            for (std::size_t q = 0; q < n; ++q) {
+                work -= 2 * x[r] * G_[r * n + q] * x[n + q] + x[n + r] * H_[r * n + q] * x[n + q];
             }
         }
         return work > 0 ? stiffness / work : notCritical;
     }
 
-    std::size_t size() const { return static_cast<std::size_t>(size_); }
-
   private:
-    int n_;
-    int size_;
-    std::vector<double> K_, Kg_, work_;
-    mutable std::vector<double> solve_;
+    std::size_t n_;
+    std::vector<double> D_, G_, H_, S0_, S1_, S2_, work_;
+    double lambda_ = 0;
 };
 
 // λ_cr of one parity from a guess and a first relative step; `notCritical` when still
