@@ -926,8 +926,8 @@ class Form1Test : public QObject {
             for (auto* group : dialog->findChildren<QGroupBox*>()) {
                 groups << group->title();
             }
-            QCOMPARE(groups,
-                     (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位"}));
+            QCOMPARE(groups, (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙",
+                                          "使用部位", "玻璃肋平面外稳定"}));
             height = dialog->sizeHint().height();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);

@@ -91,9 +91,145 @@ void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinW
     writeCheck(b, recordOf(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
+book::RichText moment(double Nmm) {
+    if (!std::isfinite(Nmm)) {
+        return book::RichText("不控制(荷载放大100倍内不失稳)");
+    }
+    return n(Nmm / 1e6).text("kN·m");
+}
+
+// The fin's stability computed: the method, its values and their sources, M_cr both ways,
+// λ_cr, the criterion and the ratio, and what the method leaves out. Without a ratio the
+// height's section stands above it and this is information only.
+void writeBuckling(Chapters& chapters, const Case& c, const basis2021::FinBuckling& f) {
+    book::Book& b = chapters.book();
+    const basis2021::FinStability& s = c.checks.stability;
+    const DesignConditions2021& dc = c.input.inputs2021.conditions;
+    const std::string cited = std::string(clauseNumber(ClauseId::jgj102_7_3_7));
+    bool rated = f.MRd.has_value();
+    if (rated) {
+        chapters.section("玻璃肋平面外稳定");
+        std::string need = s.need == basis2021::FinStabilityNeed::required ? "应进行平面外稳定验算"
+                           : s.need == basis2021::FinStabilityNeed::advised
+                               ? "宜进行平面外稳定验算, 验算结果为建议性"
+                               : "可不验算, 下列结果仅供参考, 不计入结论";
+        b.paragraph(book::RichText("玻璃肋高度大于")
+                        .append(k(stabilityAdvisedHeight))
+                        .unit(book::Unit::Metre)
+                        .text("时宜、大于")
+                        .append(k(stabilityRequiredHeight))
+                        .unit(book::Unit::Metre)
+                        .text("时应进行平面外稳定验算 (JGJ102-2003 " + cited + "); 本工程 b = ")
+                        .append(given(s.b))
+                        .unit(book::Unit::Metre)
+                        .text(", " + need + "。"));
+    } else {
+        b.paragraph("以下平面外稳定的计算值仅供参考:");
+    }
+    b.paragraph("规范未给出验算方法。本计算取每片肋为两端叉支座的简支梁, 受组合设计值线荷载; "
+                "结构胶缝为粘接边上的连续弹性侧向约束, 荷载作用于粘接边。按能量法(Ritz正弦级数, "
+                "Timoshenko & Gere 第6章)求弹性临界弯矩Mcr, 风吸力(粘接边受拉)与风压力(粘接边"
+                "受压)分别计算, 取较小值。夹层玻璃肋按各片独立计算EIz与GJ(不计胶片耦合, 偏于安全), "
+                "翘曲刚度取0。");
+    b.paragraph(
+        book::RichText("E = ")
+            .append(k(elasticModulus))
+            .unit(book::Unit::NewtonPerSquareMillimetre)
+            .text(" (JGJ102-2003 5.2.8), ν = ")
+            .append(k(poissonRatio))
+            .text(" (" + std::string(clause(ClauseId::jgj102_5_2_9)) + "), G = E/(2(1+ν)); EIz = ")
+            .append(n(f.EIz))
+            .unit(book::Unit::NewtonMillimetre)
+            .text(", GJ = ")
+            .append(n(f.GJ))
+            .unit(book::Unit::NewtonMillimetre)
+            .text(" (J按矩形截面, Roark), L = ")
+            .append(given(f.L))
+            .unit(book::Unit::Millimetre)
+            .text(", 粘接边距形心 er = ")
+            .append(n(f.er))
+            .unit(book::Unit::Millimetre)
+            .text("。"));
+    if (f.k) {
+        b.paragraph(book::RichText("胶缝侧向刚度 k = ")
+                        .text(c.input.finStyle == kinds::flushStyle ? "2·3Gs·w/ts" : "Gs·w/ts")
+                        .text(" = ")
+                        .append(n(*f.k))
+                        .unit(book::Unit::NewtonPerSquareMillimetre)
+                        .text(", Gs = ")
+                        .append(given(*dc.sealantShearModulus))
+                        .unit(book::Unit::NewtonPerSquareMillimetre)
+                        .text(" (设计者按结构胶产品技术资料给定), ts = ")
+                        .append(given(*dc.jointThickness))
+                        .unit(book::Unit::Millimetre)
+                        .text("。"));
+    } else {
+        b.paragraph("未验算: 需胶缝厚度与密封胶剪切模量, 有约束的临界弯矩不计算。");
+    }
+    book::RichText values = book::RichText("每片肋 wd = ")
+                                .append(n(f.wd))
+                                .text("N/mm, MEd = wd·L²/8 = ")
+                                .append(moment(f.MEd))
+                                .text("; 无约束 Mcr,0 = ")
+                                .append(moment(f.MUnrestrained));
+    if (f.MSuction) {
+        values.text("; 风吸力 Mcr = ")
+            .append(moment(*f.MSuction))
+            .text("; 风压力 Mcr = ")
+            .append(moment(*f.MPressure));
+    }
+    values.text("; λcr = Mcr/MEd = ").append(n(f.lambdaCr)).text(f.MSuction ? "。" : " (无约束)。");
+    b.paragraph(values);
+    if (f.MRd) {
+        if (dc.finStabilityMethod == StabilityCriterion::factor) {
+            b.paragraph(book::RichText("稳定系数法: 设计要求的最小屈曲系数 K = ")
+                            .append(given(*dc.finStabilityFactor))
+                            .text(" (设计者给定), MRd = Mcr/K = ")
+                            .append(moment(*f.MRd))
+                            .text("。"));
+        } else {
+            b.paragraph(book::RichText("稳定曲线法(" + dc.finStabilitySource + "): αLT = ")
+                            .append(given(*dc.finStabilityAlpha))
+                            .text(", λ̄LT,0 = ")
+                            .append(given(*dc.finStabilityLambda0))
+                            .text(", λ̄LT = ")
+                            .append(n(f.lambdaLT))
+                            .text(", χ = ")
+                            .append(n(f.chi))
+                            .text(", MRd = χ·Wy·fg = ")
+                            .append(moment(*f.MRd))
+                            .text("。"));
+        }
+    } else {
+        b.paragraph("未验算: 需稳定验算方法的输入(稳定系数法的K, 或稳定曲线法的αLT与λ̄LT,0)。");
+    }
+    b.paragraph("未验算的内容: 胶缝中的约束力; 胶缝法向力的二阶效应; 自重轴力(吊挂式偏于安全, "
+                "落地式约1%); 玻璃破损后的状态; 胶片耦合(不计, 偏于安全); 胶缝的扭转约束(不计, "
+                "偏于安全); 面板在其平面内视为刚性并受支承。");
+    if (const CheckRecord* r = findRecord(c.checks.records, CheckId::finBuckling)) {
+        book::RichText line = book::RichText("    MEd = ")
+                                  .append(moment(f.MEd))
+                                  .text(r->passes() ? " ≤ " : " > ")
+                                  .text("MRd = ")
+                                  .append(moment(*f.MRd))
+                                  .text(", 比值 ")
+                                  .append(n(r->ratio))
+                                  .text(", ")
+                                  .append(verdictSentence(*r));
+        if (failsCase(*r)) {
+            line.red();
+        }
+        b.paragraph(line);
+    }
+}
+
 void writeStability(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     const basis2021::FinStability& s = c.checks.stability;
+    if (s.buckling && s.buckling->MRd) {
+        writeBuckling(chapters, c, *s.buckling);
+        return;
+    }
     // Nothing is verified here: the record says which of the three the height asks for.
     const CheckRecord& r = recordOf(c, CheckId::finStability);
     chapters.section("玻璃肋平面外稳定");
@@ -127,6 +263,9 @@ void writeStability(Chapters& chapters, const Case& c) {
         line.red();
     }
     b.paragraph(line);
+    if (s.buckling) {
+        writeBuckling(chapters, c, *s.buckling);
+    }
 }
 
 void writeSupportHeight(Chapters& chapters, const Case& c) {
