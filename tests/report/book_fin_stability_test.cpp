@@ -1,0 +1,69 @@
+#include "book_2021_cases.h"
+#include "report/basis2021/book.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace glassfin {
+namespace {
+
+std::vector<std::string> paragraphsOf(const book::Book& b) {
+    std::vector<std::string> texts;
+    for (const book::Block& block : b.blocks()) {
+        if (const auto* p = std::get_if<book::Paragraph>(&block)) {
+            texts.push_back(p->text.plain());
+        }
+    }
+    return texts;
+}
+
+bool anyHas(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The section prints by what is given: the ratio and its criterion with every input, the
+// critical moments for information with the joint alone, the unrestrained moment and the
+// input it needs without the joint; a short fin that asks for nothing keeps its old words.
+TEST(BookFinStability, SectionByHeightAndInput) {
+    struct Case {
+        const char* b;
+        std::optional<double> Gs, K;
+        std::vector<std::string> has, hasNot;
+    } cases[] = {
+        {"13", 0.5, 1.2, {"稳定系数法", "风吸力 Mcr", "风压力 Mcr", "比值", "未验算的内容"}, {}},
+        {"13",
+         0.5,
+         {},
+         {"仅供参考", "风吸力 Mcr", "未验算: 需稳定验算方法的输入"},
+         {"MRd = Mcr/K"}},
+        {"10", {}, {}, {"无约束 Mcr,0", "未验算: 需胶缝厚度与密封胶剪切模量"}, {"风吸力 Mcr"}},
+        {"6", {}, {}, {"本工程无需验算"}, {"Mcr"}},
+        {"6", 0.5, 1.2, {"可不验算, 下列结果仅供参考", "稳定系数法"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("b ") + c.b);
+        Inputs2021 inputs = testing::beijing;
+        inputs.conditions.sealantShearModulus = c.Gs;
+        inputs.conditions.jointThickness = 8;
+        inputs.conditions.finStabilityFactor = c.K;
+        auto ran = testing::run2021({{Field::b, c.b}, {Field::finT1, "19"}}, inputs);
+        auto texts = paragraphsOf(book2021::bookOf(testing::bookCase(*ran)));
+        for (const std::string& part : c.has) {
+            EXPECT_TRUE(anyHas(texts, part)) << part;
+        }
+        for (const std::string& part : c.hasNot) {
+            EXPECT_FALSE(anyHas(texts, part)) << part;
+        }
+    }
+}
+
+} // namespace
+} // namespace glassfin
