@@ -25,7 +25,7 @@ set(GLASSFIN_LAYERS
   "report/command=calc/text calc/input calc case report report/basis2003 report/basis2021"
   "form=calc/files calc/text calc/input calc/checks calc/codes calc/city_table calc/interfaces calc calc/basis2021
         calc/design case report report/docx report/pdf report/basis2021 report/command"
-  "cli=calc/files calc/text calc/checks calc/city_table calc calc/design case report report/docx report/pdf
+  "cli=calc/files calc/text calc/input calc/checks calc/city_table calc calc/design case report report/docx report/pdf
        report/text report/command"
 )
 

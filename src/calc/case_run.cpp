@@ -44,7 +44,8 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
     }
     hooks.finSized(input, steps);
     if (!outcome.hr) {
-        outcome.hr = askFinWidth(dialogs, std::get<Prompt>(prompt), fields.decimalPoint());
+        Prompt offered = steps.promptAfter(std::get<Prompt>(std::move(prompt)), state.hr);
+        outcome.hr = askFinWidth(dialogs, offered, fields.decimalPoint());
         if (!outcome.hr) {
             outcome.end = CommandEnd::Cancelled;
             return;

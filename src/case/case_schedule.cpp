@@ -55,6 +55,9 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
         if (inSchedule() && depth_ == 3) {
             row_ = ScheduleRow{};
             row_.line = static_cast<int>(schedule->rows.size()) + 1;
+            given_.clear();
+        } else if (depth_ == 2 && key_ == scheduleKey) {
+            return fail("field schedule must be a list of rows");
         } else if (inSchedule()) {
             return fail(rowPlace() + "a row must be a JSON object of texts");
         }
@@ -69,7 +72,10 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
     }
     bool start_array(std::size_t) override {
         ++depth_;
-        if (depth_ == 2 && key_ == scheduleKey && !schedule) {
+        if (depth_ == 2 && key_ == scheduleKey && schedule) {
+            return fail("field schedule is given twice");
+        }
+        if (depth_ == 2 && key_ == scheduleKey) {
             schedule.emplace();
             scheduleDepth_ = depth_;
         } else if (inSchedule()) {
@@ -93,6 +99,7 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
     int scheduleDepth_ = 0; // of the schedule's list while it is read
     std::string key_;
     ScheduleRow row_;
+    std::vector<ScheduleColumn> given_; // the row's keys so far
 
     bool inSchedule() const { return scheduleDepth_ > 0 && depth_ >= scheduleDepth_; }
     std::string rowPlace() const {
@@ -120,6 +127,13 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
         if (!isText) {
             return fail(rowPlace() + "field " + quotedExcerpt(key_) +
                         " must be a text or a number");
+        }
+        if (std::find(given_.begin(), given_.end(), *meaning.column) != given_.end()) {
+            return fail(rowPlace() + "field " + quotedExcerpt(key_) + " is given twice");
+        }
+        given_.push_back(*meaning.column);
+        if (meaning.column->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
+            return fail(rowPlace() + "field label holds a control character");
         }
         auto& columns = schedule->columns;
         if (std::find(columns.begin(), columns.end(), *meaning.column) == columns.end()) {

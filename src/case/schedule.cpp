@@ -11,14 +11,34 @@ namespace {
 
 constexpr std::string_view labelKey = "label";
 constexpr std::string_view finWidthKey = "Lbxz";
+constexpr std::string_view labelCaption = "名称";
+constexpr std::string_view finWidthCaption = "肋宽";
 
-// The columns a schedule with results adds after its inputs.
-constexpr std::array<std::string_view, 4> resultHeaders{"line", "governing", "governing_ratio",
-                                                        "verdict"};
+// The columns a schedule with results adds after its inputs, by key and by caption.
+constexpr std::array<std::string_view, 8> resultHeaders{
+    "line", "governing", "governing_ratio", "verdict", "行号", "控制验算", "比值", "结论"};
 
-bool isCheckId(std::string_view header) {
-    return std::any_of(checkKinds.begin(), checkKinds.end(),
-                       [&](const CheckKind& kind) { return kind.key == header; });
+// The summary table of a façade book joins inputs in one column; such a column can't be read
+// back as any one input, and is refused rather than passed over.
+constexpr std::array<std::string_view, 3> joinedBookHeadings{"a×b(m)", "面板", "玻璃肋"};
+
+// A heading as it is compared: without blanks, so that "肋宽 Lbxz", "肋宽Lbxz" and
+// "Z (m)" read as they are meant.
+std::string squeezed(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' && c != '\t') {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool isCheckHeader(std::string_view header) {
+    return std::any_of(checkKinds.begin(), checkKinds.end(), [&](const CheckKind& kind) {
+        return kind.key == header || squeezed(kind.what) == header ||
+               squeezed(checkRatioHeading(kind.id)) == header;
+    });
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -35,7 +55,38 @@ bool isBlankRow(const std::vector<std::string>& cells) {
                        [](const std::string& cell) { return trimmed(cell).empty(); });
 }
 
+std::string quoted(std::string_view text) {
+    return "“" + excerpt(text) + "”";
+}
+
+std::string columnPlace(std::size_t index) {
+    return "第" + std::to_string(index + 1) + "列";
+}
+
 } // namespace
+
+bool holdsControl(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\n' && c != '\r' && c != '\t') || byte == 0x7F;
+    });
+}
+
+std::string_view depthSourceText(DepthSource source) {
+    switch (source) {
+    case DepthSource::row:
+        return "本行";
+    case DepthSource::base:
+        return "基准案例";
+    case DepthSource::rounded:
+        break;
+    }
+    return "计算取整";
+}
+
+std::string checkRatioHeading(CheckId id) {
+    return std::string(checkKind(id).what) + " 比值";
+}
 
 std::string_view columnKey(const ScheduleColumn& column) {
     switch (column.kind) {
@@ -49,23 +100,48 @@ std::string_view columnKey(const ScheduleColumn& column) {
     return fieldName(column.field);
 }
 
+std::string_view columnCaption(const ScheduleColumn& column) {
+    switch (column.kind) {
+    case ScheduleColumn::Kind::label:
+        return labelCaption;
+    case ScheduleColumn::Kind::finWidth:
+        return finWidthCaption;
+    case ScheduleColumn::Kind::field:
+        break;
+    }
+    return fieldCaption(column.field);
+}
+
+std::string columnHeading(const ScheduleColumn& column) {
+    if (column.kind == ScheduleColumn::Kind::finWidth) {
+        return std::string(finWidthCaption) + " " + std::string(finWidthKey);
+    }
+    return std::string(columnCaption(column));
+}
+
 HeaderMeaning headerMeaning(std::string_view header) {
-    std::string_view name = trimmed(header);
-    if (name == labelKey) {
+    std::string name = squeezed(header);
+    if (name == labelKey || name == labelCaption || name == "编号") {
         return {ScheduleColumn{ScheduleColumn::Kind::label}, false};
     }
-    if (name == finWidthKey) {
+    if (name == finWidthKey || name == finWidthCaption ||
+        name == squeezed(columnHeading({ScheduleColumn::Kind::finWidth}))) {
         return {ScheduleColumn{ScheduleColumn::Kind::finWidth}, false};
+    }
+    if (name == depthSourceKey || name == depthSourceCaption) {
+        return {std::nullopt, false, true};
     }
     for (int i = 0; i < fieldCount; ++i) {
         auto field = static_cast<Field>(i);
-        if (name == fieldName(field) || name == fieldCaption(field)) {
+        // The book's summary heads the height with its unit.
+        if (name == fieldName(field) || name == squeezed(fieldCaption(field)) ||
+            name == std::string(fieldName(field)) + "(m)") {
             return {ScheduleColumn{ScheduleColumn::Kind::field, field}, false};
         }
     }
     bool result =
         std::find(resultHeaders.begin(), resultHeaders.end(), name) != resultHeaders.end() ||
-        isCheckId(name);
+        isCheckHeader(name);
     return {std::nullopt, result};
 }
 
@@ -120,10 +196,11 @@ CaseFields rowCase(const CaseFields& base, const ScheduleRow& row) {
 
 ScheduleRead scheduleOfTable(const TextTable& table) {
     if (table.header.empty() || isBlankRow(table.header)) {
-        return {std::nullopt, "the table has no header row naming its columns"};
+        return {std::nullopt, "表中没有列名行"};
     }
     // Where each cell of a row goes; no value for a result column, read as nothing.
     std::vector<std::optional<ScheduleColumn>> places;
+    std::optional<std::size_t> sourceAt; // the column of the depth's source
     Schedule schedule;
     for (std::size_t i = 0; i < table.header.size(); ++i) {
         const std::string& header = table.header[i];
@@ -133,18 +210,34 @@ ScheduleRead scheduleOfTable(const TextTable& table) {
             places.emplace_back();
             continue;
         }
+        std::string name = squeezed(header);
+        if (std::find(joinedBookHeadings.begin(), joinedBookHeadings.end(), name) !=
+            joinedBookHeadings.end()) {
+            return {std::nullopt, columnPlace(i) + quoted(header) +
+                                      "合并了几项输入,无法导入;请分列给出(如 a、b 或 "
+                                      "玻璃短边、玻璃长边)"};
+        }
         HeaderMeaning meaning = headerMeaning(header);
+        if (meaning.depthSource) {
+            if (sourceAt) {
+                return {std::nullopt,
+                        columnPlace(i) + quoted(header) + "与" + columnPlace(*sourceAt) + "重复"};
+            }
+            sourceAt = i;
+            places.emplace_back();
+            continue;
+        }
         if (!meaning.column && !meaning.result) {
-            return {std::nullopt, "column " + std::to_string(i + 1) + ": " + quotedExcerpt(header) +
-                                      " is no case key and no caption of the window"};
+            return {std::nullopt,
+                    columnPlace(i) + quoted(header) + "既不是案例的键,也不是窗口的栏目名"};
         }
         if (meaning.column) {
-            if (std::find(schedule.columns.begin(), schedule.columns.end(), *meaning.column) !=
-                schedule.columns.end()) {
-                return {std::nullopt, "column " + std::to_string(i + 1) + ": " +
-                                          quotedExcerpt(header) + " names the key " +
-                                          std::string(columnKey(*meaning.column)) +
-                                          ", which an earlier column names already"};
+            auto earlier = std::find(places.begin(), places.end(), meaning.column);
+            if (earlier != places.end()) {
+                return {std::nullopt,
+                        columnPlace(i) + quoted(header) + "与" +
+                            columnPlace(static_cast<std::size_t>(earlier - places.begin())) +
+                            "重复(同为" + std::string(columnKey(*meaning.column)) + ")"};
             }
             schedule.columns.push_back(*meaning.column);
         }
@@ -161,21 +254,35 @@ ScheduleRead scheduleOfTable(const TextTable& table) {
             const std::string& text = cells.cells[i];
             if (i >= places.size()) {
                 if (!trimmed(text).empty() && row.problem.empty()) {
-                    row.problem = "column " + std::to_string(i + 1) + ": " + quotedExcerpt(text) +
-                                  " lies beyond the header's " +
-                                  std::to_string(table.header.size()) + " columns";
+                    row.problem = columnPlace(i) + quoted(text) + "超出了表头的" +
+                                  std::to_string(table.header.size()) + "列";
                 }
                 continue;
             }
             if (!places[i]) {
                 if (trimmed(table.header[i]).empty() && !trimmed(text).empty() &&
                     row.problem.empty()) {
-                    row.problem = "column " + std::to_string(i + 1) + ": " + quotedExcerpt(text) +
-                                  " stands in a column without a header";
+                    row.problem = columnPlace(i) + quoted(text) + "所在的列没有列名";
                 }
                 continue;
             }
+            if (places[i]->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
+                return {std::nullopt, "第" + std::to_string(cells.line) +
+                                          "行 名称:" + quoted(text) + "含有控制字符"};
+            }
             setCell(row, *places[i], text);
+        }
+        if (sourceAt && *sourceAt < cells.cells.size()) {
+            std::string source(trimmed(cells.cells[*sourceAt]));
+            if (source == depthSourceText(DepthSource::base) ||
+                source == depthSourceText(DepthSource::rounded)) {
+                // The depth was the run's, written beside the row's inputs.
+                row.fields.hr.reset();
+            } else if (!source.empty() && source != depthSourceText(DepthSource::row) &&
+                       row.problem.empty()) {
+                row.problem = std::string(depthSourceCaption) + ":" + quoted(source) +
+                              "应为“本行”“基准案例”或“计算取整”";
+            }
         }
         // A row of results alone gives nothing of its own: it is passed over, as it would
         // be when written back.

@@ -3,6 +3,7 @@
 // from the schedule's base case. Read from and written to CSV and .xlsx tables; the columns
 // are named by case key or by the window's caption of the field.
 
+#include "calc/checks/check_table.h"
 #include "case/case_file.h"
 
 #include <optional>
@@ -23,12 +24,33 @@ struct ScheduleColumn {
 
 // The column's key, as a case file and a written schedule name it ("a", "Lbxz", "label").
 std::string_view columnKey(const ScheduleColumn& column);
+// The column's caption, as messages name it ("玻璃短边", "肋宽", "名称").
+std::string_view columnCaption(const ScheduleColumn& column);
+// The column's heading in the window and in a written table ("玻璃短边", "肋宽 Lbxz").
+std::string columnHeading(const ScheduleColumn& column);
+
+// Where a row's fin depth came from.
+enum class DepthSource {
+    row,     // the row's own Lbxz: 本行
+    base,    // the base case's, the row's fin being the base case's: 基准案例
+    rounded, // the required depth rounded up, as the prompt offers it: 计算取整
+};
+std::string_view depthSourceText(DepthSource source);
+
+// The heading of a check's column of ratios, by caption: "板面空隙 比值", since a check may
+// share its name with an input ("板面空隙" is both).
+std::string checkRatioHeading(CheckId id);
+
+// The heading of the column that says where a row's depth came from, by key and caption.
+inline constexpr std::string_view depthSourceKey = "Lbxz_source";
+inline constexpr std::string_view depthSourceCaption = "肋宽来源";
 
 // What a header names: an input column, a column of results this program writes (read
 // back as nothing, so that an exported schedule imports again), or nothing known.
 struct HeaderMeaning {
     std::optional<ScheduleColumn> column;
     bool result = false;
+    bool depthSource = false; // the depth's source: a depth not the row's own is no input
 };
 HeaderMeaning headerMeaning(std::string_view header);
 
@@ -43,6 +65,10 @@ struct Schedule {
     std::vector<ScheduleColumn> columns; // the input columns, in the table's order
     std::vector<ScheduleRow> rows;
 };
+
+// Whether a text holds a control character (NUL, escape, …), which no label may hold; line
+// breaks and tabs it may.
+bool holdsControl(std::string_view text);
 
 // The row's text in a column; empty when the row leaves it to the base case.
 std::string cellText(const ScheduleRow& row, const ScheduleColumn& column);
@@ -76,7 +102,8 @@ struct ScheduleRead {
 
 // The schedule a table holds. An unknown or repeated column refuses the table; a row with
 // more cells than the header has columns is kept with its problem; a row that gives no
-// input (empty, or results alone) is passed over.
+// input (empty, or results alone) is passed over. A depth whose source column says it was
+// not the row's own is the result of a run, and no input. Problems are said in Chinese.
 ScheduleRead scheduleOfTable(const TextTable& table);
 
 } // namespace glassfin

@@ -4,6 +4,9 @@
 #include "calc/text/text_encoding.h"
 #include "calc/text/utf8.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace glassfin {
 namespace {
 
@@ -42,6 +45,39 @@ bool isMarked(std::string_view text) {
     return end != 0 && end != std::string_view::npos && startsFormula(text.substr(end));
 }
 
+// "文件第3行": the line of the file a byte stands on, counted from 1.
+std::string lineOfByte(std::string_view bytes, std::size_t at) {
+    auto before = bytes.substr(0, std::min(at, bytes.size()));
+    return "文件第" + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + "行";
+}
+
+// A file saved by two programs: its first line beyond ASCII sets the encoding, and the first
+// line of the other one is named. Without it, a UTF-8 line in a GBK file reads as other
+// characters, quietly.
+std::optional<std::string> mixedEncodingLine(std::string_view bytes) {
+    std::optional<bool> utf8;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string_view line = bytes.substr(start, end - start);
+        bool wide = std::any_of(line.begin(), line.end(),
+                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (wide) {
+            bool isUtf8 = firstInvalidUtf8(line) == std::string::npos;
+            if (!utf8) {
+                utf8 = isUtf8;
+            } else if (*utf8 != isUtf8) {
+                return lineOfByte(bytes, start) +
+                       (isUtf8 ? "是UTF-8编码,而前面的行是GBK编码"
+                               : "不是UTF-8编码,而前面的行是UTF-8编码") +
+                       ";请把整个文件存为同一种编码";
+            }
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 std::string cellOf(std::string text) {
     if (isMarked(text)) {
         text.erase(0, 1);
@@ -56,20 +92,25 @@ TextTableRead readCsvTable(std::string bytes) {
     if (std::string_view(bytes).starts_with(byteOrderMark)) {
         bytes.erase(0, byteOrderMark.size());
         if (auto bad = firstInvalidUtf8(bytes); bad != std::string::npos) {
-            return {std::nullopt, "the file starts as UTF-8 but byte " + std::to_string(bad + 4) +
-                                      " is not UTF-8"};
+            return {std::nullopt, lineOfByte(bytes, bad) + "不是UTF-8编码,而文件以UTF-8开头;"
+                                                           "请把整个文件存为同一种编码"};
         }
         text = std::move(bytes);
     } else {
+        if (auto mixed = mixedEncodingLine(bytes)) {
+            return {std::nullopt, std::move(*mixed)};
+        }
+        std::string original = bytes;
         DecodedText decoded = decodeUtf8OrGb18030(std::move(bytes));
         if (!decoded.utf8) {
-            return {std::nullopt, "the file is neither UTF-8 nor GB18030 (byte " +
-                                      std::to_string(decoded.failedAt + 1) + ")"};
+            return {std::nullopt,
+                    lineOfByte(original, decoded.failedAt) +
+                        "既不是UTF-8也不是GBK/GB18030编码;请把整个文件存为同一种编码"};
         }
         text = std::move(*decoded.utf8);
     }
     if (auto nul = text.find('\0'); nul != std::string::npos) {
-        return {std::nullopt, "the file holds a NUL byte, which no text of a table holds"};
+        return {std::nullopt, lineOfByte(text, nul) + "含有NUL字符,表格的文字中不应有"};
     }
     const char separator = separatorOf(text);
     TextTable table;
@@ -122,8 +163,8 @@ TextTableRead readCsvTable(std::string bytes) {
         }
     }
     if (quoted) {
-        return {std::nullopt, "row " + std::to_string(quoteOpenedOn) +
-                                  ": a quoted text is opened and never closed"};
+        return {std::nullopt,
+                "第" + std::to_string(quoteOpenedOn) + "行:引号开始的文字没有结束的引号"};
     }
     if (!cell.empty() || wasQuoted || !cells.empty()) {
         endRow();

@@ -3,6 +3,7 @@
 #include "calc/text/numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace glassfin {
 namespace {
@@ -19,7 +20,8 @@ TableCell ratioCell(std::optional<double> ratio, bool failing, bool governing) {
 
 } // namespace
 
-OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs) {
+OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, Headings headings) {
+    bool keys = headings == Headings::keys;
     // The check columns in the order the checks first ran: each basis runs its checks in
     // one order, so a schedule of one basis lists them as its book does.
     std::vector<CheckId> ids;
@@ -30,21 +32,29 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs) 
             }
         }
     }
+    // The depth has a column of its own, holding the depth used whether given or not.
     std::vector<ScheduleColumn> inputs;
     for (const ScheduleColumn& column : schedule.columns) {
-        if (column.kind != ScheduleColumn::Kind::label) {
+        if (column.kind == ScheduleColumn::Kind::field) {
             inputs.push_back(column);
         }
     }
+    ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
+    auto heading = [keys](const ScheduleColumn& column) {
+        return keys ? std::string(columnKey(column)) : columnHeading(column);
+    };
     OutputTable table;
-    table.header = {"line", "label"};
+    table.header = {keys ? "line" : "行号", heading({ScheduleColumn::Kind::label})};
     for (const ScheduleColumn& column : inputs) {
-        table.header.emplace_back(columnKey(column));
+        table.header.push_back(heading(column));
     }
     for (CheckId id : ids) {
-        table.header.emplace_back(checkKey(id));
+        table.header.push_back(keys ? std::string(checkKey(id)) : checkRatioHeading(id));
     }
-    for (const char* name : {"governing", "governing_ratio", "verdict"}) {
+    table.header.push_back(heading(depth));
+    table.header.emplace_back(keys ? depthSourceKey : depthSourceCaption);
+    for (const char* name : keys ? std::array{"governing", "governing_ratio", "verdict"}
+                                 : std::array{"控制验算", "比值", "结论"}) {
         table.header.emplace_back(name);
     }
     for (std::size_t r = 0; r < runs.size() && r < schedule.rows.size(); ++r) {
@@ -54,22 +64,30 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs) 
         cells.push_back(TableCell{std::to_string(run.line), run.line, false, false, true});
         cells.push_back(textCell(row.label));
         for (const ScheduleColumn& column : inputs) {
-            cells.push_back(textCell(cellText(row, column)));
+            cells.push_back(inputCell(cellText(row, column)));
         }
         std::optional<CaseVerdict> verdict = rowVerdict(run);
         auto records = run.outcome.checks();
         for (CheckId id : ids) {
             const CheckRecord* record = findRecord(records, id);
-            if (!record) {
+            // A row that stopped has no ratios: what it reached is no verdict.
+            if (!record || !verdict) {
                 cells.push_back(textCell({}));
                 continue;
             }
             cells.push_back(ratioCell(shownRatio(*record), failsCase(*record),
-                                      verdict && verdict->governs(records, *record)));
+                                      verdict->governs(records, *record)));
         }
+        // A row that stopped before its fin was sized has no depth, and no source of one.
+        std::string used = run.depth ? *run.depth : cellText(row, depth);
+        cells.push_back(inputCell(used));
+        cells.push_back(
+            textCell(used.empty() ? std::string() : std::string(depthSourceText(run.depthSource))));
         if (verdict && verdict->governing) {
             const CheckRecord& governing = *verdict->governing;
-            cells.push_back(textCell(std::string(checkKey(governing.id)), failsCase(governing)));
+            cells.push_back(
+                textCell(keys ? std::string(checkKey(governing.id)) : std::string(governing.what),
+                         failsCase(governing)));
             cells.push_back(ratioCell(verdict->governingRatio(), failsCase(governing), true));
         } else {
             cells.push_back(textCell({}));

@@ -1,52 +1,146 @@
 #include "case/schedule_run.h"
 
-#include "case/case_dialogs.h"
+#include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/text_excerpt.h"
 
 namespace glassfin {
 namespace {
 
+// Answers the fin-width prompt once: with the given depth, or else as `choose` decides from
+// the depth the prompt offers. A second prompt means the answer was no width, and cancels.
+template <typename Choose> class DepthDialogs : public Dialogs {
+  public:
+    explicit DepthDialogs(Choose choose) : choose_(std::move(choose)) {}
+    void showMessage(const Message&) override {}
+    std::optional<std::string> prompt(const Prompt& p) override {
+        if (asked_++ > 0) {
+            return std::nullopt;
+        }
+        offered = p.defaultAnswer;
+        answered = choose_(p.defaultAnswer);
+        return answered;
+    }
+    std::optional<std::string> offered;
+    std::string answered;
+
+  private:
+    Choose choose_;
+    int asked_ = 0;
+};
+
+std::string quoted(std::string_view text) {
+    return "“" + excerpt(text) + "”";
+}
+
 // Where a value came from: the row's column, or the base case under it.
 std::string placeOf(const ScheduleRow& row, std::optional<Field> field) {
     if (!field) {
         return {};
     }
-    std::string key(fieldName(*field));
-    if (row.fields.text(*field)) {
-        return "column " + key + " (" + std::string(fieldCaption(*field)) + "): ";
+    std::string caption(fieldCaption(*field));
+    return row.fields.text(*field) ? caption + ":" : "基准案例的" + caption + ":";
+}
+
+// Why a number typed into the row is none, before the engine's own message: that one speaks
+// to the window's field, this one names the text and what is expected.
+struct TypedProblem {
+    std::string reason;
+    ScheduleColumn column;
+};
+std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
+    auto problem = [](std::string_view caption,
+                      const std::string& text) -> std::optional<std::string> {
+        if (localeNumber(text, ".")) {
+            return std::nullopt;
+        }
+        std::string hint = localeNumber(text, ",") ? "(小数点请用“.”)" : "";
+        return std::string(caption) + ":" + quoted(text) + "不是有效数字" + hint;
+    };
+    for (int i = 0; i < fieldCount; ++i) {
+        auto field = static_cast<Field>(i);
+        if (const auto& text = row.fields.text(field); text && isTypedNumber(field)) {
+            if (auto found = problem(fieldCaption(field), *text)) {
+                return TypedProblem{*found, {ScheduleColumn::Kind::field, field}};
+            }
+        }
     }
-    return "field " + key + " of the base case: ";
+    const ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
+    if (row.fields.hr) {
+        if (auto found = problem(columnCaption(depth), *row.fields.hr)) {
+            return TypedProblem{*found, depth};
+        }
+        if (auto width = localeNumber(*row.fields.hr, "."); width && !(*width > 0)) {
+            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr) +
+                                    "须为大于0的数(mm)",
+                                depth};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-RowRun unusableRow(const ScheduleRow& row, std::string reason) {
+BaseDepth baseDepth(const CaseFields& base) {
+    BaseDepth depth{base.hr, std::nullopt};
+    CaseFields unsized = base;
+    unsized.hr.reset();
+    auto offer = [](const std::string& offered) { return offered; };
+    DepthDialogs<decltype(offer)> dialogs(offer);
+    CaseFieldSource source(std::move(unsized));
+    ResultTexts panel;
+    WindowState state;
+    calculate(source, panel, dialogs, state);
+    depth.offered = dialogs.offered;
+    return depth;
+}
+
+RowRun unusableRow(const ScheduleRow& row, std::string reason,
+                   std::optional<ScheduleColumn> column) {
     RowRun run;
+    run.column = column;
     run.line = row.line;
     run.label = row.label;
     run.end = RowEnd::unusable;
+    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
     run.stopped = true;
     run.message = reason;
     run.reason = std::move(reason);
     return run;
 }
 
-RowRun calculateRow(const ScheduleRow& row, CaseFields fields) {
+RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& base) {
     if (!row.problem.empty()) {
         return unusableRow(row, row.problem);
+    }
+    if (auto problem = typedNumberProblem(row)) {
+        return unusableRow(row, problem->reason, problem->column);
     }
     RowRun run;
     run.line = row.line;
     run.label = row.label;
-    CaseDialogs dialogs(fields.hr);
-    std::optional<std::string> width = fields.hr;
+    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
+    auto choose = [&](const std::string& offered) {
+        if (row.fields.hr) {
+            return *row.fields.hr;
+        }
+        if (base.given && base.offered == offered) {
+            run.depthSource = DepthSource::base;
+            return *base.given;
+        }
+        return offered;
+    };
+    DepthDialogs<decltype(choose)> dialogs(choose);
+    fields.hr.reset();
     CaseFieldSource source(std::move(fields));
     ResultTexts panel;
     WindowState state;
     run.outcome = calculate(source, panel, dialogs, state);
     run.panelLines = std::move(panel.panelLines);
     run.finLines = std::move(panel.finLines);
+    if (run.outcome.hr) {
+        run.depth = general(*run.outcome.hr);
+    }
     if (run.outcome.warning) {
         run.message = run.outcome.warning->text;
     }
@@ -58,13 +152,20 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields) {
         } else {
             run.end = RowEnd::unusable;
             run.reason = placeOf(row, stop->field) + stop->message.text;
+            if (stop->field && row.fields.text(*stop->field)) {
+                run.column = ScheduleColumn{ScheduleColumn::Kind::field, *stop->field};
+            }
         }
     } else if (run.outcome.end == CommandEnd::Cancelled) {
         run.stopped = true;
         run.end = RowEnd::unusable;
-        run.reason =
-            std::string(row.fields.hr ? "column Lbxz: " : "field Lbxz of the base case: ") +
-            quotedExcerpt(width.value_or("")) + " is not a fin width greater than 0";
+        std::string caption(columnCaption({ScheduleColumn::Kind::finWidth}));
+        run.reason = (run.depthSource == DepthSource::base ? "基准案例的" + caption : caption) +
+                     ":" + quoted(dialogs.answered) + "不是大于0的数";
+        run.message = run.reason;
+        if (run.depthSource == DepthSource::row) {
+            run.column = ScheduleColumn{ScheduleColumn::Kind::finWidth};
+        }
     }
     return run;
 }
@@ -86,6 +187,15 @@ std::string verdictText(const RowRun& run) {
         break;
     }
     return run.reason;
+}
+
+CaseFields ranCase(CaseFields fields, const RowRun& run) {
+    if (run.depth) {
+        fields.hr = run.depth;
+    } else if (run.depthSource != DepthSource::row) {
+        fields.hr.reset();
+    }
+    return fields;
 }
 
 } // namespace glassfin

@@ -407,9 +407,8 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         // and is not kept, so that a far-off cell costs no column of empty texts.
         if (headerRow && column >= table.header.size()) {
             if (rowProblem.empty()) {
-                rowProblem = "column " + columnLetters(column) + ": " + quotedExcerpt(text) +
-                             " lies beyond the header's " + std::to_string(table.header.size()) +
-                             " columns";
+                rowProblem = columnLetters(column) + "列“" + excerpt(text) + "”超出了表头的" +
+                             std::to_string(table.header.size()) + "列";
             }
             return true;
         }
@@ -434,6 +433,7 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         rowProblem.clear();
     };
     bool inSheetData = false;
+    std::string formulaProblem; // a formula whose value the workbook does not hold
     while (reader.next()) {
         if (reader.isElement("sheetData")) {
             inSheetData = !reader.isEmpty();
@@ -474,8 +474,11 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                 std::string value;
                 bool inValue = false;
                 bool inFormula = false;
+                bool formula = false;
+                bool cached = false;
                 while (reader.next() && !reader.isEnd("c")) {
                     if (reader.isElement("f")) {
+                        formula = true;
                         inFormula = !reader.isEmpty();
                     } else if (reader.isEnd("f")) {
                         inFormula = false;
@@ -487,6 +490,7 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                         value = std::move(*text);
                     } else if (reader.isElement("v")) {
                         inValue = !reader.isEmpty();
+                        cached = cached || inValue;
                     } else if (reader.isEnd("v")) {
                         inValue = false;
                     } else if (inValue && !inFormula && reader.isText()) {
@@ -496,17 +500,28 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                 cell.text = cell.type == "str" || cell.type == "inlineStr"
                                 ? unescaped(std::move(value))
                                 : std::move(value);
+                // A workbook written by a program other than Excel may hold a formula
+                // without its result: its text would be read as nothing, or as 0.
+                if (formula && (!cached || (cell.text.empty() && cell.type != "str"))) {
+                    formulaProblem = columnLetters(cell.column.value_or(nextColumn)) +
+                                     std::to_string(lastRow) +
+                                     " 是公式,无计算结果;请在Excel中保存后再导入";
+                }
             }
-            if (!reader.problem().empty() || !placeCell(std::move(cell))) {
+            if (!formulaProblem.empty() || !reader.problem().empty() ||
+                !placeCell(std::move(cell))) {
                 break;
             }
         }
+    }
+    if (!formulaProblem.empty()) {
+        return {std::nullopt, std::move(formulaProblem)};
     }
     if (!reader.problem().empty()) {
         return {std::nullopt, reader.problem()};
     }
     if (!headerRow) {
-        return {std::nullopt, "the first sheet holds no row with a text"};
+        return {std::nullopt, "第一个工作表中没有含文字的行"};
     }
     return {std::move(table), {}};
 }
@@ -617,6 +632,14 @@ std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& prob
                              nullptr);
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    // Printed as an engineer files it: across the page, one page wide, the header on each.
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (result = worksheet_repeat_rows(sheet, 0, 0); result != LXW_NO_ERROR) {
+        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
+        workbook_close(workbook);
+        return std::nullopt;
+    }
     if (lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
         problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
         return std::nullopt;

@@ -23,7 +23,8 @@ TextTableRead readXlsxTable(std::string_view bytes);
 ScheduleRead readScheduleXlsx(std::string_view bytes);
 
 // The workbook's bytes: the header row frozen, the columns sized to their texts, each
-// number written with three decimals, failing cells red and the governing cell bold. No
+// ratio written with three decimals, failing cells red and the governing cell bold; printed
+// landscape, one page wide, the header row on every page. No
 // value when libxlsxwriter fails; `problem` then says why.
 // The workbook is made in a temporary file beside `output` (in the system's temporary folder
 // for none or "-"), removed when done.

@@ -1,10 +1,12 @@
 #include "cli/case_runner.h"
 
 #include "calc/calculate_command.h"
+#include "calc/input/plausibility.h"
 #include "case/case_line_reader.h"
 #include "case/text_excerpt.h"
 #include "cli/cli_case.h"
 #include "cli/json_result.h"
+#include "cli/message_language.h"
 #include "cli/report_file.h"
 #include "report/command/output_command.h"
 
@@ -105,6 +107,10 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     CaseDialogs dialogs(entry.fields->hr);
     std::optional<std::string> label = labelOf(*entry.fields);
     CaseFieldSource source(std::move(*entry.fields));
+    // Where the window would ask first, the case is computed as given, with a warning.
+    for (const Doubt& doubt : implausibleInputs(source)) {
+        addReason(err, entry.number, inLanguage(doubt.warning, doubt.warningEn));
+    }
     ResultTexts panel;
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state);

@@ -105,6 +105,17 @@ void appendResultLine(std::string& out, const CaseResult& r) {
     } else {
         w.null();
     }
+    if (r.row) {
+        w.key("Lbxz");
+        textOrNull(r.row->depth);
+        w.key("Lbxz_source");
+        r.row->depth ? w.text(r.row->depthSource) : w.null();
+        w.key("governing");
+        textOrNull(r.row->governing);
+        w.key("governing_ratio");
+        r.row->governingRatio ? w.number(*r.row->governingRatio) : w.null();
+        w.key("verdict").text(r.row->verdict);
+    }
     w.endObject();
     out += '\n';
 }

@@ -23,6 +23,16 @@ struct CaseResult {
     std::string_view code; // of the message; empty without one
     bool stopped = false;
     const CalculateOutcome* outcome = nullptr;
+    // A schedule row's own facts, written after the case's keys: the depth it was checked
+    // with and whence, and its verdict as the schedule's other outputs state it.
+    struct Row {
+        std::optional<std::string> depth;
+        std::string_view depthSource;
+        std::optional<std::string> governing;
+        std::optional<double> governingRatio;
+        std::string verdict;
+    };
+    std::optional<Row> row;
 };
 
 // Appends the line (with its "\n") to `out`.

@@ -8,6 +8,8 @@
 #include "case/catalogue_file.h"
 #include "cli/case_runner.h"
 #include "cli/design_runner.h"
+#include "cli/file_messages.h"
+#include "cli/message_language.h"
 #include "cli/report_case.h"
 #include "cli/schedule_calc.h"
 #include "cli/schedule_command.h"
@@ -15,6 +17,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -57,14 +60,16 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The case input: a file, or anything that streams (stdin, a pipe, a FIFO, a process
-// substitution), which is read line by line and never whole. Only a folder is refused here.
+// substitution), which is read line by line and never whole. A folder is refused here, and a
+// report given for a case file, which would otherwise give an error for each of its lines.
 File openInput(const std::string& name, std::string& problem) {
+    using namespace glassfin::cli;
     if (name == "-") {
         return File(stdin);
     }
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) {
-        problem = "a folder, not a case file";
+        problem = folderReason(true);
         return nullptr;
     }
 #ifdef _WIN32
@@ -75,10 +80,14 @@ File openInput(const std::string& name, std::string& problem) {
     glassfin::OpenedFile opened = glassfin::openRegularFile(name);
     if (opened.fd < 0) {
         glassfin::FileRead read{std::nullopt, opened.fault, opened.error};
-        problem = opened.fault == glassfin::FileFault::NotAFile
-                      ? std::string("not a regular file (a device or a FIFO): give a pipe as - "
-                                    "on standard input")
-                      : glassfin::describeFileFault(read, "case file", 0);
+        problem =
+            opened.fault == glassfin::FileFault::NotAFile
+                ? std::string("not a regular file (a device or a FIFO): give a pipe as - "
+                              "on standard input")
+            : messagesInChinese()
+                ? unreadableReason(
+                      opened.fault == glassfin::FileFault::Missing ? ENOENT : opened.error, true)
+                : glassfin::describeFileFault(read, "case file", 0);
         return nullptr;
     }
     File file(::fdopen(opened.fd, "rb"));
@@ -87,7 +96,17 @@ File openInput(const std::string& name, std::string& problem) {
     }
 #endif
     if (!file) {
-        problem = "the case file could not be read";
+        problem = unreadableReason(errno, true);
+        return nullptr;
+    }
+    if (std::filesystem::is_regular_file(name, error)) {
+        std::string head(4, '\0');
+        head.resize(std::fread(head.data(), 1, head.size(), file.get()));
+        std::rewind(file.get());
+        if (startsAsZip(head)) {
+            problem = reportGivenForCaseReason(name);
+            return nullptr;
+        }
     }
     return file;
 }
@@ -116,10 +135,12 @@ void write(std::FILE* stream, const std::string& text) {
 int main(int argc, char** argv) {
     using namespace glassfin;
     using namespace glassfin::cli;
+    // Named by itself: the usage line shows the program's name, not the path it was run by.
     CLI::App app{"glassfin-cli: full-glass curtain wall design checks on case files.\n"
                  "A case's \"basis\" is \"2003\" (JGJ102-2003 + GB50009-2001, the default for a "
                  "case without one, as scripts rely on it) or \"2021\" (JGJ102-2003 + "
-                 "GB50009-2012 + GB55001-2021 + GB55002-2021, the window's default)."};
+                 "GB50009-2012 + GB55001-2021 + GB55002-2021, the window's default).",
+                 "glassfin-cli"};
     app.set_version_flag("--version", std::string(program::name) + " " + program::version);
     app.require_subcommand(1);
     std::string casePath;
@@ -137,6 +158,10 @@ int main(int argc, char** argv) {
     calc->add_option("--format", schedule.format, "a schedule's results: jsonl, csv or xlsx")
         ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
     calc->add_option("-o,--output", schedule.output, "write a schedule's results to OUT");
+    calc->add_option("--headers", schedule.headers,
+                     "a csv or xlsx table's headers: captions (the window's, the default) or "
+                     "keys (the case keys)")
+        ->check(CLI::IsMember({"captions", "keys"}));
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -236,7 +261,7 @@ int main(int argc, char** argv) {
     if (report->parsed() &&
         (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
         std::string err;
-        int status = runScheduleReport(casePath, {reportBase, {}, outputPath}, table, err);
+        int status = runScheduleReport(casePath, {reportBase, {}, outputPath, {}}, table, err);
         write(stderr, err);
         return status;
     }

@@ -2,9 +2,8 @@
 
 #include "calc/files/bounded_file.h"
 #include "cli/case_runner.h"
+#include "cli/file_messages.h"
 #include "report/docx/carried_case.h"
-
-#include <cstring>
 
 namespace glassfin::cli {
 namespace {
@@ -16,8 +15,7 @@ std::string unreadable(const FileRead& read) {
     case FileFault::TooLarge:
         return "larger than 256 MB, not a glassfin report";
     default:
-        return std::string("the file could not be read") +
-               (read.error ? std::string(": ") + std::strerror(read.error) : std::string());
+        return unreadableReason(read.error, false);
     }
 }
 
@@ -27,7 +25,7 @@ int printReportCase(const std::filesystem::path& report, std::string& out, std::
     std::string name = report.string();
     std::error_code error;
     if (std::filesystem::is_directory(report, error)) {
-        err += name + ": a folder, not a report\n";
+        err += name + ": " + folderReason(false) + "\n";
         return unusableInput;
     }
     FileRead read = readBoundedFile(report, caseOrReportSizeLimit);

@@ -96,7 +96,9 @@ RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& tab
     if (!row.problem.empty()) {
         whole.reason = row.problem;
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
-        whole.reason = unusable->reason;
+        // In Chinese as every output of the schedule says it, naming whose city it is.
+        whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
+                       unusable->message;
     }
     return whole;
 }
@@ -112,13 +114,20 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
                                 std::vector<CaseFields>* rowCases) {
     std::vector<RowRun> runs;
     runs.reserve(schedule.rows.size());
+    // A base case whose city the table lacks offers no depth: its rows are sized alone.
+    CaseFields wholeBase = base;
+    BaseDepth depth{base.hr, std::nullopt};
+    if (!completeFromTable(wholeBase, table)) {
+        depth = baseDepth(wholeBase);
+    }
     for (const ScheduleRow& row : schedule.rows) {
         RowCase whole = rowCaseOf(row, base, table);
-        if (rowCases) {
-            rowCases->push_back(whole.fields);
-        }
+        CaseFields fields = whole.fields;
         RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
-                                  : calculateRow(row, std::move(whole.fields));
+                                  : calculateRow(row, std::move(whole.fields), depth);
+        if (rowCases) {
+            rowCases->push_back(ranCase(std::move(fields), run));
+        }
         switch (run.end) {
         case RowEnd::completed:
             report.anyCheckFailed = report.anyCheckFailed || !run.passes();
@@ -137,7 +146,7 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
 }
 
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, std::string& problem,
+                                       TableFormat format, Headings headings, std::string& problem,
                                        const std::filesystem::path& output) {
     if (format == TableFormat::jsonl) {
         std::string out;
@@ -151,11 +160,18 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
             result.stopped = run.stopped;
             result.outcome =
                 run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
+            std::optional<CaseVerdict> verdict = rowVerdict(run);
+            const CheckRecord* governing =
+                verdict && verdict->governing ? &*verdict->governing : nullptr;
+            result.row = CaseResult::Row{
+                run.depth, depthSourceText(run.depthSource),
+                governing ? std::optional(std::string(checkKey(governing->id))) : std::nullopt,
+                verdict ? verdict->governingRatio() : std::nullopt, verdictText(run)};
             appendResultLine(out, result);
         }
         return out;
     }
-    OutputTable table = resultTable(schedule, runs);
+    OutputTable table = resultTable(schedule, runs, headings);
     if (format == TableFormat::csv) {
         return csvText(table);
     }

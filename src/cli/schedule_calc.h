@@ -3,6 +3,7 @@
 
 #include "case/schedule.h"
 #include "case/schedule_run.h"
+#include "case/schedule_table.h"
 #include "cli/case_runner.h"
 
 #include <filesystem>
@@ -45,7 +46,7 @@ struct RowCase {
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table);
 
 // Every row's run; each unusable row's reason on `err`, by its row number. `rowCases`, when
-// given, receives each row's whole case as it ran.
+// given, receives each row's whole case as it ran, with the depth it was checked with.
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
                                 RunReport& report, std::string& err,
                                 std::vector<CaseFields>* rowCases = nullptr);
@@ -58,7 +59,7 @@ TableFormat tableFormatNamed(const std::string& name);
 // The results in a format: JSON Lines (the lines of JSON cases, with "line" and "label"),
 // or the result table as CSV or .xlsx. No value when the workbook can't be made.
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
-                                       TableFormat format, std::string& problem,
+                                       TableFormat format, Headings headings, std::string& problem,
                                        const std::filesystem::path& output = {});
 
 } // namespace glassfin::cli

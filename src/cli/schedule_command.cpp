@@ -79,7 +79,8 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     }
     std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
     std::string problem;
-    auto bytes = resultBytes(loaded->schedule, runs, format, problem, options.output);
+    Headings headings = options.headers == "keys" ? Headings::keys : Headings::captions;
+    auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
     if (!bytes) {
         return unusable(problem);
     }
@@ -102,11 +103,8 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
     }
     RunReport report;
     std::vector<CaseFields> rowCases;
-    for (const ScheduleRow& row : loaded->schedule.rows) {
-        rowCases.push_back(rowCase(loaded->base, row));
-        completeFromTable(rowCases.back(), table); // a city it can't find is the row's reason
-    }
-    std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
+    std::vector<RowRun> runs =
+        runSchedule(loaded->schedule, loaded->base, table, report, err, &rowCases);
     if (report.status == unusableInput) {
         err += "report: no book is written while a row can't be run\n";
         return unusableInput;

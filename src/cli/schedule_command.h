@@ -11,10 +11,13 @@
 namespace glassfin::cli {
 
 struct ScheduleOptions {
-    std::string base;   // the base case file; empty for the start values
-    std::string format; // jsonl (the default), csv or xlsx
-    std::string output; // empty for standard output
-    bool given() const { return !base.empty() || !format.empty() || !output.empty(); }
+    std::string base;    // the base case file; empty for the start values
+    std::string format;  // jsonl (the default), csv or xlsx
+    std::string output;  // empty for standard output
+    std::string headers; // captions (the default) or keys, for a csv or xlsx table
+    bool given() const {
+        return !base.empty() || !format.empty() || !output.empty() || !headers.empty();
+    }
 };
 
 struct LoadedSchedule {

@@ -1,6 +1,8 @@
 #include "form/design_conditions_dialog.h"
 #include "calc/codes/clauses.h"
 
+#include "calc/input/glass_kinds.h"
+#include "calc/input/inputs_2021.h"
 #include "form/utf8_text.h"
 
 #include <QComboBox>
@@ -128,7 +130,21 @@ const ConditionHelp help[] = {
      "下槽底空隙不验算"},
     {Field::impactZone, "",
      "人员流动密度大或易受撞击的部位应采用安全玻璃并设警示标志(JGJ102-2003 " +
-         std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ", 强制性条文)",
+         std::string(clauseNumber(ClauseId::jgj102_4_4_4)) +
+         ", 强制性条文); 落地无框玻璃应为公称厚度不小于12mm的钢化玻璃(" +
+         article(ClauseId::jgj113_7_2_1_2) + ")",
+     ""},
+    {Field::igSealWidth, "mm",
+     "中空玻璃二道密封(硅酮结构密封胶)的粘结宽度(" + article(ClauseId::jgj102_5_6_3) + ", " +
+         articleNumber(ClauseId::jgj102_3_4_3_2) + ")",
+     "中空玻璃二道密封宽度不验算"},
+    {Field::igCavity, "mm",
+     "中空玻璃气体层厚度, 不应小于9mm(" + article(ClauseId::jgj102_3_4_3_1) + ")",
+     "气体层厚度由设计人确认"},
+    {Field::doubleFinCoefficient, "",
+     "双肋玻璃肋挠度系数: 按规范印刷取5/16(为简支梁理论值5/64的4倍, 偏于安全), "
+     "或按简支梁理论取5/64(" +
+         article(ClauseId::jgj102_7_3_3) + ")",
      ""},
     {Field::sealantShearModulus, "N/mm²",
      "结构胶剪切模量Gs, 按产品技术评估或技术资料在设计温度下的值; "
@@ -195,6 +211,8 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
              {Field::driftLimit, Field::movementEdge, Field::faceGap, Field::channelGap,
               Field::bottomGap});
     addGroup(right, "使用部位", {Field::impactZone});
+    addGroup(right, "中空玻璃与双肋",
+             {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
     addGroup(third, "玻璃肋平面外稳定",
              {Field::sealantShearModulus, Field::finProtrusion, Field::finStabilityMethod,
               Field::finStabilityFactor, Field::finStabilityAlpha, Field::finStabilityLambda0,
@@ -202,6 +220,7 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     left->addStretch();
     right->addStretch();
     third->addStretch();
+    disableUnused();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
@@ -256,6 +275,35 @@ void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
         ++row;
     }
     column->addWidget(group);
+}
+
+void DesignConditionsDialog::disableUnused() {
+    // A standing wall has no clamps and no gap under hanging glass; only an insulating panel
+    // has an edge seal, only a double fin the factor. Their texts stay, to come back with the
+    // choice that uses them.
+    bool standing = texts_[at(Field::support)] == entries2021::standing;
+    bool insulating = texts_[at(Field::panelKind)] == kinds::insulating;
+    bool twin = !kinds::isSingleFin(texts_[at(Field::finType)]);
+    struct Use {
+        Field field;
+        bool used;
+    };
+    const Use uses[] = {
+        {Field::clampsPerPanel, !standing},  {Field::clampsPerFin, !standing},
+        {Field::clampRatedLoad, !standing},  {Field::bottomGap, !standing},
+        {Field::igSealWidth, insulating},    {Field::igCavity, insulating},
+        {Field::doubleFinCoefficient, twin},
+    };
+    for (const Use& use : uses) {
+        QWidget* input = lists_[at(use.field)];
+        if (!input) {
+            input = boxes_[at(use.field)];
+        }
+        if (input && !use.used) {
+            input->setEnabled(false);
+            input->setToolTip(input->toolTip() + "\n本例的支承方式、面板或玻璃肋类型不用此项");
+        }
+    }
 }
 
 void DesignConditionsDialog::showEvent(QShowEvent* event) {

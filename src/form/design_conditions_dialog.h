@@ -17,7 +17,8 @@ class QShowEvent;
 
 namespace glassfin {
 
-// The texts of a case by field; only the design conditions' places are read and written here.
+// The texts of a case by field; only the design conditions' places are written here. The
+// support, panel kind and fin type are read to disable the inputs the case does not use.
 using ConditionTexts = std::array<std::string, fieldCount>;
 
 class DesignConditionsDialog : public QDialog {
@@ -35,6 +36,7 @@ class DesignConditionsDialog : public QDialog {
 
   private:
     void addGroup(QBoxLayout* column, const char* title, std::initializer_list<Field> fields);
+    void disableUnused();
     ConditionTexts texts_;
     std::array<QComboBox*, fieldCount> lists_{};
     std::array<QLineEdit*, fieldCount> boxes_{};

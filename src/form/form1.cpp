@@ -2,6 +2,7 @@
 
 #include "calc/calculate_command.h"
 #include "calc/input/design_input.h"
+#include "calc/input/plausibility.h"
 #include "calc/program_info.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
@@ -16,6 +17,7 @@
 #include "form/fit_text.h"
 #include "form/pdf_export.h"
 #include "form/qt_dialogs.h"
+#include "form/quick_start.h"
 #include "form/recovery_controller.h"
 #include "form/result_tips.h"
 #include "form/schedule_controller.h"
@@ -41,6 +43,7 @@
 #include <QTextBrowser>
 
 #include <QTimer>
+#include <QToolBar>
 #include <array>
 
 #include <utility>
@@ -202,6 +205,9 @@ QString Form1::caption() const {
     if (*program::homepage) {
         title += QString("  ") + program::homepage;
     }
+    if (auto held = schedules_->heldRowText()) {
+        title = "[" + *held + "] " + title;
+    }
     bool modified = caseFiles_->isModified();
     QString path = caseFiles_->path();
     if (path.isEmpty()) {
@@ -240,6 +246,7 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     build2021Controls();
     buildResultsTable(central);
     buildMenus();
+    buildHeldRowBar();
     loadStartValues();
     watchEdits();
     setBasis(rememberedBasis()); // and with it the title
@@ -275,14 +282,32 @@ void Form1::buildMenus() {
     QAction* design = calculation->addAction("自动选型…");
     design->setObjectName("DesignAction");
     connect(design, &QAction::triggered, this, [this] { openDesignDialog(FormFields(*this)); });
+
+    QMenu* help = menuBar()->addMenu("帮助(&H)");
+    help->setObjectName("HelpMenu");
+    QAction* quickStart = help->addAction("快速入门");
+    quickStart->setObjectName("QuickStartAction");
+    connect(quickStart, &QAction::triggered, this, [this] { showQuickStart(this); });
+    QAction* about = help->addAction("关于 glassfin");
+    about->setObjectName("AboutAction");
+    connect(about, &QAction::triggered, this, &Form1::aboutClicked);
 }
 
 void Form1::editDesignConditions(std::optional<Field> startAt) {
-    DesignConditionsDialog dialog(conditionTexts_, startAt, this);
+    ConditionTexts shown = conditionTexts_;
+    CaseFields now = currentCase();
+    constexpr Field face[] = {Field::support, Field::panelKind, Field::finType};
+    for (Field field : face) {
+        shown[static_cast<std::size_t>(field)] = now.text(field).value_or("");
+    }
+    DesignConditionsDialog dialog(shown, startAt, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     ConditionTexts texts = dialog.texts();
+    for (Field field : face) {
+        texts[static_cast<std::size_t>(field)] = conditionTexts_[static_cast<std::size_t>(field)];
+    }
     if (texts != conditionTexts_) {
         conditionTexts_ = std::move(texts);
         caseEdited();
@@ -388,8 +413,10 @@ void Form1::fitToClient() {
     // The window is as large as its form, the results table when shown and its menu bar.
     int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     int tableHeight = resultsPanel_->isVisibleTo(this) ? resultsPanel_->height() : 0;
+    int barHeight =
+        heldRowBar_ && heldRowBar_->isVisibleTo(this) ? heldRowBar_->sizeHint().height() : 0;
     centralWidget()->setFixedSize(client_->width(), client_->height() + tableHeight);
-    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight);
+    setFixedSize(client_->width(), client_->height() + tableHeight + menuHeight + barHeight);
 }
 
 Form1::~Form1() = default;
@@ -636,6 +663,7 @@ void Form1::resetCase() {
     panelLines_.clear();
     finLines_.clear();
     staleReason_.clear();
+    unfinishedVerdict_.clear();
     resultsCurrent_ = false;
     checks_.clear();
     showResultLines();
@@ -798,8 +826,27 @@ void Form1::finKindChosen() {
     finInnerPlyList_->setEnabled(!single);
 }
 
+bool Form1::settleDoubts() {
+    for (const Doubt& doubt : implausibleInputs(FormFields(*this))) {
+        focusField(doubt.field);
+        if (!askYesNo(this, warningTitle, displayText(doubt.question))) {
+            focusField(doubt.field);
+            return false;
+        }
+        if (doubt.kind == DoubtKind::edgesSwapped) {
+            QString shortEdge = shortEdgeEdit_->text();
+            shortEdgeEdit_->setText(longEdgeEdit_->text());
+            longEdgeEdit_->setText(shortEdge);
+        }
+    }
+    return true;
+}
+
 void Form1::calculateClicked() {
     tellWhenCityIsNotInTable();
+    if (!settleDoubts()) {
+        return; // nothing computed: the results stand as they were
+    }
     // While the run asks for the fin width, nothing earlier shows as current.
     markResultsStale(calculatingTip);
     pendingPanelLines_.clear();
@@ -809,6 +856,7 @@ void Form1::calculateClicked() {
         if (auto missing = missingSiteValues(); !missing.empty()) {
             InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
             dialogs_->showMessage(stop.message);
+            unfinishedVerdict_ = stoppedVerdict(stop.message.text);
             markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));
             focusField(missing.front());
             return;
@@ -818,6 +866,7 @@ void Form1::calculateClicked() {
     FormResultPanel results(*this);
     CalculateOutcome outcome = calculate(fields, results, *dialogs_, state_);
     showResults(outcome, results.wrotePanel, results.wroteFin);
+    schedules_->caseChanged(); // the depth just chosen is the base case's
     if (outcome.stop && outcome.stop->field) {
         goToStoppedField(*outcome.stop->field);
     }
@@ -873,7 +922,7 @@ void Form1::aboutClicked() {
     }
     lines << QString("版本日期:2004-9-25  程序版本:%1").arg(program::version);
     lines << mode_->aboutCodes();
-    Message about{utf8(lines.join('\r')), "系统提示.", Icon::Information};
+    Message about{utf8(lines.join('\r')), "关于 glassfin", Icon::Information};
     dialogs_->showMessage(about);
 }
 

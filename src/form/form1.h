@@ -24,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 class QMenu;
+class QToolBar;
 
 namespace glassfin {
 struct CaseFields;
@@ -38,6 +39,9 @@ class CaseFiles;
 class RecoveryController;
 class ScheduleController;
 class ScheduleWindow;
+
+// The case's verdict line of a 计 算 stopped by `reason` (a message's text).
+QString stoppedVerdict(const std::string& reason);
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -169,6 +173,9 @@ class Form1 : public QMainWindow {
     // 2003: from the first completed run on, as the program always had it.
     void showOutputState();
     QString checksToolTip() const;
+    // Asks about each value no glass wall has, the field selected; false at the first 否,
+    // which leaves that field selected. A 是 to swapped edges swaps them.
+    bool settleDoubts();
     // Takes the engineer to the field a message was about, its text selected.
     void focusField(Field field);
     // After a stop's message: to the field it named, on the form or, for a 2021 design
@@ -209,6 +216,11 @@ class Form1 : public QMainWindow {
     std::unique_ptr<CaseFiles> makeCaseFiles();
     // 在主窗口中打开: a row's case in the fields, the case saved still its base.
     std::optional<QString> showScheduleRow(const CaseFields& fields);
+    // The bar over the form while it holds a schedule's row, and the title saying so.
+    void buildHeldRowBar();
+    void showHeldRow();
+    QToolBar* heldRowBar_ = nullptr;
+    QLabel* heldRowLabel_ = nullptr;
     WindowState state_;
     QWidget* client_ = nullptr;
     std::string acceleration_; // of the city last looked up, as the table gives it
@@ -223,6 +235,8 @@ class Form1 : public QMainWindow {
     ResultLines pendingFinLines_;
     // Why the results shown are not current; empty while they are.
     QString staleReason_;
+    // The verdict line while the last 计 算 did not reach its end; empty once one did.
+    QString unfinishedVerdict_;
     // The results shown are of a completed run of the fields and basis as they are.
     bool resultsCurrent_ = false;
     // Of the last calculation that reached any (2003), of the last completed one (2021).

@@ -35,7 +35,26 @@ QString unfinishedReason(const CalculateOutcome& outcome) {
     return stoppedTipLead + QString::fromStdString(outcome.stop->message.text).replace('\r', ' ');
 }
 
-constexpr int tableRows = 12; // every check of a case, without a scroll bar
+} // namespace
+
+QString stoppedVerdict(const std::string& reason) {
+    return stoppedVerdictLead + QString::fromStdString(reason).replace('\r', ' ').simplified() +
+           stoppedVerdictEnd;
+}
+
+namespace {
+
+// The checks of a laminated panel on a laminated fin, hung, in an impact zone, with every
+// design condition given, without a scroll bar: 23 rows, the most a window of 768 pixels
+// holds. An insulating panel with its seal and gas space given reaches 24 and scrolls.
+constexpr int tableRows = 23;
+
+// A clause the code only advises on, met: said apart, so that a pass of it is not read as
+// one of the checks that decide the case.
+bool isMetAdvice(const CheckRecord& r) {
+    return checkKind(r.id).advisory && r.verdict == Verdict::passes;
+}
+constexpr const char* adviceMark = "(建议)";
 
 QString withUnit(double value, const CheckRecord& record) {
     return fromUtf8(resultNumber(value)) + checkUnitText(checkUnit(record.id));
@@ -52,6 +71,7 @@ QStringList rowOf(const CheckRecord& r) {
                 "—",
                 fromUtf8(book2021::verdictText(r))};
     }
+    QString verdict = fromUtf8(book2021::verdictText(r)) + (isMetAdvice(r) ? adviceMark : "");
     bool minimum = isMinimumCheck(r.id);
     bool noLimit = r.verdict == Verdict::notCovered;
     std::optional<double> ratio = shownRatio(r);
@@ -64,10 +84,11 @@ QStringList rowOf(const CheckRecord& r) {
             value,
             limit,
             ratio && !noLimit ? fromUtf8(resultNumber(*ratio)) : QString("—"),
-            fromUtf8(book2021::verdictText(r))};
+            verdict};
 }
 
-// The governing check first, the others by falling ratio.
+// The governing check first, then the checks that decide the case by falling ratio, then the
+// advice and the checks left undone.
 std::vector<const CheckRecord*> tableOrder(std::span<const CheckRecord> records,
                                            const glassfin::CaseVerdict& verdict) {
     std::vector<const CheckRecord*> order;
@@ -81,6 +102,9 @@ std::vector<const CheckRecord*> tableOrder(std::span<const CheckRecord> records,
         bool bFirst = verdict.governs(records, *b);
         if (aFirst != bFirst) {
             return aFirst;
+        }
+        if (a->advisory() != b->advisory()) {
+            return b->advisory();
         }
         return ratioOf(a) > ratioOf(b);
     });
@@ -98,7 +122,8 @@ void Form1::buildResultsTable(QWidget* parent) {
     QFont bold = caseVerdict_->font();
     bold.setBold(true);
     caseVerdict_->setFont(bold);
-    int lineHeight = caseVerdict_->fontMetrics().height() + 6;
+    // Rows as tight as the text allows: every row fits below the form on a 768-pixel screen.
+    int lineHeight = caseVerdict_->fontMetrics().height() + 4;
     caseVerdict_->setGeometry(8, 2, client_->width() - 16, lineHeight);
     resultsTable_ = new QTableWidget(0, 6, resultsPanel_);
     resultsTable_->setObjectName("ResultsTable");
@@ -140,12 +165,18 @@ void Form1::showResultsTable() {
     // A verdict naming many checks left undone is cut to the line with "…"; the whole of it
     // stands in the tooltip, and every check has its row below.
     glassfin::CaseVerdict caseResult = caseVerdict(records);
-    QString verdict = records.empty() ? QString() : fromUtf8(caseResult.line());
+    // Only a basis with the verdict line says it; the 2003 labels go grey with the reason.
+    bool unfinished = !unfinishedVerdict_.isEmpty() && mode_->showsVerdictLines();
+    QString verdict = unfinished        ? unfinishedVerdict_
+                      : records.empty() ? QString()
+                                        : fromUtf8(caseResult.line());
     QString shown = caseVerdict_->fontMetrics().elidedText(verdict, Qt::ElideRight,
                                                            caseVerdict_->contentsRect().width());
     caseVerdict_->setText(shown);
     QPalette palette = caseVerdict_->palette();
-    palette.setColor(QPalette::WindowText, colourOf(!caseResult.passes()));
+    // An unfinished run is no verdict on the case: said in black, whatever the rows below.
+    palette.setColor(QPalette::WindowText,
+                     unfinished ? QColor(Qt::black) : colourOf(!caseResult.passes()));
     caseVerdict_->setPalette(palette);
     QString whole = shown == verdict ? QString() : verdict;
     caseVerdict_->setToolTip(stale ? staleReason_ + (whole.isEmpty() ? "" : "\n" + whole) : whole);
@@ -194,6 +225,9 @@ void Form1::showResults(const CalculateOutcome& outcome, bool panelWritten, bool
         panelLines_.clear();
         finLines_.clear();
     }
+    unfinishedVerdict_ = completed      ? QString()
+                         : outcome.stop ? stoppedVerdict(outcome.stop->message.text)
+                                        : QString(cancelledVerdict);
     if (completed) {
         staleReason_.clear();
         resultsCurrent_ = true;
@@ -221,7 +255,8 @@ void Form1::showOutputState() {
 QString Form1::checksToolTip() const {
     QStringList lines;
     for (const CheckRecord& check : checks_) {
-        lines << QString::fromStdString(checkSummary(check));
+        lines << QString::fromStdString(checkSummary(check)) +
+                     (isMetAdvice(check) ? adviceMark : "");
     }
     return lines.join('\n');
 }

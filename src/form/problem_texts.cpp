@@ -171,7 +171,13 @@ QString caseOfFileProblem(const CaseOfFile& read) {
     case CarriedCaseFault::None:
         break;
     }
-    QString problem = caseProblemText(read.entry.problem);
+    // A file that is not text from its first character on (a picture renamed .gfcase) is no
+    // case at all: its JSON column would say nothing to the engineer.
+    const CaseProblem& p = read.entry.problem;
+    if (!read.fromReport && p.fault == CaseFault::NotJson && p.line == 1 && p.column == 1) {
+        return "不是 glassfin 案例文件(文件开头不是案例的 JSON 文本)。";
+    }
+    QString problem = caseProblemText(p);
     return read.fromReport ? "计算书中保存的案例无法读取:" + problem : problem;
 }
 

@@ -14,6 +14,16 @@ QString displayText(const std::string& text) {
     return QString::fromStdString(text).replace('\r', '\n');
 }
 
+bool askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton("是", QMessageBox::YesRole);
+    QPushButton* no = box.addButton("否", QMessageBox::NoRole);
+    box.setDefaultButton(no); // Enter does not compute what no wall has
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void QtDialogs::showMessage(const Message& message) {
     QMessageBox box(message.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
                     QString::fromStdString(message.title), displayText(message.text),

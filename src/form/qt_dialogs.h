@@ -19,6 +19,9 @@ class QtDialogs : public Dialogs {
     QWidget* parent_;
 };
 
+// A 是 / 否 question; true for 是.
+bool askYesNo(QWidget* parent, const QString& title, const QString& text);
+
 // The texts use "\r" as the line break, as the program always has.
 QString displayText(const std::string& text);
 

@@ -11,4 +11,9 @@ inline constexpr const char* cancelledTip =
 // Followed by the message that stopped the run.
 inline constexpr const char* stoppedTipLead = "计算未完成,以上不是当前输入的结果:";
 
+// The case's verdict line after a 计 算 that did not reach its end, until one does.
+inline constexpr const char* cancelledVerdict = "计算未完成(已取消)";
+inline constexpr const char* stoppedVerdictLead = "计算未完成(";
+inline constexpr const char* stoppedVerdictEnd = ")";
+
 } // namespace glassfin::form

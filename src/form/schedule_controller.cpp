@@ -18,6 +18,7 @@ ScheduleWindow* ScheduleController::show(const std::vector<CityClimateRecord>& r
     if (!scheduleWindow_) {
         scheduleWindow_ = new ScheduleWindow(*schedule_, parent_);
         scheduleWindow_->setDocumentHandOver(handOver);
+        scheduleWindow_->setCaseFolder(window_.caseFolder);
         connect(scheduleWindow_, &ScheduleWindow::scheduleEdited, this, [this] {
             if (replacing_ || !window_.loading()) {
                 emit edited();
@@ -47,6 +48,7 @@ void ScheduleController::showCase() {
     if (!scheduleWindow_) {
         return;
     }
+
     if (!heldBase_) {
         scheduleWindow_->setBaseCase(window_.currentCase());
         return;
@@ -57,9 +59,41 @@ void ScheduleController::showCase() {
     }
 }
 
+std::optional<QString> ScheduleController::heldRowText() const {
+    if (!heldBase_) {
+        return std::nullopt;
+    }
+    for (const ScheduleRow& row : schedule_->rows) {
+        if (row.line == openRowLine_) {
+            QString text = QString("立面计算表 第%1行").arg(row.line);
+            return row.label.empty() ? text : text + " " + QString::fromStdString(row.label);
+        }
+    }
+    return QString("立面计算表");
+}
+
+void ScheduleController::closeRow() {
+    if (!heldBase_) {
+        return;
+    }
+    // Shown as a case is loaded: the row is not told of the fields changing back.
+    CaseFields base = *heldBase_;
+    if (auto problem = window_.showRow(base)) {
+        QMessageBox::warning(parent_, "立面计算表", *problem);
+        return;
+    }
+    heldBase_.reset();
+    showCase();
+    emit heldRowChanged();
+}
+
 void ScheduleController::take(const Schedule& schedule) {
     *schedule_ = schedule;
+    bool held = heldBase_ != nullptr;
     heldBase_.reset();
+    if (held) {
+        emit heldRowChanged();
+    }
     if (scheduleWindow_) {
         replacing_ = true;
         scheduleWindow_->scheduleReplaced();
@@ -83,6 +117,7 @@ void ScheduleController::openRow(int row) {
         return;
     }
     openRowLine_ = schedule_->rows.at(static_cast<std::size_t>(row)).line;
+    emit heldRowChanged();
 }
 
 } // namespace glassfin::form

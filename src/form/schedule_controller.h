@@ -31,6 +31,8 @@ class ScheduleController : public QObject {
         std::function<std::optional<QString>(const CaseFields&)> showRow;
         // A case is being loaded: the rows follow once it is whole.
         std::function<bool()> loading;
+        // The folder of the case's file (empty before it is saved): where tables and books go.
+        std::function<QString()> caseFolder;
     };
     ScheduleController(QWidget* window, Window hooks);
     ~ScheduleController() override;
@@ -39,6 +41,10 @@ class ScheduleController : public QObject {
     // While a row is open in the window, the base case the other rows are laid over; the
     // case saved is still this one.
     const CaseFields* heldBase() const { return heldBase_.get(); }
+    // While a row is open in the window, what the window says it holds: "立面计算表 第2行 B1".
+    std::optional<QString> heldRowText() const;
+    // The base case back in the window; the row keeps what was changed in it.
+    void closeRow();
 
     // The schedule's window, opened at the first call, raised at every one.
     ScheduleWindow* show(const std::vector<CityClimateRecord>& records, DocumentHandOver* handOver);
@@ -50,6 +56,8 @@ class ScheduleController : public QObject {
   signals:
     // The engineer edited the schedule.
     void edited();
+    // A row was opened in the window, or the window holds its base case again.
+    void heldRowChanged();
 
   private:
     void openRow(int row);

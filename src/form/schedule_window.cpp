@@ -11,15 +11,18 @@
 #include "form/native_path.h"
 #include "form/problem_texts.h"
 #include "form/utf8_text.h"
+#include "form/word_processor.h"
 #include "report/command/schedule_book.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -110,10 +113,11 @@ class ListDelegate : public QStyledItemDelegate {
 };
 
 QString headerOf(const ScheduleColumn& column) {
-    if (column.kind == ScheduleColumn::Kind::finWidth) {
-        return "肋宽 Lbxz";
-    }
-    return fromUtf8(fieldCaption(column.field));
+    return fromUtf8(columnHeading(column));
+}
+
+QString rowPlace(int line) {
+    return QString("第%1行").arg(line);
 }
 
 } // namespace
@@ -124,16 +128,19 @@ ScheduleWindow::ScheduleWindow(Schedule& schedule, QWidget* parent)
     setWindowTitle("立面计算表");
     table_ = new QTableWidget(this);
     table_->setObjectName("ScheduleTable");
-    table_->setColumnCount(firstInputColumn + static_cast<int>(columns_.size()));
-    QStringList headers{"名称", "控制验算", "比值", "结论"};
+    table_->setColumnCount(depthSourceColumn() + 1);
+    QStringList headers{headerOf({ScheduleColumn::Kind::label}), "控制验算", "比值", "结论"};
     for (const auto& column : columns_) {
         headers << headerOf(column);
     }
+    headers << fromUtf8(depthSourceCaption);
     table_->setHorizontalHeaderLabels(headers);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         table_->horizontalHeaderItem(firstInputColumn + static_cast<int>(i))
             ->setToolTip(fromUtf8(columnKey(columns_[i])));
     }
+    table_->horizontalHeaderItem(depthSourceColumn())
+        ->setToolTip(fromUtf8(depthSourceKey) + ":本行 / 基准案例 / 计算取整");
     table_->setItemDelegate(new ListDelegate(columns_, records_, table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     setCentralWidget(table_);
@@ -158,16 +165,18 @@ void ScheduleWindow::buildToolBar() {
         QMessageBox::warning(this, "立面计算表", problem);
     };
     add("导入", "ImportSchedule", [this, warn] {
-        QString path = QFileDialog::getOpenFileName(this, "导入立面计算表", QString(),
+        QString path = QFileDialog::getOpenFileName(this, "导入立面计算表", caseFolder(),
                                                     "立面计算表 (*.csv *.xlsx)");
-        if (!path.isEmpty()) {
-            if (auto problem = importFile(path)) {
-                warn(*problem);
-            }
+        if (path.isEmpty()) {
+            return;
+        }
+        if (auto problem = importChosen(path)) {
+            warn(*problem);
         }
     });
     add("导出", "ExportSchedule", [this, warn] {
-        QString path = QFileDialog::getSaveFileName(this, "导出立面计算表", "立面计算表.xlsx",
+        QString path = QFileDialog::getSaveFileName(this, "导出立面计算表",
+                                                    QDir(caseFolder()).filePath("立面计算表.xlsx"),
                                                     "Excel 工作簿 (*.xlsx);;CSV (*.csv)");
         if (!path.isEmpty()) {
             if (auto problem = exportFile(path)) {
@@ -195,6 +204,14 @@ void ScheduleWindow::buildToolBar() {
 
 void ScheduleWindow::setBaseCase(CaseFields base) {
     base_ = std::move(base);
+    CaseFields whole = base_;
+    if (!whole.text(Field::W0) || !whole.text(Field::intensity)) {
+        if (auto record =
+                findCity(records_, std::string(CaseFieldSource(whole).text(Field::city)))) {
+            takeCityValues(whole, *record);
+        }
+    }
+    baseDepth_ = baseDepth(whole);
     recomputeAll();
 }
 
@@ -202,7 +219,24 @@ void ScheduleWindow::scheduleReplaced() {
     showing_ = true;
     table_->setRowCount(static_cast<int>(schedule_.rows.size()));
     showing_ = false;
+    rowsEdited_ = false;
     recomputeAll();
+}
+
+int ScheduleWindow::columnOf(const ScheduleColumn& column) const {
+    if (column.kind == ScheduleColumn::Kind::label) {
+        return labelColumn;
+    }
+    auto at = std::find(columns_.begin(), columns_.end(), column);
+    return at == columns_.end() ? -1 : firstInputColumn + static_cast<int>(at - columns_.begin());
+}
+
+std::string ScheduleWindow::unownedDepth(int row) const {
+    if (row < 0 || row >= static_cast<int>(runs_.size())) {
+        return {};
+    }
+    const RowRun& run = runs_[static_cast<std::size_t>(row)];
+    return run.depthSource == DepthSource::row ? std::string() : run.depth.value_or("");
 }
 
 std::string ScheduleWindow::baseText(const ScheduleColumn& column) const {
@@ -223,6 +257,10 @@ CaseFields ScheduleWindow::rowFields(int row) const {
         if (auto record = findCity(records_, city)) {
             takeCityValues(fields, *record);
         }
+    }
+    // With the depth the row was checked with, so that the main window shows its result.
+    if (row < static_cast<int>(runs_.size())) {
+        return ranCase(std::move(fields), runs_[static_cast<std::size_t>(row)]);
     }
     return fields;
 }
@@ -246,10 +284,14 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
         if (lookedUp) {
             continue;
         }
-        std::string text = column.kind == ScheduleColumn::Kind::finWidth
-                               ? whole.hr.value_or("")
-                               : whole.text(column.field).value_or("");
-        std::string own = text == baseText(column) ? std::string() : text;
+        bool depth = column.kind == ScheduleColumn::Kind::finWidth;
+        std::string text = depth ? whole.hr.value_or("") : whole.text(column.field).value_or("");
+        // A depth is the row's own once it is not the one the row would be given.
+        std::string given = depth ? unownedDepth(row) : baseText(column);
+        if (depth && !cellText(r, column).empty()) {
+            given.clear();
+        }
+        std::string own = text == given ? std::string() : text;
         if (own != cellText(r, column)) {
             setCell(r, column, own);
             changed = true;
@@ -287,10 +329,18 @@ void ScheduleWindow::recompute(int row) {
     const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
     CaseFields fields = rowFields(row);
     if (!fields.text(Field::W0) || !fields.text(Field::intensity)) {
+        std::optional<ScheduleColumn> city;
+        if (r.fields.text(Field::city)) {
+            city = ScheduleColumn{ScheduleColumn::Kind::field, Field::city};
+        }
         runs_.at(static_cast<std::size_t>(row)) = unusableRow(
-            r, "城市气候表中没有“" + std::string(CaseFieldSource(fields).text(Field::city)) + "”");
+            r,
+            std::string(r.fields.text(Field::city) ? "" : "基准案例的") + "城市:城市气候表中没有“" +
+                std::string(CaseFieldSource(fields).text(Field::city)) +
+                "”,请给出基本风压W0和抗震烈度",
+            city);
     } else {
-        runs_.at(static_cast<std::size_t>(row)) = calculateRow(r, std::move(fields));
+        runs_.at(static_cast<std::size_t>(row)) = calculateRow(r, std::move(fields), baseDepth_);
     }
     showRow(row);
 }
@@ -315,17 +365,27 @@ void ScheduleWindow::showRow(int row) {
         }
         return item;
     };
+    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(r.line)));
     itemAt(labelColumn)->setText(fromUtf8(r.label));
+    const RowRun& run = runs_.at(static_cast<std::size_t>(row));
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         QTableWidgetItem* item = itemAt(firstInputColumn + static_cast<int>(i));
         std::string own = cellText(r, columns_[i]);
-        std::string base = baseText(columns_[i]);
+        bool depth = columns_[i].kind == ScheduleColumn::Kind::finWidth;
+        // A row without its own depth shows the one it was checked with.
+        std::string base = depth ? unownedDepth(row) : baseText(columns_[i]);
         item->setText(fromUtf8(own.empty() ? base : own));
         // What the row takes from the base case, or repeats of it, is grey.
-        bool likeBase = own.empty() || own == base;
+        bool likeBase = own.empty() || (!depth && own == base);
         item->setForeground(likeBase ? QBrush(baseColour) : QBrush());
-        item->setToolTip(own.empty() ? "取自基准案例" : QString());
+        QString tip = depth && run.depthSource == DepthSource::rounded ? "所需肋宽按计算取整"
+                                                                       : QString("取自基准案例");
+        item->setToolTip(own.empty() ? tip : QString());
     }
+    QTableWidgetItem* source = itemAt(depthSourceColumn());
+    source->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    bool shown = run.depth || !cellText(r, {ScheduleColumn::Kind::finWidth}).empty();
+    source->setText(shown ? fromUtf8(depthSourceText(run.depthSource)) : QString());
     showing_ = false;
     showResults(row);
 }
@@ -366,8 +426,10 @@ void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
     } else if (column >= firstInputColumn) {
         const ScheduleColumn& input =
             columns_.at(static_cast<std::size_t>(column - firstInputColumn));
-        // The base case's own text, left as it was shown, is no text of the row.
-        if (cellText(r, input).empty() && text == baseText(input)) {
+        // The base case's own text (or the depth given), left as shown, is no text of the row.
+        std::string shown =
+            input.kind == ScheduleColumn::Kind::finWidth ? unownedDepth(row) : baseText(input);
+        if (cellText(r, input).empty() && text == shown) {
             return;
         }
         setCell(r, input, text);
@@ -375,6 +437,7 @@ void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
     } else {
         return;
     }
+    rowsEdited_ = true;
     recompute(row);
     showStatus();
     emit scheduleEdited();
@@ -404,6 +467,7 @@ void ScheduleWindow::addRow() {
     recompute(static_cast<int>(schedule_.rows.size()) - 1);
     settleColumns();
     showStatus();
+    rowsEdited_ = true;
     emit scheduleEdited();
 }
 
@@ -415,6 +479,7 @@ void ScheduleWindow::copyRow(int row) {
     copy.line = schedule_.rows.back().line + 1;
     schedule_.rows.insert(schedule_.rows.begin() + row + 1, std::move(copy));
     scheduleReplaced();
+    rowsEdited_ = true;
     emit scheduleEdited();
 }
 
@@ -425,10 +490,32 @@ void ScheduleWindow::removeRow(int row) {
     schedule_.rows.erase(schedule_.rows.begin() + row);
     settleColumns();
     scheduleReplaced();
+    rowsEdited_ = true;
     emit scheduleEdited();
 }
 
-std::optional<QString> ScheduleWindow::importFile(const QString& path) {
+std::optional<QString> ScheduleWindow::importChosen(const QString& path) {
+    Import how = Import::replace;
+    if (rowsEdited_ && !schedule_.rows.empty()) {
+        // Rows typed here are not thrown away unasked.
+        QMessageBox ask(QMessageBox::Question, "导入立面计算表",
+                        "表中的行已经修改。导入的行替换现有的行,还是追加在其后?",
+                        QMessageBox::NoButton, this);
+        QAbstractButton* replace = ask.addButton("替换", QMessageBox::DestructiveRole);
+        QAbstractButton* append = ask.addButton("追加", QMessageBox::AcceptRole);
+        QPushButton* cancel = ask.addButton("取消", QMessageBox::RejectRole);
+        ask.setDefaultButton(cancel);
+        ask.exec();
+        if (ask.clickedButton() == append) {
+            how = Import::append;
+        } else if (ask.clickedButton() != replace) {
+            return std::nullopt;
+        }
+    }
+    return importFile(path, how);
+}
+
+std::optional<QString> ScheduleWindow::importFile(const QString& path, Import how) {
     // Bounded: a FIFO would freeze the window, a link to /dev/zero exhaust its memory.
     FileRead file = readBoundedFile(nativePath(path), scheduleImportLimit);
     if (!file.bytes) {
@@ -443,8 +530,21 @@ std::optional<QString> ScheduleWindow::importFile(const QString& path) {
     if (!read.schedule) {
         return QString("无法导入 %1:\n%2").arg(path, fromUtf8(read.problem));
     }
-    schedule_ = std::move(*read.schedule);
+    bool edited = rowsEdited_;
+    if (how == Import::append) {
+        // The rows read follow the rows here, numbered on from them.
+        int last = schedule_.rows.empty() ? 0 : schedule_.rows.back().line;
+        for (ScheduleRow& row : read.schedule->rows) {
+            row.line += last;
+            schedule_.rows.push_back(std::move(row));
+        }
+        settleColumns();
+    } else {
+        schedule_ = std::move(*read.schedule);
+        edited = false;
+    }
     scheduleReplaced();
+    rowsEdited_ = edited; // rows appended to edited ones are still to be kept
     emit scheduleEdited();
     return std::nullopt;
 }
@@ -471,6 +571,13 @@ std::optional<QString> ScheduleWindow::writeBook() {
     if (!handOver_) {
         return QString("没有可以打开计算书的程序。");
     }
+    if (auto unusable = firstUnusableRow()) {
+        return *unusable + "\n有不能计算的行时不写计算书。";
+    }
+    if (auto* wordProcessor = dynamic_cast<WordProcessorHandOver*>(handOver_);
+        wordProcessor && !caseFolder().isEmpty()) {
+        wordProcessor->setFolder(caseFolder());
+    }
     std::vector<CaseFields> rowCases;
     for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
         rowCases.push_back(rowFields(row));
@@ -478,6 +585,19 @@ std::optional<QString> ScheduleWindow::writeBook() {
     book::Book book = scheduleBook(base_, schedule_, rowCases, runs_);
     if (auto problem = handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_))) {
         return fromUtf8(problem->text);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ScheduleWindow::firstUnusableRow() {
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const RowRun& run = runs_[i];
+        if (run.end != RowEnd::unusable) {
+            continue;
+        }
+        int column = run.column ? columnOf(*run.column) : -1;
+        table_->setCurrentCell(static_cast<int>(i), column >= 0 ? column : verdictColumn);
+        return rowPlace(run.line) + " " + fromUtf8(run.reason);
     }
     return std::nullopt;
 }

@@ -35,8 +35,16 @@ class ScheduleWindow : public QMainWindow {
     void setDocumentHandOver(DocumentHandOver* handOver) { handOver_ = handOver; }
 
     // 导入, 导出 and 计算书 without their file dialogs; the reason when it failed, and
-    // nothing changed then.
-    std::optional<QString> importFile(const QString& path);
+    // nothing changed then. An import replaces the rows, or is added after them.
+    enum class Import { replace, append };
+    std::optional<QString> importFile(const QString& path, Import how = Import::replace);
+    // 导入 of a file chosen: when rows were edited, asks 替换 / 追加 / 取消 first.
+    std::optional<QString> importChosen(const QString& path);
+    // Whether rows were edited since the schedule was opened or imported.
+    bool rowsEdited() const { return rowsEdited_; }
+    // Where 导出 and 计算书 offer to save: the case's folder.
+    void setCaseFolder(std::function<QString()> folder) { caseFolder_ = std::move(folder); }
+    QString caseFolder() const { return caseFolder_ ? caseFolder_() : QString(); }
     std::optional<QString> exportFile(const QString& path) const;
     std::optional<QString> writeBook();
     void addRow();
@@ -55,12 +63,17 @@ class ScheduleWindow : public QMainWindow {
     // 自动选型 on the row's case; the build-up adopted becomes the row's.
     void designRow(int row);
 
-    // The table's columns: the row's name, its three results, then every input.
+    // The table's columns: the row's name, its three results, then every input, the fin
+    // depth last, followed by the depth's source (depthSourceColumn()).
     static constexpr int labelColumn = 0;
     static constexpr int governingColumn = 1;
     static constexpr int ratioColumn = 2;
     static constexpr int verdictColumn = 3;
     static constexpr int firstInputColumn = 4;
+    int depthColumn() const { return firstInputColumn + static_cast<int>(columns_.size()) - 1; }
+    int depthSourceColumn() const { return depthColumn() + 1; }
+    // The table's column of an input, or -1.
+    int columnOf(const ScheduleColumn& column) const;
 
   signals:
     void scheduleEdited();
@@ -76,10 +89,17 @@ class ScheduleWindow : public QMainWindow {
     // The schedule's columns: those any row gives, in the window's order.
     void settleColumns();
     std::string baseText(const ScheduleColumn& column) const;
+    // The depth a row without its own would be checked with.
+    std::string unownedDepth(int row) const;
     void showStatus();
+    // The first row that can't be run, its cell made current; its reason, or none.
+    std::optional<QString> firstUnusableRow();
 
     Schedule& schedule_;
     CaseFields base_;
+    BaseDepth baseDepth_;
+    std::function<QString()> caseFolder_;
+    bool rowsEdited_ = false;
     std::vector<CityClimateRecord> records_;
     std::vector<RowRun> runs_;
     std::vector<ScheduleColumn> columns_; // of the input columns, from firstInputColumn on

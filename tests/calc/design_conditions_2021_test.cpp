@@ -7,6 +7,7 @@
 #include "calc/basis2021/premises.h"
 #include "calc/basis2021/result_lines.h"
 #include "calc/basis2021/steps.h"
+#include "calc/checks/case_verdict.h"
 #include "calc/checks/not_computed.h"
 #include "calc/input/conditions_messages.h"
 
@@ -370,17 +371,26 @@ TEST(DesignConditions2021, StopsNameTheirField) {
 }
 
 TEST(DesignConditions2021, ImpactZoneWantsSafetyGlass) {
+    // Laminated glass of float plies is safety glass (4.4.4) but not the tempered glass
+    // frameless glass needs where impact is likely (JGJ113-2015 7.2.1-2).
     struct Case {
         std::map<Field, std::string> more;
         std::optional<Field> stopsAt;
+        std::string_view clause;
     } cases[] = {
-        {{{Field::panelKind, "浮法玻璃"}}, Field::panelKind},
+        {{{Field::panelKind, "浮法玻璃"}}, Field::panelKind, "4.4.4（强制）"},
         {{{Field::panelKind, "中空玻璃"}, {Field::panelPlyKind, "浮法玻璃"}, {Field::t2, "12"}},
-         Field::panelPlyKind},
-        {{{Field::finKind, "浮法玻璃"}}, Field::finKind},
+         Field::panelPlyKind,
+         "4.4.4（强制）"},
+        {{{Field::finKind, "浮法玻璃"}}, Field::finKind, "4.4.4（强制）"},
         {{{Field::panelKind, "夹层玻璃"}, {Field::panelPlyKind, "浮法玻璃"}, {Field::t2, "12"}},
-         std::nullopt},
-        {{}, std::nullopt},
+         Field::panelPlyKind,
+         "JGJ113-2015 7.2.1-2"},
+        {{{Field::finKind, "夹层玻璃"}, {Field::finPlyKind, "浮法玻璃"}, {Field::finT2, "12"}},
+         Field::finPlyKind,
+         "JGJ113-2015 7.2.1-2"},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t2, "12"}}, std::nullopt, ""},
+        {{}, std::nullopt, ""},
     };
     for (const Case& c : cases) {
         auto fields = shanghaiWall(c.more);
@@ -400,9 +410,119 @@ TEST(DesignConditions2021, ImpactZoneWantsSafetyGlass) {
         if (stop) {
             EXPECT_EQ(stop->field, c.stopsAt);
             EXPECT_EQ(stop->kind, StopKind::Rule);
-            EXPECT_NE(stop->message.text.find("4.4.4（强制）"), std::string::npos);
+            EXPECT_NE(stop->message.text.find(c.clause), std::string::npos) << stop->message.text;
         }
     }
+}
+
+TEST(DesignConditions2021, ImpactZoneWantsTwelveMillimetresOfPanelAndFin) {
+    // The thickness JGJ113-2015 7.2.1-2 counts: a laminated panel its two plies together, an
+    // insulating one its thinner pane, a laminated fin its two plies.
+    struct Case {
+        std::map<Field, std::string> more;
+        double panelRatio, finRatio;
+        bool passes;
+    } cases[] = {
+        {{}, 1, 12.0 / 19, true},
+        {{{Field::t1, "10"}}, 1.2, 12.0 / 19, false},
+        {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "8"}, {Field::t2, "8"}},
+         0.75,
+         12.0 / 19,
+         true},
+        {{{Field::panelKind, "中空玻璃"}, {Field::t1, "12"}, {Field::t2, "10"}},
+         1.2,
+         12.0 / 19,
+         false},
+        {{{Field::finKind, "夹层玻璃"}, {Field::finT1, "6"}, {Field::finT2, "6"}}, 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panelRatio);
+        auto more = c.more;
+        more[Field::impactZone] = "是";
+        auto r = runShanghai(more);
+        EXPECT_NEAR(recordOf(*r, CheckId::impactThickness).ratio, c.panelRatio, 1e-12);
+        EXPECT_NEAR(recordOf(*r, CheckId::impactThicknessFin).ratio, c.finRatio, 1e-12);
+        bool both = recordOf(*r, CheckId::impactThickness).passes() &&
+                    recordOf(*r, CheckId::impactThicknessFin).passes();
+        EXPECT_EQ(both, c.passes);
+        // The case's verdict takes it: a 10 mm panel no longer concludes 满足.
+        if (!c.passes) {
+            EXPECT_FALSE(caseVerdict(r->checks.records).passes());
+        }
+        auto elsewhere = runShanghai(c.more);
+        EXPECT_FALSE(findRecord(elsewhere->checks.records, CheckId::impactThickness));
+        EXPECT_FALSE(findRecord(elsewhere->checks.records, CheckId::impactThicknessFin));
+    }
+}
+
+TEST(DesignConditions2021, InsulatingSealTakesTheOuterPanesLoad) {
+    const std::map<Field, std::string> unit{
+        {Field::panelKind, "中空玻璃"}, {Field::t1, "12"}, {Field::t2, "12"}};
+    auto blank = runShanghai(unit);
+    ASSERT_TRUE(blank->panel.seal);
+    const basis2021::InsulatingSeal& seal = *blank->panel.seal;
+    // Two equal panes: the outer one carries 1.1 times the inner one's wind (6.1.5), so its
+    // seal is wider than half the panel's load would ask.
+    const auto& panes = blank->panel.strength.panes;
+    EXPECT_GT(panes[0].q, panes[1].q);
+    EXPECT_NEAR(seal.cs, panes[0].q * 2000 / (2000 * 0.2), 1e-12);
+    EXPECT_GT(seal.cs, blank->panel.loads.qd / 2 * 2000 / (2000 * 0.2));
+    const CheckRecord undone = recordOf(*blank, CheckId::igSealWidth);
+    EXPECT_TRUE(isNotComputed(undone));
+    EXPECT_EQ(basis2021::missingInput(CheckId::igSealWidth, blank->input.inputs2021.conditions),
+              Field::igSealWidth);
+    EXPECT_FALSE(findRecord(blank->checks.records, CheckId::igCavity));
+
+    struct Case {
+        CheckId id;
+        Field field;
+        std::string atEquality, beyond;
+    } cases[] = {
+        {CheckId::igSealWidth, Field::igSealWidth, shortest(seal.cs), "0.9"},
+        {CheckId::igCavity, Field::igCavity, "9", "8.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(checkKey(c.id)));
+        auto more = unit;
+        more[c.field] = c.atEquality;
+        const CheckRecord equal = recordOf(*runShanghai(more), c.id);
+        EXPECT_NEAR(equal.ratio, 1, 1e-12);
+        EXPECT_TRUE(equal.passes());
+        more[c.field] = c.beyond;
+        const CheckRecord beyond = recordOf(*runShanghai(more), c.id);
+        EXPECT_GT(beyond.ratio, 1);
+        EXPECT_FALSE(beyond.passes());
+    }
+    // A single panel has no edge seal, whatever the fields say.
+    auto single = runShanghai({{Field::igSealWidth, "5"}, {Field::igCavity, "12"}});
+    EXPECT_FALSE(single->panel.seal);
+    EXPECT_FALSE(findRecord(single->checks.records, CheckId::igSealWidth));
+    EXPECT_EQ(readStop({{Field::igSealWidth, "-1"}})->field, Field::igSealWidth);
+    EXPECT_EQ(readStop({{Field::igCavity, "九"}})->field, Field::igCavity);
+}
+
+TEST(DesignConditions2021, DoubleFinCoefficientIsTheEngineersChoice) {
+    struct Case {
+        std::string finType, choice;
+        double c;
+    } cases[] = {
+        {"双肋", "按规范印刷 5/16", 5.0 / 16},
+        {"双肋", "按简支梁理论 5/64", 5.0 / 64},
+        {"单肋", "按简支梁理论 5/64", 5.0 / 32},
+        {"单肋", "按规范印刷 5/16", 5.0 / 32},
+    };
+    auto printed = runShanghai({{Field::finType, "双肋"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finType + c.choice);
+        auto r =
+            runShanghai({{Field::finType, c.finType}, {Field::doubleFinCoefficient, c.choice}});
+        EXPECT_EQ(r->checks.deflection.c, c.c);
+        EXPECT_NEAR(r->checks.deflection.df1 / printed->checks.deflection.df1, c.c / (5.0 / 16),
+                    1e-12);
+    }
+    auto stop = readStop({{Field::doubleFinCoefficient, "5/32"}});
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->field, Field::doubleFinCoefficient);
 }
 
 TEST(DesignConditions2021, OfferedDepthCarriesTheFinsOwnWeight) {

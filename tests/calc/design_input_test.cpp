@@ -181,6 +181,38 @@ TEST(PanelPart, NamesTheFieldThatIsNotAUsableNumber) {
     EXPECT_EQ(stop->message.text, "输入错误！玻璃厚度 内片必须大于0,请重新输入!");
 }
 
+// The 2021 basis names the decimal mark a number wants; the 2003 words are pinned above.
+TEST(PanelPart, The2021BasisSaysWhichDecimalMarkANumberWants) {
+    struct Case {
+        Field field;
+        const char* text;
+        const char* point; // the desktop's
+        const char* message;
+    } cases[] = {
+        {Field::a, "1,8", ".", "输入错误！玻璃短边的小数点应为“.”，请重新输入！"},
+        {Field::b, "3,6m", ",", "输入错误！玻璃长边的小数点应为“.”，请重新输入！"},
+        {Field::Z, "15,5", ".", "输入错误！地面标高的小数点应为“.”，请重新输入！"},
+        {Field::Z, "15.5", ",", "输入错误！地面标高的小数点应为“,”，请重新输入！"},
+        {Field::t1, "8,5", ".", "输入错误！玻璃厚度 外片的小数点应为“.”，请重新输入！"},
+        // No number with either mark: said as before.
+        {Field::a, "4.5.1", ".", "输入错误！玻璃短边不是有效的数字,请重新输入!"},
+        {Field::Z, "十五", ".", "输入错误！地面标高不是有效的数字,请重新输入!"},
+    };
+    for (const auto& c : cases) {
+        DesignInput input;
+        auto stop = readPanelPart(CaseFields({{Field::basis, "2021"}, {c.field, c.text}}, c.point),
+                                  false, input);
+        ASSERT_TRUE(stop) << fieldName(c.field) << " = " << c.text;
+        EXPECT_EQ(stop->message.text, c.message) << c.text;
+        EXPECT_EQ(stop->field, c.field);
+    }
+    DesignInput fin;
+    fin.basis = Basis::code2021;
+    auto stop = readFinPart(CaseFields({{Field::finT1, "12,5"}}), fin);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->message.text, "输入错误！玻璃肋厚度 外片的小数点应为“.”，请重新输入！");
+}
+
 TEST(PanelPart, ReadsNumbersInTheUsersLocale) {
     DesignInput input;
     CaseFields comma({{Field::W0, "0,45"}, {Field::Z, "30,5"}}, ",");

@@ -74,18 +74,49 @@ TEST(GlassFin2021, OfferedWidthIsTheWholeMillimetreAboveHrAndAtLeast100) {
     }
 }
 
-TEST(GlassFin2021, PromptShowsTheRequiredDepthAndOffersTheWholeMillimetre) {
+TEST(GlassFin2021, PromptStatesTheRequiredDepthAsTheBookAndOffersTheWholeMillimetre) {
     basis2021::FinSizing s;
     s.hrReq = 145.62770537033316;
     s.offeredWidth = 146;
     Prompt p = basis2021::finWidthPrompt(s);
-    EXPECT_EQ(p.text, "计算玻璃肋截面高度最小为:145.628mm,\r请输入实际选取玻璃肋截面高度(mm):");
+    EXPECT_EQ(p.text, "计算玻璃肋截面高度最小为:hr,req = 145.628 mm。\r"
+                      "请输入实际选取玻璃肋截面高度(mm):");
     EXPECT_EQ(p.title, "玻璃肋截面高度选择");
     EXPECT_EQ(p.defaultAnswer, "146");
     s.hrReq = 75.2;
     s.offeredWidth = 100;
     EXPECT_EQ(basis2021::finWidthPrompt(s).text,
-              "计算玻璃肋截面高度最小为:100mm,\r请输入实际选取玻璃肋截面高度(mm):");
+              "计算玻璃肋截面高度最小为:hr,req = 75.2 mm,且不小于 100 mm。\r"
+              "请输入实际选取玻璃肋截面高度(mm):");
+}
+
+// The depth chosen before is offered again while it is no less than the least depth, which
+// the code minimum raises; otherwise the required one, and the prompt says which.
+TEST(GlassFin2021, PromptOffersThePreviousDepthWhileItStillSuffices) {
+    struct Case {
+        double hrReq;
+        double previous;
+        const char* offered;
+        const char* says; // the line between the required depth and the question
+    } cases[] = {
+        {140.821, 200, "200", "上次选用 200mm,仍满足。\r"},
+        {140.821, 140.821, "140.821", "上次选用 140.821mm,仍满足。\r"},
+        {140.821, 140, "141", "上次选用 140mm,已不满足,改为所需截面高度 141mm。\r"},
+        {75.2, 90, "100", "上次选用 90mm,已不满足,改为所需截面高度 100mm。\r"},
+        {75.2, 100, "100", "上次选用 100mm,仍满足。\r"},
+        {140.821, 0, "141", ""},
+    };
+    for (const Case& c : cases) {
+        basis2021::FinSizing s;
+        s.hrReq = c.hrReq;
+        s.offeredWidth = basis2021::offeredFinWidth(c.hrReq);
+        Prompt p = basis2021::finWidthPrompt(s, c.previous);
+        EXPECT_EQ(p.defaultAnswer, c.offered) << c.hrReq << " after " << c.previous;
+        std::string_view text = p.text;
+        std::size_t lead = text.find("。\r") + std::string_view("。\r").size();
+        EXPECT_EQ(text.substr(lead), std::string(c.says) + "请输入实际选取玻璃肋截面高度(mm):")
+            << c.hrReq << " after " << c.previous;
+    }
 }
 
 TEST(GlassFin2021, StrengthAndMinimumDepthAtTheirEdges) {

@@ -165,7 +165,7 @@ TEST(PanelChecks2021, RecordsOfEachPanelKind) {
          {"panel_strength", "panel_deflection", "panel_thickness", "wind_tunnel"}},
         {{{Field::panelKind, "中空玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
          {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness",
-          "wind_tunnel"}},
+          "ig_seal_width", "wind_tunnel"}},
         {{{Field::panelKind, "夹层玻璃"}, {Field::t1, "10"}, {Field::t2, "8"}},
          {"panel_strength_outer", "panel_strength_inner", "panel_deflection", "panel_thickness",
           "laminated_ply", "wind_tunnel"}},

@@ -1,5 +1,6 @@
 // Schedules read from CSV and .xlsx as spreadsheets save them, and written back.
 
+#include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/case_json.h"
 #include "case/case_schedule.h"
@@ -125,8 +126,8 @@ TEST(ScheduleCsv, RefusesWhatIsNoSchedule) {
     const Refused refused[] = {
         {"label,a,宽度\n1,2,3\n", "宽度"},
         {"a,玻璃短边\n1,2\n", "a"},
-        {"", "header"},
-        {"label,a\n\"open,1\n", "row 1"},
+        {"", "列名"},
+        {"label,a\n\"open,1\n", "第1行"},
         {"\xEF\xBB\xBF"
          "label\n\xB1\xEA\n",
          "UTF-8"},
@@ -142,7 +143,7 @@ TEST(ScheduleCsv, ARowBeyondTheHeaderKeepsItsProblemAndTheOthersRead) {
     Schedule schedule = scheduleOf("label,a\nA,1.2\nB,1.3,9\nC,1.4,\n,\n");
     ASSERT_EQ(schedule.rows.size(), 3u); // the empty row is passed over
     EXPECT_TRUE(schedule.rows[0].problem.empty());
-    EXPECT_NE(schedule.rows[1].problem.find("column 3"), std::string::npos);
+    EXPECT_NE(schedule.rows[1].problem.find("第3列"), std::string::npos);
     EXPECT_TRUE(schedule.rows[2].problem.empty()); // an empty cell beyond is no text
 }
 
@@ -330,11 +331,11 @@ TEST(ScheduleResults, OneColumnPerCheckAndTheGoverningRatio) {
         fields.text(Field::city) = "北京";
         fields.text(Field::W0) = "0.45";
         fields.text(Field::intensity) = "8";
-        runs.push_back(calculateRow(row, std::move(fields)));
+        runs.push_back(calculateRow(row, std::move(fields), BaseDepth{}));
     }
     EXPECT_EQ(runs[2].end, RowEnd::unusable);
-    EXPECT_NE(runs[2].reason.find("column basis (计算依据)"), std::string::npos) << runs[2].reason;
-    OutputTable table = resultTable(schedule, runs);
+    EXPECT_EQ(runs[2].reason.rfind("计算依据:", 0), 0u) << runs[2].reason;
+    OutputTable table = resultTable(schedule, runs, Headings::keys);
     ASSERT_EQ(table.rows.size(), 3u);
     auto column = [&](std::string_view name) {
         auto at = std::find(table.header.begin(), table.header.end(), name);
@@ -424,6 +425,287 @@ TEST(CaseSchedule, RefusesRowsThatAreNoRowsOfTexts) {
         CaseScheduleRead read = scheduleOfCase(text);
         EXPECT_FALSE(read.schedule) << text;
         EXPECT_FALSE(read.problem.empty()) << text;
+    }
+}
+
+} // namespace
+} // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+CaseFields beijing() {
+    CaseFields base;
+    base.text(Field::basis) = "2021";
+    base.text(Field::city) = "北京";
+    base.text(Field::W0) = "0.45";
+    base.text(Field::intensity) = "8";
+    base.text(Field::a) = "2.0";
+    base.text(Field::b) = "3.0";
+    return base;
+}
+
+// The depth the fin-width prompt offers a case: what glassfin-cli checks a case without Lbxz with.
+std::string offeredDepth(CaseFields fields) {
+    fields.hr.reset();
+    return baseDepth(fields).offered.value_or("");
+}
+
+TEST(ScheduleDepth, ARowWithoutItsOwnDepthIsSizedAsACaseWithoutOne) {
+    struct Row {
+        std::string csv;      // the row under "label,b,finT1,Lbxz"
+        const char* baseLbxz; // the base case's depth, or none
+        DepthSource source;
+        std::string depth; // empty: the depth offered to the row's case
+    };
+    const Row rows[] = {
+        {"同基准,,,", "200", DepthSource::base, "200"},
+        // 8.5 m fins under a base of 200 mm: sized for their own height, not the base's.
+        {"高肋,8.5,,", "200", DepthSource::rounded, ""},
+        {"自定,8.5,,300", "200", DepthSource::row, "300"},
+        {"无基准,,,", nullptr, DepthSource::rounded, ""},
+        {"薄肋,,15,", "200", DepthSource::rounded, ""},
+    };
+    for (const Row& r : rows) {
+        Schedule schedule = scheduleOf("label,b,finT1,Lbxz\n" + r.csv + "\n");
+        ASSERT_EQ(schedule.rows.size(), 1u) << r.csv;
+        const ScheduleRow& row = schedule.rows[0];
+        CaseFields base = beijing();
+        if (r.baseLbxz) {
+            base.hr = r.baseLbxz;
+        }
+        CaseFields whole = rowCase(base, row);
+        RowRun run = calculateRow(row, whole, baseDepth(base));
+        ASSERT_EQ(run.end, RowEnd::completed) << r.csv << verdictText(run);
+        EXPECT_EQ(run.depthSource, r.source) << r.csv;
+        std::string expected = r.depth.empty() ? offeredDepth(whole) : r.depth;
+        EXPECT_EQ(run.depth, expected) << r.csv;
+        EXPECT_EQ(ranCase(whole, run).hr, expected) << r.csv;
+        // The depth offered meets the required depth: its check passes.
+        const CheckRecord* least = findRecord(run.outcome.checks(), CheckId::finMinDepth);
+        if (r.source == DepthSource::rounded) {
+            ASSERT_TRUE(least) << r.csv;
+            EXPECT_LE(least->ratio, 1.0) << r.csv;
+        }
+    }
+}
+
+TEST(ScheduleRows, WhatStopsARowIsSaidInChineseNamingItsColumn) {
+    struct Stopped {
+        std::string csv; // under "label,finT1,Z,Lbxz,windZone"
+        std::string reason;
+        std::optional<std::string_view> column;
+    };
+    const Stopped rows[] = {
+        {"A,,,\"370,5\",", "肋宽:“370,5”不是有效数字(小数点请用“.”)", "Lbxz"},
+        {"B,,,abc,", "肋宽:“abc”不是有效数字", "Lbxz"},
+        {"C,,,-5,", "肋宽:“-5”须为大于0的数(mm)", "Lbxz"},
+        {"D,,\"6,5\",,", "地面标高:“6,5”不是有效数字(小数点请用“.”)", "Z"},
+        {"E,,,,东区", "风压分区:", "windZone"},
+    };
+    for (const Stopped& r : rows) {
+        Schedule schedule = scheduleOf("label,finT1,Z,Lbxz,windZone\n" + r.csv + "\n");
+        const ScheduleRow& row = schedule.rows.at(0);
+        CaseFields base = beijing();
+        RowRun run = calculateRow(row, rowCase(base, row), baseDepth(base));
+        EXPECT_EQ(run.end, RowEnd::unusable) << r.csv;
+        EXPECT_EQ(run.reason.rfind(r.reason, 0), 0u) << run.reason;
+        EXPECT_EQ(verdictText(run), run.reason);
+        ASSERT_EQ(run.column.has_value(), r.column.has_value()) << r.csv;
+        EXPECT_EQ(columnKey(*run.column), *r.column);
+    }
+}
+
+TEST(ScheduleHeaders, EveryCaptionOfTheWindowAndHeadingOfTheBookReadsBack) {
+    std::vector<ScheduleColumn> columns{{ScheduleColumn::Kind::label},
+                                        {ScheduleColumn::Kind::finWidth}};
+    for (int i = 0; i < fieldCount; ++i) {
+        columns.push_back({ScheduleColumn::Kind::field, static_cast<Field>(i)});
+    }
+    for (const ScheduleColumn& column : columns) {
+        for (const std::string& header :
+             {columnHeading(column), std::string(columnKey(column)),
+              std::string(columnCaption(column)), " " + columnHeading(column) + " "}) {
+            EXPECT_EQ(headerMeaning(header).column, column) << header;
+        }
+    }
+    struct Named {
+        std::string header;
+        std::optional<ScheduleColumn> column;
+        bool result;
+    };
+    const Named named[] = {
+        {"编号", ScheduleColumn{ScheduleColumn::Kind::label}, false},
+        {"Z (m)", ScheduleColumn{ScheduleColumn::Kind::field, Field::Z}, false},
+        {"肋宽Lbxz", ScheduleColumn{ScheduleColumn::Kind::finWidth}, false},
+        {"行号", std::nullopt, true},
+        {"控制验算", std::nullopt, true},
+        {"比值", std::nullopt, true},
+        {"结论", std::nullopt, true},
+        {"玻璃肋强度", std::nullopt, true},
+        {"玻璃肋强度 比值", std::nullopt, true},
+        // A check named as an input is the input; its ratios are headed apart.
+        {"板面空隙", ScheduleColumn{ScheduleColumn::Kind::field, Field::faceGap}, false},
+        {"板面空隙 比值", std::nullopt, true},
+        {"fin_strength", std::nullopt, true},
+        {"宽度", std::nullopt, false},
+    };
+    for (const Named& n : named) {
+        HeaderMeaning meaning = headerMeaning(n.header);
+        EXPECT_EQ(meaning.column, n.column) << n.header;
+        EXPECT_EQ(meaning.result, n.result) << n.header;
+    }
+    EXPECT_TRUE(headerMeaning("肋宽来源").depthSource);
+    EXPECT_TRUE(headerMeaning("Lbxz_source").depthSource);
+}
+
+TEST(ScheduleHeaders, WhatCantBeReadIsRefusedNamingItInChinese) {
+    struct Refused {
+        std::string bytes;
+        std::string named;
+    };
+    const Refused refused[] = {
+        {"名称,label\nA,B\n", "第2列“label”与第1列重复"},
+        {"a,玻璃短边\n1,2\n", "第2列“玻璃短边”与第1列重复"},
+        {"肋宽来源,Lbxz_source\n本行,本行\n", "第2列“Lbxz_source”与第1列重复"},
+        {"编号,a × b (m)\nA,2 × 3\n", "第2列“a × b (m)”合并了几项输入"},
+        {"label,宽度\nA,1\n", "第2列“宽度”既不是案例的键"},
+        {"label,a\nA\x1B[31m,1\n", "第1行 名称:"},
+        // Saved by two programs: a UTF-8 file with a GBK line, a GBK file with a UTF-8 line.
+        {"label,a\nA 首层,1\n" + gb18030("B 标准层,2\n") + "C 顶层,3\n", "文件第3行不是UTF-8"},
+        {gb18030("label,a\nA 首层,1\n") + "B 标准层,2\n" + gb18030("C,3\n"),
+         "文件第3行是UTF-8编码"},
+        {"\xEF\xBB\xBFlabel,a\nA,1\n" + gb18030("B 标准层,2\n"), "文件第3行不是UTF-8"},
+    };
+    for (const Refused& r : refused) {
+        std::string problem = problemOf(r.bytes);
+        EXPECT_NE(problem.find(r.named), std::string::npos) << problem << " / " << r.named;
+    }
+    // One encoding throughout reads, either one.
+    EXPECT_EQ(scheduleOf(gb18030("label,a\nA 首层,1\nB 标准层,2\n")).rows.size(), 2u);
+}
+
+TEST(ScheduleXlsx, AFormulaIsReadByItsResultAndRefusedWithoutOne) {
+    std::string cached = workbookWith(R"(<row r="1"><c r="A1" t="s"><v>0</v></c>)"
+                                      R"(<c r="B1" t="s"><v>1</v></c></row>)"
+                                      R"(<row r="2"><c r="A2" t="str"><v>A</v></c>)"
+                                      R"(<c r="B2"><f>1+0.5</f><v>1.5</v></c></row>)");
+    ScheduleRead read = readScheduleXlsx(cached);
+    ASSERT_TRUE(read.schedule) << read.problem;
+    EXPECT_EQ(read.schedule->rows.at(0).fields.text(Field::a), "1.5");
+    for (const char* cell : {R"(<c r="C7"><f>1+0.5</f></c>)", R"(<c r="C7"><f>1+0.5</f><v/></c>)",
+                             R"(<c r="C7" t="str"><f>A1</f></c>)"}) {
+        std::string uncached = workbookWith(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+                                            R"(<row r="7">)" +
+                                            std::string(cell) + "</row>");
+        EXPECT_EQ(readScheduleXlsx(uncached).problem,
+                  "C7 是公式,无计算结果;请在Excel中保存后再导入")
+            << cell;
+    }
+}
+
+// The results glassfin writes, in either heading and either format, read back as the
+// schedule's inputs: a depth the run chose is no input of the row.
+TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
+    Schedule schedule = scheduleOf("label,玻璃长边,t1,Lbxz,windZone\n"
+                                   "A 首层,6.0,15,,\n"
+                                   "\"B 标准层,北\",3.6,12,260,墙角区\n"
+                                   "C,8.5,,,\n"
+                                   "D 坏,,,\"370,5\",\n");
+    CaseFields base = beijing();
+    base.hr = "200";
+    std::vector<RowRun> runs;
+    for (const ScheduleRow& row : schedule.rows) {
+        runs.push_back(calculateRow(row, rowCase(base, row), baseDepth(base)));
+    }
+    for (Headings headings : {Headings::captions, Headings::keys}) {
+        OutputTable table = resultTable(schedule, runs, headings);
+        std::string problem;
+        auto workbook = xlsxBytes(table, problem);
+        ASSERT_TRUE(workbook) << problem;
+        for (const ScheduleRead& read :
+             {readScheduleCsv(csvText(table)), readScheduleXlsx(*workbook)}) {
+            ASSERT_TRUE(read.schedule) << read.problem;
+            ASSERT_EQ(read.schedule->rows.size(), schedule.rows.size());
+            for (std::size_t r = 0; r < schedule.rows.size(); ++r) {
+                const ScheduleRow& again = read.schedule->rows[r];
+                EXPECT_EQ(again.label, schedule.rows[r].label);
+                EXPECT_EQ(again.fields.hr, schedule.rows[r].fields.hr) << again.label;
+                // A workbook holds a number as a number: "6.0" is read back as 6.
+                for (Field field : {Field::b, Field::t1, Field::windZone}) {
+                    auto text = again.fields.text(field).value_or("");
+                    auto given = schedule.rows[r].fields.text(field).value_or("");
+                    auto number = localeNumber(given, ".");
+                    if (number) {
+                        EXPECT_EQ(localeNumber(text, "."), number) << text;
+                    } else {
+                        EXPECT_EQ(text, given);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ScheduleResults, OneVerdictInEveryColumnAndEmptyCellsForARowThatStopped) {
+    Schedule schedule = scheduleOf("label,玻璃长边,finT1,Lbxz\nA,8.5,,\nB,,,\"370,5\"\nC,6,10,\n");
+    CaseFields base = beijing();
+    base.hr = "200";
+    std::vector<RowRun> runs;
+    for (const ScheduleRow& row : schedule.rows) {
+        runs.push_back(calculateRow(row, rowCase(base, row), baseDepth(base)));
+    }
+    OutputTable table = resultTable(schedule, runs);
+    auto at = [&](std::string_view name) {
+        auto found = std::find(table.header.begin(), table.header.end(), name);
+        EXPECT_NE(found, table.header.end()) << name;
+        return static_cast<std::size_t>(found - table.header.begin());
+    };
+    const auto& first = table.rows.at(0);
+    std::optional<CaseVerdict> verdict = rowVerdict(runs[0]);
+    ASSERT_TRUE(verdict && verdict->governing);
+    EXPECT_EQ(first[at("控制验算")].text, verdict->governing->what);
+    EXPECT_EQ(first[at("比值")].number, verdict->governingRatio());
+    EXPECT_EQ(first[at("结论")].text, verdict->conclusion());
+    EXPECT_EQ(first[at("肋宽来源")].text, "计算取整");
+    EXPECT_EQ(first[at("肋宽 Lbxz")].number, localeNumber(runs[0].depth.value_or(""), "."));
+    for (std::size_t r : {1u, 2u}) {
+        const auto& cells = table.rows.at(r);
+        EXPECT_NE(runs[r].end, RowEnd::completed);
+        EXPECT_EQ(cells[at("结论")].text, verdictText(runs[r]));
+        EXPECT_FALSE(cells[at("结论")].text.empty());
+        for (std::size_t c = at("肋宽来源") + 1; c < at("结论"); ++c) {
+            EXPECT_EQ(cells[c].text, "") << table.header[c];
+        }
+        for (std::size_t c = at(fieldCaption(Field::finT1)) + 1; c < at("肋宽 Lbxz"); ++c) {
+            EXPECT_EQ(cells[c].text, "") << table.header[c];
+        }
+    }
+}
+
+} // namespace
+} // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+TEST(CaseSchedule, RefusesASavedScheduleOfTheWrongShapeNamingWhat) {
+    struct Refused {
+        const char* text;
+        std::string named;
+    };
+    const Refused refused[] = {
+        {R"({"version": 2, "schedule": {"a": "1"}})", "must be a list of rows"},
+        {R"({"version": 2, "schedule": [{"a": "1"}], "schedule": [{"a": "2"}]})", "given twice"},
+        {R"({"version": 2, "schedule": [{"a": "1", "a": "2"}]})",
+         "schedule row 1: field \"a\" is given twice"},
+        {R"({"version": 2, "schedule": [{"b": "1"}, {"label": "A\u0000B"}]})",
+         "schedule row 2: field label holds a control character"},
+    };
+    for (const Refused& r : refused) {
+        CaseScheduleRead read = scheduleOfCase(r.text);
+        EXPECT_FALSE(read.schedule) << r.text;
+        EXPECT_NE(read.problem.find(r.named), std::string::npos) << read.problem;
     }
 }
 

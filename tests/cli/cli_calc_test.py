@@ -12,15 +12,84 @@ import unittest
 CLI = sys.argv.pop(1)
 
 
-def run(cases, *args):
+def run(cases, *args, locale="C.UTF-8"):
+    """Standard error speaks the locale's language: English unless told otherwise."""
     text = cases if isinstance(cases, str) else "\n".join(json.dumps(c, ensure_ascii=False) for c in cases)
-    done = subprocess.run([CLI, "calc", "-", *args], input=text.encode(), capture_output=True)
+    env = {**os.environ, "LC_ALL": locale}
+    done = subprocess.run([CLI, "calc", "-", *args], input=text.encode(), capture_output=True, env=env)
     lines = [json.loads(line) for line in done.stdout.decode().splitlines()]
     return done.returncode, lines, done.stderr.decode()
 
 
 SHANGHAI_WALL = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
              "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19", "Lbxz": "300"}
+
+
+class FileMessages(unittest.TestCase):
+    """A file the tool can't take is named once, with the reason, in the locale's language."""
+
+    def test_each_unusable_file_is_named_once_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            case = os.path.join(folder, "a.gfcase")
+            with open(case, "w", encoding="utf-8") as f:
+                f.write('{"Lbxz": "300"}\n')
+            report = os.path.join(folder, "book.docx")
+            done = subprocess.run([CLI, "report", case, "-o", report], capture_output=True)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            renamed = os.path.join(folder, "book.gfcase")
+            shutil.copy(report, renamed)
+            missing = os.path.join(folder, "missing.gfcase")
+            cases = [
+                # (command, file, locale, the reason after "<file>: ")
+                ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
+                ("calc", missing, "C", "no such file"),
+                ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
+                ("calc", folder, "C", "a folder, not a case file"),
+                ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
+                                                "glassfin-cli case " + report),
+                ("calc", renamed, "C", "a report (.docx), not a case file; to print the case it "
+                                       "carries, use glassfin-cli case " + renamed),
+                ("design", report, "C", "a report (.docx), not a case file; to print the case it "
+                                        "carries, use glassfin-cli case " + report),
+                ("case", os.path.join(folder, "missing.docx"), "zh_CN.GBK", "找不到文件"),
+                ("case", folder, "zh_CN.UTF-8", "是文件夹,不是计算书"),
+            ]
+            for command, name, locale, reason in cases:
+                done = subprocess.run([CLI, command, name], capture_output=True,
+                                      env={**os.environ, "LC_ALL": locale})
+                self.assertEqual(done.returncode, 2, (command, name, locale))
+                self.assertEqual(done.stdout, b"", (command, name, locale))
+                self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
+
+    def test_the_usage_line_shows_the_programs_name(self):
+        done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
+        self.assertIn("Usage: glassfin-cli calc", done.stdout.decode())
+        self.assertNotIn(os.path.dirname(CLI), done.stdout.decode())
+
+
+class ImplausibleValues(unittest.TestCase):
+    """What the window asks about is computed as given, with one warning line per doubt."""
+
+    def test_each_doubt_warns_in_the_locales_language_and_the_case_computes(self):
+        cases = [
+            # (fields, locale, what each warning line holds)
+            ({"a": "1800", "b": "3600"}, "C.UTF-8", ["a = 1800 m", "b = 3600 m"]),
+            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入?本字段单位为米"] * 2),
+            ({"t1": "120"}, "en_GB.UTF-8", ["t1 = 120 mm is outside 4 to 25 mm"]),
+            ({"t1": "120"}, "zh_CN.GB18030", ["玻璃厚度 外片 120 mm超出常见范围"]),
+            ({"Z": "650"}, "C", ["Z = 650 m is outside at most 600 m"]),
+            ({"a": "2.4", "b": "1.2"}, "zh_CN", ["玻璃短边 2.4 m 长于玻璃长边 1.2 m"]),
+            ({"a": "1.2", "b": "2.4"}, "zh_CN.UTF-8", []),
+        ]
+        for fields, locale, said in cases:
+            status, results, err = run([dict(fields, Lbxz="300")], locale=locale)
+            lines = err.splitlines()
+            self.assertEqual(len(lines), len(said), (fields, locale, err))
+            for line, phrase in zip(lines, said):
+                self.assertTrue(line.startswith("case 1: "), line)
+                self.assertIn(phrase, line, (fields, locale))
+            self.assertFalse(results[0]["stopped"], (fields, locale))
+            self.assertNotEqual(results[0]["checks"], [], (fields, locale))
 
 
 class DesignConditions2021(unittest.TestCase):
@@ -247,7 +316,9 @@ class OneLinePerCase(unittest.TestCase):
         for r in results:
             if r["message"]:
                 self.assertTrue(any("\u4e00" <= c <= "\u9fff" for c in r["message"]), r["message"])
-        self.assertEqual([line.split(":")[0] for line in err.splitlines()], ["case 2", "case 3"])
+        # Case 4's short edge 1.6 m is longer than the long one (1.5 m): computed, with a warning.
+        self.assertEqual([line.split(":")[0] for line in err.splitlines()], ["case 2", "case 3", "case 4"])
+        self.assertIn("a = 1.6 m is longer than b = 1.5 m", err.splitlines()[2])
 
     def test_every_unusable_kind_has_its_code(self):
         text = '{"Lbxz": "250"}\nnot json\n[1]\n{"Zz": 1}\n{"a": [1]}\n{"a": "1", "a": "2"}\n{"Lbxz": "0"}\n'

@@ -42,17 +42,18 @@ class DesignLines(unittest.TestCase):
             self.assertEqual(line["label"], "上海 60 m")
             self.assertTrue(line["passes"])
             case = dict(cases[line["line"] - 1])
-            case.update({k: line[k] for k in BUILD_UP_KEYS if k in line})
+            case.update({
+k: line[k] for k in BUILD_UP_KEYS if k in line})
             _, [calc], _ = run_cli("calc", [case])
-            # An option's records are calc's, with the combination each strength record's
-            # load is the largest of.
+#An option 's records are calc' s, with the combination each strength record's
+#load is the largest of.
             self.assertEqual(calc["checks"], line["checks"])
             if case.get("basis") == "2021":
                 self.assertIn("combination", {k for c in line["checks"] for k in c})
             self.assertTrue(calc["passes"])
             governing = max((c for c in line["checks"] if not c["advisory"]), key=lambda c: c["ratio"])
             self.assertEqual(line["governing"], {"id": governing["id"], "ratio": governing["ratio"]})
-            # Panel glass plus fin glass over the spacing, at 25.6 kN/m³.
+#Panel glass plus fin glass over the spacing, at 25.6 kN / m³.
             blades = 1 if line["finType"] == "单肋" else 2
             lt = float(line["finT1"]) + float(line.get("finT2", 0))
             t = float(line["t1"]) + float(line.get("t2", 0))
@@ -144,7 +145,9 @@ class ScheduleDesign(unittest.TestCase):
             self.assertEqual(status, 0, err)
             mine = [l for l in lines if l["line"] == row]
             self.assertEqual([l["label"] for l in mine], [labels[row]] * 2)
-            strip = lambda l: {k: v for k, v in l.items() if k not in ("line", "label")}
+            strip = lambda l: {
+k: v for k, v in l.items() if k not in ("line", "label")
+}
             self.assertEqual([strip(l) for l in mine], [strip(l) for l in alone])
 
     def test_csv_and_xlsx_hold_the_json_options(self):
@@ -175,7 +178,7 @@ class ScheduleDesign(unittest.TestCase):
             self.assertEqual(text["governing"], line["governing"]["id"])
             self.assertAlmostEqual(cell["governing_ratio"], line["governing"]["ratio"], places=12)
             for check in line["checks"]:
-                # A check left undone has no ratio: null in JSON, an empty cell in the tables.
+#A check left undone has no ratio : null in JSON, an empty cell in the tables.
                 if check["ratio"] is None:
                     self.assertTrue(check["not_computed"], check["id"])
                     self.assertIsNone(cell[check["id"]])
@@ -189,7 +192,7 @@ class ScheduleDesign(unittest.TestCase):
             f.write("D1 坏行,1.5,3.6,45,多余\n")
         status, out, err = self.design()
         self.assertEqual(status, 2)
-        self.assertTrue(err.startswith("row 4: column 5: "), err)
+        self.assertTrue(err.startswith("row 4: 第5列"), err)
         lines = [json.loads(line) for line in out.decode().splitlines()]
         self.assertEqual([l["line"] for l in lines], [1, 1, 2, 2, 3, 3, 4])
         self.assertTrue(lines[-1]["stopped"])

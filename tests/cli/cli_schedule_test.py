@@ -63,7 +63,8 @@ class Schedules(unittest.TestCase):
         the governing check (a failing one before any passing one, advisory ones apart), its
         ratio, and the conclusion with the checks left undone."""
         schedule = self.write("s.csv", schedule_text.encode())
-        done = subprocess.run([CLI, "calc", schedule, "--base", base, "--format", "csv"], capture_output=True)
+        done = subprocess.run([CLI, "calc", schedule, "--base", base, "--format", "csv", "--headers", "keys"],
+                              capture_output=True)
         rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8-sig"), newline="")))
         given = list(csv.DictReader(io.StringIO(schedule_text)))
         self.assertEqual(len(rows), len(given))
@@ -79,7 +80,7 @@ class Schedules(unittest.TestCase):
             self.assertEqual((row["governing"], row["governing_ratio"], row["verdict"]),
                              (governing["id"], f"{governing['ratio']:.3f}", alone["conclusion"]), row["label"])
             for c in checks:
-                # A check left undone has no ratio: an empty cell, never 0.000.
+#A check left undone has no ratio : an empty cell, never 0.000.
                 if c["ratio"] is None:
                     self.assertTrue(c["not_computed"], c["id"])
                     self.assertEqual(row[c["id"]], "", c["id"])
@@ -89,7 +90,7 @@ class Schedules(unittest.TestCase):
 
     def test_each_row_states_what_the_single_case_states(self):
         rows = self.expect_rows_state_their_single_cases(self.base, SCHEDULE)
-        # A passing row names the checks the base case gives no input for, as the JSON does.
+#A passing row names the checks the base case gives no input for, as the JSON does.
         self.assertEqual(rows[0]["verdict"], "满足(7项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、"
                                              "玻璃肋吊夹承载力、板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)")
 
@@ -100,7 +101,7 @@ class Schedules(unittest.TestCase):
                        "intensity": "8", "acceleration": "0.20g"}, f, ensure_ascii=False)
         rows = self.expect_rows_state_their_single_cases(
             base, "label,basis,support,t1,a,b,Lbxz\nS1,2021,落地式,8,1.2,3,150\nH1,2021,吊挂式,12,1.2,3,150\n")
-        # Standing glass of 8 mm fails at 0.750, though the fin's least thickness reaches 1.000.
+#Standing glass of 8 mm fails at 0.750, though the fin's least thickness reaches 1.000.
         self.assertEqual((rows[0]["governing"], rows[0]["governing_ratio"], rows[0]["verdict"]),
                          ("support_height", "0.750", "不满足"))
         self.assertEqual(rows[0]["fin_min_thickness"], "1.000")
@@ -111,7 +112,7 @@ class Schedules(unittest.TestCase):
         self.assertIn(status, (0, 3), err)
         self.assertEqual([r["line"] for r in lines], [1, 2, 3, 4])
         self.assertEqual(lines[3]["label"], "C2 顶层,\"雨篷\"\n北面")
-        status, out, err = self.calc(schedule, "--format", "csv")
+        status, out, err = self.calc(schedule, "--format", "csv", "--headers", "keys")
         self.assertTrue(out.startswith(b"\xef\xbb\xbf"))
         self.assertIn(b"\r\n", out)
         rows = list(csv.DictReader(io.StringIO(out.decode("utf-8-sig"), newline="")))
@@ -142,8 +143,8 @@ class Schedules(unittest.TestCase):
         self.assertTrue(all("checks" in r and r["checks"] for r in lines[:4]))
         reasons = err.splitlines()
         self.assertEqual(len(reasons), 2, err)
-        self.assertTrue(reasons[0].startswith("row 5: column windZone (风压分区): "), err)
-        self.assertTrue(reasons[1].startswith("row 6: column 8: "), err)
+        self.assertTrue(reasons[0].startswith("row 5: 风压分区:"), err)
+        self.assertTrue(reasons[1].startswith("row 6: 第8列“多余”"), err)
         self.assertTrue(lines[4]["stopped"])
 
     def test_an_unknown_column_refuses_the_schedule(self):
@@ -160,9 +161,9 @@ class Schedules(unittest.TestCase):
                 value = float(text) if r > 0 and c in (1, 2, 3) else text
                 sheet.cell(row=r + 1, column=c + 1, value=value if text != "" else None)
         book.save(self.path("in.xlsx"))
-        from_csv = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "csv")[1]
-        from_xlsx = self.calc(self.path("in.xlsx"), "--format", "csv")[1]
-        # Numbers typed as 2.0 are numbers in the workbook, and read back as 2.
+        from_csv = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "csv", "--headers", "keys")[1]
+        from_xlsx = self.calc(self.path("in.xlsx"), "--format", "csv", "--headers", "keys")[1]
+#Numbers typed as 2.0 are numbers in the workbook, and read back as 2.
         def table(out):
             rows = list(csv.DictReader(io.StringIO(out.decode("utf-8-sig"), newline="")))
             for row in rows:
@@ -171,7 +172,7 @@ class Schedules(unittest.TestCase):
             return rows
         self.assertEqual(table(from_xlsx), table(from_csv))
         out = self.path("out.xlsx")
-        status, _, err = self.calc(self.path("in.xlsx"), "--format", "xlsx", "-o", out)
+        status, _, err = self.calc(self.path("in.xlsx"), "--format", "xlsx", "-o", out, "--headers", "keys")
         self.assertIn(status, (0, 3), err)
         sheet = openpyxl.load_workbook(out).active
         header = [c.value for c in sheet[1]]
@@ -190,8 +191,8 @@ class Schedules(unittest.TestCase):
             failing = not cells["verdict"].value.startswith("满足")
             self.assertEqual(cells["verdict"].font.color is not None and cells["verdict"].font.color.rgb == "FFFF0000",
                              failing)
-        # The results read back as the schedule they came from.
-        again = self.calc(out, "--format", "csv")[1]
+#The results read back as the schedule they came from.
+        again = self.calc(out, "--format", "csv", "--headers", "keys")[1]
         self.assertEqual(again, from_xlsx)
 
     def test_a_case_file_holding_a_schedule_runs_it_over_its_case(self):
@@ -208,8 +209,8 @@ class Schedules(unittest.TestCase):
     def test_one_book_for_the_whole_schedule(self):
         import docx
         schedule = self.write("s.csv", SCHEDULE.encode())
-        rows = list(csv.DictReader(io.StringIO(self.calc(schedule, "--format", "csv")[1].decode("utf-8-sig"),
-                                               newline="")))
+        rows = list(csv.DictReader(io.StringIO(
+            self.calc(schedule, "--format", "csv", "--headers", "keys")[1].decode("utf-8-sig"), newline="")))
         for basis, base in (("2021", ["--base", self.base]), ("2003", [])):
             out = self.path(f"facade{basis}.docx")
             done = subprocess.run([CLI, "report", schedule, *base, "-o", out], capture_output=True)
@@ -219,7 +220,7 @@ class Schedules(unittest.TestCase):
             self.assertEqual(summary.rows[0].cells[0].text, "编号")
             self.assertEqual(len(summary.rows), len(rows) + 1)
             headings = [p.text for p in book.paragraphs if p.style.name == "Heading 1"]
-            # The row chapters follow the summary, each under its row's label.
+#The row chapters follow the summary, each under its row's label.
             labels = [r["label"].replace("\n", " ") for r in rows]
             self.assertEqual(headings[-len(rows):], labels)
             if basis == "2021":
@@ -234,7 +235,7 @@ class Schedules(unittest.TestCase):
                     self.assertEqual(red, not row["verdict"].startswith("满足"), texts)
             footer = book.sections[0].footer._element.xml
             self.assertIn("PAGE", footer)
-        # The book carries the base case with its schedule: glassfin-cli case gives it back.
+#The book carries the base case with its schedule : glassfin - cli case gives it back.
         carried = subprocess.run([CLI, "case", self.path("facade2021.docx")], capture_output=True)
         saved = json.loads(carried.stdout)
         self.assertEqual(saved["version"], 2)
@@ -245,8 +246,88 @@ class Schedules(unittest.TestCase):
         out = self.path("bad.docx")
         done = subprocess.run([CLI, "report", bad, "--base", self.base, "-o", out], capture_output=True)
         self.assertEqual(done.returncode, 2)
-        self.assertIn("row 5: column windZone", done.stderr.decode())
+        self.assertIn("row 5: 风压分区:", done.stderr.decode())
         self.assertFalse(os.path.exists(out))
+
+    def test_chinese_headers_in_gbk_and_xlsx_read_and_glassfins_outputs_read_back(self):
+        """A schedule as an engineer keeps it in Excel: the window's captions, GBK CSV or .xlsx. The
+        results glassfin writes (captions by default, keys on request, CSV or .xlsx) read back as the
+        same schedule, giving the same results."""
+        captions = ("名称,玻璃短边,玻璃长边,地面标高,玻璃厚度 外片,肋宽 Lbxz\n"
+                    "A1 首层大堂,2.0,6.0,6,15,\n"
+                    "B1 标准层,1.5,3.6,45,12,260\n"
+                    "C 高肋,2.0,8.5,92,15,\n")
+        gbk = self.write("gbk.csv", captions.encode("gb18030"))
+        book = openpyxl.Workbook()
+        for r, line in enumerate(csv.reader(io.StringIO(captions))):
+            for c, text in enumerate(line):
+                if text:
+                    book.active.cell(row=r + 1, column=c + 1, value=float(text) if r and c else text)
+        book.save(self.path("captions.xlsx"))
+        def numbers(out):
+            """The table with each number as a number: a workbook reads 2.0 back as 2."""
+            def value(text):
+                try:
+                    return float(text)
+                except ValueError:
+                    return text
+            return [[value(t) for t in line] for line in csv.reader(io.StringIO(out.decode("utf-8-sig"), newline=""))]
+        first = self.calc(gbk, "--format", "csv", "--headers", "keys")[1]
+        self.assertEqual(numbers(self.calc(self.path("captions.xlsx"), "--format", "csv", "--headers", "keys")[1]),
+                         numbers(first))
+        rows = list(csv.DictReader(io.StringIO(first.decode("utf-8-sig"), newline="")))
+        self.assertEqual([r["Lbxz_source"] for r in rows], ["计算取整", "本行", "计算取整"])
+        self.assertEqual(rows[1]["Lbxz"], "260")
+        for headers in ("captions", "keys"):
+            for fmt in ("csv", "xlsx"):
+                out = self.path(f"out-{headers}.{fmt}")
+                status, _, err = self.calc(gbk, "--format", fmt, "--headers", headers, "-o", out)
+                self.assertIn(status, (0, 3), err)
+                again = self.calc(out, "--format", "csv", "--headers", "keys")[1]
+                self.assertEqual(numbers(again), numbers(first), (headers, fmt))
+        # The window's captions by default, the governing check named in Chinese.
+        table = list(csv.reader(io.StringIO(self.calc(gbk, "--format", "csv")[1].decode("utf-8-sig"),
+                                            newline="")))
+        header = table[0]
+        self.assertEqual(header[:2], ["行号", "名称"])
+        self.assertEqual(header[-5:], ["肋宽 Lbxz", "肋宽来源", "控制验算", "比值", "结论"])
+        for line, row in zip(table[1:], rows):
+            cells = dict(zip(header, line))
+            self.assertEqual(cells["结论"], row["verdict"])
+            self.assertEqual(cells["比值"], row["governing_ratio"])
+            self.assertNotEqual(cells["控制验算"], row["governing"])
+            self.assertTrue(any(ord(ch) > 0x2E80 for ch in cells["控制验算"]), cells["控制验算"])
+        # The workbook holds numbers as numbers and prints as an engineer files it.
+        sheet = openpyxl.load_workbook(self.path("out-captions.xlsx")).active
+        header = [c.value for c in sheet[1]]
+        cells = dict(zip(header, sheet[2]))
+        for caption in ("玻璃短边", "地面标高", "肋宽 Lbxz", "比值"):
+            self.assertIsInstance(cells[caption].value, (int, float), caption)
+        self.assertEqual(sheet.page_setup.orientation, "landscape")
+        self.assertTrue(sheet.sheet_properties.pageSetUpPr.fitToPage)
+        # One page wide (an absent fitToWidth is 1), as many pages high as it takes.
+        self.assertEqual((sheet.page_setup.fitToWidth or 1, sheet.page_setup.fitToHeight), (1, 0))
+        self.assertEqual(sheet.print_title_rows.replace("$", ""), "1:1")
+
+    def test_a_formula_without_its_result_and_a_mixed_encoding_are_refused(self):
+        book = openpyxl.Workbook()
+        book.active.append(["label", "a"])
+        book.active.append(["A", "=1+1"])  # openpyxl keeps no result: as another program writes it
+        book.save(self.path("formula.xlsx"))
+        status, out, err = self.calc(self.path("formula.xlsx"))
+        self.assertEqual((status, out), (2, b""))
+        self.assertIn("B2 是公式,无计算结果;请在Excel中保存后再导入", err)
+        mixed = self.write("mixed.csv", "label,a\nA 首层,1\n".encode("gb18030") + "B 标准层,2\n".encode())
+        status, out, err = self.calc(mixed)
+        self.assertEqual((status, out), (2, b""))
+        self.assertIn("文件第3行是UTF-8编码", err)
+
+    def test_a_row_whose_city_the_table_lacks_says_so_in_chinese(self):
+        status, lines, err = self.json_results(self.write("city.csv", "label,city\nA,火星\n".encode()))
+        self.assertEqual(status, 2)
+        self.assertTrue(lines[0]["message"].startswith("城市:城市气候表中没有“火星”"), lines[0]["message"])
+        self.assertEqual(lines[0]["verdict"], lines[0]["message"])
+        self.assertIn("row 1: 城市:", err)
 
     def test_xlsx_needs_an_output_file(self):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -402,6 +404,99 @@ class Form1Test : public QObject {
         QCOMPARE(text("TextBox3"), "2.4");
     }
 
+    // State: values no glass wall has. Action: 计 算, answering each question. Expected: the
+    // window asks 是 / 否 with the field selected before anything is computed; 否 computes
+    // nothing and leaves the field selected; 是 to every question computes the case as typed,
+    // and 是 to swapped edges swaps them first.
+    void implausibleValuesAreAskedAboutFirst() {
+        struct Case {
+            std::vector<std::pair<const char*, const char*>> typed;
+            std::deque<std::optional<QString>> answers;
+            QStringList asked;     // a phrase of each question, in order
+            const char* selected;  // the field selected at the last question
+            bool computed;         // the fin prompt was reached and answered
+            const char* shortEdge; // afterwards
+            const char* longEdge;
+        } cases[] = {
+            {{{"TextBox4", "1800"}, {"TextBox3", "3600"}},
+             {"否"},
+             {"玻璃短边 1800 m"},
+             "TextBox4",
+             false,
+             "1800",
+             "3600"},
+            {{{"TextBox4", "1800"}, {"TextBox3", "3600"}},
+             {"是", "否"},
+             {"玻璃短边 1800 m", "玻璃长边 3600 m"},
+             "TextBox3",
+             false,
+             "1800",
+             "3600"},
+            {{{"ComboBox5", "120"}},
+             {"是", "250"},
+             {"玻璃厚度 外片 120 mm"},
+             "ComboBox5",
+             true,
+             "1.2",
+             "1.5"},
+            {{{"TextBox2", "650"}}, {"否"}, {"地面标高 650 m"}, "TextBox2", false, "1.2", "1.5"},
+            {{{"TextBox4", "2.4"}, {"TextBox3", "1.2"}},
+             {"是", "250"},
+             {"是否交换两边"},
+             "TextBox4",
+             true,
+             "1.2",
+             "2.4"},
+            {{{"TextBox4", "2.4"}, {"TextBox3", "1.2"}},
+             {"否"},
+             {"是否交换两边"},
+             "TextBox4",
+             false,
+             "2.4",
+             "1.2"},
+        };
+        for (const Case& c : cases) {
+            init();
+            for (auto [name, value] : c.typed) {
+                setText(name, value);
+            }
+            QString selectedAtQuestion; // the field with the focus while the question is open
+            ModalAnswerer answerer(c.answers);
+            answerer.whileOpen = [&](QWidget*) {
+                auto* edit = qobject_cast<QLineEdit*>(form->focusWidget());
+                QWidget* owner =
+                    edit && edit->parentWidget() && qobject_cast<QComboBox*>(edit->parentWidget())
+                        ? edit->parentWidget()
+                        : edit;
+                selectedAtQuestion = owner ? owner->objectName() : "";
+            };
+            press("Command1");
+            QCOMPARE(answerer.seen.size(), c.asked.size() + (c.computed ? 1 : 0));
+            for (int i = 0; i < c.asked.size(); ++i) {
+                QCOMPARE(answerer.seen[i].kind, "message");
+                QCOMPARE(answerer.seen[i].icon, QMessageBox::Question);
+                QVERIFY2(answerer.seen[i].text.contains(c.asked[i]),
+                         qPrintable(answerer.seen[i].text));
+                QVERIFY(answerer.seen[i].buttons.contains("是"));
+                QVERIFY(answerer.seen[i].buttons.contains("否"));
+            }
+            if (!c.computed) {
+                QCOMPARE(selectedAtQuestion, c.selected);
+                QWidget* focused = form->focusWidget();
+                if (auto* inList = qobject_cast<QComboBox*>(focused->parentWidget())) {
+                    focused = inList;
+                }
+                QCOMPARE(focused->objectName(), c.selected);
+                auto* edit = qobject_cast<QLineEdit*>(form->focusWidget());
+                QVERIFY(edit && edit->selectedText() == edit->text());
+            }
+            QCOMPARE(text("Label33").isEmpty(), !c.computed);
+            QCOMPARE(child<QPushButton>("Command2")->isEnabled(), c.computed);
+            QCOMPARE(text("TextBox4"), c.shortEdge);
+            QCOMPARE(text("TextBox3"), c.longEdge);
+        }
+    }
+
     void aFieldThatIsNotANumberIsNamedAndKept() {
         setText("TextBox2", "十五");
         auto before = allTexts();
@@ -418,7 +513,7 @@ class Form1Test : public QObject {
         ModalAnswerer answerer;
         press("Command4");
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].title, "系统提示.");
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
         QCOMPARE(answerer.seen[0].icon, QMessageBox::Information);
         QStringList lines = answerer.seen[0].text.split('\n');
         QCOMPARE(lines.size(), 3); // no homepage or contact in this build
@@ -429,6 +524,28 @@ class Form1Test : public QObject {
         }
         QCOMPARE(allTexts(), before);
         QVERIFY(!child<QPushButton>("Command2")->isEnabled());
+    }
+
+    // Action: 帮助 → 快速入门, and 帮助 → 关于. Expected: the guide with its pictures, carried
+    // in the program, beside a window that stays usable; 关于 as the button has it.
+    void theHelpMenuOpensTheQuickStartAndAbout() {
+        trigger("QuickStartAction");
+        auto* guide = form->findChild<QDialog*>("QuickStartDialog");
+        QVERIFY(guide && guide->isVisible() && !guide->isModal());
+        auto* text = guide->findChild<QTextBrowser*>("QuickStartText");
+        QVERIFY(text->toPlainText().startsWith("glassfin 快速入门"));
+        QVERIFY(text->toPlainText().contains("hr,req"));
+        QVERIFY(text->toHtml().contains("quickstart-3-results.png"));
+        for (const char* picture :
+             {"quickstart-1-case.png", "quickstart-2-prompt.png", "quickstart-3-results.png"}) {
+            QVERIFY2(!QImage(QString(":/docs/") + picture).isNull(), picture);
+        }
+        guide->close();
+        ModalAnswerer answerer;
+        trigger("AboutAction");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
+        QVERIFY(answerer.seen[0].text.endsWith("计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001"));
     }
 
     void cityLookupTakesTheFirstMatchAsStored() {
@@ -890,6 +1007,120 @@ class Form1Test : public QObject {
         QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 满足"));
     }
 
+    // State: the 2021 basis, a fin depth chosen at the last 计 算. Action: 计 算 again.
+    // Expected: the prompt offers that depth while it is no less than hr,req and says so, else
+    // the required depth and says the last one no longer suffices.
+    void theFinPromptOffersTheLastDepthWhileItStillSuffices() {
+        trigger("Basis2021");
+        setText("TextBox3", "3.6");
+        setText("TextBox4", "1.8");
+        QString required;
+        {
+            ModalAnswerer first({"400"});
+            press("Command1");
+            QCOMPARE(first.seen.size(), 1);
+            QVERIFY2(first.seen[0].text.contains("hr,req = "), qPrintable(first.seen[0].text));
+            QVERIFY(!first.seen[0].text.contains("上次选用"));
+            required = first.seen[0].defaultAnswer;
+        }
+        setText("TextBox2", "30");
+        {
+            ModalAnswerer again({std::nullopt});
+            press("Command1");
+            QCOMPARE(again.seen.size(), 1);
+            QCOMPARE(again.seen[0].defaultAnswer, "400");
+            QVERIFY2(again.seen[0].text.contains("上次选用 400mm,仍满足"),
+                     qPrintable(again.seen[0].text));
+        }
+        // Cancelled: the depth chosen last stays the one remembered.
+        QCOMPARE(form->hr(), 400.0);
+        setText("TextBox2", "15");
+        calculate("100");
+        QCOMPARE(form->hr(), 100.0);
+        ModalAnswerer tooShallow({std::nullopt});
+        press("Command1");
+        QCOMPARE(tooShallow.seen.size(), 1);
+        QVERIFY(required.toDouble() > 100);
+        QCOMPARE(tooShallow.seen[0].defaultAnswer, required);
+        QVERIFY2(tooShallow.seen[0].text.contains("上次选用 100mm,已不满足,改为所需截面高度 " +
+                                                  required + "mm"),
+                 qPrintable(tooShallow.seen[0].text));
+    }
+
+    // State: the 2021 basis. Action: 计 算 cancelled at the prompt, or stopped by a field.
+    // Expected: the verdict line says the run did not finish and why, through later edits,
+    // until a 计 算 completes.
+    void anUnfinishedRunSaysSoOnTheVerdictLine() {
+        trigger("Basis2021");
+        calculate("250");
+        auto* verdict = child<QLabel>("CaseVerdict");
+        QVERIFY(!verdict->text().startsWith("计算未完成"));
+        {
+            ModalAnswerer cancelled({std::nullopt});
+            press("Command1");
+        }
+        QCOMPARE(verdict->text(), "计算未完成(已取消)");
+        setText("TextBox2", "20");
+        QCOMPARE(verdict->text(), "计算未完成(已取消)");
+        setText("TextBox2", "十五");
+        {
+            ModalAnswerer stopped;
+            press("Command1");
+            QCOMPARE(stopped.seen.size(), 1);
+            QCOMPARE(verdict->text(), "计算未完成(" + stopped.seen[0].text + ")");
+        }
+        setText("TextBox2", "15");
+        calculate("250");
+        QVERIFY(!verdict->text().startsWith("计算未完成"));
+        QVERIFY(!verdict->text().isEmpty());
+    }
+
+    // State: the 2021 basis, a laminated panel on a laminated fin with every design condition
+    // given: the most checks a case has. Expected: the table shows every row without a scroll
+    // bar; the met advice is marked 建议 and sorts after every counted check.
+    void everyCheckHasARowAndAdviceComesLast() {
+        QString path = dir.filePath("most.gfcase");
+        writeFile(path, "{\"format\": \"glassfin-case\", \"version\": 1, \"basis\": \"2021\", "
+                        "\"city\": \"北京\", \"panelKind\": \"夹层玻璃\", \"t1\": \"10\", "
+                        "\"t2\": \"10\", \"finKind\": \"夹层玻璃\", \"finT1\": \"12\", "
+                        "\"finT2\": \"12\", \"safetyGrade\": \"三级\", \"workingLife\": \"100\", "
+                        "\"topography\": \"山坡\", \"hillHeight\": \"50\", \"hillSlope\": \"0.4\", "
+                        "\"windDirFactor\": \"1.1\", \"clampsPerPanel\": \"3\", "
+                        "\"clampsPerFin\": \"2\", \"clampRatedLoad\": \"5\", "
+                        "\"selfWeightPath\": \"胶缝\", \"sealantType\": \"中性\", "
+                        "\"coatedGlass\": \"是\", \"jointWidth\": \"20\", "
+                        "\"jointThickness\": \"8\", \"sealantDelta\": \"0.15\", "
+                        "\"driftLimit\": \"300\", \"movementEdge\": \"a\", \"faceGap\": \"10\", "
+                        "\"channelGap\": \"10\", \"bottomGap\": \"15\", \"impactZone\": \"是\"}\n");
+        QVERIFY(form->openCase(path));
+        calculate("300");
+        auto* results = child<QTableWidget>("ResultsTable");
+        QCOMPARE(results->rowCount(), 23);
+        QCoreApplication::processEvents();
+        QVERIFY(!results->verticalScrollBar()->isVisible());
+        QCOMPARE(results->verticalScrollBar()->maximum(), 0);
+        int firstAdvice = -1;
+        for (int row = 0; row < results->rowCount(); ++row) {
+            QString item = results->item(row, 0)->text();
+            QString verdict = results->item(row, 5)->text();
+            if (item.startsWith("槽壁空隙")) {
+                QCOMPARE(verdict, "满足(建议)");
+                QCOMPARE(results->item(row, 5)->toolTip(), verdict);
+            }
+            bool advice =
+                verdict.contains("建议") || verdict.startsWith("未验算") || verdict.contains("宜");
+            if (advice && firstAdvice < 0) {
+                firstAdvice = row;
+            }
+            QVERIFY2(advice || firstAdvice < 0 || row == 0, qPrintable(item));
+        }
+        QVERIFY(firstAdvice > 0);
+        QVERIFY(child<QTextBrowser>("Results2021")->toolTip().contains("(建议)"));
+        // The window's default size holds the table whole.
+        QVERIFY(results->geometry().bottom() <= results->parentWidget()->height());
+        QVERIFY(form->height() <= 768);
+    }
+
     // 输 出 in the 2021 basis hands over the book of that basis, never a 2003 report.
     void outputInThe2021BasisWritesTheBookOfItsBasis() {
         RecordedHandOver recorder;
@@ -927,7 +1158,7 @@ class Form1Test : public QObject {
                 groups << group->title();
             }
             QCOMPARE(groups, (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙",
-                                          "使用部位", "玻璃肋平面外稳定"}));
+                                          "使用部位", "中空玻璃与双肋", "玻璃肋平面外稳定"}));
             height = dialog->sizeHint().height();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);
@@ -935,6 +1166,14 @@ class Form1Test : public QObject {
             QVERIFY(gap->toolTip().contains("7.1.6"));
             QVERIFY(gap->toolTip().contains("未给出时"));
             QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
+            // A hung wall of one tempered panel on single fins: clamps yes, edge seal and the
+            // double fins' factor no.
+            for (const char* used : {"clampRatedLoad", "bottomGap", "faceGap"}) {
+                QVERIFY2(dialog->findChild<QWidget*>(used)->isEnabled(), used);
+            }
+            for (const char* unused : {"igSealWidth", "igCavity", "doubleFinCoefficient"}) {
+                QVERIFY2(!dialog->findChild<QWidget*>(unused)->isEnabled(), unused);
+            }
             gap->setText("7.5");
             dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
             seen = true;

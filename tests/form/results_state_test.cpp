@@ -371,6 +371,7 @@ class ResultsStateTest : public QObject {
         const book::Book& b = output();
         const book::Table& conclusion = conclusionTable(b);
         double previous = 1e9;
+        bool inAdvice = false;
         for (int row = 0; row < table->rowCount(); ++row) {
             QString what = table->item(row, 0)->text();
             auto in = std::find_if(conclusion.rows.begin(), conclusion.rows.end(),
@@ -378,11 +379,23 @@ class ResultsStateTest : public QObject {
                                        return QString::fromStdString(r.cells[0].plain()) == what;
                                    });
             QVERIFY2(in != conclusion.rows.end(), qPrintable(what));
-            QCOMPARE(table->item(row, 5)->text(), QString::fromStdString(in->cells[5].plain()));
+            // The book's word, a met advice marked as such.
+            QString shown = table->item(row, 5)->text();
+            QString book = QString::fromStdString(in->cells[5].plain());
+            QVERIFY2(shown == book || shown == book + "(建议)", qPrintable(shown));
             QCOMPARE(table->item(row, 0)->foreground().color() == QColor("red"), in->red);
+            // After the governing check the counted checks, then the advice and the checks left
+            // undone, each by falling ratio.
+            bool advice = shown.endsWith("(建议)") || shown.contains("建议性条文") ||
+                          shown == "宜另行验算" || shown.startsWith("未验算");
+            if (row > 0 && advice && !inAdvice) {
+                inAdvice = true;
+                previous = 1e9;
+            }
+            QVERIFY2(!inAdvice || advice, qPrintable(what));
             bool number = false;
             double ratio = table->item(row, 4)->text().toDouble(&number);
-            if (row > 0 && number) { // after the governing check, by falling ratio
+            if (row > 0 && number) {
                 QVERIFY2(ratio <= previous, qPrintable(what));
                 previous = ratio;
             }

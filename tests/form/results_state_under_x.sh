@@ -43,15 +43,15 @@ xvfb-run -a -s "-screen 0 666x609x24 -dpi 96" env HOME="$work/home" PATH="$work/
     output() { xdotool mousemove $((X + 500)) $((Y + 325)) click 1; }
     # The window takes its clicks in turn, and a message of 输 出 holds back any click on the
     # window: once the 关 于 box that a click after 输 出 opens is up, 输 出 has done all it
-    # does. The about box is "系统提示.", the message of 输 出 "系统提示".
+    # does. The about box is "关于 glassfin", the message of 输 出 "系统提示".
     no_message_of_output() { # $1: what such a message would mean
       xdotool mousemove $((X + 564)) $((Y + 325)) click 1
       for _ in $(seq 100); do
         if xdotool search --name "^系统提示$" >/dev/null 2>&1; then echo "$1" >&2; exit 1; fi
-        if about=$(xdotool search --name "^系统提示[.]$" 2>/dev/null | head -1) && [ -n "$about" ]; then
-          settled "^系统提示[.]$" || { echo "the 关 于 box never settles" >&2; exit 1; }
+        if about=$(xdotool search --name "^关于 glassfin$" 2>/dev/null | head -1) && [ -n "$about" ]; then
+          settled "^关于 glassfin$" || { echo "the 关 于 box never settles" >&2; exit 1; }
           xdotool windowfocus --sync "$about" key Return
-          gone "^系统提示[.]$" || { echo "the 关 于 box stays" >&2; exit 1; }
+          gone "^关于 glassfin$" || { echo "the 关 于 box stays" >&2; exit 1; }
           return 0
         fi
         sleep 0.1

@@ -8,6 +8,7 @@
 #include "form/form1.h"
 #include "form/schedule_window.h"
 #include "form_access.h"
+#include "modal_answerer.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 using glassfin::form::Form1;
@@ -169,7 +171,7 @@ class ScheduleWindowTest : public QObject {
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QVERIFY(lines[0].endsWith("governing,governing_ratio,verdict"));
+        QVERIFY(lines[0].endsWith("控制验算,比值,结论"));
         for (int row = 0; row < 3; ++row) {
             QVERIFY2(lines[row + 1].endsWith("," + verdict(row)), qPrintable(lines[row + 1]));
         }
@@ -271,6 +273,130 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(window->rowFields(0).hr.value_or(""), depth.toStdString());
         QCOMPARE(verdict(0), passing);
         QVERIFY(window->runs()[0].passes());
+    }
+
+    // State: the form's case has no depth yet; then 计 算 chooses 300 mm. Expected: each row
+    // shows the depth it was checked with and whence, and the row whose fin is the base
+    // case's takes the base case's new depth at once.
+    void eachRowShowsItsDepthAndWhenceAndFollowsTheBaseCasesDepth() {
+        window->addRow(); // a row of no inputs: the base case's fin
+        auto depthOf = [&](int row) { return window->table()->item(row, window->depthColumn()); };
+        auto sourceOf = [&](int row) {
+            return window->table()->item(row, window->depthSourceColumn())->text();
+        };
+        for (int row = 0; row < 4; ++row) {
+            const glassfin::RowRun& run = window->runs()[static_cast<std::size_t>(row)];
+            QVERIFY(run.depth);
+            QCOMPARE(depthOf(row)->text().toStdString(), *run.depth);
+            QCOMPARE(depthOf(row)->foreground().color(), QColor(0x90, 0x90, 0x90));
+            QCOMPARE(sourceOf(row), "计算取整");
+        }
+        formtest::calculate(form.get(), "300");
+        QCOMPARE(depthOf(3)->text(), "300");
+        QCOMPARE(sourceOf(3), "基准案例");
+        QCOMPARE(sourceOf(0), "计算取整");
+        QCOMPARE(window->rowFields(3).hr.value_or(""), "300");
+        // A depth typed into the row is its own, in black.
+        depthOf(0)->setText("450");
+        QCOMPARE(sourceOf(0), "本行");
+        QCOMPARE(depthOf(0)->foreground().color(), QColor(Qt::black));
+    }
+
+    // A cell that can't be read stops its row, says why in Chinese and refuses the book,
+    // with the cursor put in that cell.
+    void aRowThatCantRunIsNamedAndRefusesTheBook() {
+        struct Bad {
+            int row;
+            glassfin::Field field; // or Lbxz, for the depth column
+            bool depth;
+            QString text;
+            QString message;
+        };
+        const Bad bads[] = {
+            {0, glassfin::Field::Z, false, "6,5",
+             "第1行 地面标高:“6,5”不是有效数字(小数点请用“.”)"},
+            {1, glassfin::Field::Z, true, "370,5", "第2行 肋宽:“370,5”不是有效数字(小数点请用“.”)"},
+            {2, glassfin::Field::windZone, false, "东区", "第3行 风压分区:"},
+        };
+        for (const Bad& bad : bads) {
+            QTableWidgetItem* cell = bad.depth
+                                         ? window->table()->item(bad.row, window->depthColumn())
+                                         : input(bad.row, bad.field);
+            QString before = cell->text();
+            cell->setText(bad.text);
+            QVERIFY2(verdict(bad.row).startsWith(bad.message.mid(bad.message.indexOf(' ') + 1)),
+                     qPrintable(verdict(bad.row)));
+            window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+            std::optional<QString> refused = window->writeBook();
+            QVERIFY(refused);
+            QVERIFY2(refused->startsWith(bad.message), qPrintable(*refused));
+            QCOMPARE(window->table()->currentRow(), bad.row);
+            QCOMPARE(window->table()->currentColumn(), cell->column());
+            cell->setText(before);
+        }
+        // A table that is no schedule is refused in Chinese, naming its column.
+        formtest::writeFile(dir.filePath("bad.csv"), "label,宽度\r\nA,1\r\n");
+        std::optional<QString> problem = window->importFile(dir.filePath("bad.csv"));
+        QVERIFY(problem);
+        QVERIFY2(problem->contains("第2列“宽度”既不是案例的键"), qPrintable(*problem));
+        QCOMPARE(window->table()->rowCount(), 3);
+    }
+
+    // Rows edited here are not lost to an import unasked: 取消 keeps them, 追加 adds the
+    // file's rows after them, 替换 takes the file's.
+    void importAsksBeforeRowsEditedAreReplaced() {
+        struct Choice {
+            QString button;
+            int rows;
+            QString b; // typed into row 2 before the import
+        };
+        const Choice choices[] = {{"取消", 3, "4.2"}, {"追加", 6, "4.3"}, {"替换", 3, "4.4"}};
+        for (const Choice& choice : choices) {
+            input(1, glassfin::Field::b)->setText(choice.b);
+            QVERIFY(window->rowsEdited());
+            ModalAnswerer answerer({choice.button});
+            QCOMPARE(window->importChosen(dir.filePath("s.csv")), std::nullopt);
+            QCOMPARE(answerer.seen.size(), 1);
+            QCOMPARE(window->table()->rowCount(), choice.rows);
+            if (choice.button == "取消") {
+                QCOMPARE(input(1, glassfin::Field::b)->text(), "4.2");
+            }
+            if (choice.button == "追加") {
+                QCOMPARE(window->table()->item(3, ScheduleWindow::labelColumn)->text(), "A1 首层");
+                QCOMPARE(window->runs()[3].line, 4);
+            }
+        }
+        // Nothing edited since: nothing asked.
+        ModalAnswerer answerer;
+        QCOMPARE(window->importChosen(dir.filePath("s.csv")), std::nullopt);
+        QCOMPARE(answerer.seen.size(), 0);
+    }
+
+    // While a row is open in the form, the form says so in its title and a bar; 回到基准案例
+    // shows the base case again and the row keeps what was changed in it.
+    void theFormShowsWhichRowItHolds() {
+        QString shortEdge = formtest::text(form.get(), "TextBox4");
+        auto* bar = form->findChild<QToolBar*>("HeldRowBar");
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisibleTo(form.get()));
+        emit window->openRowInForm(1);
+        QVERIFY(bar->isVisibleTo(form.get()));
+        QVERIFY(form->windowTitle().contains("立面计算表 第2行 B1 标准层"));
+        QVERIFY(formtest::text(form.get(), "HeldRowLabel").contains("第2行 B1 标准层"));
+        formtest::setText(form.get(), "TextBox2", "50");
+        formtest::trigger(form.get(), "BackToBaseCase");
+        QVERIFY(!bar->isVisibleTo(form.get()));
+        QVERIFY(!form->windowTitle().contains("立面计算表"));
+        QCOMPARE(formtest::text(form.get(), "TextBox4"), shortEdge);
+        QCOMPARE(input(1, glassfin::Field::Z)->text(), "50");
+        QCOMPARE(input(0, glassfin::Field::Z)->text(), "6");
+    }
+
+    // Tables and books go to the folder of the case's file.
+    void exportsGoToTheCasesFolder() {
+        chooser.answer = dir.filePath("facade.gfcase");
+        formtest::trigger(form.get(), "SaveCaseAs");
+        QCOMPARE(window->caseFolder(), QFileInfo(chooser.answer).path());
     }
 };
 

@@ -141,8 +141,7 @@ TEST(Book2021, FixedTexts) {
         "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。",
         "JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, 地震作用组合值系数ψE=0.5。",
         "本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。",
-        "面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载（JGJ102 "
-        "7.1.5），5.6.2 的 f2 验算不适用。",
+        "面板及肋的自重由吊夹承受，胶缝不承受永久荷载（JGJ102 7.1.5），5.6.2 的 f2 验算不适用。",
         "单片玻璃承受全部荷载: wk、qEk同上。",
         "JGJ113-2015第5.2.1条规定幕墙玻璃按JGJ102执行, 故不另作许用跨度验算。",
         "大片玻璃厚度不宜小于10mm; 夹层玻璃单片厚度不应小于8mm (JGJ102-2003 7.2.1)。",
@@ -424,8 +423,9 @@ TEST(Book2021, QuotesAsPrinted) {
     for (const std::string& p : paragraphs(single)) {
         acceleration =
             acceleration ||
-            p.find("(GB55002-2021 4.2.2; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
-                   "GB18306-2015 区划一致）):") != std::string::npos;
+            p.find(
+                "(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
+                "GB18306-2015 区划一致）):") != std::string::npos;
     }
     EXPECT_TRUE(acceleration);
 }
@@ -451,6 +451,126 @@ std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more
     DesignInput input;
     readPanelPart(source, true, input);
     return run2021(fields, input.inputs2021, 300);
+}
+
+// Whether any paragraph of the book holds the part.
+bool mentions(const Book& b, std::string_view part) {
+    for (const std::string& p : paragraphs(b)) {
+        if (p.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Book2021, ConditionsOfTheGlassAreStatedAndChecked) {
+    struct Case {
+        std::map<Field, std::string> more;
+        std::vector<std::string_view> said;
+        std::vector<std::string_view> unsaid;
+    } cases[] = {
+        // A 10 mm panel where impact is likely: quoted, checked and failed.
+        {{{Field::impactZone, "是"}, {Field::t1, "10"}},
+         {"无框玻璃应使用公称厚度不小于12mm的钢化玻璃(JGJ113-2015 第7.2.1-2条)",
+          "面板取玻璃厚度; 玻璃肋取其厚度。", "易受撞击部位面板厚度不满足要求",
+          "有验算项目不满足要求"},
+         {"本全玻幕墙各项验算均满足要求"}},
+        {{{Field::impactZone, "是"},
+          {Field::panelKind, "夹层玻璃"},
+          {Field::t1, "8"},
+          {Field::t2, "8"}},
+         {"夹层玻璃面板的公称厚度取两片钢化玻璃厚度之和, 不计中间层(偏于安全)"},
+         {}},
+        // An insulating panel: its secondary seal, undone without a width, and its gas space.
+        {{{Field::panelKind, "中空玻璃"}, {Field::t2, "12"}},
+         {"二道密封应采用硅酮结构密封胶(JGJ102-2003 第3.4.3-2条",
+          "设计人未给出中空玻璃二道密封宽度, 本项未验算。",
+          "中空玻璃气体层厚度不应小于9mm(JGJ102-2003 第3.4.3-1条), 设计人未给出气体层厚度, "
+          "由设计人确认。"},
+         {}},
+        {{{Field::panelKind, "中空玻璃"},
+          {Field::t2, "12"},
+          {Field::igSealWidth, "12"},
+          {Field::igCavity, "12"}},
+         {"中空玻璃二道密封宽度满足要求", "中空玻璃气体层厚度满足要求"},
+         {"设计人未给出中空玻璃二道密封宽度", "设计人未给出气体层厚度"}},
+        {{{Field::finType, "双肋"}, {Field::doubleFinCoefficient, "按简支梁理论 5/64"}},
+         {"双肋挠度系数按设计人选择取简支梁理论值 5/64"},
+         {"双肋挠度系数按规范取"}},
+        {{{Field::finType, "双肋"}}, {"(默认,设计人确认; 设计条件中可改按简支梁理论取 5/64)"}, {}},
+        // A premise the engineer chose is stated as given, a default as the engineer's to confirm.
+        {{{Field::safetyGrade, "一级"}},
+         {"结构安全等级：一级；", "幕墙设计工作年限 50 年(默认,设计人确认)"},
+         {"一级(默认"}},
+        // What glassfin never computes, in the conclusion of a hung wall and of a standing one.
+        {{},
+         {"平面内变形性能(JGJ102-2003 第4.2.6条", "吊挂支承结构的刚度(JGJ102-2003 第7.1.3条)",
+          "水平传力结构(JGJ102-2003 第7.1.4条)", "连接件与锚固(JGJ102-2003 第5.5.1条~第5.5.8条)",
+          "玻璃肋平面外稳定(JGJ102-2003 第7.3.7条)"},
+         {}},
+        {{{Field::support, "落地式"}},
+         {"平面内变形性能(JGJ102-2003 第4.2.6条", "面板及肋的自重由下部弹性垫块承受"},
+         {"吊挂支承结构的刚度(JGJ102-2003 第7.1.3条)", "吊夹", "吊挂", "7.1.3", "7.1.4"}},
+        {{},
+         {"钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 7.1.3)",
+          "吊夹与主体结构间应设置刚性水平传力结构(JGJ102-2003 7.1.4)"},
+         {"弹性垫块", "落地式"}},
+    };
+    for (const Case& c : cases) {
+        auto ran = shanghaiWall(c.more);
+        Book b = book2021::bookOf(bookCase(*ran));
+        for (std::string_view part : c.said) {
+            EXPECT_TRUE(mentions(b, part)) << part;
+        }
+        for (std::string_view part : c.unsaid) {
+            EXPECT_FALSE(mentions(b, part)) << part;
+        }
+    }
+}
+
+TEST(Book2021, ConditionsSayWhetherTheEngineerGaveThem) {
+    using Row = std::vector<std::string>;
+    struct Case {
+        std::map<Field, std::string> more;
+        std::vector<Row> rows;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {{},
+         {{"结构安全等级", "二级, γ0 = 1.0(默认,设计人确认)"},
+          {"风向影响系数", "1.0(默认,设计人确认)"},
+          {"每块面板吊夹数", "2个(默认,设计人确认)"},
+          {"层间位移角限值", "未给出"}},
+         {"中空玻璃二道密封宽度", "双肋挠度系数"}},
+        {{{Field::safetyGrade, "一级"},
+          {Field::windDirFactor, "1.1"},
+          {Field::driftLimit, "550"},
+          {Field::faceGap, "8"}},
+         {{"结构安全等级", "一级, γ0 = 1.1(设计人输入)"},
+          {"风向影响系数", "1.1(设计人输入)"},
+          {"层间位移角限值", "1/550(设计人输入)"},
+          {"板面空隙", "8mm(设计人输入)"}},
+         {}},
+        {{{Field::support, "落地式"}, {Field::finType, "双肋"}},
+         {{"双肋挠度系数", "按规范印刷 5/16(默认,设计人确认)"}},
+         {"每块面板吊夹数", "吊夹承载力设计值", "下槽底空隙"}},
+    };
+    for (const Case& c : cases) {
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        const Table& conditions = *tables(b).at(1);
+        EXPECT_EQ(plainRow(conditions.header), (Row{"设计条件", "取值"}));
+        std::vector<Row> rows;
+        for (const TableRow& row : conditions.rows) {
+            rows.push_back(plainRow(row));
+        }
+        for (const Row& row : c.rows) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row[0];
+        }
+        for (const std::string& name : c.absent) {
+            for (const Row& row : rows) {
+                EXPECT_NE(row[0], name);
+            }
+        }
+    }
 }
 
 TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
@@ -558,14 +678,17 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
     auto e = shanghaiWall({{Field::driftLimit, "550"}, {Field::jointThickness, "8"}});
     Book b = book2021::bookOf(bookCase(*e));
     const std::string_view lines[] = {
-        "结构安全等级：二级；结构重要性系数 γ0 = 1.0（GB55001-2021 第3.1.12条；JGJ102-2003 "
+        "结构安全等级：二级(默认,设计人确认)；结构重要性系数 γ0 = 1.0（GB55001-2021 "
+        "第3.1.12条；JGJ102-2003 "
         "第5.1.6条：γ0 应取不小于1.0）。",
         "承载力抗震调整系数 γRE = 1.0（JGJ102-2003 第5.1.6条）；有地震作用组合不乘 "
         "γ0（GB55001-2021 "
         "表3.1.12）。",
-        "幕墙设计工作年限 50 年（GB55001-2021 "
+        "幕墙设计工作年限 50 年(默认,设计人确认)（GB55001-2021 "
         "第2.2.2条；与主体结构不一致时按第2.2.4条于设计文件中标明）。",
-        "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB50009-2012 第8.1.2条；GB55001-2021 第4.6.2条）。",
+        "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB55001-2021 第4.6.2条；GB50009-2012 "
+        "第8.1.2条、表E."
+        "5）。",
         "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）；风向影响系数 ηd = "
         "1.0（第4.6.7条第2款）。",
         "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "

@@ -315,6 +315,18 @@ class CommandLine(unittest.TestCase):
     def path(self, name):
         return os.path.join(self.folder.name, name)
 
+    def test_source_date_epoch_dates_the_pdf_and_makes_it_reproducible(self):
+        written = []
+        for name in ("first.pdf", "second.pdf"):
+            out = self.path(name)
+            done = subprocess.run([CLI, "report", "-", "-o", out], input=json.dumps(BOOK_2021_CASE).encode(),
+                                  capture_output=True, env=dict(os.environ, SOURCE_DATE_EPOCH="1798070400"))
+            self.assertEqual(done.returncode, 0, done.stderr.decode())
+            with open(out, "rb") as f:
+                written.append(f.read())
+        self.assertEqual(written[0], written[1])
+        self.assertEqual(pdf_info(self.path("first.pdf"))["CreationDate"].strip(), "Thu Dec 24 00:00:00 2026 UTC")
+
     def test_format_option_chooses_over_the_extension(self):
         for option, extension, magic in [("pdf", "out", b"%PDF-"), ("PDF", "docx", b"%PDF-"),
                                          ("docx", "pdf", b"PK\x03\x04"), ("txt", "pdf", "全".encode())]:

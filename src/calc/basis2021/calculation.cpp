@@ -58,10 +58,22 @@ std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
     if (auto stop = firstOutOfRangeStop(p.seismic, p.strength, p.deflection)) {
         return *stop;
     }
-    p.records.reserve(6);
+    p.seal = insulatingSeal(p.strength, conditions);
+    if (p.seal) {
+        if (auto stop = firstOutOfRangeStop(*p.seal)) {
+            return *stop;
+        }
+    }
+    p.records.reserve(9);
     p.strength.appendRecords(p.records);
     p.records.push_back(p.deflection.record());
     appendPanelMinimums(input, p.records);
+    if (conditions.impactZone) {
+        p.records.push_back(panelImpactRecord(input));
+    }
+    if (p.seal) {
+        appendInsulatingSealRecords(*p.seal, p.records);
+    }
     p.records.push_back(windTunnelRecord(input.Z));
     return p;
 }
@@ -130,7 +142,8 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     FinSizing atDepth = sizing;
     atDepth.hrReq = c.load.hrReq;
     c.strength = finStrength(atDepth, hr);
-    c.deflection = finDeflection(sizing, input.finType, panel.wind.Wk, hr);
+    c.deflection =
+        finDeflection(sizing, input.finType, panel.wind.Wk, hr, conditions.doubleFinCoefficient);
     c.sealantGeometry = sealantGeometry(input, conditions);
     c.sealant = sealantJoint(input, panel.loads.qd, conditions.jointWidth);
     c.weight = selfWeight(input, conditions, panel.premises.gamma0, alphaMax, hr, c.load.Wd,
@@ -153,6 +166,9 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
     c.records.push_back(c.strength.record());
     c.records.push_back(finMinDepthRecord(hr));
     c.records.push_back(finMinThicknessRecord(input.lt));
+    if (conditions.impactZone) {
+        c.records.push_back(finImpactRecord(input.lt));
+    }
     c.records.push_back(c.deflection.record());
     c.records.push_back(c.stability.record());
     if (c.supportHeight) {

@@ -6,6 +6,7 @@
 #include "calc/basis2021/combination.h"
 #include "calc/basis2021/fin_load.h"
 #include "calc/basis2021/glass_fin.h"
+#include "calc/basis2021/insulating_seal.h"
 #include "calc/basis2021/movement.h"
 #include "calc/basis2021/panel_deflection.h"
 #include "calc/basis2021/panel_minimums.h"
@@ -35,7 +36,8 @@ struct Panel {
     SeismicLoad seismic;
     PanelStrength strength;
     PanelDeflection deflection;
-    LoadCombination loads;            // the whole panel's combinations
+    LoadCombination loads;              // the whole panel's combinations
+    std::optional<InsulatingSeal> seal; // an insulating panel's edge seal
     std::vector<CheckRecord> records; // strength, deflection, thickness, laminated ply, wind tunnel
 };
 

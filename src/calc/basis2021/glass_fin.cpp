@@ -100,15 +100,25 @@ std::optional<std::string_view> FinSizing::outOfRange() const {
     return firstOutOfRange({{"Lb", hrReq}});
 }
 
-Prompt finWidthPrompt(const FinSizing& s) {
-    char width[48];
-    std::string_view shown(
-        width, static_cast<std::size_t>(
-                   writeResultNumber(std::max(s.hrReq, minimumFinWidth), width) - width));
-    // Named as the book names it: the fin's section depth.
-    return Prompt{
-        join({"计算玻璃肋截面高度最小为:", shown, "mm,\r请输入实际选取玻璃肋截面高度(mm):"}),
-        "玻璃肋截面高度选择", general(s.offeredWidth)};
+Prompt finWidthPrompt(const FinSizing& s, double previous) {
+    // Named as the book names it: the fin's section depth, hr,req.
+    std::string required = join({"hr,req = ", resultNumber(s.hrReq), " mm"});
+    double least = std::max(s.hrReq, minimumFinWidth);
+    if (s.hrReq < minimumFinWidth) {
+        required += join({",且不小于 ", general(minimumFinWidth), " mm"});
+    }
+    std::string offered = general(s.offeredWidth);
+    std::string choice;
+    if (previous > 0 && previous >= least) {
+        offered = general(previous);
+        choice = join({"上次选用 ", offered, "mm,仍满足。\r"});
+    } else if (previous > 0) {
+        choice = join(
+            {"上次选用 ", general(previous), "mm,已不满足,改为所需截面高度 ", offered, "mm。\r"});
+    }
+    return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", choice,
+                        "请输入实际选取玻璃肋截面高度(mm):"}),
+                  "玻璃肋截面高度选择", offered};
 }
 
 std::optional<std::string_view> FinStrength::outOfRange() const {
@@ -159,15 +169,18 @@ CheckRecord finMinDepthRecord(double hr) {
     return checkRecord(CheckId::finMinDepth, clause(ClauseId::jgj102_7_3_1), minimumFinWidth, hr);
 }
 
-double finDeflectionFactor(std::string_view finType) {
+double finDeflectionFactor(std::string_view finType, DoubleFinCoefficient choice) {
+    if (!kinds::isSingleFin(finType) && choice == DoubleFinCoefficient::beamTheory) {
+        return doubleFinBeamRule.c;
+    }
     return finTypeRule(finType).c;
 }
 
-FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double hr) {
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk, double hr,
+                            DoubleFinCoefficient choice) {
     FinDeflection d;
     d.hr = hr;
-    d.c = finDeflectionFactor(finType);
+    d.c = finDeflectionFactor(finType, choice);
     d.Wk = Wk;
     d.a = sizing.a;
     d.b = sizing.b;

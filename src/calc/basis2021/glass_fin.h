@@ -7,6 +7,7 @@
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
+#include "calc/input/condition_entries_2021.h"
 #include "calc/input/messages.h"
 #include "calc/text/working.h"
 
@@ -31,8 +32,9 @@ double offeredFinWidth(double hrReq);
 
 FinSizing glassFinSizing(const DesignInput& input, Glass glass, double q);
 
-// The fin-width prompt, offering the whole millimetre.
-Prompt finWidthPrompt(const FinSizing& sizing);
+// The fin-width prompt, offering the whole millimetre above the required depth; or the depth
+// chosen before (`previous`, mm, 0 for none) while it is still no less, saying so.
+Prompt finWidthPrompt(const FinSizing& sizing, double previous = 0);
 
 struct FinStrength {
     double hrReq = 0;
@@ -74,9 +76,11 @@ struct FinStability {
 FinStrength finStrength(const FinSizing& sizing, double hr);
 // 100 / hr, JGJ102-2003 7.3.1.
 CheckRecord finMinDepthRecord(double hr);
-double finDeflectionFactor(std::string_view finType);
-FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk,
-                            double hr);
+// c of 7.3.3; a double fin takes the printed 5/16 unless the engineer chose the beam's 5/64.
+double finDeflectionFactor(std::string_view finType,
+                           DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
+FinDeflection finDeflection(const FinSizing& sizing, std::string_view finType, double Wk, double hr,
+                            DoubleFinCoefficient choice = DoubleFinCoefficient::printed);
 FinStability finStability(double b);
 
 // The working of each quantity, as the book prints it; hrRequired from the panel's load

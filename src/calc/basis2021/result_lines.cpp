@@ -70,6 +70,10 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::faceGap, "", "空隙"),
     style(CheckId::channelGap, "", "空隙"),
     style(CheckId::bottomGap, "ΔT=", "空隙"),
+    style(CheckId::impactThickness, "", "t=", ",应采用公称厚度不小于12mm的钢化玻璃"),
+    style(CheckId::impactThicknessFin, "", "lt=", ",应采用公称厚度不小于12mm的钢化玻璃"),
+    style(CheckId::igSealWidth, "cs=", "ws="),
+    style(CheckId::igCavity, "", "d="),
     style(CheckId::finBuckling, "MEd=", "MRd="),
 }};
 

@@ -114,6 +114,7 @@ SelfWeight selfWeight(const DesignInput& input, const DesignConditions2021& cond
                       double gamma0, double alphaMax, double hr, double Wd, double w) {
     SelfWeight s;
     s.gamma0 = gamma0;
+    s.hung = input.inputs2021.support == Support::hung;
     s.finCount = finTypeRule(input.finType).blades;
     s.t = input.t;
     s.lt = input.lt;
@@ -149,7 +150,9 @@ SelfWeightWorking selfWeightWorking(const SelfWeight& s) {
     using f::working;
     constexpr std::string_view weightClause = clause(ClauseId::jgj102_5_3_1);
     const std::string clampClause = citation({ClauseId::jgj102_5_4_2_2, ClauseId::jgj102_7_1_7});
-    constexpr std::string_view supportClause = clause(ClauseId::jgj102_7_1_3);
+    // 7.1.3 is the hanging structure's; a standing wall rests on the main structure (5.5.1).
+    const std::string_view supportClause =
+        clause(s.hung ? ClauseId::jgj102_7_1_3 : ClauseId::jgj102_5_5_1);
     const std::string seismicClause = citation({ClauseId::jgj102_5_3_5, ClauseId::jgj102_5_3_6});
     return {
         working({"g", "panel"}, weightClause, panelAreaWeightFormula(f::terms, s.t)),

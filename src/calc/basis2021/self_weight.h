@@ -41,6 +41,7 @@ struct SelfWeight {
     double PEkDesign = 0;   // 1.4 PEk
     double sigmaWeight = 0; // N/mm², tension of a hung wall, compression of a standing one
     bool onJoint = false;   // the panel's weight is left on the structural joint
+    bool hung = true;       // 吊挂式; a standing wall's weight goes to the structure below
     double bondArea = 0;    // mm², c w b
     double tauG = 0;        // N/mm²
     // What the weights were found from, for their working.

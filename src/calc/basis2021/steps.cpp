@@ -45,6 +45,10 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     return finWidthPrompt(*sizing_);
 }
 
+Prompt Steps::promptAfter(Prompt prompt, double previous) const {
+    return sizing_ ? finWidthPrompt(*sizing_, previous) : prompt;
+}
+
 std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     sizing_.reset();
     finChecks_.reset();

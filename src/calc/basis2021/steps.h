@@ -14,6 +14,7 @@ class Steps : public BasisSteps {
     void showPanelLines(ResultPanel& results) const override;
     std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) override;
     std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
+    Prompt promptAfter(Prompt prompt, double previous) const override;
     double hrReq() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;

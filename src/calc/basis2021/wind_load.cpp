@@ -133,10 +133,15 @@ WindWorking windWorking(const WindLoad& w) {
                 gustFloorFormula(f::terms, w)),
         working({"β", "gz"}, std::string(clause(ClauseId::gb55001_4_6_5)),
                 gustChoiceFormula(f::terms, w)),
-        working({"w", "0"}, citation({ClauseId::gb50009_8_1_2, ClauseId::gb55001_4_6_2}),
+        working({"w", "0"},
+                citation({ClauseId::gb55001_4_6_2, ClauseId::gb50009_8_1_2,
+                          ClauseId::gb50009_table_e_5}),
                 basicPressureFormula(f::terms, w.W0)),
-        working({"w", "k0"}, std::string(clause(ClauseId::gb50009_8_1_1_2)),
-                windFormula(f::terms, w)),
+        // The general code's clauses lead; GB50009's is the formula's source.
+        working(
+            {"w", "k0"},
+            citation({ClauseId::gb55001_4_6_1, ClauseId::gb55001_4_6_2, ClauseId::gb50009_8_1_1_2}),
+            windFormula(f::terms, w)),
         working({"w", "k"}, std::string(clause(ClauseId::jgj102_5_3_2)),
                 flooredWindFormula(f::terms, w)),
         working({"w"}, std::string(clause(ClauseId::gb55001_3_1_13)),

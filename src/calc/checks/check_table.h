@@ -40,10 +40,14 @@ enum class CheckId : std::uint8_t {
     faceGap,
     channelGap,
     bottomGap,
+    impactThickness,
+    impactThicknessFin,
+    igSealWidth,
+    igCavity,
     // The fin's out-of-plane stability computed: M_Ed against M_cr / K or χ W_y f_d.
     finBuckling,
 };
-inline constexpr std::size_t checkIdCount = 25;
+inline constexpr std::size_t checkIdCount = 29;
 
 // What a check's demand and capacity are measured in.
 enum class CheckUnit {
@@ -188,6 +192,26 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
     {CheckId::channelGap, "channel_gap", "槽壁空隙", CheckUnit::millimetre, "c,min/c", true, true,
      true},
     {CheckId::bottomGap, "bottom_gap", "吊挂玻璃下槽底空隙", CheckUnit::millimetre, "ΔT/c", true},
+    {CheckId::impactThickness,
+     "impact_thickness",
+     "易受撞击部位面板厚度",
+     CheckUnit::millimetre,
+     {impactFramelessThickness, "/t"},
+     true},
+    {CheckId::impactThicknessFin,
+     "impact_thickness_fin",
+     "易受撞击部位玻璃肋厚度",
+     CheckUnit::millimetre,
+     {impactFramelessThickness, "/lt"},
+     true},
+    {CheckId::igSealWidth, "ig_seal_width", "中空玻璃二道密封宽度", CheckUnit::millimetre, "cs/ws",
+     true},
+    {CheckId::igCavity,
+     "ig_cavity",
+     "中空玻璃气体层厚度",
+     CheckUnit::millimetre,
+     {minimumInsulatingCavity, "/d"},
+     true},
     {CheckId::finBuckling, "fin_buckling", "玻璃肋平面外稳定", CheckUnit::kiloNewtonMetre,
      "MEd/MRd"},
 }};

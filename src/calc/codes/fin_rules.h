@@ -20,5 +20,7 @@ struct FinTypeRule {
 inline constexpr FinTypeRule singleFinRule{1, 4, 5.0 / 32, "5/32"};
 // Two blades share the load: k doubles, and c is four times the simply supported 5/64.
 inline constexpr FinTypeRule doubleFinRule{2, 8, 5.0 / 16, "5/16"};
+// The same two blades with the simply supported beam's factor the printed one departs from.
+inline constexpr FinTypeRule doubleFinBeamRule{2, 8, 5.0 / 64, "5/64"};
 
 } // namespace glassfin

@@ -19,6 +19,7 @@ inline constexpr double windTunnelHeight = 200;
 // The least values and heights the checks compare with (JGJ102-2003 as printed).
 inline constexpr double advisedPanelThickness = 10;   // mm, 不宜小于, 7.2.1
 inline constexpr double minimumLaminatedPly = 8;      // mm, 不应小于, 7.2.1
+inline constexpr double minimumInsulatingCavity = 9;  // mm, 不应小于, 3.4.3-1
 inline constexpr double stabilityAdvisedHeight = 8;   // m, 宜验算平面外稳定, 7.3.7
 inline constexpr double stabilityRequiredHeight = 12; // m, 应验算平面外稳定, 7.3.7
 
@@ -39,5 +40,9 @@ inline constexpr GlassStrengthBands temperedFaceStrength{84.0, 72.0, 59.0}; // �
 inline constexpr GlassStrengthBands floatFaceStrength{28.0, 24.0, 20.0};
 inline constexpr GlassStrengthBands temperedEdgeStrength{58.8, 50.4, 41.3}; // 侧面
 inline constexpr GlassStrengthBands floatEdgeStrength{19.5, 17.0, 14.0};
+
+// Floor-reaching frameless glass where impact is likely: tempered, at least this nominal
+// thickness, mm (JGJ113-2015 7.2.1-2, read by the 2021 basis).
+inline constexpr double impactFramelessThickness = 12;
 
 } // namespace glassfin

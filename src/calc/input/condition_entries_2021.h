@@ -17,6 +17,8 @@ enum class Topography { flat, peak, slope, basin, valley };
 enum class SelfWeightPath { supports, joint };
 enum class SealantType { neutral, acid };
 enum class MovementEdge { height, span };
+// 7.3.3's double-fin factor: as printed, or the simply supported beam's it rests on.
+enum class DoubleFinCoefficient { printed, beamTheory };
 enum class StabilityCriterion { factor, curve };
 
 namespace conditions2021 {
@@ -28,6 +30,8 @@ inline constexpr std::array<std::string_view, 2> selfWeightPaths{"支承", "胶�
 inline constexpr std::array<std::string_view, 2> sealantTypes{"中性", "酸性"};
 inline constexpr std::array<std::string_view, 2> noYes{"否", "是"};
 inline constexpr std::array<std::string_view, 2> movementEdges{"b", "a"};
+inline constexpr std::array<std::string_view, 2> doubleFinCoefficients{"按规范印刷 5/16",
+                                                                       "按简支梁理论 5/64"};
 inline constexpr std::array<std::string_view, 2> finStabilityMethods{"稳定系数法", "稳定曲线法"};
 // The slenderness of the buckling curve from the design strength, or a number given.
 inline constexpr std::string_view designStrengthText = "设计值";
@@ -64,6 +68,9 @@ struct DesignConditions2021 {
     std::optional<double> channelGap; // mm
     std::optional<double> bottomGap;  // mm
     bool impactZone = false;
+    std::optional<double> igSealWidth; // mm, the insulating unit's secondary seal
+    std::optional<double> igCavity;    // mm, its gas space
+    DoubleFinCoefficient doubleFinCoefficient = DoubleFinCoefficient::printed;
     // The fin's out-of-plane stability: the joint's stiffness and the criterion's inputs.
     std::optional<double> sealantShearModulus; // G_s, N/mm²
     double finProtrusion = 0;                  // p, mm, 突出式

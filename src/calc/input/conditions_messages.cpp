@@ -60,4 +60,10 @@ InputStop safetyGlassStop(Field field) {
         StopKind::Rule, field);
 }
 
+InputStop impactTemperedStop(Field field) {
+    return stop(std::string(clause(ClauseId::jgj113_7_2_1_2)) +
+                    "：易受撞击部位的落地无框玻璃应使用钢化玻璃,请重新选择" + caption(field) + "!",
+                StopKind::Rule, field);
+}
+
 } // namespace glassfin

@@ -22,5 +22,7 @@ InputStop gapStop(Field field);
 InputStop acidSealantOnCoatedGlassStop();
 // JGJ102-2003 4.4.4, mandatory: `field` is the panel's or the fin's glass kind.
 InputStop safetyGlassStop(Field field);
+// JGJ113-2015 7.2.1-2: laminated glass of float plies is safety glass, but not tempered.
+InputStop impactTemperedStop(Field field);
 
 } // namespace glassfin

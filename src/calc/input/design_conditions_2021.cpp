@@ -203,6 +203,9 @@ std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
     std::size_t impact = 0;
     read.entry(Field::impactZone, impact);
     c.impactZone = impact == 1;
+    c.igSealWidth = read.positive(Field::igSealWidth);
+    c.igCavity = read.positive(Field::igCavity);
+    read.entry(Field::doubleFinCoefficient, c.doubleFinCoefficient);
     c.sealantShearModulus = read.positive(Field::sealantShearModulus);
     if (auto p = read.optionalNumber(Field::finProtrusion)) {
         if (!(*p >= 0)) {

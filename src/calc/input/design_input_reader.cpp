@@ -16,6 +16,19 @@ namespace {
 struct Reader {
     const FieldSource& fields;
     std::string decimalPoint = fields.decimalPoint();
+    // The 2021 basis says which decimal mark a number wants; the 2003 messages stay as they
+    // always were.
+    bool namesDecimalMark = false;
+
+    // A number written with the other mark ("1,8" where "." is read).
+    std::optional<InputStop> otherMark(Field field, std::string_view text,
+                                       std::string_view wanted) const {
+        std::string_view other = wanted == "." ? "," : ".";
+        if (namesDecimalMark && localeNumber(text, other)) {
+            return decimalMarkStop(field, wanted);
+        }
+        return std::nullopt;
+    }
 
     // A length given with its unit ("1.2m"): the leading number, refused when more digits
     // follow it ("1,8", "4.5.1"), which would otherwise be cut short without a word.
@@ -26,6 +39,12 @@ struct Reader {
             return fieldOutOfRangeStop(field);
         }
         if (text.find_first_of("0123456789", read.end) != std::string::npos) {
+            // The unit after the number does not belong to it: "1,8m" is "1,8" with a comma.
+            std::string_view number(text);
+            std::size_t unit = number.find_last_of("0123456789");
+            if (auto stop = otherMark(field, number.substr(0, unit + 1), ".")) {
+                return stop;
+            }
             return notANumberStop(field);
         }
         value = read.value;
@@ -47,6 +66,9 @@ struct Reader {
             parsed = localeNumber(text, decimalPoint);
         }
         if (!parsed) {
+            if (auto stop = otherMark(field, text, isTypedNumber(field) ? decimalPoint : ".")) {
+                return stop;
+            }
             return notANumberStop(field);
         }
         if (isTypedNumber(field)) {
@@ -164,6 +186,7 @@ std::optional<InputStop> readPanelPartOfCheckedLists(const FieldSource& fields,
         return stop;
     }
     input.basis = basisFromText(fields.text(Field::basis)).value_or(Basis::code2003);
+    read.namesDecimalMark = input.basis == Basis::code2021;
     if (input.basis == Basis::code2021) {
         if (auto stop = read2021Inputs(fields, input)) {
             return stop;
@@ -207,6 +230,7 @@ std::optional<InputStop> readPanelPartOfCheckedLists(const FieldSource& fields,
 
 std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& input) {
     Reader read{fields};
+    read.namesDecimalMark = input.basis == Basis::code2021;
     input.finKind = fields.text(Field::finKind);
     input.isLaminatedFin = input.finKind == kinds::laminated;
     input.lt = 0;

@@ -68,6 +68,8 @@ std::span<const std::string_view> listEntries(Field field) {
         return conditions2021::noYes;
     case Field::movementEdge:
         return conditions2021::movementEdges;
+    case Field::doubleFinCoefficient:
+        return conditions2021::doubleFinCoefficients;
     case Field::finStabilityMethod:
         return conditions2021::finStabilityMethods;
     default:
@@ -139,6 +141,8 @@ std::string_view startValue(Field field) {
         return "0.12";
     case Field::movementEdge:
         return conditions2021::movementEdges[0];
+    case Field::doubleFinCoefficient:
+        return conditions2021::doubleFinCoefficients[0];
     case Field::finProtrusion:
         return "0";
     case Field::finStabilityMethod:

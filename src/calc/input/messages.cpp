@@ -25,6 +25,13 @@ InputStop notANumberStop(Field field) {
                    StopKind::BadInput, field);
 }
 
+InputStop decimalMarkStop(Field field, std::string_view wanted) {
+    return warning("not_a_number",
+                   "输入错误！" + std::string(fieldCaption(field)) + "的小数点应为“" +
+                       std::string(wanted) + "”，请重新输入！",
+                   StopKind::BadInput, field);
+}
+
 InputStop notPositiveStop(Field field) {
     return warning("not_positive",
                    "输入错误！" + std::string(fieldCaption(field)) + "必须大于0,请重新输入!",

@@ -72,6 +72,8 @@ InputStop siteValuesNeededStop(std::string_view city, std::span<const Field> mis
 InputStop edgeRuleStop(Field edge);
 InputStop finThicknessStop(Field thickness);
 InputStop notANumberStop(Field field);
+// A number written with the other decimal mark; `wanted` is the one the field is read with.
+InputStop decimalMarkStop(Field field, std::string_view wanted);
 InputStop notPositiveStop(Field field);
 // A number beyond what a double holds ("1e400").
 InputStop fieldOutOfRangeStop(Field field);

@@ -32,6 +32,12 @@ class BasisSteps {
 
     // After the fin part is read: the fin's required width, and the prompt that offers it.
     virtual std::variant<Prompt, InputStop> sizeFin(const DesignInput& input) = 0;
+    // The prompt of sizeFin once a width was chosen before (`previous`, mm; 0 for none): a basis
+    // may offer that width again while it still satisfies the sizing, and say which it offers.
+    virtual Prompt promptAfter(Prompt prompt, double previous) const {
+        (void)previous;
+        return prompt;
+    }
     // The same sizing without the prompt's text, for a search that sizes thousands of fins.
     virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) = 0;
     // Once sized: the least width the sizing rule and the code minimum allow, mm, as the

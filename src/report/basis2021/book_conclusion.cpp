@@ -4,10 +4,31 @@
 #include "calc/basis2021/support_height.h"
 #include "calc/checks/case_verdict.h"
 #include "calc/checks/not_computed.h"
+#include "calc/codes/clauses.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
 namespace glassfin::book2021 {
+namespace {
+
+// What glassfin never computes stands in the conclusion by name and clause, so that no one
+// reads 满足 as covering it.
+void writeBeyondScope(book::Book& b, const Case& c) {
+    bool hung = c.input.inputs2021.support == Support::hung;
+    std::string items = "平面内变形性能(" + article(ClauseId::jgj102_4_2_6) +
+                        ", 不小于主体结构弹性层间位移角的3倍)";
+    if (hung) {
+        items += "; 吊挂支承结构的刚度(" + article(ClauseId::jgj102_7_1_3) + "); 水平传力结构(" +
+                 article(ClauseId::jgj102_7_1_4) + ")";
+    }
+    items += "; 连接件与锚固(" + article(ClauseId::jgj102_5_5_1) + "~" +
+             articleNumber(ClauseId::jgj102_5_5_8) + "); 玻璃肋平面外稳定(" +
+             article(ClauseId::jgj102_7_3_7) + ")";
+    b.paragraph("本计算书未包括下列验算, 应由设计人另行完成: " + items + "。");
+}
+
+} // namespace
+
 void writeConclusion(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     chapters.chapter("结论");
@@ -57,6 +78,7 @@ void writeConclusion(Chapters& chapters, const Case& c) {
     if (auto warning = basis2021::scopeWarning(c.panel.seismic)) {
         b.paragraph(book::RichText(*warning).red());
     }
+    writeBeyondScope(b, c);
     if (anyAdvisoryFailing) {
         b.paragraph("建议性条文(“不宜”)的验算项目不计入结论。");
     }

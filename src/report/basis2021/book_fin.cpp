@@ -77,8 +77,22 @@ void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinW
     const basis2021::FinDeflection& d = c.checks.deflection;
     chapters.section("玻璃肋挠度");
     if (finTypeRule(c.input.finType).blades > 1) {
-        b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
-                    "，为简支梁理论值 5/64 的 4 倍，偏于安全。");
+        // Both choices give their reason: the printed factor is four times the beam's.
+        if (c.input.inputs2021.conditions.doubleFinCoefficient ==
+            DoubleFinCoefficient::beamTheory) {
+            b.paragraph("双肋挠度系数按设计人选择取简支梁理论值 " +
+                        std::string(doubleFinBeamRule.cText) + "：" +
+                        article(ClauseId::jgj102_7_3_3) +
+                        "条文说明指明公式由简支梁的挠度公式演化而来, 两肋共同受力(与" +
+                        articleNumber(ClauseId::jgj102_7_3_2) + "的 k = 8 一致); 规范印刷值 " +
+                        std::string(doubleFinRule.cText) + " 为其 4 倍。");
+        } else {
+            b.paragraph("双肋挠度系数按规范取 " + std::string(doubleFinRule.cText) +
+                        "，为简支梁理论值 " + std::string(doubleFinBeamRule.cText) +
+                        " 的 4 倍，偏于安全。");
+            b.paragraph("(默认,设计人确认; 设计条件中可改按简支梁理论取 " +
+                        std::string(doubleFinBeamRule.cText) + ")");
+        }
     }
     writeCoefficient(b, "挠度计算系数, " + c.input.finType,
                      std::string(clause(ClauseId::jgj102_7_3_3)), book::RichText("c"), d.c);

@@ -1,6 +1,7 @@
 // 设计依据 and 基本参数 of the 2021 book.
 
 #include "calc/codes/clauses.h"
+#include "report/basis2021/book_condition_rows.h"
 #include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
@@ -102,6 +103,10 @@ void writeParameters(Chapters& chapters, const Case& c) {
     rows.push_back(row(book::RichText("选用截面高度h").sub("r").text("(玻璃肋宽度)"),
                        given(c.checks.strength.hr).unit(book::Unit::Millimetre)));
     chapters.book().table(std::move(table));
+    // The design conditions in a table of their own, after the case's geometry and glass.
+    book::Table conditionTable{{{"设计条件", "取值"}}, {}, {2, 3}};
+    appendConditionRows(c, conditionTable.rows);
+    chapters.book().table(std::move(conditionTable));
 }
 
 } // namespace glassfin::book2021

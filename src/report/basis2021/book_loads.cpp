@@ -114,7 +114,7 @@ void writeSeismic(Chapters& chapters, const Case& c) {
         b, {"多遇地震水平地震影响系数最大值, 抗震设防烈度" + c.input.intensityText + "度" +
                 (noEarthquake ? ", 不计地震作用"
                               : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
-            "GB55002-2021 " + std::string(clauseNumber(ClauseId::gb55002_4_2_2)) +
+            citation({ClauseId::gb55002_4_2_2, ClauseId::gb55002_table_4_2_2_1}) +
                 "; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
                 "区划一致）",
             symbol("α", "max"),

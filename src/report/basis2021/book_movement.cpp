@@ -27,7 +27,8 @@ void writeMovement(Chapters& chapters, const Case& c) {
                                    : "的" + book::constantText(m.driftMultiple) + "倍"),
                      working.gamma, std::nullopt);
         writeWorking(b, "幕墙平面内变形, b为玻璃高度", working.inPlane, book::Unit::Millimetre);
-        b.paragraph("平面内变形由吊夹、槽口空隙及胶缝构造适应，本程序不计算。");
+        b.paragraph(hung ? "平面内变形由吊夹、槽口空隙及胶缝构造适应，本程序不计算。"
+                         : "平面内变形由槽口空隙、弹性垫块及胶缝构造适应，本程序不计算。");
     } else {
         b.paragraph("主体结构层间位移角限值未给出, " +
                     std::string(clauseNumber(ClauseId::jgj102_4_2_6)) + " 的平面内变形未计算。");
@@ -41,10 +42,10 @@ void writeMovement(Chapters& chapters, const Case& c) {
                  working.deltaT, book::Unit::Millimetre);
     b.paragraph("温度作用一般通过构造措施解决(" +
                 std::string(clauseNumber(ClauseId::jgj102_5_1_3)) +
-                "条文说明); 面板与玻璃肋同为玻璃, "
-                "其间温差变形不计; "
-                "吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(" +
-                std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。");
+                "条文说明); 面板与玻璃肋同为玻璃, 其间温差变形不计" +
+                (hung ? "; 吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(" +
+                            std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。"
+                      : std::string("。")));
     writeRecordOrRequirement(b, c, CheckId::faceGap, book::RichText("8mm"), book::RichText("空隙"),
                              "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 " +
                                  std::string(clauseNumber(ClauseId::jgj102_7_1_6)) +

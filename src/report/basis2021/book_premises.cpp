@@ -17,7 +17,12 @@ void writePremises(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     const basis2021::Premises& p = c.panel.premises;
     chapters.chapter("设计前提");
+    // A default the engineer never changed is the engineer's to confirm, where it is stated.
+    const DesignConditions2021& given = c.input.inputs2021.conditions;
+    const DesignConditions2021 start{};
+    auto mark = [](bool isDefault) { return std::string(isDefault ? "(默认,设计人确认)" : ""); };
     b.paragraph("结构安全等级：" + std::string(safetyGradeText(p.grade)) +
+                mark(given.safetyGrade == start.safetyGrade) +
                 "；结构重要性系数 γ0 = " + factorText(p.gamma0) + "（GB55001-2021 第" +
                 std::string(clauseNumber(ClauseId::gb55001_3_1_12)) + "条；JGJ102-2003 第" +
                 std::string(clauseNumber(ClauseId::jgj102_5_1_6)) + "条：γ0 应取不小于1.0）。");
@@ -25,7 +30,8 @@ void writePremises(Chapters& chapters, const Case& c) {
                 std::string(clauseNumber(ClauseId::jgj102_5_1_6)) +
                 "条）；有地震作用组合不乘 γ0（GB55001-2021 表" +
                 std::string(clauseNumber(ClauseId::gb55001_3_1_12)) + "）。");
-    b.paragraph("幕墙设计工作年限 " + std::to_string(p.workingLife) + " 年（GB55001-2021 第" +
+    b.paragraph("幕墙设计工作年限 " + std::to_string(p.workingLife) + " 年" +
+                mark(given.workingLife == start.workingLife) + "（GB55001-2021 第" +
                 std::string(clauseNumber(ClauseId::gb55001_2_2_2)) + "条；与主体结构不一致时按第" +
                 std::string(clauseNumber(ClauseId::gb55001_2_2_4)) + "条于设计文件中标明）。");
     b.paragraph("基本风压 w0 = " + c.input.W0Text + " kN/m²，" +
@@ -33,9 +39,9 @@ void writePremises(Chapters& chapters, const Case& c) {
                      ? std::string("100 年重现期（GB55001-2021 第" +
                                    std::string(clauseNumber(ClauseId::gb55001_3_1_16)) + "条）")
                      : std::string("50 年重现期")) +
-                "（GB50009-2012 第" + std::string(clauseNumber(ClauseId::gb50009_8_1_2)) +
-                "条；GB55001-2021 第" + std::string(clauseNumber(ClauseId::gb55001_4_6_2)) +
-                "条）。");
+                "（" + article(ClauseId::gb55001_4_6_2) + "；GB50009-2012 " +
+                articleNumber(ClauseId::gb50009_8_1_2) + "、" +
+                articleNumber(ClauseId::gb50009_table_e_5) + "）。");
     book::RichText topography;
     switch (p.topography) {
     case Topography::flat:

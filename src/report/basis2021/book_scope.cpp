@@ -8,16 +8,51 @@
 #include "calc/input/glass_kinds.h"
 #include "report/basis2021/book_sections.h"
 #include "report/basis2021/book_statements.h"
+#include "report/basis2021/book_writing.h"
 #include "report/book_number.h"
 
 namespace glassfin::book2021 {
+namespace {
+
+// Which thickness JGJ113-2015 7.2.1-2's nominal thickness is read as.
+std::string impactCountText(const DesignInput& input) {
+    std::string panel =
+        input.isLaminated ? "夹层玻璃面板的公称厚度取两片钢化玻璃厚度之和, 不计中间层(偏于安全)"
+        : input.isTwoPane ? "中空玻璃面板的每片玻璃各为落地无框玻璃, 取较薄一片的厚度"
+                          : "面板取玻璃厚度";
+    std::string fin = input.isLaminatedFin ? "夹层玻璃肋取两片钢化玻璃厚度之和" : "玻璃肋取其厚度";
+    return panel + "; " + fin + "。";
+}
+
+void writeInsulatingSeal(book::Book& b, const Case& c, const basis2021::InsulatingSeal& seal) {
+    b.paragraph("中空玻璃以边部粘结传力, 其二道密封承受荷载: " +
+                std::string(clauseOf(ClauseId::jgj102_3_4_3_2).words) + "(" +
+                article(ClauseId::jgj102_3_4_3_2) + ", 全玻幕墙参照执行)。");
+    writeWorking(b,
+                 "二道密封所需粘结宽度, w取外片按" + articleNumber(ClauseId::jgj102_6_1_5) +
+                     "分配的荷载设计值",
+                 basis2021::insulatingSealWorking(seal), book::Unit::Millimetre);
+    writeRecordOrRequirement(b, c, CheckId::igSealWidth, symbol("c", "s"), symbol("w", "s"),
+                             "中空玻璃二道密封的粘结宽度应不小于cs(" +
+                                 article(ClauseId::jgj102_5_6_3) + ")");
+    if (seal.cavity) {
+        writeCheck(b, recordOf(c, CheckId::igCavity), book::RichText("9mm"), book::RichText("d"));
+    } else {
+        b.paragraph(std::string(clauseOf(ClauseId::jgj102_3_4_3_1).words) + "(" +
+                    article(ClauseId::jgj102_3_4_3_1) +
+                    "), 设计人未给出气体层厚度, 由设计人确认。");
+    }
+}
+
+} // namespace
 
 void writeScope(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     chapters.chapter("适用范围与安全");
     b.paragraph("玻璃幕墙高度大于200m或体型、风荷载环境复杂时，宜进行风洞试验确定风荷载(JGJ102-"
                 "2003 " +
-                std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "):");
+                std::string(clauseNumber(ClauseId::jgj102_5_3_3)) + "; " +
+                std::string(clause(ClauseId::gb55001_4_6_8)) + "):");
     writeCheck(b, recordOf(c, CheckId::windTunnel), book::RichText("Z"), book::RichText());
     b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 " +
                 std::string(clauseNumber(ClauseId::jgj102_7_3_5)) + " 另行计算。");
@@ -38,10 +73,8 @@ void writeScope(Chapters& chapters, const Case& c) {
             "骑缝式面板间的拼接胶缝宽度应能满足玻璃和胶的变形要求，并不宜小于10mm(JGJ102-2003 " +
             std::string(clauseNumber(ClauseId::jgj102_4_3_9)) + "), 本程序不计算。");
     }
-    if (c.input.panelKind == kinds::insulating) {
-        b.paragraph(
-            "中空玻璃以边部粘结传力, 其二道密封承受荷载, 宜采用硅酮结构密封胶(参照JGJ102-2003 "
-            "3.4.3-2)。");
+    if (c.panel.seal) {
+        writeInsulatingSeal(b, c, *c.panel.seal);
     }
     if (panelStrengthKind(c.input) == kinds::floatGlass) {
         b.paragraph("浮法玻璃面板边部嵌入槽口且位于向阳面时, 应进行热应力计算(JGJ113-2015 " +
@@ -59,10 +92,15 @@ void writeScope(Chapters& chapters, const Case& c) {
     if (c.input.inputs2021.conditions.impactZone) {
         b.paragraph("人员流动密度大或使用中容易受到撞击的部位，玻璃幕墙应采用安全玻璃，并应设置明显"
                     "的警示标志(JGJ102-2003 " +
-                    std::string(clauseNumber(ClauseId::jgj102_4_4_4)) +
-                    ", 强制性条文); 落地无框玻璃应使用公称厚度不小于12mm "
-                    "的钢化玻璃(JGJ113-2015 " +
-                    std::string(clauseNumber(ClauseId::jgj113_7_2_1)) + ")。");
+                    std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ", 强制性条文); " +
+                    std::string(clauseOf(ClauseId::jgj113_7_2_1_2).words) + "(" +
+                    article(ClauseId::jgj113_7_2_1_2) +
+                    "), 全玻幕墙的面板与玻璃肋均为落地无框玻璃。");
+        b.paragraph(impactCountText(c.input));
+        writeCheck(b, recordOf(c, CheckId::impactThickness), book::RichText("12mm"),
+                   book::RichText("t"));
+        writeCheck(b, recordOf(c, CheckId::impactThicknessFin), book::RichText("12mm"),
+                   symbol("l", "t"));
     } else {
         b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 " +
                     std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ")。");

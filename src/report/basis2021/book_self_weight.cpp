@@ -90,10 +90,10 @@ void writeSelfWeight(Chapters& chapters, const Case& c) {
         writeCheck(b, recordOf(c, CheckId::sealantPermanent), book::RichText("τG"),
                    symbol("f", "2"));
     } else {
-        b.paragraph("面板及肋的自重由吊夹（吊挂式）或下部弹性垫块（落地式）承受，胶缝不承受永久荷载"
-                    "（JGJ102 " +
-                    std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + "），" +
-                    std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + " 的 f2 验算不适用。");
+        b.paragraph(
+            std::string(hung ? "面板及肋的自重由吊夹承受" : "面板及肋的自重由下部弹性垫块承受") +
+            "，胶缝不承受永久荷载（JGJ102 " + std::string(clauseNumber(ClauseId::jgj102_7_1_5)) +
+            "），" + std::string(clauseNumber(ClauseId::jgj102_5_6_2)) + " 的 f2 验算不适用。");
     }
     writeWorking(b, hung ? "自重在吊挂端产生的拉应力" : "自重在下端支承处产生的压应力",
                  working.sigmaWeight, book::Unit::NewtonPerSquareMillimetre);
@@ -145,13 +145,17 @@ void writeSelfWeight(Chapters& chapters, const Case& c) {
         working.gk, std::nullopt, kiloNewtonPerMetre);
     writeWorking(b, "支承结构承受的线荷载设计值", working.gkDesign, std::nullopt,
                  kiloNewtonPerMetre);
-    b.paragraph("钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 " +
-                std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。");
+    if (hung) {
+        b.paragraph("钢桁架或钢梁挠度限值宜取跨度的1/250(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。");
+    }
     writeWorking(b, "每根玻璃肋端部反力设计值", working.endReaction, std::nullopt, kiloNewton);
     writeWorking(b, "平面内地震作用标准值", working.PEk, std::nullopt, kiloNewton);
     writeWorking(b, "平面内地震作用设计值", working.PEkDesign, std::nullopt, kiloNewton);
-    b.paragraph("吊夹与主体结构间应设置刚性水平传力结构(JGJ102-2003 " +
-                std::string(clauseNumber(ClauseId::jgj102_7_1_4)) + ")。");
+    if (hung) {
+        b.paragraph("吊夹与主体结构间应设置刚性水平传力结构(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_7_1_4)) + ")。");
+    }
     b.paragraph("主体结构或结构构件，应能够承受幕墙传递的荷载和作用。连接件与主体结构的锚固承载力设"
                 "计值应大于连接件本身的"
                 "承载力设计值(JGJ102-2003 " +

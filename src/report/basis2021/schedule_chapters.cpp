@@ -1,29 +1,36 @@
 #include "report/basis2021/schedule_chapters.h"
 
 #include "calc/basis2021/steps.h"
+#include "report/basis2021/book_date.h"
 #include "report/basis2021/book_sections.h"
 
 namespace glassfin::book2021 {
 
-void startScheduleBook(book::Book& book, const std::string& project, const std::string& city) {
-    DesignInput facade;
-    facade.projectName = project;
-    facade.city = city;
-    book.cover = coverOf(facade);
+void startScheduleBook(book::Book& book, const FacadeCover& facade) {
+    DesignInput input;
+    input.projectName = facade.project;
+    input.city = facade.city;
+    input.inputs2021.conditions.designOrg = facade.designOrg;
+    input.inputs2021.conditions.projectNumber = facade.projectNumber;
+    book.cover = coverOf(input);
+    book.cover.date = bookDate();
     Chapters chapters(book);
     writeBasis(chapters);
 }
 
-bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome) {
+bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome, const std::string& project,
+                      SiteOrigins origins) {
     const auto* steps = dynamic_cast<const basis2021::Steps*>(outcome.steps.get());
     if (outcome.end != CommandEnd::Completed || !steps || !steps->panel() || !steps->sizing() ||
         !steps->finChecks()) {
         return false;
     }
-    const DesignInput& in = outcome.input;
+    DesignInput in = outcome.input;
+    in.projectName = project;
     book::Book row;
     Chapters chapters(row);
-    writeCaseChapters(chapters, Case{in, *steps->panel(), *steps->sizing(), *steps->finChecks()});
+    writeCaseChapters(chapters, Case{in, *steps->panel(), *steps->sizing(), *steps->finChecks(),
+                                     std::move(origins)});
     // Under the row's own Heading 1 its chapters are sections, and their sections bold lines.
     for (const book::Block& block : row.blocks()) {
         if (const auto* heading = std::get_if<book::Heading>(&block)) {

@@ -3,17 +3,28 @@
 // as a chapter of its own, its chapters one heading level down.
 
 #include "calc/calculate_command.h"
+#include "report/basis2021/book.h"
 #include "report/book_document.h"
 
 #include <string>
 
 namespace glassfin::book2021 {
 
-// The cover of the façade's project and city, and 设计依据.
-void startScheduleBook(book::Book& book, const std::string& project, const std::string& city);
+// What the façade's cover names, from its base case.
+struct FacadeCover {
+    std::string project;
+    std::string city;
+    std::string designOrg;     // 设计单位
+    std::string projectNumber; // 工程编号
+};
+
+// The cover as a case's book has it, dated the day it is written, and 设计依据.
+void startScheduleBook(book::Book& book, const FacadeCover& facade);
 
 // The case's chapters, 基本参数 to 结论, under a Heading 1 the caller wrote; false (and
-// nothing written) when the outcome is no 2021 case that ran to its end.
-bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome);
+// nothing written) when the outcome is no 2021 case that ran to its end. A calculation reads
+// no project name: the row's is given, and where its site values came from.
+bool writeRowChapters(book::Book& book, const CalculateOutcome& outcome, const std::string& project,
+                      SiteOrigins origins);
 
 } // namespace glassfin::book2021

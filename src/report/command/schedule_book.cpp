@@ -7,9 +7,14 @@
 #include "case/case_dialogs.h"
 #include "case/case_field_source.h"
 #include "case/case_json.h"
+#include "report/basis2021/book_date.h"
 #include "report/basis2021/schedule_chapters.h"
 #include "report/command/output_command.h"
 #include "report/report_writer.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace glassfin {
 namespace {
@@ -60,7 +65,8 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
     std::string fin =
         buildUp(source, Field::finKind, Field::finT1, Field::finT2, finKind == kinds::laminated);
     if (auto width = finWidth(run)) {
-        fin += " × " + general(*width) + "mm";
+        fin +=
+            " × " + general(*width) + "mm(" + std::string(depthSourceText(run.depthSource)) + ")";
     }
     std::optional<CaseVerdict> verdict = rowVerdict(run);
     const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
@@ -95,6 +101,71 @@ void writeRow2003(book::Book& book, const CaseFields& fields) {
     }
 }
 
+// How wide a text stands, in half-width characters: a Chinese character or full-width
+// mark takes two, an ASCII one or a two-byte sign (×) one.
+struct TextWidth {
+    int whole = 0;
+    int unbroken = 0; // the widest part a line may not break inside: a number with its unit
+};
+TextWidth widthOf(std::string_view text) {
+    TextWidth width;
+    int run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        bool wide = length >= 3;
+        width.whole += wide ? 2 : 1;
+        // A line breaks at a blank or beside a Chinese character, never inside "1.030".
+        if (wide || text[i] == ' ') {
+            run = 0;
+        } else {
+            width.unbroken = std::max(width.unbroken, ++run);
+        }
+        width.unbroken = std::max(width.unbroken, wide ? 2 : 0);
+        i += length;
+    }
+    return width;
+}
+
+// The summary's columns in proportion to what they hold: each at least as wide as its
+// heading (kept on one line) and its widest number, what is left of the page shared by the
+// columns whose texts may wrap, in proportion to what they lack.
+std::vector<int> summaryWeights(const book::Table& table) {
+    // The page's text width in half-width characters of the table's type, less each cell's
+    // margins (two characters).
+    constexpr int page = 86;
+    constexpr int margins = 2;
+    constexpr int longest = 24;
+    std::size_t columns = table.header.cells.size();
+    std::vector<int> least(columns, 0);
+    std::vector<int> whole(columns, 0);
+    for (std::size_t c = 0; c < columns; ++c) {
+        TextWidth heading = widthOf(table.header.cells[c].plain());
+        least[c] = heading.whole + margins;
+        whole[c] = least[c];
+        for (const book::TableRow& row : table.rows) {
+            if (c < row.cells.size()) {
+                TextWidth cell = widthOf(row.cells[c].plain());
+                least[c] = std::max(least[c], cell.unbroken + margins);
+                // A long message shares the page as a column of ordinary texts would.
+                whole[c] = std::max(whole[c], std::min(cell.whole, longest) + margins);
+            }
+        }
+    }
+    int used = std::accumulate(least.begin(), least.end(), 0);
+    int wanted = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        wanted += whole[c] - least[c];
+    }
+    std::vector<int> weights = least;
+    if (used < page && wanted > 0) {
+        for (std::size_t c = 0; c < columns; ++c) {
+            weights[c] += (page - used) * (whole[c] - least[c]) / wanted;
+        }
+    }
+    return weights;
+}
+
 } // namespace
 
 std::string rowHeading(const ScheduleRow& row) {
@@ -121,11 +192,16 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     CaseFieldSource baseSource(base);
     std::string project(baseSource.text(Field::projectName));
     std::string city(baseSource.text(Field::city));
+    book2021::FacadeCover facade{project, city, std::string(baseSource.text(Field::designOrg)),
+                                 std::string(baseSource.text(Field::projectNumber))};
     if (basisOf(base) == Basis::code2021) {
-        book2021::startScheduleBook(book, project, city);
+        book2021::startScheduleBook(book, facade);
     } else {
         book.cover.project = project;
         book.cover.site = city;
+        book.cover.designOrg = facade.designOrg;
+        book.cover.projectNumber = facade.projectNumber;
+        book.cover.date = book2021::bookDate();
         book.cover.basis = "2003年规范";
         book.cover.codeEditions = {"JGJ102-2003", "JGJ113-2003", "GB50009-2001"};
         book.cover.programName = program::name;
@@ -134,12 +210,11 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     std::size_t count = std::min({schedule.rows.size(), rowCases.size(), runs.size()});
     book.heading1("立面计算汇总");
     book::Table summary{
-        {{"编号", "a × b (m)", "Z (m)", "面板", "玻璃肋", "控制验算", "比值", "结论"}},
-        {},
-        {3, 2, 1, 3, 3, 3, 1, 2}};
+        {{"编号", "a × b (m)", "Z (m)", "面板", "玻璃肋", "控制验算", "比值", "结论"}}, {}, {}};
     for (std::size_t r = 0; r < count; ++r) {
         summary.rows.push_back(summaryRow(schedule.rows[r], rowCases[r], runs[r]));
     }
+    summary.columnWeights = summaryWeights(summary);
     book.table(std::move(summary));
     for (std::size_t r = 0; r < count; ++r) {
         book.pageBreak();
@@ -147,7 +222,10 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
         const RowRun& run = runs[r];
         if (run.end != RowEnd::unusable && basisOf(rowCases[r]) == Basis::code2003) {
             writeRow2003(book, rowCases[r]);
-        } else if (!book2021::writeRowChapters(book, run.outcome)) {
+        } else if (!book2021::writeRowChapters(
+                       book, run.outcome,
+                       std::string(CaseFieldSource(rowCases[r]).text(Field::projectName)),
+                       book2021::siteOrigins(CaseFieldSource(rowCases[r])))) {
             book.paragraph(book::RichText(verdictText(run)).red());
         }
     }

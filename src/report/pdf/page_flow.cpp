@@ -4,6 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace glassfin::pdf {
@@ -172,6 +176,34 @@ void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
     }
 }
 
+namespace {
+
+// SOURCE_DATE_EPOCH as the ISO 8601 time cairo takes; none when unset or not a count.
+std::optional<std::string> sourceDate() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    long long seconds = std::strtoll(epoch, &end, 10);
+    if (end == epoch || *end != '\0' || seconds < 0) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    sys_seconds at{std::chrono::seconds{seconds}};
+    auto day = floor<days>(at);
+    year_month_day ymd{day};
+    hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return std::string(text);
+}
+
+} // namespace
+
 std::string PageFlow::pdf(const DocumentInfo& info) {
     placeKept(0);
     std::string bytes;
@@ -185,6 +217,11 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
     property(CAIRO_PDF_METADATA_SUBJECT, info.subject);
     property(CAIRO_PDF_METADATA_KEYWORDS, info.keywords);
     property(CAIRO_PDF_METADATA_CREATOR, info.creator);
+    // A reproducible build of the book dates it as the .docx does; cairo's own date is now.
+    if (auto date = sourceDate()) {
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                       date->c_str());
+    }
     CairoPtr cr(cairo_create(surface.get()));
     int parent = CAIRO_PDF_OUTLINE_ROOT;
     for (std::size_t i = 0; i < pages_.size(); ++i) {

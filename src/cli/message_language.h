@@ -1,0 +1,27 @@
+#pragma once
+// The language glassfin-cli speaks on standard error: Chinese on a Chinese desktop, as the
+// window does, English otherwise. Standard output (the JSON lines) is the same in every locale.
+
+#include <cstdlib>
+#include <string_view>
+
+namespace glassfin::cli {
+
+// The locale the C library would take for messages: LC_ALL, else LC_MESSAGES, else LANG.
+inline bool messagesInChinese() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return std::string_view(value).starts_with("zh_CN") ||
+                   std::string_view(value).starts_with("zh_SG");
+        }
+    }
+    return false;
+}
+
+// The one of two texts the user reads.
+inline std::string_view inLanguage(std::string_view chinese, std::string_view english) {
+    return messagesInChinese() ? chinese : english;
+}
+
+} // namespace glassfin::cli
