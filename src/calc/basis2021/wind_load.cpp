@@ -83,12 +83,6 @@ double gustFactor(double z, TerrainCategory category) {
     return gustFormula(f::numbers, z, terrainProfile(category)).value();
 }
 
-double gustFactorFloor(double muZ) {
-    WindLoad w;
-    w.muZ = muZ;
-    return gustFloorFormula(f::numbers, w).value();
-}
-
 double localShapeFactor(WindZone zone) {
     return zone == WindZone::corner ? cornerZoneShapeFactor : wallZoneShapeFactor;
 }

@@ -66,7 +66,6 @@ const TerrainProfile& terrainProfile(TerrainCategory category);
 double windHeight(double Z, TerrainCategory category);
 double heightVariation(double z, TerrainCategory category);
 double gustFactor(double z, TerrainCategory category);
-double gustFactorFloor(double muZ);
 double localShapeFactor(WindZone zone);
 double basicWindPressure(double W0);
 
