@@ -162,7 +162,7 @@ TEST(FinStability, VerificationFinsOfTheBasis) {
         d.fd = 41.3;
         auto r = basis2021::finBuckling(d);
         ASSERT_TRUE(r.MSuction);
-        EXPECT_LT(relative(*r.MSuction / 1e6, c.MkNm), 5e-3) << c.b << " m, h " << c.h;
+        EXPECT_LT(relative(*r.MSuction, c.MkNm), 5e-3) << c.b << " m, h " << c.h;
         EXPECT_LT(*r.MSuction, r.MPressure.value()) << c.b << " m, h " << c.h;
         EXPECT_LT(r.MUnrestrained, *r.MSuction);
     }
@@ -236,12 +236,13 @@ TEST(FinStability, BucklingCurveRatio) {
     d.lambda0 = 0.2;
     auto r = basis2021::finBuckling(d);
     double Mcr = std::min(*r.MSuction, *r.MPressure);
-    double lambda = std::sqrt(r.Wy * d.fd / Mcr);
+    // W_y f_d in N·mm, the moments in kN·m.
+    double lambda = std::sqrt(r.Wy * d.fd / (Mcr * 1e6));
     double phi = 0.5 * (1 + 0.26 * (lambda - 0.2) + lambda * lambda);
     double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
     EXPECT_NEAR(r.lambdaLT, lambda, 1e-12);
     EXPECT_NEAR(r.chi, chi, 1e-12);
-    EXPECT_NEAR(*r.ratio, r.MEd / (chi * r.Wy * d.fd), 1e-12);
+    EXPECT_NEAR(*r.ratio, r.MEd / (chi * r.Wy * d.fd / 1e6), 1e-12);
     EXPECT_LT(r.chi, 1);
     d.lambda0 = 2 * lambda;
     EXPECT_EQ(basis2021::finBuckling(d).chi, 1);

@@ -140,8 +140,8 @@ CheckRecord FinDeflection::record() const {
 CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
     if (buckling && buckling->MRd) {
-        double MEd = buckling->MEd / 1e6;
-        double MRd = *buckling->MRd / 1e6;
+        double MEd = buckling->MEd;
+        double MRd = *buckling->MRd;
         return need == FinStabilityNeed::required
                    ? checkRecord(CheckId::finBuckling, cited, MEd, MRd)
                    : advisoryRecord(CheckId::finBuckling, cited, MEd, MRd);
