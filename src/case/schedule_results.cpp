@@ -27,7 +27,7 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, 
     std::vector<CheckId> ids;
     for (const RowRun& run : runs) {
         for (const CheckRecord& record : run.outcome.checks()) {
-            if (std::find(ids.begin(), ids.end(), record.id) == ids.end()) {
+            if (!hasSameCheck(ids, record.id)) {
                 ids.push_back(record.id);
             }
         }
@@ -69,7 +69,7 @@ OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, 
         std::optional<CaseVerdict> verdict = rowVerdict(run);
         auto records = run.outcome.checks();
         for (CheckId id : ids) {
-            const CheckRecord* record = findRecord(records, id);
+            const CheckRecord* record = findSameCheck(records, id);
             // A row that stopped has no ratios: what it reached is no verdict.
             if (!record || !verdict) {
                 cells.push_back(textCell({}));

@@ -174,21 +174,21 @@ TEST(FinStability, RecordByHeightAndByInput) {
     struct Case {
         const char* b;
         std::optional<double> Gs, ts, K;
-        std::string_view id;
+        CheckId id;
         Verdict verdict;
         bool computed, restrained;
     } cases[] = {
-        {"6", {}, {}, {}, "fin_stability", Verdict::passes, false, false},
-        {"6", 0.5, 8, 1.5, "fin_buckling", Verdict::passes, true, true},
-        {"6", 0.5, 8, 1e4, "fin_buckling", Verdict::advised, true, true},
-        {"10", {}, {}, {}, "fin_stability", Verdict::advised, true, false},
-        {"10", 0.5, {}, 1.5, "fin_stability", Verdict::advised, true, false},
-        {"10", 0.5, 8, {}, "fin_stability", Verdict::advised, true, true},
-        {"10", 0.5, 8, 1e4, "fin_buckling", Verdict::advised, true, true},
-        {"13", 0.5, 8, {}, "fin_stability", Verdict::fails, true, true},
-        {"13", {}, 8, 1.0, "fin_stability", Verdict::fails, true, false},
-        {"13", 0.5, 8, 1.0, "fin_buckling", Verdict::passes, true, true},
-        {"13", 0.5, 8, 1e4, "fin_buckling", Verdict::fails, true, true},
+        {"6", {}, {}, {}, CheckId::finStability, Verdict::passes, false, false},
+        {"6", 0.5, 8, 1.5, CheckId::finBucklingAdvised, Verdict::passes, true, true},
+        {"6", 0.5, 8, 1e4, CheckId::finBucklingAdvised, Verdict::advised, true, true},
+        {"10", {}, {}, {}, CheckId::finStability, Verdict::notComputed, true, false},
+        {"10", 0.5, {}, 1.5, CheckId::finStability, Verdict::notComputed, true, false},
+        {"10", 0.5, 8, {}, CheckId::finStability, Verdict::notComputed, true, true},
+        {"10", 0.5, 8, 1e4, CheckId::finBucklingAdvised, Verdict::advised, true, true},
+        {"13", 0.5, 8, {}, CheckId::finStability, Verdict::fails, true, true},
+        {"13", {}, 8, 1.0, CheckId::finStability, Verdict::fails, true, false},
+        {"13", 0.5, 8, 1.0, CheckId::finBuckling, Verdict::passes, true, true},
+        {"13", 0.5, 8, 1e4, CheckId::finBuckling, Verdict::fails, true, true},
     };
     for (const Case& c : cases) {
         Inputs2021 inputs = testing::beijing;
@@ -198,11 +198,21 @@ TEST(FinStability, RecordByHeightAndByInput) {
         auto r = testing::run2021({{Field::b, c.b}, {Field::finT1, "19"}}, inputs);
         SCOPED_TRACE(std::string("b ") + c.b);
         const auto& records = r->checks.records;
+        // One record of the fin's stability, under one key, whatever its state.
         auto found = std::find_if(records.begin(), records.end(), [](const CheckRecord& x) {
-            return x.id == CheckId::finStability || x.id == CheckId::finBuckling;
+            return sameCheck(x.id, CheckId::finStability);
         });
         ASSERT_NE(found, records.end());
-        EXPECT_EQ(checkKey(found->id), c.id);
+        EXPECT_EQ(std::count_if(
+                      records.begin(), records.end(),
+                      [](const CheckRecord& x) { return sameCheck(x.id, CheckId::finStability); }),
+                  1);
+        EXPECT_EQ(checkKey(found->id), "fin_stability");
+        EXPECT_EQ(found->id, c.id);
+        // Only a record counted by 7.3.7 decides the case; an undone one has no ratio.
+        EXPECT_EQ(found->advisory(),
+                  c.id == CheckId::finBucklingAdvised || c.verdict == Verdict::notComputed);
+        EXPECT_EQ(shownRatio(*found).has_value(), c.verdict != Verdict::notComputed);
         EXPECT_EQ(found->verdict, c.verdict);
         const auto& buckling = r->checks.stability.buckling;
         ASSERT_EQ(buckling.has_value(), c.computed);

@@ -42,7 +42,7 @@ TEST(ResultLabels, OneLinePerRecord) {
          "df1=15.5mm>df,lim1=15mm  比值1.033 玻璃肋挠度不满足", true, false},
         {basis2021::finStability(6).record(), "b=6m≤12m  比值0.5 玻璃肋平面外稳定无需验算", false,
          false},
-        {basis2021::finStability(10).record(), "b=10m≤12m  比值0.833 玻璃肋平面外稳定宜另行验算",
+        {basis2021::finStability(10).record(), "玻璃肋平面外稳定未验算(设计人未给出所需参数)",
          false, true},
         {basis2021::finStability(13).record(), "b=13m>12m  比值1.083 玻璃肋平面外稳定未验算,不满足",
          true, false},

@@ -1,4 +1,5 @@
 #include "calc/basis2021/glass_fin.h"
+#include "calc/checks/not_computed.h"
 #include "calc/codes/clauses.h"
 
 #include "calc/codes/fin_rules.h"
@@ -139,20 +140,24 @@ CheckRecord FinDeflection::record() const {
 
 CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
+    // Computed: counted above 12 m, advisory to it and, below 8 m, for information.
     if (buckling && buckling->MRd) {
-        double MEd = buckling->MEd;
-        double MRd = *buckling->MRd;
         return need == FinStabilityNeed::required
-                   ? checkRecord(CheckId::finBuckling, cited, MEd, MRd)
-                   : advisoryRecord(CheckId::finBuckling, cited, MEd, MRd);
+                   ? checkRecord(CheckId::finBuckling, cited, buckling->MEd, *buckling->MRd)
+                   : advisoryRecord(CheckId::finBucklingAdvised, cited, buckling->MEd,
+                                    *buckling->MRd);
     }
-    // Nothing is computed: the record says which of the three the height asks for.
-    if (need == FinStabilityNeed::advised) {
-        CheckRecord r = advisoryRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
-        r.verdict = Verdict::advised;
-        return r;
+    switch (need) {
+    case FinStabilityNeed::required:
+        // Required and not computed for want of its inputs: it fails, as it always did.
+        return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
+    case FinStabilityNeed::advised:
+        // Advised: left undone until its inputs are given, and named in the conclusion.
+        return notComputedRecord(CheckId::finStability, cited);
+    case FinStabilityNeed::none:
+        break;
     }
-    // Above 12 m the check is required and not computed here: it fails, as it always did.
+    // The code does not ask for it: whatever is computed is for information.
     return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
 }
 

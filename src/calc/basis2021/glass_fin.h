@@ -68,8 +68,8 @@ struct FinStability {
     // Computed above 8 m, or where an input of it is given.
     std::optional<FinBuckling> buckling;
 
-    // With a ratio: M_Ed / M_Rd, for information up to 8 m, advised to 12 m, counted above.
-    // Without one, b / 12: advised above 8 m, not computed (failing) above 12 m.
+    // With a ratio: M_Ed / M_Rd, for information up to 8 m, advisory to 12 m, counted above.
+    // Without one: b / 12 up to 8 m (not asked for), left undone to 12 m, failing above.
     CheckRecord record() const;
 };
 

@@ -75,6 +75,7 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::igSealWidth, "cs=", "ws="),
     style(CheckId::igCavity, "", "d="),
     style(CheckId::finBuckling, "MEd=", "MRd="),
+    style(CheckId::finBucklingAdvised, "MEd=", "MRd=", {}, "不满足(建议性,不计入结论)"),
 }};
 
 static_assert(inIdOrder(styles), "styles is in the order of CheckId");

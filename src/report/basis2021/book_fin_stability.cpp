@@ -113,8 +113,10 @@ void writeBuckling(Chapters& chapters, const Case& c, const basis2021::FinBuckli
     b.paragraph("未验算的内容: 胶缝中的约束力; 胶缝法向力的二阶效应; 自重轴力(吊挂式偏于安全, "
                 "落地式约1%); 玻璃破损后的状态; 胶片耦合(不计, 偏于安全); 胶缝的扭转约束(不计, "
                 "偏于安全); 面板在其平面内视为刚性并受支承。");
-    if (const CheckRecord* r = findRecord(c.checks.records, CheckId::finBuckling)) {
-        writeCheck(b, *r, symbol("M", "Ed"), symbol("M", "Rd"));
+    for (const CheckRecord& r : c.checks.records) {
+        if (r.id == CheckId::finBuckling || r.id == CheckId::finBucklingAdvised) {
+            writeCheck(b, r, symbol("M", "Ed"), symbol("M", "Rd"));
+        }
     }
 }
 
@@ -129,8 +131,12 @@ void writeHeightRecord(book::Book& b, const Case& c) {
         rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
         line.text(" > ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
         break;
+    case Verdict::notComputed:
+        rule.text("; 本工程宜进行平面外稳定验算, 所需参数未全部给出, 未验算。");
+        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(Unit::Metre).text(", ");
+        break;
     case Verdict::fails:
-        rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
+        rule.text("; 本工程应进行平面外稳定验算, 所需参数未全部给出, 未验算, 按不满足计。");
         line.text(" > ").append(k(stabilityRequiredHeight)).unit(Unit::Metre);
         line.text(", 比值 ").append(n(r.ratio)).text(", ");
         break;
