@@ -260,3 +260,61 @@ TEST(FinStability, BucklingCurveRatio) {
 
 } // namespace
 } // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+// The prompt offers the least whole depth at which the fin's stability passes too, where its
+// criterion is given; says thickness is what helps where no depth up to 1000 mm passes; and
+// says nothing of stability where it is not asked for.
+TEST(FinStability, PromptOffersADepthThatPassesStability) {
+    struct Case {
+        const char* b;
+        const char* t1;
+        const char* t2; // a laminated fin's second ply
+        std::optional<double> Gs, K;
+        bool asked, found;
+    } cases[] = {
+        {"14", "19", "19", 0.5, 2.1, true, true},
+        {"14", "12", "12", 0.5, 3.0, true, false},
+        {"14", "19", "19", {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("b ") + c.b + ", t " + c.t1 + "+" + c.t2);
+        Inputs2021 inputs = testing::beijing;
+        inputs.conditions.sealantShearModulus = c.Gs;
+        inputs.conditions.jointThickness = 8;
+        inputs.conditions.finStabilityFactor = c.K;
+        std::map<Field, std::string> fields{{Field::b, c.b},
+                                            {Field::finKind, "夹层玻璃"},
+                                            {Field::finT1, c.t1},
+                                            {Field::finT2, c.t2}};
+        auto ran = testing::run2021(fields, inputs);
+        auto s = basis2021::withStableDepth(ran->input, ran->panel, ran->sizing);
+        EXPECT_EQ(s.stabilityAsked, c.asked);
+        ASSERT_EQ(s.stableWidth.has_value(), c.found);
+        Prompt prompt = basis2021::finWidthPrompt(s);
+        EXPECT_EQ(prompt.text.find("满足平面外稳定的截面高度最小为") != std::string::npos,
+                  c.found && *s.stableWidth > s.offeredWidth);
+        EXPECT_EQ(prompt.text.find("增加玻璃肋厚度远比增加截面高度有效") != std::string::npos,
+                  c.asked && !c.found);
+        if (!c.found) {
+            continue;
+        }
+        EXPECT_EQ(prompt.defaultAnswer, std::to_string(static_cast<int>(*s.stableWidth)));
+        // The depth offered passes both checks, and a millimetre less fails the stability.
+        auto at = [&](double hr) {
+            auto run = testing::run2021(fields, inputs, hr);
+            return *std::find_if(
+                run->checks.records.begin(), run->checks.records.end(),
+                [](const CheckRecord& r) { return sameCheck(r.id, CheckId::finStability); });
+        };
+        EXPECT_EQ(at(*s.stableWidth).verdict, Verdict::passes);
+        EXPECT_EQ(at(*s.stableWidth - 1).verdict, Verdict::fails);
+        auto strength = testing::run2021(fields, inputs, *s.stableWidth);
+        EXPECT_TRUE(findRecord(strength->checks.records, CheckId::finStrength)->passes());
+    }
+}
+
+} // namespace
+} // namespace glassfin

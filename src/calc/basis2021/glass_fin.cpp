@@ -109,6 +109,16 @@ Prompt finWidthPrompt(const FinSizing& s, double previous) {
         required += join({",且不小于 ", general(minimumFinWidth), " mm"});
     }
     std::string offered = general(s.offeredWidth);
+    std::string stability;
+    if (s.stableWidth && *s.stableWidth > s.offeredWidth) {
+        least = *s.stableWidth;
+        offered = general(*s.stableWidth);
+        stability = join({"满足平面外稳定的截面高度最小为 ", offered, " mm。\r"});
+    } else if (s.stabilityAsked && !s.stableWidth) {
+        // M_cr hardly grows with the depth and grows with the cube of the thickness.
+        stability = join({"截面高度至 ", general(deepestStableFin),
+                          " mm 仍不满足平面外稳定:增加玻璃肋厚度远比增加截面高度有效。\r"});
+    }
     std::string choice;
     if (previous > 0 && previous >= least) {
         offered = general(previous);
@@ -117,7 +127,7 @@ Prompt finWidthPrompt(const FinSizing& s, double previous) {
         choice = join(
             {"上次选用 ", general(previous), "mm,已不满足,改为所需截面高度 ", offered, "mm。\r"});
     }
-    return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", choice,
+    return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", stability, choice,
                         "请输入实际选取玻璃肋截面高度(mm):"}),
                   "玻璃肋截面高度选择", offered};
 }

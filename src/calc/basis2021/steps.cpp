@@ -42,6 +42,7 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
+    *sizing_ = withStableDepth(input, *panel_, *sizing_);
     return finWidthPrompt(*sizing_);
 }
 
