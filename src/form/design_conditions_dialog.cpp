@@ -221,6 +221,19 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     right->addStretch();
     third->addStretch();
     disableUnused();
+    // The criterion's inputs follow the method chosen: the factor, or the curve's constants.
+    if (QComboBox* method = lists_[at(Field::finStabilityMethod)]) {
+        auto follow = [this, method] {
+            bool curve = method->currentText() == fromUtf8(conditions2021::finStabilityMethods[1]);
+            for (Field f : {Field::finStabilityAlpha, Field::finStabilityLambda0,
+                            Field::finStabilitySlendernessStrength, Field::finStabilitySource}) {
+                boxes_[at(f)]->setEnabled(curve);
+            }
+            boxes_[at(Field::finStabilityFactor)]->setEnabled(!curve);
+        };
+        follow();
+        connect(method, &QComboBox::currentTextChanged, this, follow);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
@@ -284,6 +297,7 @@ void DesignConditionsDialog::disableUnused() {
     bool standing = texts_[at(Field::support)] == entries2021::standing;
     bool insulating = texts_[at(Field::panelKind)] == kinds::insulating;
     bool twin = !kinds::isSingleFin(texts_[at(Field::finType)]);
+    bool flush = texts_[at(Field::finStyle)] == kinds::flushStyle;
     struct Use {
         Field field;
         bool used;
@@ -292,7 +306,7 @@ void DesignConditionsDialog::disableUnused() {
         {Field::clampsPerPanel, !standing},  {Field::clampsPerFin, !standing},
         {Field::clampRatedLoad, !standing},  {Field::bottomGap, !standing},
         {Field::igSealWidth, insulating},    {Field::igCavity, insulating},
-        {Field::doubleFinCoefficient, twin},
+        {Field::doubleFinCoefficient, twin}, {Field::finProtrusion, flush},
     };
     for (const Use& use : uses) {
         QWidget* input = lists_[at(use.field)];
