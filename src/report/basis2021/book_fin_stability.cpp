@@ -37,28 +37,44 @@ void writeCriterion(book::Book& b, const Case& c, const basis2021::FinBuckling& 
                     const basis2021::FinStabilityWorking& w) {
     const DesignConditions2021& dc = c.input.inputs2021.conditions;
     if (!f.MRd) {
-        b.paragraph("稳定验算方法的输入未给出(稳定系数法的K, 或稳定曲线法的αLT与λ̄LT,0), "
-                    "平面外稳定未验算。");
+        b.paragraph(book::RichText("稳定验算方法的输入未给出(稳定系数法的K, 或稳定曲线法的")
+                        .append(symbol("α", "LT"))
+                        .text("与")
+                        .append(symbol("λ̄", "LT,0"))
+                        .text("), 平面外稳定未验算。"));
         return;
     }
     if (!f.curve()) {
-        b.paragraph("稳定系数法: 设计要求的最小弹性屈曲系数K由设计人给定, 取 K = " +
-                    plainText(resultText(*dc.finStabilityFactor)) + "。");
+        b.paragraph(book::RichText("稳定系数法: 设计要求的最小弹性屈曲系数K由设计人给定, 取 K = ")
+                        .append(given(*dc.finStabilityFactor))
+                        .text("。"));
         writeWorking(b, "稳定承载力", *w.MRd, Unit::KiloNewtonMetre);
         return;
     }
     std::string source = dc.finStabilitySource.empty() ? "设计人未注明" : dc.finStabilitySource;
-    b.paragraph("稳定曲线法: 屈曲曲线按EN 1993-1-1 6.3.2.2的形式, αLT与λ̄LT,0由设计人按所注来源给定"
-                "(来源: " +
-                source + ")。长细比所用强度" +
-                (dc.finStabilitySlendernessStrength ? "由设计人给定, 应与曲线来源一致。"
-                                                    : "取玻璃侧面强度设计值fg。"));
+    book::RichText curve =
+        book::RichText("稳定曲线法: 屈曲曲线按EN 1993-1-1 6.3.2.2的形式, ")
+            .append(symbol("α", "LT"))
+            .text("与")
+            .append(symbol("λ̄", "LT,0"))
+            .text("由设计人按所注来源给定(来源: " + source + ")。长细比所用强度");
+    if (dc.finStabilitySlendernessStrength) {
+        curve.text("由设计人给定, 应与曲线来源一致。");
+    } else {
+        curve.text("取玻璃侧面强度设计值").append(symbol("f", "g")).text("。");
+    }
+    b.paragraph(curve);
     writeWorking(b, "相对长细比", *w.lambdaLT, std::nullopt);
     if (w.phi) {
         writeWorking(b, "屈曲曲线参数", *w.phi, std::nullopt);
         writeWorking(b, "稳定系数", *w.chi, std::nullopt);
     } else {
-        writeWorking(b, "稳定系数, λ̄LT不大于λ̄LT,0", *w.chi, std::nullopt);
+        writeWorking(b,
+                     book::RichText("稳定系数, ")
+                         .append(symbol("λ̄", "LT"))
+                         .text("不大于")
+                         .append(symbol("λ̄", "LT,0")),
+                     *w.chi, std::nullopt);
     }
     writeWorking(b, "稳定承载力", *w.MRd, Unit::KiloNewtonMetre);
 }
@@ -68,11 +84,16 @@ void writeCriterion(book::Book& b, const Case& c, const basis2021::FinBuckling& 
 void writeBuckling(Chapters& chapters, const Case& c, const basis2021::FinBuckling& f) {
     book::Book& b = chapters.book();
     const basis2021::FinStabilityWorking w = basis2021::finStabilityWorking(f);
-    b.paragraph("规范未给出验算方法。本计算取每片肋为两端叉支座的简支梁, 受组合设计值线荷载; "
-                "结构胶缝为粘接边上的连续弹性侧向约束, 荷载作用于粘接边。按能量法(Ritz正弦级数, "
-                "Timoshenko & Gere 第6章)求弹性临界弯矩: Mcr,T 为风吸力(粘接边受拉), Mcr,C "
-                "为风压力(粘接边受压), 取较小值。夹层玻璃肋按各片独立计算EIz与GJ(不计胶片耦合, "
-                "偏于安全), 翘曲刚度取0。");
+    b.paragraph(book::RichText("规范未给出验算方法。本计算取每片肋为两端叉支座的简支梁, "
+                               "受组合设计值线荷载; 结构胶缝为粘接边上的连续弹性侧向约束, "
+                               "荷载作用于粘接边。按能量法(Ritz正弦级数, Timoshenko & Gere "
+                               "第6章)求弹性临界弯矩: ")
+                    .append(symbol("M", "cr,T"))
+                    .text("为风吸力(粘接边受拉), ")
+                    .append(symbol("M", "cr,C"))
+                    .text("为风压力(粘接边受压), 取较小值。夹层玻璃肋按各片独立计算")
+                    .append(symbol("EI", "z"))
+                    .text("与GJ(不计胶片耦合, 偏于安全), 翘曲刚度取0。"));
     writeWorking(b, "玻璃的剪切模量", w.G, Unit::NewtonPerSquareMillimetre);
     bool laminated = w.J2.has_value();
     writeWorking(b, laminated ? "第一片的扭转常数(矩形截面, Roark)" : "扭转常数(矩形截面, Roark)",
@@ -85,7 +106,9 @@ void writeBuckling(Chapters& chapters, const Case& c, const basis2021::FinBuckli
     writeWorking(b, "平面内截面抵抗矩", w.Wy, Unit::CubicMillimetre);
     writeWorking(b, "粘接边距截面形心", w.er, Unit::Millimetre);
     if (w.k) {
-        b.paragraph("结构胶剪切模量Gs由设计人按结构胶产品技术资料给定。");
+        b.paragraph(book::RichText("结构胶剪切模量")
+                        .append(symbol("G", "s"))
+                        .text("由设计人按结构胶产品技术资料给定。"));
         writeWorking(b,
                      f.data.flush ? "胶缝侧向刚度, 两侧胶缝一压一拉, 胶的拉压模量取剪切模量的3倍"
                                   : "胶缝侧向刚度, 胶缝受剪",
@@ -94,8 +117,11 @@ void writeBuckling(Chapters& chapters, const Case& c, const basis2021::FinBuckli
         b.paragraph("未验算: 需胶缝厚度与密封胶剪切模量, 有约束的临界弯矩不计算; "
                     "下列无约束的临界弯矩仅供参考。");
     }
-    writeWorking(b, f.data.blades > 1 ? "每片肋的线荷载设计值" : "玻璃肋的线荷载设计值", *w.wd,
-                 Unit::KiloNewtonPerMetre);
+    writeWorking(b,
+                 f.data.blades > 1
+                     ? book::RichText("每片肋的线荷载设计值, 两片分担").append(symbol("W", "d"))
+                     : book::RichText("玻璃肋的线荷载设计值, 取").append(symbol("W", "d")),
+                 *w.wd, Unit::KiloNewtonPerMetre);
     writeWorking(b, "跨中弯矩设计值", w.MEd, Unit::KiloNewtonMetre);
     writeWorking(b, "无约束的弹性临界弯矩", w.MUnrestrained, Unit::KiloNewtonMetre);
     if (w.k) {
