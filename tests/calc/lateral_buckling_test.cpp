@@ -215,7 +215,7 @@ TEST(FinStability, RecordByHeightAndByInput) {
         EXPECT_EQ(shownRatio(*found).has_value(), c.verdict != Verdict::notComputed);
         EXPECT_EQ(found->verdict, c.verdict);
         const auto& buckling = r->checks.stability.buckling;
-        ASSERT_EQ(buckling.has_value(), c.computed);
+        ASSERT_EQ(buckling != nullptr, c.computed);
         if (!buckling) {
             continue;
         }

@@ -193,7 +193,9 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
         return *stop;
     }
     c.stability = finStability(input.b);
-    c.stability.buckling = finBucklingOf(input, hr, c.load.Wd, c.strength.fg, c.sealantGeometry.w);
+    if (auto buckling = finBucklingOf(input, hr, c.load.Wd, c.strength.fg, c.sealantGeometry.w)) {
+        c.stability.buckling = std::make_shared<const FinBuckling>(*buckling);
+    }
     if (input.inputs2021.support == Support::standing) {
         c.supportHeight = supportHeight(input);
     }
