@@ -1,7 +1,10 @@
 // The stability of tall fins: the Ritz critical moment in both directions and the
-// unrestrained one, as the 2021 fin checks compute it for a fin above 8 m (goal: ≤ 0.5 ms).
+// unrestrained one, as the 2021 fin checks compute it for a fin above 8 m (goal: ≤ 0.5 ms),
+// and the whole fin checks of a 14 m fin with and without the stability's inputs.
 
 #include "calc/basis2021/fin_stability.h"
+
+#include "../tests/calc/run_2021.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +53,39 @@ void finStabilityStiffJoint(benchmark::State& state) {
     }
 }
 BENCHMARK(finStabilityStiffJoint)->Unit(benchmark::kMicrosecond);
+
+// The fin checks of the calculate command at the chosen depth, the panel and sizing done.
+void finChecks14m(benchmark::State& state, bool criterion) {
+    Inputs2021 inputs = testing::beijing;
+    if (criterion) {
+        inputs.conditions.jointThickness = 8;
+        inputs.conditions.sealantShearModulus = 0.5;
+        inputs.conditions.finStabilityFactor = 1.5;
+    }
+    auto ran = testing::run2021({{Field::b, "14"},
+                                 {Field::finKind, "夹层玻璃"},
+                                 {Field::finT1, "19"},
+                                 {Field::finT2, "19"}},
+                                inputs, 560);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basis2021::finChecks(ran->input, ran->panel, ran->sizing, 560));
+    }
+}
+BENCHMARK_CAPTURE(finChecks14m, withItsCriterion, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(finChecks14m, withoutItsInputs, false)->Unit(benchmark::kMicrosecond);
+
+// The book's working of the section, for a tall fin by the curve.
+void finStabilityWorking12m(benchmark::State& state) {
+    auto d = tallFin(12, 420, 19, 19);
+    d.method = StabilityCriterion::curve;
+    d.alpha = 0.26;
+    d.lambda0 = 0.2;
+    auto f = basis2021::finBuckling(d);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(basis2021::finStabilityWorking(f));
+    }
+}
+BENCHMARK(finStabilityWorking12m)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
