@@ -53,7 +53,8 @@ void writeCriterion(book::Book& b, const Case& c, const basis2021::FinBuckling& 
     }
     std::string source = dc.finStabilitySource.empty() ? "设计人未注明" : dc.finStabilitySource;
     book::RichText curve =
-        book::RichText("稳定曲线法: 屈曲曲线按EN 1993-1-1 6.3.2.2的形式, ")
+        book::RichText("稳定曲线法: 屈曲曲线按" +
+                       std::string(clause(ClauseId::en1993_1_1_6_3_2_2)) + "的形式, ")
             .append(symbol("α", "LT"))
             .text("与")
             .append(symbol("λ̄", "LT,0"))
