@@ -46,6 +46,14 @@ TEST(ResultLabels, OneLinePerRecord) {
          false, true},
         {basis2021::finStability(13).record(), "b=13m>12m  比值1.083 玻璃肋平面外稳定未验算,不满足",
          true, false},
+        // Computed: counted above 12 m, advisory to it.
+        {checkRecord(CheckId::finBuckling, "", 75.135, 46.083),
+         "MEd=75.135kN·m>MRd=46.083kN·m  比值1.63 玻璃肋平面外稳定不满足", true, false},
+        {advisoryRecord(CheckId::finBucklingAdvised, "", 75.135, 46.083),
+         "MEd=75.135kN·m>MRd=46.083kN·m  比值1.63 玻璃肋平面外稳定不满足(建议性,不计入结论)", false,
+         true},
+        {advisoryRecord(CheckId::finBucklingAdvised, "", 20, 46.083),
+         "MEd=20kN·m≤MRd=46.083kN·m  比值0.434 玻璃肋平面外稳定满足", false, true},
         {basis2021::SupportHeight{12, 4, 4.5}.record(),
          "b=4.5m>4m  比值1.125 落地式玻璃高度不满足,应采用吊挂式", true, false},
         // Under 10 mm the height table does not apply: no "≤" that reads as a pass.
