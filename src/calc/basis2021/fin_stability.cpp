@@ -62,11 +62,12 @@ auto backBondedLineFormula(auto build, double h) {
     return build.given({"h", "r"}, h) / build.number(2);
 }
 auto flushBondedLineFormula(auto build, double h, double w) {
-    return build.given({"h", "r"}, h) / build.number(2) - build.given({"w"}, w) / build.number(2);
+    return build.given({"h", "r"}, h) / build.number(2) -
+           build.given({"t", "j"}, w) / build.number(2);
 }
 auto protrudingBondedLineFormula(auto build, double h, double p, double w) {
     return build.given({"h", "r"}, h) / build.number(2) - build.given({"p"}, p) -
-           build.given({"w"}, w) / build.number(2);
+           build.given({"t", "j"}, w) / build.number(2);
 }
 
 // 骑缝或后置式: the fin's edge slides along the bonded faces, the joint in shear.
@@ -76,7 +77,7 @@ auto shearJointFormula(auto build, double Gs, double w, double ts) {
 // 平齐或突出式: one joint pressed and one pulled, 2 E_s w / t_s with E_s = 3 G_s, the
 // unconfined (lower) value of an incompressible layer.
 auto pressedJointFormula(auto build, double Gs, double w, double ts) {
-    return build.number(6) * build.given({"G", "s"}, Gs) * build.given({"w"}, w) /
+    return build.number(6) * build.given({"G", "s"}, Gs) * build.given({"t", "j"}, w) /
            build.given({"t", "s"}, ts);
 }
 
