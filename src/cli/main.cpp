@@ -175,6 +175,12 @@ int main(int argc, char** argv) {
     report->add_option("--table", tablePath, tableHelp);
     std::string reportBase;
     report->add_option("--base", reportBase, "a schedule's base case (.gfcase)");
+    std::string reportBook;
+    report
+        ->add_option("--book", reportBook,
+                     "a schedule's book: full (every row's chapter) or summary (the summary table "
+                     "and the governing row's chapter); default full up to 200 rows, else summary")
+        ->check(CLI::IsMember({"full", "summary"}));
 
     std::string reportPath;
     auto* caseOf = app.add_subcommand(
@@ -253,7 +259,10 @@ int main(int argc, char** argv) {
         (isScheduleFile(casePath) || schedule.given() || readSavedSchedule(casePath))) {
         std::string out;
         std::string err;
-        int status = runScheduleCalc(casePath, schedule, table, out, err).exitStatus(failOnCheck);
+        int status = runScheduleCalc(casePath, schedule, table, out, err, [](std::string& lines) {
+                         write(stdout, lines);
+                         lines.clear();
+                     }).exitStatus(failOnCheck);
         write(stdout, out);
         write(stderr, err);
         return status;
@@ -261,7 +270,8 @@ int main(int argc, char** argv) {
     if (report->parsed() &&
         (isScheduleFile(casePath) || !reportBase.empty() || readSavedSchedule(casePath))) {
         std::string err;
-        int status = runScheduleReport(casePath, {reportBase, {}, outputPath, {}}, table, err);
+        int status =
+            runScheduleReport(casePath, {reportBase, {}, outputPath, {}, reportBook}, table, err);
         write(stderr, err);
         return status;
     }
