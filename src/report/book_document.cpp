@@ -29,6 +29,16 @@ RichText& RichText::unit(Unit u) {
         return text("N/mm").sup("2");
     case Unit::NewtonMillimetre:
         return text("N·mm");
+    case Unit::NewtonSquareMillimetre:
+        return text("N·mm").sup("2");
+    case Unit::CubicMillimetre:
+        return text("mm").sup("3");
+    case Unit::QuarticMillimetre:
+        return text("mm").sup("4");
+    case Unit::KiloNewtonPerMetre:
+        return text("kN/m");
+    case Unit::KiloNewtonMetre:
+        return text("kN·m");
     }
     return *this;
 }
@@ -57,6 +67,13 @@ std::string RichText::plain() const {
         s += run.text;
     }
     return s;
+}
+
+bool introducesWhatFollows(const RichText& text) {
+    std::string plain = text.plain();
+    std::string_view shown(plain);
+    shown.remove_suffix(shown.size() - (shown.find_last_not_of(" \t") + 1));
+    return shown.ends_with(":") || shown.ends_with("：");
 }
 
 std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover) {

@@ -45,6 +45,14 @@ Prompt Steps::finWidthPrompt(double previous) const {
 }
 
 std::optional<InputStop> Steps::sizeFin(const DesignInput& input) {
+    if (auto stop = sizeFinOnly(input)) {
+        return stop;
+    }
+    *sizing_ = withStableDepth(input, *panel_, *sizing_);
+    return std::nullopt;
+}
+
+std::optional<InputStop> Steps::sizeFinOnly(const DesignInput& input) {
     sizing_.reset();
     finChecks_.reset();
     auto sizing = finSizing(input, *panel_);
@@ -189,6 +197,20 @@ void Steps::visitValues(const DesignInput&, std::optional<double> lt, const Valu
             addFinite(ValueKey::deltaInplane, c.movement.inPlane);
         }
         addFinite(ValueKey::deltaT, c.movement.deltaT);
+        // A direction that does not buckle has no finite moment, and is left out.
+        if (const FinBuckling* s = c.stability.buckling.get()) {
+            addFinite(ValueKey::MEd, s->MEd);
+            addFinite(ValueKey::McrUnrestrained, s->MUnrestrained);
+            if (s->restrained()) {
+                addFinite(ValueKey::McrSuction, *s->MSuction);
+                addFinite(ValueKey::McrPressure, *s->MPressure);
+            }
+            addFinite(ValueKey::Mcr, s->Mcr);
+            addFinite(ValueKey::lambdaCr, s->lambdaCr);
+            if (s->MRd) {
+                addFinite(ValueKey::MRd, *s->MRd);
+            }
+        }
     }
 }
 

@@ -13,6 +13,7 @@ class Steps : public BasisSteps {
     std::optional<Message> scopeWarning(const DesignInput& input) const override;
     void showPanelLines(ResultPanel& results) const override;
     std::optional<InputStop> sizeFin(const DesignInput& input) override;
+    std::optional<InputStop> sizeFinOnly(const DesignInput& input) override;
     Prompt finWidthPrompt(double previous) const override;
     double hrReq() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;

@@ -205,7 +205,7 @@ class Search {
             wallGlassWeight(input, blades, steppedFinDepth(minimumFinWidth, step)) > *bound) {
             return std::nullopt;
         }
-        if (stoppedBy(steps_->sizeFin(input))) {
+        if (stoppedBy(steps_->sizeFinOnly(input))) {
             return std::nullopt;
         }
         const double least = steppedFinDepth(steps_->hrReq(), step);
@@ -254,7 +254,7 @@ class Search {
             return std::nullopt;
         }
         DesignInput& input = laid(f);
-        if (stoppedBy(steps_->sizeFin(input)) || stoppedBy(steps_->checkFin(input, depth))) {
+        if (stoppedBy(steps_->sizeFinOnly(input)) || stoppedBy(steps_->checkFin(input, depth))) {
             return std::nullopt;
         }
         std::span<const CheckRecord> checks = steps_->checks();

@@ -31,9 +31,14 @@ class BasisSteps {
     virtual std::optional<Message> scopeWarning(const DesignInput& input) const = 0;
     virtual void showPanelLines(ResultPanel& results) const = 0;
 
-    // After the fin part is read: the fin's required width. The prompt's text is not written
-    // here: a search sizes thousands of fins, and a case that gives its width is never asked.
+    // After the fin part is read: the fin's required width, and the width the prompt would
+    // offer. The prompt's text is not written here: a case that gives its width is never asked.
     virtual std::optional<InputStop> sizeFin(const DesignInput& input) = 0;
+    // The same sizing without what only the prompt offers, for a search that sizes thousands
+    // of fins.
+    virtual std::optional<InputStop> sizeFinOnly(const DesignInput& input) {
+        return sizeFin(input);
+    }
     // Once sized: the prompt that offers a width. `previous` is the width chosen before (mm; 0
     // for none): a basis may offer it again while it still satisfies the sizing, and say so.
     virtual Prompt finWidthPrompt(double previous) const = 0;
