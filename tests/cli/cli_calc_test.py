@@ -99,10 +99,10 @@ class DesignConditions2021(unittest.TestCase):
         status, lines, err = run([dict(SHANGHAI_WALL, driftLimit="550", jointThickness="8")])
         self.assertEqual(status, 0, err)
         values = lines[0]["values"]
-        expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
+        expected = {"gamma_0": 1, "q_ns": 1.65528, "q_jgj": 1.741296, "q_gb": 0.503088, "q_d": 1.741296,
                     "Gk_panel": 2.4576, "Gk_fin": 0.58368, "Nd_panel": 1.65888, "Nd_fin": 0.787968,
-                    "qEk_fin": 0.058368, "Wd": 3.536858, "Lb": 210.5268, "ts_req": 14.41912, "delta_T": 3.2,
-                    "delta_inplane": 21.818182, "R_end": 7.073715, "PEk": 1.216512, "sigma_G": 0.13824}
+                    "qEk_fin": 0.058368, "Wd": 3.52345, "Lb": 210.1274, "ts_req": 14.41912, "delta_T": 3.2,
+                    "delta_inplane": 21.818182, "R_end": 7.046899, "PEk": 1.216512, "sigma_G": 0.13824}
         for key, value in expected.items():
             self.assertAlmostEqual(values[key], value, places=4, msg=key)
         checks = {c["id"]: c for c in lines[0]["checks"]}
@@ -117,7 +117,7 @@ class DesignConditions2021(unittest.TestCase):
     def test_first_grade_lets_the_combination_without_earthquake_govern(self):
         status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
         self.assertEqual(status, 0, err)
-        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
+        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.820808, places=6)
         checks = {c["id"]: c for c in lines[0]["checks"]}
         self.assertEqual(checks["sealant"]["combination"], "无地震组合")
 

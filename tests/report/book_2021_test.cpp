@@ -149,8 +149,6 @@ TEST(Book2021, FixedTexts) {
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
-        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 "
-        "第8.6.1条条文说明公式):",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
         "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
@@ -417,8 +415,12 @@ TEST(Book2021, QuotesAsPrinted) {
         "双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。";
     EXPECT_TRUE(hasParagraph(twin, fiveSixteenths));
     EXPECT_FALSE(hasParagraph(single, fiveSixteenths));
-    EXPECT_TRUE(hasParagraph(
-        single, "风压高度变化系数, A类地面粗糙度 (GB50009-2012 第8.2.1条条文说明公式):"));
+    bool commentary = false;
+    for (const std::string& p : paragraphs(single)) {
+        commentary = commentary || p.find("（校核: GB50009-2012 第8.2.1条条文说明公式 μz = "
+                                          "1.284(z/10)0.24") != std::string::npos;
+    }
+    EXPECT_TRUE(commentary);
     bool acceleration = false;
     for (const std::string& p : paragraphs(single)) {
         acceleration =
@@ -583,23 +585,42 @@ TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
 }
 
-// Beside each formula the table's value: a row as printed, between rows the straight line.
-TEST(Book2021, WindFormulasStandBesideTheirTables) {
+// μz and βgz are the tables' at z (8.2.1, 8.6.1): a row as printed, between rows the straight
+// line, and a z lifted to the cut-off height reads the cut-off's row; the commentary's formula
+// stands beside each as a cross-check.
+TEST(Book2021, WindCoefficientsAreReadFromTheirTables) {
     struct Case {
         const char* Z;
-        const char* muZ;
-        const char* betaGz;
+        std::vector<std::string> lines;
     } cases[] = {
-        {"30", "       = 0.544×(30/10)0.44 = 0.882（表8.2.1：0.88）",
-         "       = 1+2×2.5×0.23×(30/10)-0.22 = 1.903（表8.6.1：1.90）"},
-        {"25", "       = 0.544×(25/10)0.44 = 0.814（表8.2.1，20m与30m间线性插值：0.810）",
-         "       = 1+2×2.5×0.23×(25/10)-0.22 = 1.940（表8.6.1，20m与30m间线性插值：1.945）"},
+        {"30",
+         {"风压高度变化系数, C类地面粗糙度, 取表8.2.1第30m行 (GB50009-2012 8.2.1, 表8.2.1):",
+          "    μz = 0.880（校核: GB50009-2012 第8.2.1条条文说明公式 μz = 0.544(z/10)0.44 = "
+          "0.544×(30/10)0.44 = 0.882）",
+          "    βgz0 = 1.900（校核: GB50009-2012 第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = "
+          "1+2×2.5×0.23×(30/10)-0.22 = 1.903）"}},
+        {"25",
+         {"风压高度变化系数, C类地面粗糙度, 按z在表8.2.1第20m行(z1)与第30m行(z2)间线性插值 "
+          "(GB50009-2012 8.2.1, 表8.2.1):",
+          "    μz = μz1+(μz2-μz1)(z-z1)/(z2-z1)",
+          "       = 0.74+(0.88-0.74)×(25-20)/(30-20) = 0.810（校核: GB50009-2012 "
+          "第8.2.1条条文说明公式 μz = 0.544(z/10)0.44 = 0.544×(25/10)0.44 = 0.814）",
+          "       = 1.99+(1.9-1.99)×(25-20)/(30-20) = 1.945（校核: GB50009-2012 "
+          "第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = 1+2×2.5×0.23×(25/10)-0.22 = 1.940）"}},
+        // Below C's cut-off of 15 m: the 15 m row, not the line between 5 m and 10 m.
+        {"8",
+         {"       = min(max(8, 15), 450) = 15.000m",
+          "风压高度变化系数, C类地面粗糙度, 取表8.2.1第15m行 (GB50009-2012 8.2.1, 表8.2.1):",
+          "阵风系数, C类地面粗糙度, 取表8.6.1第15m行 (GB50009-2012 8.6.1, 表8.6.1):",
+          "    βgz0 = 2.050（校核: GB50009-2012 第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = "
+          "1+2×2.5×0.23×(15/10)-0.22 = 2.052）"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Z);
         Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::Z, c.Z}})));
-        EXPECT_TRUE(hasParagraph(b, c.muZ));
-        EXPECT_TRUE(hasParagraph(b, c.betaGz));
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(hasParagraph(b, line)) << line;
+        }
     }
 }
 
@@ -613,7 +634,7 @@ TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
         }
     }
     auto at = std::find_if(list.begin(), list.end(), [](const Paragraph* p) {
-        return p->text.plain().starts_with("风压高度变化系数, C类地面粗糙度");
+        return p->text.plain().starts_with("计算高度, 取计算标高Z");
     });
     ASSERT_GE(std::distance(at, list.end()), std::ptrdiff_t(3));
     EXPECT_TRUE(at[0]->keepWithNext); // what and clause
@@ -645,11 +666,11 @@ TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
     EXPECT_TRUE(hasParagraph(
         b,
         "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
-    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.108 = 1.828kN/m2"));
+    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.1035 = 1.821kN/m2"));
     bool named = false;
     for (const std::string& p : paragraphs(b)) {
         named = named || (p.starts_with("各组合的弯曲应力") && p.ends_with("由无地震组合控制。") &&
-                          p.find("无地震组合 σ = 36.278N/mm2") != std::string::npos);
+                          p.find("无地震组合 σ = 36.139N/mm2") != std::string::npos);
     }
     EXPECT_TRUE(named);
 }
@@ -709,18 +730,18 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
         return false;
     };
     for (std::string_view part :
-         {"    qns = γ0γwwk", "       = 1×1.5×1.108 = 1.662kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
-          "       = 1×1.5×1.108+0.5×1.4×0.1229 = 1.748kN/m2", "    qgb = γEhqEk+0.2γwwk",
-          "       = 1.4×0.1229+0.2×1.5×1.108 = 0.504kN/m2",
-          "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
+         {"    qns = γ0γwwk", "       = 1×1.5×1.1035 = 1.655kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
+          "       = 1×1.5×1.1035+0.5×1.4×0.12288 = 1.741kN/m2", "    qgb = γEhqEk+0.2γwwk",
+          "       = 1.4×0.1229+0.2×1.5×1.104 = 0.503kN/m2",
+          "取 qd = 1.741kN/m2, 由JGJ102 5.4.1-2控制",
           // Each formula as the engine evaluates it, and its values giving the result again.
           "Gk,panel = gpanelab", "= 0.3072×2×4 = 2.458kN", "Nd,panel = γ0γGGk,panel/n",
           "= 1×1.35×2.458/2 = 1.659kN", "gk = (Gk,panel+nfGk,fin)/a",
           "= (2.458+1×0.5837)/2 = 1.521kN/m", "gd = γGgk", "= 1.35×1.521 = 2.053kN/m",
-          "R = Wdb/(2nf)", "= 3.537×4/(2×1) = 7.074kN", "PEk = βEαmax(Gk,panel+nfGk,fin)",
+          "R = Wdb/(2nf)", "= 3.5234×4/(2×1) = 7.047kN", "PEk = βEαmax(Gk,panel+nfGk,fin)",
           "= 5×0.08×(2.458+1×0.5837) = 1.217kN", "PE = γEhPEk", "= 1.4×1.2165 = 1.703kN",
           "σG = γ0γGγgb/1000", "= 1×1.35×25.6×4/1000 = 0.138N/mm2",
-          "= max(3.324, 3.537, 1.091) = 3.537kN/m", "δ = 0.12(假定,应按产品检测值)",
+          "= max(3.311, 3.523, 1.088) = 3.523kN/m", "δ = 0.12(假定,应按产品检测值)",
           "ts,req = us/√(δ(2+δ))", "= 7.2727/√(0.12×(2+0.12)) = 14.419mm", "Δ = γ×1000b",
           "= 0.0054545×1000×4 = 21.818mm", "ΔT = αΔt×1000b", "= 0.0000100×80×1000×4 = 3.200mm"}) {
         EXPECT_TRUE(contains(part)) << part;

@@ -141,7 +141,7 @@ class Books2021(Written):
         for name, document, _ in self.books():
             with self.subTest(name):
                 texts = [p for p in document.paragraphs]
-                at = next(i for i, p in enumerate(texts) if p.text.startswith("风压高度变化系数, "))
+                at = next(i for i, p in enumerate(texts) if p.text.startswith("计算高度, "))
                 self.assertEqual([p.paragraph_format.keep_with_next for p in texts[at:at + 3]],
                                  [True, True, None])
 

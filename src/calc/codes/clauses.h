@@ -106,6 +106,8 @@ enum class ClauseId : std::uint8_t {
     gb50009_8_3_4,
     gb50009_8_3_5,
     gb50009_8_6_1,
+    gb50009_table_8_2_1,
+    gb50009_table_8_6_1,
     gb50009_table_e_5,
     gb55001_2_2_1,
     gb55001_2_2_2,
@@ -133,7 +135,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 110> clauseTable{{
+inline constexpr std::array<Clause, 112> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -229,6 +231,8 @@ inline constexpr std::array<Clause, 110> clauseTable{{
     {ClauseId::gb50009_8_3_4, "GB50009-2012 8.3.4", "从属面积折减", ""},
     {ClauseId::gb50009_8_3_5, "GB50009-2012 8.3.5", "内压的局部体型系数", ""},
     {ClauseId::gb50009_8_6_1, "GB50009-2012 8.6.1", "阵风系数", ""},
+    {ClauseId::gb50009_table_8_2_1, "GB50009-2012 表8.2.1", "风压高度变化系数", ""},
+    {ClauseId::gb50009_table_8_6_1, "GB50009-2012 表8.6.1", "阵风系数", ""},
     {ClauseId::gb50009_table_e_5, "GB50009-2012 表E.5", "全国各城市的雪压、风压和基本气温", ""},
     {ClauseId::gb55001_2_2_1, "GB55001-2021 2.2.1", "安全等级", ""},
     {ClauseId::gb55001_2_2_2, "GB55001-2021 2.2.2", "设计工作年限", ""},
