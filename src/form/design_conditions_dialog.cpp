@@ -31,6 +31,11 @@ struct ConditionHelp {
 const ConditionHelp help[] = {
     {Field::designOrg, "", "计算书封面的设计单位", ""},
     {Field::projectNumber, "", "计算书封面的工程编号", ""},
+    {Field::revision, "", "计算书封面的版次, 如 \"A版 2027-01-04\"", ""},
+    {Field::calculatedBy, "", "计算书封面的计算人; 不填时留空行手签", ""},
+    {Field::checkedBy, "", "计算书封面的校对人; 不填时留空行手签", ""},
+    {Field::reviewedBy, "", "计算书封面的审核人; 不填时留空行手签", ""},
+    {Field::approvedBy, "", "计算书封面的审定人; 不填时留空行手签", ""},
     {Field::safetyGrade, "",
      "结构安全等级(GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_2_2_1)) +
          "): 一级γ0=1.1, 二级、三级γ0=1.0(GB55001-2021 " +
@@ -170,18 +175,20 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     setWindowTitle("设计条件");
     auto* page = new QVBoxLayout;
     setLayout(page);
-    // Two columns of about a dozen inputs each: the dialog fits a laptop's screen, whose
-    // height would hold 24 inputs one under another only in part.
+    // Three columns of at most a dozen inputs each: the dialog fits a laptop's screen, whose
+    // height would hold 30 inputs one under another only in part. The cover's texts stand
+    // apart from the engineering: they change no number.
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
+    auto* cover = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    columns->addLayout(cover);
     page->addLayout(columns);
     addGroup(left, "设计前提",
-             {Field::designOrg, Field::projectNumber, Field::safetyGrade, Field::workingLife,
-              Field::topography, Field::hillHeight, Field::hillSlope, Field::topoFactor,
-              Field::windDirFactor});
+             {Field::safetyGrade, Field::workingLife, Field::topography, Field::hillHeight,
+              Field::hillSlope, Field::topoFactor, Field::windDirFactor});
     addGroup(
         left, "吊挂与自重",
         {Field::clampsPerPanel, Field::clampsPerFin, Field::clampRatedLoad, Field::selfWeightPath});
@@ -194,8 +201,12 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     addGroup(right, "使用部位", {Field::impactZone});
     addGroup(right, "中空玻璃与双肋",
              {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
+    addGroup(cover, "计算书封面",
+             {Field::designOrg, Field::projectNumber, Field::revision, Field::calculatedBy,
+              Field::checkedBy, Field::reviewedBy, Field::approvedBy});
     left->addStretch();
     right->addStretch();
+    cover->addStretch();
     disableUnused();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");

@@ -103,9 +103,12 @@ struct Cover {
     std::vector<std::string> codeEditions; // "GB50009-2012", …
     std::string programName;
     std::string programVersion;
-    // The signature lines, blank for the engineers to fill in.
+    std::string revision; // 版次, "A版 2027-01-04"
+    // The signature lines (计算, 校对, 审核, 审定): a name not given leaves the line blank to
+    // sign by hand.
     std::string calculatedBy;
     std::string checkedBy;
+    std::string reviewedBy;
     std::string approvedBy;
     std::string date;
 };

@@ -421,13 +421,16 @@ class Report2021(unittest.TestCase):
         case = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
                 "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19",
                 "Lbxz": "300", "designOrg": "华东建筑设计院", "projectNumber": "HD-017", "faceGap": "8",
-                "driftLimit": "550", "jointThickness": "8"}
+                "driftLimit": "550", "jointThickness": "8", "calculatedBy": "张三", "reviewedBy": "王五",
+                "revision": "A版 2027-01-04"}
         status, out, err = self.report(case, "e.txt", env={"SOURCE_DATE_EPOCH": "1798070400"})
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
         for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
-                         "十一、自重与吊挂", "十二、变形与构造"):
+                         "十一、自重与吊挂", "十二、变形与构造", "版次：A版 2027-01-04",
+                         "计算：张三　　　　　　　　年　　月　　日", "校对：____________　　　　年　　月　　日",
+                         "审核：王五　　　　　　　　年　　月　　日", "审定：____________　　　　年　　月　　日"):
             self.assertIn(expected, text)
 
     def test_the_book_says_where_each_site_value_came_from(self):

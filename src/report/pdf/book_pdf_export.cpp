@@ -80,7 +80,8 @@ class BookLayout {
             paragraph(c.project, projectStyle);
         }
         paragraph(c.title, titleStyle, 0, 12, 3);
-        for (int i = 0; i < 4; ++i) {
+        // As the .docx: two lines before the signature block.
+        for (int i = 0; i < 2; ++i) {
             emptyLine();
         }
         for (const auto& [label, value] : coverLines(c)) {
