@@ -266,6 +266,12 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         {CheckId::bottomGap, Field::bottomGap, "3.2", "3.1", {}},
         {CheckId::sealantWidthMin, Field::jointWidth, "7", "6.9", {}},
         {CheckId::sealantThicknessMin, Field::jointThickness, "6", "5.9", {}},
+        // 5.6.1: a width of twice the thickness, advised beyond.
+        {CheckId::sealantWidthThickness,
+         Field::jointWidth,
+         "16",
+         "16.1",
+         {{Field::jointThickness, "8"}}},
         // Nd,panel = 1.65888 kN on each of two clamps, as the engine holds it.
         {CheckId::clampPanel,
          Field::clampRatedLoad,
@@ -290,7 +296,16 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         const CheckRecord beyond = recordOf(*runShanghai(more), c.id);
         EXPECT_GT(beyond.ratio, 1);
         EXPECT_FALSE(beyond.passes());
-        EXPECT_EQ(beyond.advisory(), c.id == CheckId::channelGap);
+        EXPECT_EQ(beyond.advisory(),
+                  c.id == CheckId::channelGap || c.id == CheckId::sealantWidthThickness);
+    }
+    // The width-to-thickness ratio of 5.6.1 needs both of the engineer's values: the code's
+    // width is none the engineer chose.
+    for (const std::map<Field, std::string>& more :
+         {std::map<Field, std::string>{{Field::jointThickness, "8"}},
+          std::map<Field, std::string>{{Field::jointWidth, "24"}},
+          std::map<Field, std::string>{}}) {
+        EXPECT_FALSE(findRecord(runShanghai(more)->checks.records, CheckId::sealantWidthThickness));
     }
     // The joint carrying the weight: τG = 3317.76 / (19 × 4000) = 0.043655 against 0.01.
     auto onJoint = runShanghai({{Field::selfWeightPath, "胶缝"}});

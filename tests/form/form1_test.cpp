@@ -1076,7 +1076,7 @@ class Form1Test : public QObject {
     }
 
     // State: the 2021 basis, a laminated panel on a laminated fin with every design condition
-    // given: the most checks a case has. Expected: the table shows every row without a scroll
+    // given: the most checks a case has (24). Expected: the table shows every row without a scroll
     // bar; the met advice is marked 建议 and sorts after every counted check.
     void everyCheckHasARowAndAdviceComesLast() {
         QString path = dir.filePath("most.gfcase");
@@ -1095,7 +1095,7 @@ class Form1Test : public QObject {
         QVERIFY(form->openCase(path));
         calculate("300");
         auto* results = child<QTableWidget>("ResultsTable");
-        QCOMPARE(results->rowCount(), 23);
+        QCOMPARE(results->rowCount(), 24);
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
         QCOMPARE(results->verticalScrollBar()->maximum(), 0);

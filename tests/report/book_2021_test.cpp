@@ -624,6 +624,33 @@ TEST(Book2021, WindCoefficientsAreReadFromTheirTables) {
     }
 }
 
+// JGJ102-2003 5.6.1 quoted whole: the commentary waives only "宽度宜大于厚度"; the engineer's
+// width and thickness are held to twice the thickness as advice.
+TEST(Book2021, JointWidthIsAdvisedAgainstTwiceItsThickness) {
+    const std::string quote =
+        "JGJ102-2003 第5.6.1条: "
+        "“硅酮结构密封胶的粘接宽度宜大于厚度，但不宜大于厚度的2倍”。全玻幕墙“结构胶的粘结"
+        "厚度由计算确定，有可能大于其宽度”(5.6.1条文说明), 故免去宽度宜大于厚度一句, "
+        "宽度不宜大于厚度的2倍仍适用; 12mm 上限只适用于隐框玻璃幕墙。";
+    struct Case {
+        std::map<Field, std::string> more;
+        std::string line;
+    } cases[] = {
+        {{{Field::jointWidth, "24"}, {Field::jointThickness, "8"}},
+         "    w = 24mm > 2ts = 16mm, 比值 1.500, 胶缝宽厚比不满足建议值(建议性条文, 不计入结论)。"},
+        {{{Field::jointWidth, "16"}, {Field::jointThickness, "8"}},
+         "    w = 16mm ≤ 2ts = 16mm, 比值 1.000, 胶缝宽厚比满足要求。"},
+        {{{Field::jointThickness, "8"}},
+         "胶缝宽度与厚度均由设计人给出时验算宽度不宜大于厚度的2倍(建议性条文)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        EXPECT_TRUE(hasParagraph(b, quote));
+        EXPECT_TRUE(hasParagraph(b, c.line));
+    }
+}
+
 // A quantity's name and formula never end a page: they keep with the line of its value.
 TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
     Book b = book2021::bookOf(bookCase(*shanghaiWall()));

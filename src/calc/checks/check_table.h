@@ -44,8 +44,9 @@ enum class CheckId : std::uint8_t {
     impactThicknessFin,
     igSealWidth,
     igCavity,
+    sealantWidthThickness,
 };
-inline constexpr std::size_t checkIdCount = 28;
+inline constexpr std::size_t checkIdCount = 29;
 
 // What a check's demand and capacity are measured in.
 enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre, kiloNewton };
@@ -203,6 +204,8 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      CheckUnit::millimetre,
      {minimumInsulatingCavity, "/d"},
      true},
+    {CheckId::sealantWidthThickness, "sealant_width_thickness", "胶缝宽厚比", CheckUnit::millimetre,
+     "w/(2ts)", false, true, true},
 }};
 
 // Whether a table of rows by check holds them in the order of the ids, so that an id finds

@@ -45,7 +45,7 @@ std::string_view wordOf(const VerdictWords<BookWord>& words, const CheckRecord& 
 // depth, width or gap, or a height (the fin's, the wall's) against a limit.
 bool comparesGivenValues(CheckId id) {
     return isMinimumCheck(id) || id == CheckId::finStability || id == CheckId::windTunnel ||
-           id == CheckId::supportHeight;
+           id == CheckId::supportHeight || id == CheckId::sealantWidthThickness;
 }
 
 // "what (clause):", the line every quantity starts with, on the page of its value.
