@@ -1165,6 +1165,10 @@ class Form1Test : public QObject {
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);
             QCOMPARE(gap->placeholderText(), "未给出");
+            // The joint's width not given is the code's, named with the case's fin: the
+            // default tempered fin of 12 mm, 骑缝或后置式.
+            QCOMPARE(dialog->findChild<QLineEdit*>("jointWidth")->placeholderText(),
+                     "默认 12(肋厚)");
             QVERIFY(gap->toolTip().contains("7.1.6"));
             QVERIFY(gap->toolTip().contains("未给出时"));
             QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");

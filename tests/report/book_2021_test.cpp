@@ -651,6 +651,39 @@ TEST(Book2021, JointWidthIsAdvisedAgainstTwiceItsThickness) {
     }
 }
 
+// The joint's width by its own name: the code's tj or lt, or the engineer's w, which is no
+// thickness; a 骑缝 fin's one joint on its edge bonds both panels, a flush fin's two each one.
+TEST(Book2021, JointWidthIsNamedForWhatItIs) {
+    struct Case {
+        std::map<Field, std::string> more;
+        std::string what, value, stress;
+    } cases[] = {
+        {{},
+         "胶缝宽度, 骑缝或后置式, 玻璃肋端面一道胶缝的全宽(两侧面板的粘接宽度合计), 取玻璃肋厚度 "
+         "(JGJ102-2003 7.4.2):",
+         "    lt = 19mm",
+         "    f = qa/lt"},
+        {{{Field::jointWidth, "25"}},
+         "胶缝宽度, 骑缝或后置式, 玻璃肋端面一道胶缝的全宽(两侧面板的粘接宽度合计), "
+         "取设计人给出的宽度(7.4.3附加玻璃板条或不锈钢条), 玻璃肋厚度lt = 19mm (JGJ102-2003 "
+         "7.4.2):",
+         "    w = 25mm",
+         "    f = qa/w"},
+        {{{Field::jointWidth, "15"}, {Field::finStyle, "平齐或突出式"}},
+         "胶缝宽度, 平齐或突出式, 面板两侧各一道胶缝, 每道取设计人给出的宽度(7.4.3"
+         "附加玻璃板条或不锈钢条) (JGJ102-2003 7.4.2):",
+         "    w = 15mm",
+         "    f = qa/(2w)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        EXPECT_TRUE(hasParagraph(b, c.what)) << c.what;
+        EXPECT_TRUE(hasParagraph(b, c.value));
+        EXPECT_TRUE(hasParagraph(b, c.stress));
+    }
+}
+
 // A quantity's name and formula never end a page: they keep with the line of its value.
 TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
     Book b = book2021::bookOf(bookCase(*shanghaiWall()));
