@@ -150,9 +150,10 @@ TEST(Book2021, FixedTexts) {
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
-        "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
+        "局部体型系数, 墙面区(迎风面及侧面Sb区; 1.0, 计入内压0.2) (GB50009-2012 8.3.3, 表8.3.3, "
+        "8.3.5):",
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
-        "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2):",
+        "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2, 表4.3.2-2):",
         "硅酮结构密封胶的强度设计值 (JGJ102-2003 5.6.2):",
         "结论: 满足(7项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、玻璃肋吊夹承载力、"
         "板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)。",
@@ -198,13 +199,13 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"抗震设防烈度", "8度"},
                         {"设计基本地震加速度", "0.20g"},
                         {"地面粗糙度类别", "C类地区"},
-                        {"计算标高Z", "15m"},
+                        {"计算标高Z(幕墙顶部离地面的高度)", "15m"},
                         {"风压分区", "墙角区"},
                         {"支承方式", "落地式"},
                         {"面板玻璃", "中空玻璃(钢化玻璃)"},
                         {"面板玻璃厚度", "10+10mm"},
                         {"面板短边a(玻璃肋间距)", "1.2m"},
-                        {"面板长边b(玻璃肋高度)", "1.5m"},
+                        {"面板长边b(玻璃肋高度, 肋的跨度h = b)", "1.5m"},
                         {"玻璃肋玻璃", "夹层玻璃(钢化玻璃)"},
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
@@ -425,9 +426,8 @@ TEST(Book2021, QuotesAsPrinted) {
     for (const std::string& p : paragraphs(single)) {
         acceleration =
             acceleration ||
-            p.find(
-                "(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
-                "GB18306-2015 区划一致）):") != std::string::npos;
+            p.find("(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010(2016年版) 附录A（与 "
+                   "GB18306-2015 区划一致）):") != std::string::npos;
     }
     EXPECT_TRUE(acceleration);
 }
@@ -453,6 +453,20 @@ std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more
     DesignInput input;
     readPanelPart(source, true, input);
     return run2021(fields, input.inputs2021, 300);
+}
+
+// A panel wider than it is high: its a is no short edge, and the table says so.
+TEST(Book2021, AWidePanelsEdgesAreNamedForWhatTheyAre) {
+    Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::a, "4.0"}, {Field::b, "2.0"}})));
+    std::vector<std::vector<std::string>> rows;
+    for (const TableRow& row : tables(b).front()->rows) {
+        rows.push_back(plainRow(row));
+    }
+    auto has = [&rows](const std::vector<std::string>& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    EXPECT_TRUE(has({"面板宽度a(玻璃肋间距, 大于面板高度)", "4.0m"}));
+    EXPECT_TRUE(has({"面板高度b(玻璃肋高度, 肋的跨度h = b)", "2.0m"}));
 }
 
 // Whether any paragraph of the book holds the part.
@@ -770,8 +784,9 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
         "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB55001-2021 第4.6.2条；GB50009-2012 "
         "第8.1.2条、表E."
         "5）。",
-        "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）；风向影响系数 ηd = "
-        "1.0（第4.6.7条第2款）。",
+        "地形修正系数 ηh = 1.0(默认,设计人确认)（平坦地形，GB55001-2021 "
+        "第4.6.6条第4款）；风向影响系数 "
+        "ηd = 1.0(默认,设计人确认)（第4.6.7条第2款）。",
         "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
         "本项未验算。",
         "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文); 设计人未给出板面空隙, "

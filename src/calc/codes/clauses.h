@@ -108,6 +108,7 @@ enum class ClauseId : std::uint8_t {
     gb50009_8_6_1,
     gb50009_table_8_2_1,
     gb50009_table_8_6_1,
+    gb50009_table_8_3_3,
     gb50009_table_e_5,
     gb55001_2_2_1,
     gb55001_2_2_2,
@@ -125,7 +126,9 @@ enum class ClauseId : std::uint8_t {
     gb55002_table_4_2_2_1,
     gb55002_4_3_2,
     gb55002_4_3_2_1,
+    gb55002_table_4_3_2_2,
     gb55002_5_1_13,
+    gb50011_appendix_a,
 };
 
 struct Clause {
@@ -135,7 +138,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 112> clauseTable{{
+inline constexpr std::array<Clause, 115> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -234,6 +237,7 @@ inline constexpr std::array<Clause, 112> clauseTable{{
     {ClauseId::gb50009_8_6_1, "GB50009-2012 8.6.1", "阵风系数", ""},
     {ClauseId::gb50009_table_8_2_1, "GB50009-2012 表8.2.1", "风压高度变化系数", ""},
     {ClauseId::gb50009_table_8_6_1, "GB50009-2012 表8.6.1", "阵风系数", ""},
+    {ClauseId::gb50009_table_8_3_3, "GB50009-2012 表8.3.3", "封闭式矩形平面房屋的局部体型系数", ""},
     {ClauseId::gb50009_table_e_5, "GB50009-2012 表E.5", "全国各城市的雪压、风压和基本气温", ""},
     {ClauseId::gb55001_2_2_1, "GB55001-2021 2.2.1", "安全等级", ""},
     {ClauseId::gb55001_2_2_2, "GB55001-2021 2.2.2", "设计工作年限", ""},
@@ -251,7 +255,10 @@ inline constexpr std::array<Clause, 112> clauseTable{{
     {ClauseId::gb55002_table_4_2_2_1, "GB55002-2021 表4.2.2-1", "水平地震影响系数最大值", ""},
     {ClauseId::gb55002_4_3_2, "GB55002-2021 4.3.2", "地震作用的分项系数", ""},
     {ClauseId::gb55002_4_3_2_1, "GB55002-2021 表4.3.2-1", "地震作用组合的分项系数", ""},
+    {ClauseId::gb55002_table_4_3_2_2, "GB55002-2021 表4.3.2-2", "地震作用的分项系数", ""},
     {ClauseId::gb55002_5_1_13, "GB55002-2021 5.1.13", "非结构构件的连接", ""},
+    {ClauseId::gb50011_appendix_a, "GB50011-2010(2016年版) 附录A",
+     "我国主要城镇抗震设防烈度、设计基本地震加速度和设计地震分组", ""},
 }};
 
 namespace detail {

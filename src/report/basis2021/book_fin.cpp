@@ -17,8 +17,13 @@ void writeSizing(Chapters& chapters, const Case& c, const basis2021::FinWorking&
     const basis2021::FinSizing& s = c.sizing;
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
-    writeWorking(b, in.isLaminatedFin ? "夹层玻璃肋截面厚度, 取两片厚度之和" : "玻璃肋截面厚度",
-                 working.lt, book::Unit::Millimetre);
+    // A single fin's thickness is the engineer's, written as given: "lt = 19mm".
+    if (in.isLaminatedFin) {
+        writeWorking(b, "夹层玻璃肋截面厚度, 取两片厚度之和", working.lt, book::Unit::Millimetre);
+    } else {
+        writeGiven(b, "玻璃肋截面厚度", working.lt.clause, symbol("l", "t"), s.lt,
+                   book::Unit::Millimetre);
+    }
     const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),

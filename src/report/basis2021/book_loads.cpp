@@ -56,8 +56,8 @@ void writeWind(Chapters& chapters, const Case& c) {
 
     const basis2021::WindWorking working = basis2021::windWorking(w);
     chapters.section("风压高度变化系数");
-    writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z,
-                 book::Unit::Metre);
+    writeWorking(b, "计算高度, 取计算标高Z(幕墙顶部离地面的高度)并限于截断高度与梯度风高度之间",
+                 working.z, book::Unit::Metre);
     writeWorking(b,
                  book::RichText("风压高度变化系数, " + c.input.terrain + "类地面粗糙度, ")
                      .append(tableRows(ClauseId::gb50009_table_8_2_1, w.muZRow)),
@@ -76,10 +76,12 @@ void writeWind(Chapters& chapters, const Case& c) {
 
     chapters.section("局部体型系数");
     bool corner = c.input.inputs2021.windZone == WindZone::corner;
-    writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧墙边缘Sa区, 计入内压)"
-                             : "局部体型系数, 墙面区(计入内压)",
-                      "GB50009-2012 " + std::string(clauseNumber(ClauseId::gb50009_8_3_3)) + ", " +
-                          std::string(clauseNumber(ClauseId::gb50009_8_3_5)),
+    // The zones of Table 8.3.3: Sa is the strip of width E/5 at each corner of a side wall.
+    writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧面Sa区, 即自墙角起宽E/5的边缘带, "
+                               "E取2H与迎风宽度B中较小者; 1.4, 计入内压0.2)"
+                             : "局部体型系数, 墙面区(迎风面及侧面Sb区; 1.0, 计入内压0.2)",
+                      citation({ClauseId::gb50009_8_3_3, ClauseId::gb50009_table_8_3_3,
+                                ClauseId::gb50009_8_3_5}),
                       symbol("μ", "sl"),
                       {},
                       {},
@@ -126,8 +128,8 @@ void writeSeismic(Chapters& chapters, const Case& c) {
                 (noEarthquake ? ", 不计地震作用"
                               : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
             citation({ClauseId::gb55002_4_2_2, ClauseId::gb55002_table_4_2_2_1}) +
-                "; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
-                "区划一致）",
+                "; 烈度与加速度: " + std::string(clause(ClauseId::gb50011_appendix_a)) +
+                "（与 GB18306-2015 区划一致）",
             symbol("α", "max"),
             {},
             {},
