@@ -33,6 +33,8 @@ RichText& RichText::unit(Unit u) {
         return text("N/mm").sup("2");
     case Unit::NewtonMillimetre:
         return text("N·mm");
+    case Unit::KiloNewton:
+        return text("kN");
     }
     return *this;
 }

@@ -29,6 +29,7 @@ enum class Unit {
     NewtonPerSquareMetre,      // N/m², the weight of glass
     NewtonPerSquareMillimetre, // N/mm², stresses and strengths
     NewtonMillimetre,          // N·mm, flexural rigidity
+    KiloNewton,                // kN, forces
 };
 
 // Runs written the way a formula reads:

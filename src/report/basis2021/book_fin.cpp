@@ -116,14 +116,10 @@ void writeStability(Chapters& chapters, const Case& c) {
     // Nothing is verified here: the record says which of the three the height asks for.
     const CheckRecord& r = recordOf(c, CheckId::finStability);
     chapters.section("玻璃肋平面外稳定");
-    book::RichText rule = book::RichText("玻璃肋高度大于")
-                              .append(k(stabilityAdvisedHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时宜、大于")
-                              .append(k(stabilityRequiredHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时应进行平面外稳定验算 (JGJ102-2003 " +
-                                    std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
+    // 7.3.7 quoted whole; its 8 m and 12 m are the engine's stabilityAdvisedHeight and
+    // stabilityRequiredHeight.
+    book::RichText rule(article(ClauseId::jgj102_7_3_7) + ": “" +
+                        std::string(clauseOf(ClauseId::jgj102_7_3_7).words) + "”");
     book::RichText line = book::RichText("    b = ").append(given(s.b)).unit(book::Unit::Metre);
     switch (r.verdict) {
     case Verdict::advised:
