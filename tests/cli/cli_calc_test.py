@@ -114,6 +114,23 @@ class DesignConditions2021(unittest.TestCase):
         self.assertFalse(checks["sealant_movement"]["passes"])
         self.assertFalse(lines[0]["passes"])
 
+    def test_each_warning_has_a_code_of_its_own(self):
+        """A 2021 warning names what it warns of; several are joined by commas in the order shown."""
+        cases = [({"intensity": "9", "acceleration": "0.40g"}, "intensity_scope"),
+                 ({"selfWeightPath": "胶缝"}, "self_weight_on_joint"),
+                 ({"workingLife": "100"}, "working_life_100"),
+                 ({"sealantType": "酸性", "panelKind": "夹层玻璃", "t1": "10", "t2": "10"},
+                  "acid_sealant_laminated"),
+                 ({"selfWeightPath": "胶缝", "workingLife": "100"}, "self_weight_on_joint,working_life_100"),
+                 ({}, None)]
+        for more, code in cases:
+            with self.subTest(more=more):
+                status, lines, err = run([dict(SHANGHAI_WALL, **more)])
+                self.assertIn(status, (0, 3), err)
+                self.assertEqual(lines[0]["code"], code)
+                if code:
+                    self.assertTrue(lines[0]["message"])
+
     def test_first_grade_lets_the_combination_without_earthquake_govern(self):
         status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
         self.assertEqual(status, 0, err)

@@ -95,9 +95,9 @@ void writePremises(Chapters& chapters, const Case& c) {
     b.paragraph(topography.text("；" + direction + "。"));
     // What the window told the engineer stands in the book too.
     bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
-    for (const std::string& warning :
+    for (const basis2021::ConditionWarning& warning :
          basis2021::conditionWarnings(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
-        b.paragraph(book::RichText(warning).red());
+        b.paragraph(book::RichText(warning.text).red());
     }
 }
 
