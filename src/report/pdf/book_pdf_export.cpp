@@ -73,7 +73,8 @@ class BookLayout {
     }
 
     void cover(const Cover& c) {
-        for (int i = 0; i < 4; ++i) {
+        // As the .docx: two lines above the title.
+        for (int i = 0; i < 2; ++i) {
             emptyLine();
         }
         if (!c.project.empty()) {
