@@ -27,13 +27,16 @@ enum class ClauseId : std::uint8_t {
     jgj102_4_3_13,
     jgj102_4_4_3,
     jgj102_4_4_4,
+    jgj102_4_4_5,
     jgj102_4_4_6,
     jgj102_4_4_12,
     jgj102_4_5_1,
+    jgj102_5_1_1,
     jgj102_5_1_2,
     jgj102_5_1_3,
     jgj102_5_1_6,
     jgj102_5_2_1,
+    jgj102_5_2_8,
     jgj102_5_2_9,
     jgj102_5_2_10,
     jgj102_5_3_1,
@@ -138,7 +141,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 115> clauseTable{{
+inline constexpr std::array<Clause, 118> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -154,13 +157,17 @@ inline constexpr std::array<Clause, 115> clauseTable{{
     {ClauseId::jgj102_4_3_13, "JGJ102-2003 4.3.13", "变形缝", ""},
     {ClauseId::jgj102_4_4_3, "JGJ102-2003 4.4.3", "玻璃肋", ""},
     {ClauseId::jgj102_4_4_4, "JGJ102-2003 4.4.4", "人员流动密度大或易受撞击的部位", ""},
+    {ClauseId::jgj102_4_4_5, "JGJ102-2003 4.4.5", "防撞设施",
+     "当与玻璃幕墙相邻的楼面外缘无实体墙时，应设置防撞设施"},
     {ClauseId::jgj102_4_4_6, "JGJ102-2003 4.4.6", "点支承玻璃幕墙", ""},
     {ClauseId::jgj102_4_4_12, "JGJ102-2003 4.4.12", "开孔玻璃", ""},
     {ClauseId::jgj102_4_5_1, "JGJ102-2003 4.5.1", "防火", ""},
+    {ClauseId::jgj102_5_1_1, "JGJ102-2003 5.1.1", "按围护结构设计", ""},
     {ClauseId::jgj102_5_1_2, "JGJ102-2003 5.1.2", "挂接构件的防脱、防滑", ""},
     {ClauseId::jgj102_5_1_3, "JGJ102-2003 5.1.3", "作用", ""},
     {ClauseId::jgj102_5_1_6, "JGJ102-2003 5.1.6", "结构重要性系数", ""},
     {ClauseId::jgj102_5_2_1, "JGJ102-2003 表5.2.1", "玻璃的强度设计值", ""},
+    {ClauseId::jgj102_5_2_8, "JGJ102-2003 5.2.8", "弹性模量", ""},
     {ClauseId::jgj102_5_2_9, "JGJ102-2003 5.2.9", "泊松比", ""},
     {ClauseId::jgj102_5_2_10, "JGJ102-2003 5.2.10", "线膨胀系数", ""},
     {ClauseId::jgj102_5_3_1, "JGJ102-2003 5.3.1", "重力密度", ""},

@@ -51,7 +51,8 @@ void writeWind(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     const basis2021::WindLoad& w = c.panel.wind;
     chapters.chapter("风荷载");
-    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（" +
+    b.paragraph("幕墙玻璃按围护结构计算(" + article(ClauseId::jgj102_5_1_1) +
+                "); 面板直接承受风荷载，不折减（" +
                 std::string(clauseNumber(ClauseId::gb50009_8_3_4)) + " 不适用）。");
 
     const basis2021::WindWorking working = basis2021::windWorking(w);
