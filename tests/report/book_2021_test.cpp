@@ -474,6 +474,28 @@ TEST(Book2021, AWidePanelsEdgesAreNamedForWhatTheyAre) {
     EXPECT_TRUE(has({"面板高度b(玻璃肋高度, 肋的跨度h = b)", "2.0m"}));
 }
 
+// Forces in kN; a value the engineer gave written as given, a worked one as worked; the code's
+// least value written once ("空隙 = 10mm ≥ 8mm", never "≥ 8mm = 8mm").
+TEST(Book2021, EachValueOfACheckIsWrittenOnceWithItsUnit) {
+    Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::clampRatedLoad, "5"},
+                                                      {Field::faceGap, "10"},
+                                                      {Field::bottomGap, "15"},
+                                                      {Field::impactZone, "是"}})));
+    std::vector<std::string> all = paragraphs(b);
+    auto any = [&all](std::string_view part) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    for (std::string_view part :
+         {"kN ≤ Rd = 5kN, 比值", "    空隙 = 10mm ≥ 8mm, 比值",
+          "    空隙 = 15mm ≥ ΔT = 3.200mm, 比值", "    t = 12mm ≥ 12mm, 比值"}) {
+        EXPECT_TRUE(any(part)) << part;
+    }
+    for (std::string_view part : {"8mm = 8mm", "12mm = 12mm", "9mm = 9mm"}) {
+        EXPECT_FALSE(any(part)) << part;
+    }
+}
+
 // Whether any paragraph of the book holds the part.
 bool mentions(const Book& b, std::string_view part) {
     for (const std::string& p : paragraphs(b)) {
