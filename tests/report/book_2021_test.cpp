@@ -1,5 +1,7 @@
 #include "book_2021_cases.h"
 #include "report/basis2021/book.h"
+#include "report/basis2021/book_drawing.h"
+#include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
 #include "calc/checks/case_verdict.h"
@@ -101,10 +103,10 @@ TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
               (std::vector<std::string>{
-                  "一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载",
-                  "五、地震作用及荷载组合", "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
-                  "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算", "十一、自重与吊挂",
-                  "十二、变形与构造", "十三、适用范围与安全", "十四、结论"}));
+                  "一、设计依据", "二、设计前提", "三、基本参数", "四、计算简图", "五、风荷载",
+                  "六、地震作用及荷载组合", "七、大片玻璃强度计算", "八、大片玻璃挠度计算",
+                  "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算", "十二、自重与吊挂",
+                  "十三、变形与构造", "十四、适用范围与安全", "十五、结论"}));
     EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{"1. 风压高度变化系数",
                                         "2. 阵风系数",
@@ -150,8 +152,7 @@ TEST(Book2021, FixedTexts) {
         "q取面板的荷载组合设计值: JGJ102-2003 7.3.2取风荷载设计值, "
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
-        "JGJ102-2003 第7.3.7条: “高度大于8m的玻璃肋宜考虑平面外的稳定验算；高度大于12m的玻璃肋，"
-        "应进行平面外稳定验算”; 本工程无需验算。",
+        "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
         "JGJ102-2003 第7.1.6条(强制性条文): “全玻幕墙的板面不得与其他刚性材料直接接触。板面与装修面"
         "或结构面之间的空隙不应小于8mm，且应采用密封胶密封”。",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
@@ -894,9 +895,9 @@ TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
             stabilityRowRed || (row.cells[0].plain() == "玻璃肋平面外稳定" && row.red);
     }
     EXPECT_TRUE(stabilityRowRed);
-    EXPECT_TRUE(hasParagraph(b, "JGJ102-2003 第7.3.7条: “高度大于8m的玻璃肋宜考虑平面外的稳定验算；"
-                                "高度大于12m的玻璃肋，应进行平面外稳定验算”; 本工程应验算平面外"
-                                "稳定, 本程序不作计算, 按不满足计。"));
+    EXPECT_TRUE(hasParagraph(
+        b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
+           "7.3.7); 本工程应进行平面外稳定验算, 所需参数未全部给出, 未验算, 按不满足计。"));
 }
 
 TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
@@ -907,6 +908,73 @@ TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
     EXPECT_EQ(m.basisCodes, "JGJ102-2003, GB50009-2012, GB55001-2021, GB55002-2021, "
                             "GB50011-2010(2016年版), JGJ113-2015");
     EXPECT_EQ(m.caseJson, "{}");
+}
+
+} // namespace
+} // namespace glassfin::book
+
+namespace glassfin::book {
+namespace {
+
+// The drawing says what the engine found, as the book prints it elsewhere: the fin's line
+// load and end reaction, the chosen depth, the fin type and style, the support.
+TEST(Book2021Drawing, TheFiguresCarryTheEnginesNumbers) {
+    for (const NamedCase2021& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.hr);
+        book2021::Case c = bookCase(*ran);
+        drawing::WallDrawing wall = book2021::wallDrawing(c);
+        EXPECT_EQ(wall.finDepth.mm, ran->checks.strength.hr);
+        EXPECT_EQ(wall.finDepth.text,
+                  "hr = " + book2021::given(ran->checks.strength.hr).plain() + "mm");
+        EXPECT_NE(wall.lineLoadText.find(bookNumber(ran->checks.load.Wd).plain() + "kN/m"),
+                  std::string::npos)
+            << wall.lineLoadText;
+        EXPECT_EQ(wall.reactionText,
+                  "R = " + bookNumber(ran->checks.weight.endReaction).plain() + "kN");
+        EXPECT_EQ(wall.blades, named.fields.at(Field::finType) == "双肋" ? 2 : 1);
+        EXPECT_EQ(wall.hung, named.inputs.support == Support::hung);
+        EXPECT_EQ(wall.panes.size(), ran->input.isTwoPane ? 2u : 1u);
+        EXPECT_DOUBLE_EQ(wall.panelWidth.mm, ran->input.a * 1000);
+
+        Book b = book2021::bookOf(c);
+        std::vector<const Figure*> figures;
+        for (const Block& block : b.blocks()) {
+            if (const auto* f = std::get_if<Figure>(&block)) {
+                figures.push_back(f);
+            }
+        }
+        ASSERT_EQ(figures.size(), 3u);
+        EXPECT_TRUE(figures[0]->caption.plain().starts_with("图1 "));
+        EXPECT_TRUE(figures[2]->caption.plain().starts_with("图3 "));
+        bool loadDrawn = false;
+        for (const drawing::Label& label : figures[2]->sketch.labels) {
+            loadDrawn = loadDrawn || label.text == wall.lineLoadText;
+        }
+        EXPECT_TRUE(loadDrawn);
+    }
+}
+
+// 目录 comes right after the cover, on pages of its own; a schedule row's chapters have no
+// drawing, since the row's heading levels are one down.
+TEST(Book2021Drawing, ContentsOpenTheBookAndTheDrawingFollowsTheParameters) {
+    auto ran = run2021(bookCases2021().front().fields);
+    Book b = book2021::bookOf(bookCase(*ran));
+    ASSERT_GE(b.blocks().size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<TableOfContents>(b.blocks()[0]));
+    EXPECT_TRUE(std::holds_alternative<PageBreak>(b.blocks()[1]));
+    std::vector<std::string> level1 = headings(b, HeadingLevel::One);
+    auto drawingAt = std::find(level1.begin(), level1.end(), "四、计算简图");
+    ASSERT_NE(drawingAt, level1.end());
+    EXPECT_EQ(*(drawingAt - 1), "三、基本参数");
+
+    Book row;
+    book2021::Chapters chapters(row);
+    book2021::writeCaseChapters(chapters, bookCase(*ran));
+    for (const Block& block : row.blocks()) {
+        EXPECT_FALSE(std::holds_alternative<Figure>(block));
+        EXPECT_FALSE(std::holds_alternative<TableOfContents>(block));
+    }
 }
 
 } // namespace

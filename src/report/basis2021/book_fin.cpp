@@ -110,40 +110,6 @@ void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinW
     writeCheck(b, recordOf(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
-void writeStability(Chapters& chapters, const Case& c) {
-    book::Book& b = chapters.book();
-    const basis2021::FinStability& s = c.checks.stability;
-    // Nothing is verified here: the record says which of the three the height asks for.
-    const CheckRecord& r = recordOf(c, CheckId::finStability);
-    chapters.section("玻璃肋平面外稳定");
-    // 7.3.7 quoted whole; its 8 m and 12 m are the engine's stabilityAdvisedHeight and
-    // stabilityRequiredHeight.
-    book::RichText rule(article(ClauseId::jgj102_7_3_7) + ": “" +
-                        std::string(clauseOf(ClauseId::jgj102_7_3_7).words) + "”");
-    book::RichText line = book::RichText("    b = ").append(given(s.b)).unit(book::Unit::Metre);
-    switch (r.verdict) {
-    case Verdict::advised:
-        rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
-        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    case Verdict::fails:
-        rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
-        line.text(" > ").append(k(stabilityRequiredHeight)).unit(book::Unit::Metre);
-        line.text(", 比值 ").append(n(r.ratio)).text(", ");
-        break;
-    default:
-        rule.text("; 本工程无需验算。");
-        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    }
-    b.paragraph(rule);
-    line.append(verdictSentence(r));
-    if (failsCase(r)) {
-        line.red();
-    }
-    b.paragraph(line);
-}
-
 void writeSupportHeight(Chapters& chapters, const Case& c) {
     if (!c.checks.supportHeight) {
         return;
@@ -198,7 +164,7 @@ void writeFin(Chapters& chapters, const Case& c) {
     writeSizing(chapters, c, working);
     writeFinStrength(chapters, c, working);
     writeFinDeflection(chapters, c, working);
-    writeStability(chapters, c);
+    writeFinStability(chapters, c);
     writeSupportHeight(chapters, c);
 }
 
