@@ -10,9 +10,11 @@
 #include "form/design_dialog.h"
 #include "form/native_path.h"
 #include "form/problem_texts.h"
+#include "form/qt_dialogs.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 #include "report/command/schedule_book.h"
+#include "report/output_outcome.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -583,9 +585,11 @@ std::optional<QString> ScheduleWindow::writeBook() {
         rowCases.push_back(rowFields(row));
     }
     book::Book book = scheduleBook(base_, schedule_, rowCases, runs_);
-    if (auto problem = handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_))) {
-        return fromUtf8(problem->text);
-    }
+    // As 输 出 ends: the problem, or where the book is with 打开所在文件夹.
+    std::optional<Message> problem =
+        handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_));
+    QtDialogs(this).showMessage(
+        problem ? *problem : outputSuccess(handOver_->location(), !handOver_->opensDocument()));
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "form/case_file_chooser.h"
 #include "form/design_dialog.h"
 #include "form/form1.h"
+#include "form/pdf_export.h"
 #include "form/schedule_window.h"
 #include "form_access.h"
 #include "modal_answerer.h"
@@ -117,6 +118,22 @@ class ScheduleWindowTest : public QObject {
     void cleanup() {
         form.reset();
         window = nullptr;
+    }
+
+    // State: three rows that compute. Action: 计算书, written as a PDF. Expected: the book whole
+    // in its folder, and 输 出's message saying where, with 打开所在文件夹 as nothing opened it.
+    void theFacadeBookSaysWhereItIsAndOffersItsFolder() {
+        glassfin::form::PdfFileHandOver pdfs(dir.filePath("facade books"));
+        window->setDocumentHandOver(&pdfs);
+        ModalAnswerer answerer;
+        QCOMPARE(window->writeBook(), std::nullopt);
+        QString path = QString::fromStdString(pdfs.location());
+        QVERIFY(path.endsWith(".pdf"));
+        QVERIFY(readFile(path).startsWith("%PDF-"));
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "输出成功!\n计算书保存在:" + path);
+        QVERIFY(answerer.seen[0].buttons.contains("打开所在文件夹"));
+        window->setDocumentHandOver(nullptr);
     }
 
     void importedRowsShowTheirResultsAndTheBaseInGrey() {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -45,6 +47,50 @@ TEST(BookPdf, PagesGrowWithWhatTheyHold) {
     }
     longParagraph.paragraph(RichText(text).sup("2"));
     EXPECT_GT(pages(bookPdf(longParagraph, metadata).bytes), 10);
+}
+
+// A window shows how far the writer is and may stop it: the shares told rise to the end,
+// and an answer of false stops the writer, whichever document it writes.
+TEST(BookPdf, ProgressRisesAndACancelStopsTheWriter) {
+    Book b;
+    for (int i = 0; i < 300; ++i) {
+        b.paragraph("面板强度 σ=12.5N/mm² 第 " + std::to_string(i) + " 段");
+    }
+    ReportDocument report;
+    for (int i = 0; i < 300; ++i) {
+        report.type("面板强度 第 " + std::to_string(i) + " 段\r");
+    }
+    struct Writer {
+        const char* what;
+        std::function<void(const WriteProgress&)> write;
+    };
+    const Writer writers[] = {
+        {"book", [&](const WriteProgress& p) { bookPdf(b, metadata, p); }},
+        {"2003 report", [&](const WriteProgress& p) { reportPdf(report, metadata, p); }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        std::vector<double> told;
+        writer.write([&](double done) {
+            told.push_back(done);
+            return true;
+        });
+        ASSERT_GT(told.size(), 300u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GE(told.front(), 0.0);
+        EXPECT_GT(told.back(), 0.8);
+        EXPECT_LE(told.back(), 1.0);
+        // Cancelled halfway through the layout, and while the pages are drawn.
+        for (double stopAt : {0.4, 0.9}) {
+            int asked = 0;
+            EXPECT_THROW(writer.write([&](double done) {
+                ++asked;
+                return done < stopAt;
+            }),
+                         WriteCancelled);
+            EXPECT_LT(asked, static_cast<int>(told.size()));
+        }
+    }
 }
 
 TEST(BookPdf, TableRowsOfUnequalCellsAndHeadingsAtTheEnd) {

@@ -146,7 +146,8 @@ class BookLayout {
 
 } // namespace
 
-pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata,
+                     const WriteProgress& progress) {
     pdf::Typesetter typesetter;
     typesetter.checkFaces(bookFaces);
     pdf::PageFrame frame;
@@ -157,7 +158,11 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
     pdf::PageFlow flow(typesetter, frame);
     BookLayout layout(typesetter, flow, frame.textWidth());
     layout.cover(book.cover);
-    for (const Block& block : book.blocks()) {
+    // Laying out takes most of the time; drawing the pages the last fifth.
+    const auto& blocks = book.blocks();
+    double laidOut = 0;
+    for (const Block& block : blocks) {
+        reportProgress(progress, 0.8 * laidOut++ / static_cast<double>(blocks.size()));
         if (const auto* heading = std::get_if<Heading>(&block)) {
             layout.heading(*heading);
         } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
@@ -170,7 +175,9 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
             layout.pageBreak();
         }
     }
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata));
+    std::string bytes = flow.pdf(pdf::documentInfo(metadata), [&](double drawn) {
+        return !progress || progress(0.8 + 0.2 * drawn);
+    });
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 

@@ -6,10 +6,12 @@
 #include "report/book_document.h"
 #include "report/package_metadata.h"
 #include "report/pdf/pdf_file.h"
+#include "report/write_progress.h"
 
 namespace glassfin::book {
 
-// Throws std::runtime_error when the PDF can't be made.
-pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata);
+// Throws std::runtime_error when the PDF can't be made, WriteCancelled when `progress` stops it.
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata,
+                     const WriteProgress& progress = {});
 
 } // namespace glassfin::book

@@ -204,7 +204,7 @@ std::optional<std::string> sourceDate() {
 
 } // namespace
 
-std::string PageFlow::pdf(const DocumentInfo& info) {
+std::string PageFlow::pdf(const DocumentInfo& info, const WriteProgress& progress) {
     placeKept(0);
     std::string bytes;
     CairoSurfacePtr surface(
@@ -225,6 +225,7 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
     CairoPtr cr(cairo_create(surface.get()));
     int parent = CAIRO_PDF_OUTLINE_ROOT;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
+        reportProgress(progress, static_cast<double>(i) / static_cast<double>(pages_.size()));
         const Page& page = pages_[i];
         for (const PlacedLine& line : page.lines) {
             showLayoutLine(cr.get(), line.layout->layout.get(), line.index, line.x, line.baseline);

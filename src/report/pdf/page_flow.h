@@ -4,6 +4,7 @@
 // keeps to what follows it. The pages are drawn only at the end, when their count is known.
 
 #include "report/pdf/typesetter.h"
+#include "report/write_progress.h"
 
 #include <string>
 #include <vector>
@@ -74,8 +75,9 @@ class PageFlow {
     void add(FlowTable table);
     void add(FlowPageBreak);
 
-    // Every page drawn, as the bytes of a PDF file. Throws std::runtime_error when Cairo fails.
-    std::string pdf(const DocumentInfo& info);
+    // Every page drawn, as the bytes of a PDF file, telling `progress` the share of pages
+    // drawn. Throws std::runtime_error when Cairo fails, WriteCancelled when cancelled.
+    std::string pdf(const DocumentInfo& info, const WriteProgress& progress = {});
 
   private:
     struct PlacedLine {

@@ -13,7 +13,8 @@ const std::string unformatted = std::string(pdf::latinFace) + "," + pdf::songTiF
 
 } // namespace
 
-pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata) {
+pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata,
+                       const WriteProgress& progress) {
     pdf::Typesetter typesetter;
     pdf::TextStyle style{document.formatted() ? std::string(songTi) : unformatted,
                          document.formatted() ? 11.0 : 10.0};
@@ -25,10 +26,15 @@ pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& me
     frame.families = style.families;
     frame.songTiFace = songTi;
     pdf::PageFlow flow(typesetter, frame);
-    for (const std::string& paragraph : document.paragraphs()) {
+    const auto& paragraphs = document.paragraphs();
+    double laidOut = 0;
+    for (const std::string& paragraph : paragraphs) {
+        reportProgress(progress, 0.8 * laidOut++ / static_cast<double>(paragraphs.size()));
         flow.add(pdf::FlowParagraph{typesetter.layout(paragraph, style, frame.textWidth())});
     }
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata));
+    std::string bytes = flow.pdf(pdf::documentInfo(metadata), [&](double drawn) {
+        return !progress || progress(0.8 + 0.2 * drawn);
+    });
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 
