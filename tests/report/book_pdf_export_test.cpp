@@ -3,6 +3,9 @@
 
 #include "report/pdf/book_pdf_export.h"
 #include "report/pdf/report_pdf_export.h"
+#include "report/pdf/typesetter.h"
+
+#include <pango/pangocairo.h>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,44 @@ TEST(BookPdf, PagesGrowWithWhatTheyHold) {
     }
     longParagraph.paragraph(RichText(text).sup("2"));
     EXPECT_GT(pages(bookPdf(longParagraph, metadata).bytes), 10);
+}
+
+// A word far longer than a line is laid out in pieces: every character on a line, each line
+// within the width, as many lines as the word needs, whatever its script or its runs.
+TEST(BookPdf, AWordLongerThanManyLinesKeepsEveryCharacterWithinTheWidth) {
+    struct Word {
+        const char* what;
+        RichText text;
+    };
+    std::string latin(20000, 'a');
+    std::string mixed;
+    for (int i = 0; i < 2000; ++i) {
+        mixed += "GB50009幕墙";
+    }
+    const Word words[] = {
+        {"latin", RichText(latin)},
+        {"mixed", RichText(mixed)},
+        {"runs", RichText(latin.substr(0, 3000)).bold(latin.substr(0, 3000)).sup("2")},
+    };
+    pdf::Typesetter typesetter;
+    const double width = 451;
+    for (const Word& word : words) {
+        SCOPED_TRACE(word.what);
+        pdf::TextStyle style{"Liberation Serif,AR PL UMing CN", 12};
+        pdf::Layout laid = typesetter.layout(word.text, style, width);
+        std::string plain = word.text.plain();
+        int characters = 0;
+        for (std::size_t i = 0; i < laid->lines.size(); ++i) {
+            PangoLayoutLine* line =
+                pango_layout_get_line_readonly(laid->layout.get(), static_cast<int>(i));
+            characters += line->length;
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            EXPECT_LE(pango_units_to_double(logical.width), width + 0.01) << "line " << i;
+        }
+        EXPECT_EQ(characters, static_cast<int>(plain.size()));
+        EXPECT_GT(laid->lines.size(), plain.size() / 200);
+    }
 }
 
 // A window shows how far the writer is and may stop it: the shares told rise to the end,
