@@ -1,6 +1,7 @@
 #include "case/schedule.h"
 
 #include "calc/checks/check_record.h"
+#include "calc/input/text_limits.h"
 #include "case/text_excerpt.h"
 
 #include <algorithm>
@@ -269,6 +270,10 @@ ScheduleRead scheduleOfTable(const TextTable& table) {
             if (places[i]->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
                 return {std::nullopt, "第" + std::to_string(cells.line) +
                                           "行 名称:" + quoted(text) + "含有控制字符"};
+            }
+            if (places[i]->kind == ScheduleColumn::Kind::label && exceedsBookTextLimit(text)) {
+                return {std::nullopt,
+                        bookTextTooLong("第" + std::to_string(cells.line) + "行 名称")};
             }
             setCell(row, *places[i], text);
         }

@@ -1,6 +1,7 @@
 #include "form/schedule_window.h"
 
 #include "calc/files/bounded_file.h"
+#include "calc/input/text_limits.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/schedule_csv.h"
@@ -424,6 +425,16 @@ void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
     ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
     std::string text = utf8(item->text());
     if (column == labelColumn) {
+        if (exceedsBookTextLimit(text)) {
+            // Refused as an import refuses it; the label stays as it was.
+            showing_ = true;
+            item->setText(fromUtf8(r.label));
+            showing_ = false;
+            QMessageBox::warning(
+                this, "立面计算表",
+                fromUtf8(bookTextTooLong("第" + std::to_string(row + 1) + "行 名称")));
+            return;
+        }
         r.label = text;
     } else if (column >= firstInputColumn) {
         const ScheduleColumn& input =

@@ -136,6 +136,31 @@ class ScheduleWindowTest : public QObject {
         window->setDocumentHandOver(nullptr);
     }
 
+    // Action: a label typed longer than the book's chapter heading holds, then one at the
+    // limit. Expected: the first refused naming the row and the field, the label as it was;
+    // the second taken.
+    void aLabelLongerThanTheBookHoldsIsRefused() {
+        QTableWidgetItem* label = window->table()->item(1, ScheduleWindow::labelColumn);
+        QString before = label->text();
+        {
+            ModalAnswerer answerer;
+            label->setText(QString(201, QChar(0x5E55)));
+            QCOMPARE(answerer.seen.size(), 1);
+            QVERIFY2(answerer.seen[0].text.startsWith("第2行 名称超过 200 个字符"),
+                     qPrintable(answerer.seen[0].text));
+        }
+        QCOMPARE(label->text(), before);
+        // What is saved is the label as it was.
+        QString csv = dir.filePath("labels.csv");
+        QCOMPARE(window->exportFile(csv), std::nullopt);
+        QVERIFY(!QString::fromUtf8(readFile(csv)).contains(QString(201, QChar(0x5E55))));
+        ModalAnswerer none;
+        label->setText(QString(200, QChar(0x5E55)));
+        QVERIFY(none.seen.isEmpty());
+        QCOMPARE(window->exportFile(csv), std::nullopt);
+        QVERIFY(QString::fromUtf8(readFile(csv)).contains(QString(200, QChar(0x5E55))));
+    }
+
     void importedRowsShowTheirResultsAndTheBaseInGrey() {
         QCOMPARE(window->table()->rowCount(), 3);
         QCOMPARE(window->table()->item(2, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
