@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -893,9 +894,13 @@ class CaseFilesTest : public QObject {
             ModalAnswerer answerer({"放弃"});
             form->offerRecovery();
             QCOMPARE(answerer.seen.size(), 2);
-            const QString& said = answerer.seen[0].text;
+            // Three named in the message, every one in its details with why.
+            const QString& said = answerer.seen[0].details;
             QCOMPARE(answerer.seen[0].title, "恢复案例");
-            QVERIFY2(said.contains("已原样保留"), qPrintable(said));
+            QVERIFY2(answerer.seen[0].text.contains("已原样保留"),
+                     qPrintable(answerer.seen[0].text));
+            QVERIFY2(answerer.seen[0].text.contains("另有 5 个,见详细信息"),
+                     qPrintable(answerer.seen[0].text));
             for (const Left& l : left) {
                 QString copy = QDir::toNativeSeparators(
                     state.filePath(QString("recovery-%1.gfcase").arg(l.id)));
@@ -914,6 +919,47 @@ class CaseFilesTest : public QObject {
         ModalAnswerer nothing;
         form->offerRecovery();
         QVERIFY(nothing.seen.isEmpty());
+    }
+
+    // State: 200 copies that can't be restored under long names, and one that can, of a project
+    // named in 5,000 characters from a case file of a deep path. Expected: both messages and
+    // every button of them on the screen.
+    void theRecoveryMessagesStayOnTheScreen() {
+        QDir state(stateDir.filePath("glassfin"));
+        QVERIFY(state.mkpath("."));
+        QStringList made;
+        for (int i = 0; i < 200; ++i) {
+            QString name = QString("recovery-%1%2.gfcase").arg(QString(150, 'x')).arg(i);
+            writeFile(state.filePath(name), "{\"Z\": ");
+            made << name;
+        }
+        QString project(5000, QChar(0x5E55));
+        writeFile(state.filePath("recovery-long.gfcase"),
+                  QString(R"({"projectName": "%1", "Lbxz": "250"})").arg(project).toUtf8());
+        writeFile(state.filePath("recovery-long.origin"),
+                  ("/" + QString(3000, 'p') + "/滨江大厦.gfcase").toUtf8());
+        made << "recovery-long.gfcase"
+             << "recovery-long.origin";
+
+        newForm();
+        ModalAnswerer answerer({"放弃"});
+        form->offerRecovery();
+        QCOMPARE(answerer.seen.size(), 2);
+        QRect screen = form->screen()->availableGeometry();
+        for (const SeenDialog& seen : answerer.seen) {
+            QVERIFY2(screen.contains(seen.frame),
+                     qPrintable(seen.title + " " + QString::number(seen.frame.width()) + "×" +
+                                QString::number(seen.frame.height())));
+            QVERIFY(!seen.buttonFrames.isEmpty());
+            for (const QRect& button : seen.buttonFrames) {
+                QVERIFY(screen.contains(button));
+            }
+        }
+        QVERIFY(answerer.seen[0].details.contains(made[199]));
+        QVERIFY(answerer.seen[1].text.contains("项目名称:幕"));
+        for (const QString& name : made) {
+            QFile::remove(state.filePath(name));
+        }
     }
 
     void aCityNotInTheTableKeepsTheCasesOwnValues() {
