@@ -1309,6 +1309,48 @@ class CaseFilesTest : public QObject {
         QCOMPARE(QDir(folder).entryList({"*.docx"}, QDir::Files).size(), 3);
     }
 
+    // State: case files carrying the books' folder, as a crafted case or report may: one
+    // beside the case, one elsewhere (outside the home and the case's folder), a link beside
+    // the case that leads elsewhere, a hidden folder beside it. Expected: only the first taken
+    // unasked; each other asked for, the case's folder offered, and nothing written elsewhere.
+    void aFolderTheCaseCarriesIsTakenUnaskedOnlyInTheHomeOrBesideTheCase() {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QString beside = dir.filePath("carried/books");
+        QString hidden = dir.filePath("carried/.hidden");
+        QString link = dir.filePath("carried/link");
+        QVERIFY(QDir().mkpath(beside) && QDir().mkpath(hidden));
+        QFile::remove(link);
+        QVERIFY(QFile::link(elsewhere.path(), link));
+        struct Carried {
+            QString folder;
+            bool unasked;
+        };
+        const Carried carried[] = {
+            {beside, true}, {elsewhere.path(), false}, {link, false}, {hidden, false}};
+        for (const Carried& c : carried) {
+            QString path = dir.filePath("carried/滨江大厦.gfcase");
+            writeFile(path, QJsonDocument(QJsonObject{{"projectName", "滨江大厦"},
+                                                      {"Lbxz", "250"},
+                                                      {"reportFolder", c.folder}})
+                                .toJson(QJsonDocument::Compact));
+            newForm();
+            QVERIFY(form->openCase(path));
+            calculate("250");
+            qsizetype offered = chooser.foldersOffered.size();
+            chooser.answers.push_back(beside); // where the engineer puts them when asked
+            Output output = outputWith(true, beside);
+            QVERIFY2(!output.saved.isEmpty(), qPrintable(c.folder));
+            QCOMPARE(chooser.foldersOffered.size(), offered + (c.unasked ? 0 : 1));
+            if (!c.unasked) {
+                QCOMPARE(chooser.foldersOffered.back(), QFileInfo(path).absolutePath());
+                chooser.answers.clear();
+            }
+            QVERIFY(QDir(elsewhere.path()).isEmpty());
+            QVERIFY(QDir(hidden).isEmpty());
+        }
+    }
+
     // The desktop's opener is asked whether a program took the document: xdg-open's
     // "no method available" is no success, nor is a desktop without xdg-open.
     void theDesktopOpenerSaysWhetherAProgramTookTheDocument() {
