@@ -90,6 +90,10 @@ struct TextTable {
     std::vector<Row> rows;
 };
 
+// The most rows a schedule holds: far more panel types than a façade has, and a table that a
+// file of millions of short lines can't turn into gigabytes of rows.
+inline constexpr std::size_t maxScheduleRows = 10000;
+
 struct TextTableRead {
     std::optional<TextTable> table;
     std::string problem; // why the bytes hold no table, when they hold none

@@ -125,12 +125,17 @@ TextTableRead readCsvTable(std::string bytes) {
         cell.clear();
         wasQuoted = false;
     };
+    int tooManyFrom = 0; // the line of the first row past maxScheduleRows
     auto endRow = [&] {
         endCell();
         if (line == 0) {
             table.header = std::move(cells);
-        } else {
+        } else if (std::none_of(cells.begin(), cells.end(), [](auto& c) { return !c.empty(); })) {
+            // A blank line is no row, however many there are.
+        } else if (table.rows.size() < maxScheduleRows) {
             table.rows.push_back({line, std::move(cells), {}});
+        } else if (tooManyFrom == 0) {
+            tooManyFrom = line;
         }
         cells.clear();
         ++line;
@@ -168,6 +173,10 @@ TextTableRead readCsvTable(std::string bytes) {
     }
     if (!cell.empty() || wasQuoted || !cells.empty()) {
         endRow();
+    }
+    if (tooManyFrom != 0) {
+        return {std::nullopt, "立面计算表最多 " + std::to_string(maxScheduleRows) + " 行,第" +
+                                  std::to_string(tooManyFrom) + "行起超出;请分成几个表导入"};
     }
     return {std::move(table), {}};
 }

@@ -425,6 +425,9 @@ TextTableRead readXlsxTable(std::string_view bytes) {
                 headerRow = lastRow;
                 table.header = std::move(cells);
             }
+        } else if ((any || !rowProblem.empty()) && table.rows.size() >= maxScheduleRows) {
+            reader.fail("the sheet holds more than " + std::to_string(maxScheduleRows) +
+                        " rows below its header");
         } else if (any || !rowProblem.empty()) {
             table.rows.push_back(
                 {static_cast<int>(lastRow - *headerRow), std::move(cells), std::move(rowProblem)});

@@ -738,3 +738,71 @@ TEST(CaseSchedule, RefusesASavedScheduleOfTheWrongShapeNamingWhat) {
 
 } // namespace
 } // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+// A schedule holds at most maxScheduleRows rows, whichever file it comes from: at the limit it
+// reads, one row more is refused saying the limit, before millions of short lines become
+// gigabytes of rows. Blank lines are no rows.
+TEST(Schedule, AsManyRowsAsTheLimitReadAndOneMoreIsRefused) {
+    auto csv = [](std::size_t rows) {
+        std::string text = "label,a\n";
+        for (std::size_t i = 0; i < rows; ++i) {
+            text += "A" + std::to_string(i) + ",1.2\n\n";
+        }
+        return text;
+    };
+    auto xlsx = [](std::size_t rows) {
+        std::string sheet = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c></row>";
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::string r = std::to_string(i + 2);
+            sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"><v>1.2</v></c></row>";
+        }
+        return workbookWith(sheet);
+    };
+    auto saved = [](std::size_t rows) {
+        std::string text = R"({"version": 2, "schedule": [)";
+        for (std::size_t i = 0; i < rows; ++i) {
+            text += std::string(i ? "," : "") + R"({"a": "1.2"})";
+        }
+        return text + "]}";
+    };
+    struct Reader {
+        const char* what;
+        std::function<std::pair<std::optional<Schedule>, std::string>(std::size_t)> read;
+        const char* refusal;
+    };
+    const Reader readers[] = {
+        {"csv",
+         [&](std::size_t n) {
+             ScheduleRead r = readScheduleCsv(csv(n));
+             return std::pair(r.schedule, r.problem);
+         },
+         "立面计算表最多 10000 行,第20001行起超出"},
+        {"xlsx",
+         [&](std::size_t n) {
+             ScheduleRead r = readScheduleXlsx(xlsx(n));
+             return std::pair(r.schedule, r.problem);
+         },
+         "more than 10000 rows"},
+        {"case file",
+         [&](std::size_t n) {
+             CaseScheduleRead r = scheduleOfCase(saved(n));
+             return std::pair(r.schedule, r.problem);
+         },
+         "field schedule holds more than 10000 rows"},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.what);
+        auto [atLimit, problem] = reader.read(maxScheduleRows);
+        ASSERT_TRUE(atLimit) << problem;
+        EXPECT_EQ(atLimit->rows.size(), maxScheduleRows);
+        auto [over, refusal] = reader.read(maxScheduleRows + 1);
+        EXPECT_FALSE(over);
+        EXPECT_NE(refusal.find(reader.refusal), std::string::npos) << refusal;
+    }
+}
+
+} // namespace
+} // namespace glassfin
