@@ -2,6 +2,7 @@
 // the properties. What the pages show is read by poppler in book_pdf_test.py.
 
 #include "report/pdf/book_pdf_export.h"
+#include "report/pdf/page_flow.h"
 #include "report/pdf/report_pdf_export.h"
 #include "report/pdf/typesetter.h"
 
@@ -50,6 +51,30 @@ TEST(BookPdf, PagesGrowWithWhatTheyHold) {
     }
     longParagraph.paragraph(RichText(text).sup("2"));
     EXPECT_GT(pages(bookPdf(longParagraph, metadata).bytes), 10);
+}
+
+// A book of more pages than are held is poured twice: as many pages, and each heading in the
+// outline, as a book held whole.
+TEST(BookPdf, ABookOfMorePagesThanAreHeldHasEveryPageAndHeading) {
+    for (std::size_t chapters : {pdf::heldPages / 2, pdf::heldPages + 50}) {
+        SCOPED_TRACE(chapters);
+        Book b;
+        for (std::size_t i = 0; i < chapters; ++i) {
+            b.heading1("第 " + std::to_string(i + 1) + " 章");
+            b.paragraph("面板强度 σ=12.5N/mm²");
+            b.pageBreak();
+        }
+        std::string bytes = bookPdf(b, metadata).bytes;
+        // The cover and the page after it, then a page per chapter and the last page break's.
+        EXPECT_EQ(pages(bytes), static_cast<int>(chapters) + 2);
+        // An outline entry's title for each heading, and the document's own.
+        std::size_t titles = 0;
+        for (auto at = bytes.find("/Title"); at != std::string::npos;
+             at = bytes.find("/Title", at + 1)) {
+            ++titles;
+        }
+        EXPECT_EQ(titles, chapters + 1);
+    }
 }
 
 // A word far longer than a line is laid out in pieces: every character on a line, each line
@@ -119,17 +144,16 @@ TEST(BookPdf, ProgressRisesAndACancelStopsTheWriter) {
         ASSERT_GT(told.size(), 300u);
         EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
         EXPECT_GE(told.front(), 0.0);
-        EXPECT_GT(told.back(), 0.8);
-        EXPECT_LE(told.back(), 1.0);
-        // Cancelled halfway through the layout, and while the pages are drawn.
-        for (double stopAt : {0.4, 0.9}) {
+        EXPECT_EQ(told.back(), 1.0);
+        // Cancelled halfway through the layout, and at its end.
+        for (double stopAt : {0.2, 0.9}) {
             int asked = 0;
             EXPECT_THROW(writer.write([&](double done) {
                 ++asked;
                 return done < stopAt;
             }),
                          WriteCancelled);
-            EXPECT_LT(asked, static_cast<int>(told.size()));
+            EXPECT_LE(asked, static_cast<int>(told.size()));
         }
     }
 }

@@ -155,29 +155,28 @@ pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata,
     frame.pageNumbers = true;
     frame.families = bookFaces;
     frame.songTiFace = songTiFace;
-    pdf::PageFlow flow(typesetter, frame);
-    BookLayout layout(typesetter, flow, frame.textWidth());
-    layout.cover(book.cover);
-    // Laying out takes most of the time; drawing the pages the last fifth.
-    const auto& blocks = book.blocks();
-    double laidOut = 0;
-    for (const Block& block : blocks) {
-        reportProgress(progress, 0.8 * laidOut++ / static_cast<double>(blocks.size()));
-        if (const auto* heading = std::get_if<Heading>(&block)) {
-            layout.heading(*heading);
-        } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
-            TextStyle style = body;
-            style.alignment = paragraph->alignment;
-            layout.paragraph(paragraph->text, style, 0, 0, 0, paragraph->keepWithNext);
-        } else if (const auto* table = std::get_if<Table>(&block)) {
-            layout.table(*table);
-        } else {
-            layout.pageBreak();
+    auto layOut = [&](pdf::PageFlow& flow, const WriteProgress& told) {
+        BookLayout layout(typesetter, flow, frame.textWidth());
+        layout.cover(book.cover);
+        const auto& blocks = book.blocks();
+        double laidOut = 0;
+        for (const Block& block : blocks) {
+            reportProgress(told, laidOut++ / static_cast<double>(blocks.size()));
+            if (const auto* heading = std::get_if<Heading>(&block)) {
+                layout.heading(*heading);
+            } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
+                TextStyle style = body;
+                style.alignment = paragraph->alignment;
+                layout.paragraph(paragraph->text, style, 0, 0, 0, paragraph->keepWithNext);
+            } else if (const auto* table = std::get_if<Table>(&block)) {
+                layout.table(*table);
+            } else {
+                layout.pageBreak();
+            }
         }
-    }
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata), [&](double drawn) {
-        return !progress || progress(0.8 + 0.2 * drawn);
-    });
+    };
+    std::string bytes =
+        pdf::pdfOf(typesetter, frame, pdf::documentInfo(metadata), layOut, progress);
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 

@@ -25,16 +25,16 @@ pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& me
     frame.left = frame.right = 90;
     frame.families = style.families;
     frame.songTiFace = songTi;
-    pdf::PageFlow flow(typesetter, frame);
-    const auto& paragraphs = document.paragraphs();
-    double laidOut = 0;
-    for (const std::string& paragraph : paragraphs) {
-        reportProgress(progress, 0.8 * laidOut++ / static_cast<double>(paragraphs.size()));
-        flow.add(pdf::FlowParagraph{typesetter.layout(paragraph, style, frame.textWidth())});
-    }
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata), [&](double drawn) {
-        return !progress || progress(0.8 + 0.2 * drawn);
-    });
+    auto layOut = [&](pdf::PageFlow& flow, const WriteProgress& told) {
+        const auto& paragraphs = document.paragraphs();
+        double laidOut = 0;
+        for (const std::string& paragraph : paragraphs) {
+            reportProgress(told, laidOut++ / static_cast<double>(paragraphs.size()));
+            flow.add(pdf::FlowParagraph{typesetter.layout(paragraph, style, frame.textWidth())});
+        }
+    };
+    std::string bytes =
+        pdf::pdfOf(typesetter, frame, pdf::documentInfo(metadata), layOut, progress);
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 
