@@ -5,7 +5,7 @@
 #include "form/schedule_window.h"
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QTableView>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -37,11 +37,12 @@ void BM_CellEdit(benchmark::State& state) {
     Schedule schedule = schedule500();
     form::ScheduleWindow window(schedule);
     window.setBaseCase(base2021());
-    auto* cell = window.table()->item(250, form::ScheduleWindow::firstInputColumn +
-                                               static_cast<int>(Field::Z));
+    QAbstractItemModel* model = window.table()->model();
+    QModelIndex cell =
+        model->index(250, form::ScheduleWindow::firstInputColumn + static_cast<int>(Field::Z));
     int z = 0;
     for (auto _ : state) {
-        cell->setText(QString::number(10 + (z++ % 50)));
+        model->setData(cell, QString::number(10 + (z++ % 50)));
     }
 }
 BENCHMARK(BM_CellEdit)->Unit(benchmark::kMillisecond);

@@ -53,10 +53,6 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
     }
     bool start_object(std::size_t) override {
         ++depth_;
-        if (inSchedule() && depth_ == 3 && schedule->rows.size() >= maxScheduleRows) {
-            return fail("field schedule holds more than " + std::to_string(maxScheduleRows) +
-                        " rows");
-        }
         if (inSchedule() && depth_ == 3) {
             row_ = ScheduleRow{};
             row_.line = static_cast<int>(schedule->rows.size()) + 1;

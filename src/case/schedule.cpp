@@ -51,9 +51,18 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
-bool isBlankRow(const std::vector<std::string>& cells) {
+bool isBlankRow(std::span<const std::string_view> cells) {
     return std::all_of(cells.begin(), cells.end(),
-                       [](const std::string& cell) { return trimmed(cell).empty(); });
+                       [](std::string_view cell) { return trimmed(cell).empty(); });
+}
+
+// A length as the packed texts hold it: seven bits a byte, the last byte's top bit clear.
+void appendLength(std::string& out, std::size_t length) {
+    while (length >= 0x80) {
+        out += static_cast<char>(0x80 | (length & 0x7F));
+        length >>= 7;
+    }
+    out += static_cast<char>(length);
 }
 
 std::string quoted(std::string_view text) {
@@ -65,6 +74,71 @@ std::string columnPlace(std::size_t index) {
 }
 
 } // namespace
+
+static_assert(fieldCount + 2 < 0x100, "a slot of a row's texts is one byte");
+
+RowTexts::Entry RowTexts::entryAt(std::size_t at) const {
+    Entry entry;
+    entry.slot = static_cast<unsigned char>(packed_[at++]);
+    int shift = 0;
+    for (;;) {
+        auto byte = static_cast<unsigned char>(packed_[at++]);
+        entry.length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if (!(byte & 0x80)) {
+            break;
+        }
+        shift += 7;
+    }
+    entry.text = at;
+    return entry;
+}
+
+std::optional<std::string> RowTexts::find(int slot) const {
+    for (std::size_t at = 0; at < packed_.size();) {
+        Entry entry = entryAt(at);
+        if (entry.slot == slot) {
+            return packed_.substr(entry.text, entry.length);
+        }
+        at = entry.text + entry.length;
+    }
+    return std::nullopt;
+}
+
+void RowTexts::put(int slot, std::optional<std::string> text) {
+    for (std::size_t at = 0; at < packed_.size();) {
+        Entry entry = entryAt(at);
+        if (entry.slot == slot) {
+            packed_.erase(at, entry.text + entry.length - at);
+            break;
+        }
+        at = entry.text + entry.length;
+    }
+    if (text) {
+        packed_ += static_cast<char>(slot);
+        appendLength(packed_, text->size());
+        packed_ += *text;
+    }
+    packed_.shrink_to_fit();
+}
+
+void RowTexts::setLabel(std::string text) {
+    put(labelSlot, text.empty() ? std::nullopt : std::optional(std::move(text)));
+}
+
+void RowTexts::setProblem(std::string text) {
+    put(problemSlot, text.empty() ? std::nullopt : std::optional(std::move(text)));
+}
+
+bool RowTexts::givesAny() const {
+    for (std::size_t at = 0; at < packed_.size();) {
+        Entry entry = entryAt(at);
+        if (entry.slot != problemSlot) {
+            return true;
+        }
+        at = entry.text + entry.length;
+    }
+    return false;
+}
 
 bool holdsControl(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -149,9 +223,9 @@ HeaderMeaning headerMeaning(std::string_view header) {
 std::string cellText(const ScheduleRow& row, const ScheduleColumn& column) {
     switch (column.kind) {
     case ScheduleColumn::Kind::label:
-        return row.label;
+        return row.label();
     case ScheduleColumn::Kind::finWidth:
-        return row.fields.hr.value_or("");
+        return row.fields.hr().value_or("");
     case ScheduleColumn::Kind::field:
         break;
     }
@@ -165,141 +239,191 @@ void setCell(ScheduleRow& row, const ScheduleColumn& column, std::string text) {
     }
     switch (column.kind) {
     case ScheduleColumn::Kind::label:
-        row.label = given.value_or("");
+        row.setLabel(given.value_or(""));
         return;
     case ScheduleColumn::Kind::finWidth:
-        row.fields.hr = std::move(given);
+        row.fields.setHr(std::move(given));
         return;
     case ScheduleColumn::Kind::field:
-        row.fields.text(column.field) = std::move(given);
+        row.fields.set(column.field, std::move(given));
         return;
     }
 }
 
 CaseFields rowCase(const CaseFields& base, const ScheduleRow& row) {
     CaseFields fields = base;
-    const CaseFields& own = row.fields;
+    const RowTexts& own = row.fields;
     if (own.text(Field::city)) {
         for (Field byCity : {Field::W0, Field::intensity, Field::acceleration}) {
             fields.text(byCity).reset();
         }
     }
-    for (std::size_t i = 0; i < own.texts.size(); ++i) {
-        if (own.texts[i]) {
-            fields.texts[i] = own.texts[i];
-        }
-    }
-    if (own.hr) {
-        fields.hr = own.hr;
+    own.forEachField(
+        [&fields](Field field, std::string_view text) { fields.text(field) = std::string(text); });
+    if (auto hr = own.hr()) {
+        fields.hr = std::move(hr);
     }
     return fields;
 }
 
-ScheduleRead scheduleOfTable(const TextTable& table) {
-    if (table.header.empty() || isBlankRow(table.header)) {
-        return {std::nullopt, "表中没有列名行"};
+bool TextTableSink::header(std::span<const std::string_view> cells) {
+    table.header.assign(cells.begin(), cells.end());
+    return true;
+}
+
+bool TextTableSink::row(int line, std::span<const std::string_view> cells,
+                        std::string_view problem) {
+    table.rows.push_back({line, {cells.begin(), cells.end()}, std::string(problem)});
+    return true;
+}
+
+bool ScheduleBuilder::header(std::span<const std::string_view> cells) {
+    headed_ = true;
+    headers_.assign(cells.begin(), cells.end());
+    auto refuse = [this](std::string why) {
+        refusal = std::move(why);
+        return false;
+    };
+    if (cells.empty() || isBlankRow(cells)) {
+        return refuse("表中没有列名行");
     }
-    // Where each cell of a row goes; no value for a result column, read as nothing.
-    std::vector<std::optional<ScheduleColumn>> places;
-    std::optional<std::size_t> sourceAt; // the column of the depth's source
-    Schedule schedule;
-    for (std::size_t i = 0; i < table.header.size(); ++i) {
-        const std::string& header = table.header[i];
+    if (cells.size() > scheduleColumnLimit) {
+        return refuse("表头有" + std::to_string(cells.size()) + "列,多于一个工作表的" +
+                      std::to_string(scheduleColumnLimit) + "列");
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::string_view header = cells[i];
         if (trimmed(header).empty()) {
             // A column without a name may only hold empty cells: Excel keeps such columns
             // when a cell was once formatted.
-            places.emplace_back();
+            places_.emplace_back();
             continue;
         }
         std::string name = squeezed(header);
         if (std::find(joinedBookHeadings.begin(), joinedBookHeadings.end(), name) !=
             joinedBookHeadings.end()) {
-            return {std::nullopt, columnPlace(i) + quoted(header) +
-                                      "合并了几项输入,无法导入;请分列给出(如 a、b 或 "
-                                      "玻璃短边、玻璃长边)"};
+            return refuse(columnPlace(i) + quoted(header) +
+                          "合并了几项输入,无法导入;请分列给出(如 a、b 或 "
+                          "玻璃短边、玻璃长边)");
         }
         HeaderMeaning meaning = headerMeaning(header);
         if (meaning.depthSource) {
-            if (sourceAt) {
-                return {std::nullopt,
-                        columnPlace(i) + quoted(header) + "与" + columnPlace(*sourceAt) + "重复"};
+            if (sourceAt_) {
+                return refuse(columnPlace(i) + quoted(header) + "与" + columnPlace(*sourceAt_) +
+                              "重复");
             }
-            sourceAt = i;
-            places.emplace_back();
+            sourceAt_ = i;
+            places_.emplace_back();
             continue;
         }
         if (!meaning.column && !meaning.result) {
-            return {std::nullopt,
-                    columnPlace(i) + quoted(header) + "既不是案例的键,也不是窗口的栏目名"};
+            return refuse(columnPlace(i) + quoted(header) + "既不是案例的键,也不是窗口的栏目名");
         }
         if (meaning.column) {
-            auto earlier = std::find(places.begin(), places.end(), meaning.column);
-            if (earlier != places.end()) {
-                return {std::nullopt,
-                        columnPlace(i) + quoted(header) + "与" +
-                            columnPlace(static_cast<std::size_t>(earlier - places.begin())) +
-                            "重复(同为" + std::string(columnKey(*meaning.column)) + ")"};
+            auto earlier = std::find(places_.begin(), places_.end(), meaning.column);
+            if (earlier != places_.end()) {
+                return refuse(columnPlace(i) + quoted(header) + "与" +
+                              columnPlace(static_cast<std::size_t>(earlier - places_.begin())) +
+                              "重复(同为" + std::string(columnKey(*meaning.column)) + ")");
             }
-            schedule.columns.push_back(*meaning.column);
+            schedule_.columns.push_back(*meaning.column);
         }
-        places.push_back(meaning.column);
+        places_.push_back(meaning.column);
     }
-    for (const TextTable::Row& cells : table.rows) {
-        if (isBlankRow(cells.cells) && cells.problem.empty()) {
+    return true;
+}
+
+bool ScheduleBuilder::row(int line, std::span<const std::string_view> cells,
+                          std::string_view readProblem) {
+    if (isBlankRow(cells) && readProblem.empty()) {
+        return true;
+    }
+    if (schedule_.rows.size() >= scheduleRowLimit) {
+        refusal = "表中的行多于" + std::to_string(scheduleRowLimit) +
+                  "行(一个工作表在表头下所能容纳的行数);请分成几个表";
+        return false;
+    }
+    ScheduleRow row;
+    row.line = line;
+    std::string problem(readProblem);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::string_view text = cells[i];
+        if (i >= places_.size()) {
+            if (!trimmed(text).empty() && problem.empty()) {
+                problem = columnPlace(i) + quoted(text) + "超出了表头的" +
+                          std::to_string(headers_.size()) + "列";
+            }
             continue;
         }
-        ScheduleRow row;
-        row.line = cells.line;
-        row.problem = cells.problem;
-        for (std::size_t i = 0; i < cells.cells.size(); ++i) {
-            const std::string& text = cells.cells[i];
-            if (i >= places.size()) {
-                if (!trimmed(text).empty() && row.problem.empty()) {
-                    row.problem = columnPlace(i) + quoted(text) + "超出了表头的" +
-                                  std::to_string(table.header.size()) + "列";
-                }
-                continue;
+        if (!places_[i]) {
+            if (trimmed(headers_[i]).empty() && !trimmed(text).empty() && problem.empty()) {
+                problem = columnPlace(i) + quoted(text) + "所在的列没有列名";
             }
-            if (!places[i]) {
-                if (trimmed(table.header[i]).empty() && !trimmed(text).empty() &&
-                    row.problem.empty()) {
-                    row.problem = columnPlace(i) + quoted(text) + "所在的列没有列名";
-                }
-                continue;
-            }
-            if (places[i]->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
-                return {std::nullopt, "第" + std::to_string(cells.line) +
-                                          "行 名称:" + quoted(text) + "含有控制字符"};
-            }
-            if (places[i]->kind == ScheduleColumn::Kind::label && exceedsBookTextLimit(text)) {
-                return {std::nullopt,
-                        bookTextTooLong("第" + std::to_string(cells.line) + "行 名称")};
-            }
-            setCell(row, *places[i], text);
-        }
-        if (sourceAt && *sourceAt < cells.cells.size()) {
-            std::string source(trimmed(cells.cells[*sourceAt]));
-            if (source == depthSourceText(DepthSource::base) ||
-                source == depthSourceText(DepthSource::rounded)) {
-                // The depth was the run's, written beside the row's inputs.
-                row.fields.hr.reset();
-            } else if (!source.empty() && source != depthSourceText(DepthSource::row) &&
-                       row.problem.empty()) {
-                row.problem = std::string(depthSourceCaption) + ":" + quoted(source) +
-                              "应为“本行”“基准案例”或“计算取整”";
-            }
-        }
-        // A row of results alone gives nothing of its own: it is passed over, as it would
-        // be when written back.
-        bool givesNothing = row.label.empty() && !row.fields.hr &&
-                            std::none_of(row.fields.texts.begin(), row.fields.texts.end(),
-                                         [](const auto& text) { return text.has_value(); });
-        if (givesNothing && row.problem.empty()) {
             continue;
         }
-        schedule.rows.push_back(std::move(row));
+        if (text.size() > cellTextLimit) {
+            // Not kept: a text this long is no value, and a row holding it would be large.
+            if (problem.empty()) {
+                problem = columnPlace(i) + quoted(text) + "长于" + std::to_string(cellTextLimit) +
+                          "字节,不是有效的输入";
+            }
+            continue;
+        }
+        if (places_[i]->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
+            refusal = "第" + std::to_string(line) + "行 名称:" + quoted(text) + "含有控制字符";
+            return false;
+        }
+        if (places_[i]->kind == ScheduleColumn::Kind::label && exceedsBookTextLimit(text)) {
+            refusal = bookTextTooLong("第" + std::to_string(line) + "行 名称");
+            return false;
+        }
+        setCell(row, *places_[i], std::string(text));
     }
-    return {std::move(schedule), {}};
+    if (sourceAt_ && *sourceAt_ < cells.size()) {
+        std::string source(trimmed(cells[*sourceAt_]));
+        if (source == depthSourceText(DepthSource::base) ||
+            source == depthSourceText(DepthSource::rounded)) {
+            // The depth was the run's, written beside the row's inputs.
+            row.fields.setHr(std::nullopt);
+        } else if (!source.empty() && source != depthSourceText(DepthSource::row) &&
+                   problem.empty()) {
+            problem = std::string(depthSourceCaption) + ":" + quoted(source) +
+                      "应为“本行”“基准案例”或“计算取整”";
+        }
+    }
+    // A row of results alone gives nothing of its own: it is passed over, as it would be
+    // when written back.
+    if (!row.fields.givesAny() && problem.empty()) {
+        return true;
+    }
+    row.setProblem(std::move(problem));
+    schedule_.rows.push_back(std::move(row));
+    return true;
+}
+
+ScheduleRead ScheduleBuilder::take() {
+    if (!refusal.empty()) {
+        return {std::nullopt, refusal};
+    }
+    if (!headed_) {
+        return {std::nullopt, "表中没有列名行"};
+    }
+    schedule_.rows.shrink_to_fit();
+    return {std::move(schedule_), {}};
+}
+
+ScheduleRead scheduleOfTable(const TextTable& table) {
+    ScheduleBuilder builder;
+    std::vector<std::string_view> cells(table.header.begin(), table.header.end());
+    if (builder.header(cells)) {
+        for (const TextTable::Row& row : table.rows) {
+            cells.assign(row.cells.begin(), row.cells.end());
+            if (!builder.row(row.line, cells, row.problem)) {
+                break;
+            }
+        }
+    }
+    return builder.take();
 }
 
 } // namespace glassfin

@@ -78,80 +78,106 @@ std::optional<std::string> mixedEncodingLine(std::string_view bytes) {
     return std::nullopt;
 }
 
-std::string cellOf(std::string text) {
-    if (isMarked(text)) {
-        text.erase(0, 1);
-    }
-    return text;
-}
-
 } // namespace
 
-TextTableRead readCsvTable(std::string bytes) {
+std::string readCsvRows(std::string bytes, TableSink& sink) {
     std::string text;
     if (std::string_view(bytes).starts_with(byteOrderMark)) {
         bytes.erase(0, byteOrderMark.size());
         if (auto bad = firstInvalidUtf8(bytes); bad != std::string::npos) {
-            return {std::nullopt, lineOfByte(bytes, bad) + "不是UTF-8编码,而文件以UTF-8开头;"
-                                                           "请把整个文件存为同一种编码"};
+            return lineOfByte(bytes, bad) + "不是UTF-8编码,而文件以UTF-8开头;"
+                                            "请把整个文件存为同一种编码";
         }
         text = std::move(bytes);
+    } else if (firstInvalidUtf8(bytes) == std::string::npos) {
+        text = std::move(bytes); // UTF-8 read in place: a large file is not held twice
     } else {
         if (auto mixed = mixedEncodingLine(bytes)) {
-            return {std::nullopt, std::move(*mixed)};
+            return std::move(*mixed);
         }
         std::string original = bytes;
         DecodedText decoded = decodeUtf8OrGb18030(std::move(bytes));
         if (!decoded.utf8) {
-            return {std::nullopt,
-                    lineOfByte(original, decoded.failedAt) +
-                        "既不是UTF-8也不是GBK/GB18030编码;请把整个文件存为同一种编码"};
+            return lineOfByte(original, decoded.failedAt) +
+                   "既不是UTF-8也不是GBK/GB18030编码;请把整个文件存为同一种编码";
         }
         text = std::move(*decoded.utf8);
     }
     if (auto nul = text.find('\0'); nul != std::string::npos) {
-        return {std::nullopt, lineOfByte(text, nul) + "含有NUL字符,表格的文字中不应有"};
+        return lineOfByte(text, nul) + "含有NUL字符,表格的文字中不应有";
     }
     const char separator = separatorOf(text);
-    TextTable table;
-    std::vector<std::string> cells;
-    std::string cell;
+    // The cells of the row being read, reused row after row; beyond the column limit a row's
+    // cells are counted, not kept, and a cell's text beyond the text limit is cut there (the
+    // schedule refuses it by its length all the same).
+    std::vector<std::string> cells(1);
+    std::vector<std::string_view> views;
+    std::size_t count = 0;
+    std::string& first = cells[0];
+    first.clear();
+    std::string* cell = &first;
+    bool cut = false; // more columns than any sheet has
     int line = 0;
     bool quoted = false;
     bool wasQuoted = false;
     int quoteOpenedOn = 0;
+    auto add = [&](char c) {
+        if (cell->size() <= cellTextLimit) {
+            *cell += c;
+        }
+    };
     auto endCell = [&] {
-        cells.push_back(cellOf(std::move(cell)));
-        cell.clear();
+        if (isMarked(*cell)) {
+            cell->erase(0, 1);
+        }
+        ++count;
+        if (count <= scheduleColumnLimit) {
+            if (cells.size() <= count) {
+                cells.emplace_back();
+            }
+            cell = &cells[count];
+        } else {
+            cut = true;
+            cell = &cells[scheduleColumnLimit];
+        }
+        cell->clear();
         wasQuoted = false;
     };
-    int tooManyFrom = 0; // the line of the first row past maxScheduleRows
     auto endRow = [&] {
         endCell();
-        if (line == 0) {
-            table.header = std::move(cells);
-        } else if (std::none_of(cells.begin(), cells.end(), [](auto& c) { return !c.empty(); })) {
-            // A blank line is no row, however many there are.
-        } else if (table.rows.size() < maxScheduleRows) {
-            table.rows.push_back({line, std::move(cells), {}});
-        } else if (tooManyFrom == 0) {
-            tooManyFrom = line;
+        std::size_t kept = std::min(count, scheduleColumnLimit);
+        views.assign(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(kept));
+        std::string problem;
+        if (cut) {
+            problem = "有" + std::to_string(count) + "列,多于一个工作表的" +
+                      std::to_string(scheduleColumnLimit) + "列";
         }
-        cells.clear();
+        bool go = false;
+        if (line == 0 && cut) {
+            sink.refusal = "表头" + problem;
+        } else {
+            go = line == 0 ? sink.header(views) : sink.row(line, views, problem);
+        }
+        count = 0;
+        cut = false;
+        cell = &cells[0];
+        cell->clear();
         ++line;
+        return go;
     };
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    bool stopped = false;
+    for (std::size_t i = 0; i < text.size() && !stopped; ++i) {
         char c = text[i];
         if (quoted) {
             if (c != '"') {
-                cell += c;
+                add(c);
             } else if (i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
+                add('"');
                 ++i;
             } else {
                 quoted = false;
             }
-        } else if (c == '"' && cell.empty() && !wasQuoted) {
+        } else if (c == '"' && cell->empty() && !wasQuoted) {
             quoted = true;
             wasQuoted = true;
             quoteOpenedOn = line;
@@ -161,70 +187,95 @@ TextTableRead readCsvTable(std::string bytes) {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            endRow();
+            stopped = !endRow();
         } else {
             // A quote inside an unquoted text is a character of it, as spreadsheets read it.
-            cell += c;
+            add(c);
         }
     }
+    if (stopped) {
+        return sink.refusal;
+    }
     if (quoted) {
-        return {std::nullopt,
-                "第" + std::to_string(quoteOpenedOn) + "行:引号开始的文字没有结束的引号"};
+        return "第" + std::to_string(quoteOpenedOn) + "行:引号开始的文字没有结束的引号";
     }
-    if (!cell.empty() || wasQuoted || !cells.empty()) {
-        endRow();
+    if ((!cell->empty() || wasQuoted || count > 0) && !endRow()) {
+        return sink.refusal;
     }
-    if (tooManyFrom != 0) {
-        return {std::nullopt, "立面计算表最多 " + std::to_string(maxScheduleRows) + " 行,第" +
-                                  std::to_string(tooManyFrom) + "行起超出;请分成几个表导入"};
+    return {};
+}
+
+TextTableRead readCsvTable(std::string bytes) {
+    TextTableSink sink;
+    std::string problem = readCsvRows(std::move(bytes), sink);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
-    return {std::move(table), {}};
+    return {std::move(sink.table), {}};
 }
 
 ScheduleRead readScheduleCsv(std::string bytes) {
-    TextTableRead read = readCsvTable(std::move(bytes));
-    if (!read.table) {
-        return {std::nullopt, std::move(read.problem)};
+    ScheduleBuilder builder;
+    std::string problem = readCsvRows(std::move(bytes), builder);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
-    return scheduleOfTable(*read.table);
+    return builder.take();
+}
+
+namespace {
+
+void appendCsvCell(std::string& out, std::string_view text) {
+    std::string valid = validUtf8(text);
+    // Apostrophes of the text's own before such a text are kept by one more.
+    bool formula = (startsFormula(valid) && !localeNumber(valid, ".")) || isMarked(valid);
+    bool quote = valid.find_first_of(",;\"\r\n") != std::string::npos ||
+                 (!valid.empty() && (valid.front() == ' ' || valid.back() == ' '));
+    if (formula) {
+        valid.insert(0, 1, '\'');
+    }
+    if (!quote) {
+        out += valid;
+        return;
+    }
+    out += '"';
+    for (char c : valid) {
+        if (c == '"') {
+            out += '"';
+        }
+        out += c;
+    }
+    out += '"';
+}
+
+} // namespace
+
+void appendCsvHeader(std::string& out, std::span<const std::string> header) {
+    out += byteOrderMark;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendCsvCell(out, header[i]);
+    }
+    out += "\r\n";
+}
+
+void appendCsvRow(std::string& out, std::span<const TableCell> cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        appendCsvCell(out, cells[i].text);
+    }
+    out += "\r\n";
 }
 
 std::string csvText(const OutputTable& table) {
-    std::string out(byteOrderMark);
-    auto add = [&out](std::string_view text) {
-        std::string valid = validUtf8(text);
-        // Apostrophes of the text's own before such a text are kept by one more.
-        bool formula = (startsFormula(valid) && !localeNumber(valid, ".")) || isMarked(valid);
-        bool quote = valid.find_first_of(",;\"\r\n") != std::string::npos ||
-                     (!valid.empty() && (valid.front() == ' ' || valid.back() == ' '));
-        if (formula) {
-            valid.insert(0, 1, '\'');
-        }
-        if (!quote) {
-            out += valid;
-            return;
-        }
-        out += '"';
-        for (char c : valid) {
-            if (c == '"') {
-                out += '"';
-            }
-            out += c;
-        }
-        out += '"';
-    };
-    auto addRow = [&](const auto& cells, auto textOf) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            if (i > 0) {
-                out += ',';
-            }
-            add(textOf(cells[i]));
-        }
-        out += "\r\n";
-    };
-    addRow(table.header, [](const std::string& text) -> std::string_view { return text; });
+    std::string out;
+    appendCsvHeader(out, table.header);
     for (const auto& row : table.rows) {
-        addRow(row, [](const TableCell& cell) -> std::string_view { return cell.text; });
+        appendCsvRow(out, row);
     }
     return out;
 }

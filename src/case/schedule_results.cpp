@@ -20,80 +20,100 @@ TableCell ratioCell(std::optional<double> ratio, bool failing, bool governing) {
 
 } // namespace
 
-OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, Headings headings) {
-    bool keys = headings == Headings::keys;
-    // The check columns in the order the checks first ran: each basis runs its checks in
-    // one order, so a schedule of one basis lists them as its book does.
+std::vector<CheckId> checkColumns(std::span<const RowRun> runs) {
     std::vector<CheckId> ids;
     for (const RowRun& run : runs) {
-        for (const CheckRecord& record : run.outcome.checks()) {
-            if (std::find(ids.begin(), ids.end(), record.id) == ids.end()) {
-                ids.push_back(record.id);
-            }
+        addCheckColumns(ids, run);
+    }
+    return ids;
+}
+
+void addCheckColumns(std::vector<CheckId>& ids, const RowRun& run) {
+    for (const CheckRecord& record : run.outcome.checks()) {
+        if (std::find(ids.begin(), ids.end(), record.id) == ids.end()) {
+            ids.push_back(record.id);
         }
     }
+}
+
+ResultLayout::ResultLayout(const Schedule& schedule, std::vector<CheckId> checks, Headings headings)
+    : ids(std::move(checks)), keys(headings == Headings::keys) {
     // The depth has a column of its own, holding the depth used whether given or not.
-    std::vector<ScheduleColumn> inputs;
     for (const ScheduleColumn& column : schedule.columns) {
         if (column.kind == ScheduleColumn::Kind::field) {
             inputs.push_back(column);
         }
     }
+}
+
+std::vector<std::string> ResultLayout::header() const {
     ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
-    auto heading = [keys](const ScheduleColumn& column) {
+    auto heading = [this](const ScheduleColumn& column) {
         return keys ? std::string(columnKey(column)) : columnHeading(column);
     };
-    OutputTable table;
-    table.header = {keys ? "line" : "行号", heading({ScheduleColumn::Kind::label})};
+    std::vector<std::string> header = {keys ? "line" : "行号",
+                                       heading({ScheduleColumn::Kind::label})};
     for (const ScheduleColumn& column : inputs) {
-        table.header.push_back(heading(column));
+        header.push_back(heading(column));
     }
     for (CheckId id : ids) {
-        table.header.push_back(keys ? std::string(checkKey(id)) : checkRatioHeading(id));
+        header.push_back(keys ? std::string(checkKey(id)) : checkRatioHeading(id));
     }
-    table.header.push_back(heading(depth));
-    table.header.emplace_back(keys ? depthSourceKey : depthSourceCaption);
+    header.push_back(heading(depth));
+    header.emplace_back(keys ? depthSourceKey : depthSourceCaption);
     for (const char* name : keys ? std::array{"governing", "governing_ratio", "verdict"}
                                  : std::array{"控制验算", "比值", "结论"}) {
-        table.header.emplace_back(name);
+        header.emplace_back(name);
     }
-    for (std::size_t r = 0; r < runs.size() && r < schedule.rows.size(); ++r) {
-        const RowRun& run = runs[r];
-        const ScheduleRow& row = schedule.rows[r];
-        auto& cells = table.rows.emplace_back();
-        cells.push_back(TableCell{std::to_string(run.line), run.line, false, false, true});
-        cells.push_back(textCell(row.label));
-        for (const ScheduleColumn& column : inputs) {
-            cells.push_back(inputCell(cellText(row, column)));
+    return header;
+}
+
+std::vector<TableCell> ResultLayout::row(const ScheduleRow& row, const RowRun& run) const {
+    ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
+    std::vector<TableCell> cells;
+    cells.reserve(ids.size() + inputs.size() + 7);
+    cells.push_back(TableCell{std::to_string(run.line), run.line, false, false, true});
+    cells.push_back(textCell(row.label()));
+    for (const ScheduleColumn& column : inputs) {
+        cells.push_back(inputCell(cellText(row, column)));
+    }
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    auto records = run.outcome.checks();
+    for (CheckId id : ids) {
+        const CheckRecord* record = findRecord(records, id);
+        // A row that stopped has no ratios: what it reached is no verdict.
+        if (!record || !verdict) {
+            cells.push_back(textCell({}));
+            continue;
         }
-        std::optional<CaseVerdict> verdict = rowVerdict(run);
-        auto records = run.outcome.checks();
-        for (CheckId id : ids) {
-            const CheckRecord* record = findRecord(records, id);
-            // A row that stopped has no ratios: what it reached is no verdict.
-            if (!record || !verdict) {
-                cells.push_back(textCell({}));
-                continue;
-            }
-            cells.push_back(ratioCell(shownRatio(*record), failsCase(*record),
-                                      verdict->governs(records, *record)));
-        }
-        // A row that stopped before its fin was sized has no depth, and no source of one.
-        std::string used = run.depth ? *run.depth : cellText(row, depth);
-        cells.push_back(inputCell(used));
         cells.push_back(
-            textCell(used.empty() ? std::string() : std::string(depthSourceText(run.depthSource))));
-        if (verdict && verdict->governing) {
-            const CheckRecord& governing = *verdict->governing;
-            cells.push_back(
-                textCell(keys ? std::string(checkKey(governing.id)) : std::string(governing.what),
-                         failsCase(governing)));
-            cells.push_back(ratioCell(verdict->governingRatio(), failsCase(governing), true));
-        } else {
-            cells.push_back(textCell({}));
-            cells.push_back(textCell({}));
-        }
-        cells.push_back(textCell(verdictText(run), !run.passes()));
+            ratioCell(shownRatio(*record), failsCase(*record), verdict->governs(records, *record)));
+    }
+    // A row that stopped before its fin was sized has no depth, and no source of one.
+    std::string used = run.depth ? *run.depth : cellText(row, depth);
+    cells.push_back(inputCell(used));
+    cells.push_back(
+        textCell(used.empty() ? std::string() : std::string(depthSourceText(run.depthSource))));
+    if (verdict && verdict->governing) {
+        const CheckRecord& governing = *verdict->governing;
+        cells.push_back(
+            textCell(keys ? std::string(checkKey(governing.id)) : std::string(governing.what),
+                     failsCase(governing)));
+        cells.push_back(ratioCell(verdict->governingRatio(), failsCase(governing), true));
+    } else {
+        cells.push_back(textCell({}));
+        cells.push_back(textCell({}));
+    }
+    cells.push_back(textCell(verdictText(run), !run.passes()));
+    return cells;
+}
+
+OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs, Headings headings) {
+    ResultLayout layout(schedule, checkColumns(runs), headings);
+    OutputTable table;
+    table.header = layout.header();
+    for (std::size_t r = 0; r < runs.size() && r < schedule.rows.size(); ++r) {
+        table.rows.push_back(layout.row(schedule.rows[r], runs[r]));
     }
     return table;
 }

@@ -11,8 +11,27 @@
 #include "case/schedule_table.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace glassfin {
+
+// The check columns in the order the checks first ran: each basis runs its checks in one
+// order, so a schedule of one basis lists them as its book does.
+std::vector<CheckId> checkColumns(std::span<const RowRun> runs);
+// The same, a run at a time, for a schedule too large to hold its runs.
+void addCheckColumns(std::vector<CheckId>& ids, const RowRun& run);
+
+// The columns of a result table, so that its rows can be written one by one as they run.
+struct ResultLayout {
+    ResultLayout(const Schedule& schedule, std::vector<CheckId> checks, Headings headings);
+    std::vector<std::string> header() const;
+    std::vector<TableCell> row(const ScheduleRow& row, const RowRun& run) const;
+
+    std::vector<CheckId> ids;
+    std::vector<ScheduleColumn> inputs;
+    bool keys = false;
+};
 
 // `runs` holds one run per row of the schedule, in its order.
 OutputTable resultTable(const Schedule& schedule, std::span<const RowRun> runs,

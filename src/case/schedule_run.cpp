@@ -66,12 +66,12 @@ std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
         }
     }
     const ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
-    if (row.fields.hr) {
-        if (auto found = problem(columnCaption(depth), *row.fields.hr)) {
+    if (row.fields.hr()) {
+        if (auto found = problem(columnCaption(depth), *row.fields.hr())) {
             return TypedProblem{*found, depth};
         }
-        if (auto width = localeNumber(*row.fields.hr, "."); width && !(*width > 0)) {
-            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr) +
+        if (auto width = localeNumber(*row.fields.hr(), "."); width && !(*width > 0)) {
+            return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr()) +
                                     "须为大于0的数(mm)",
                                 depth};
         }
@@ -100,9 +100,9 @@ RowRun unusableRow(const ScheduleRow& row, std::string reason,
     RowRun run;
     run.column = column;
     run.line = row.line;
-    run.label = row.label;
+    run.label = row.label();
     run.end = RowEnd::unusable;
-    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
+    run.depthSource = row.fields.hr() ? DepthSource::row : DepthSource::rounded;
     run.stopped = true;
     run.message = reason;
     run.reason = std::move(reason);
@@ -110,19 +110,19 @@ RowRun unusableRow(const ScheduleRow& row, std::string reason,
 }
 
 RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& base) {
-    if (!row.problem.empty()) {
-        return unusableRow(row, row.problem);
+    if (!row.problem().empty()) {
+        return unusableRow(row, row.problem());
     }
     if (auto problem = typedNumberProblem(row)) {
         return unusableRow(row, problem->reason, problem->column);
     }
     RowRun run;
     run.line = row.line;
-    run.label = row.label;
-    run.depthSource = row.fields.hr ? DepthSource::row : DepthSource::rounded;
+    run.label = row.label();
+    run.depthSource = row.fields.hr() ? DepthSource::row : DepthSource::rounded;
     auto choose = [&](const std::string& offered) {
-        if (row.fields.hr) {
-            return *row.fields.hr;
+        if (row.fields.hr()) {
+            return *row.fields.hr();
         }
         if (base.given && base.offered == offered) {
             run.depthSource = DepthSource::base;
@@ -168,6 +168,11 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
         }
     }
     return run;
+}
+
+std::string cityMissingReason(const ScheduleRow& row, std::string_view city) {
+    return std::string(row.fields.text(Field::city) ? "" : "基准案例的") +
+           "城市:城市气候表中没有“" + excerpt(city) + "”,请给出基本风压W0和抗震烈度";
 }
 
 std::optional<CaseVerdict> rowVerdict(const RowRun& run) {

@@ -56,6 +56,10 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
 RowRun unusableRow(const ScheduleRow& row, std::string reason,
                    std::optional<ScheduleColumn> column = std::nullopt);
 
+// Why a row whose city the city table lacks, and which gives no W0 and intensity itself,
+// can't be run: naming whose city it is, the row's or the base case's.
+std::string cityMissingReason(const ScheduleRow& row, std::string_view city);
+
 // The verdict of a row that ran to its end; none for one a rule stopped or that could not run,
 // which has no governing check and no ratio.
 std::optional<CaseVerdict> rowVerdict(const RowRun& run);

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -261,9 +263,18 @@ SheetName firstSheet(zip_t* archive) {
     return {std::nullopt, "the first sheet's part is not among the workbook's relationships"};
 }
 
+// The workbook's shared strings, held once in one text: a cell refers to its string, and a
+// string used by many cells is not copied for each.
 struct SharedStrings {
-    std::vector<std::string> texts;
+    std::string texts;
+    std::vector<std::uint32_t> ends; // where each string ends in `texts`
     std::string problem;
+
+    std::size_t size() const { return ends.size(); }
+    std::string_view operator[](std::size_t index) const {
+        std::size_t start = index == 0 ? 0 : ends[index - 1];
+        return std::string_view(texts).substr(start, ends[index] - start);
+    }
 };
 
 SharedStrings sharedStrings(zip_t* archive) {
@@ -280,7 +291,9 @@ SharedStrings sharedStrings(zip_t* archive) {
             if (!text) {
                 break;
             }
-            strings.texts.push_back(std::move(*text));
+            // Unescaped texts are never longer than the part they come from.
+            strings.texts += *text;
+            strings.ends.push_back(static_cast<std::uint32_t>(strings.texts.size()));
         }
     }
     strings.problem = reader.problem();
@@ -340,7 +353,7 @@ struct SheetCell {
 
 } // namespace
 
-TextTableRead readXlsxTable(std::string_view bytes) {
+std::string readXlsxRows(std::string_view bytes, TableSink& sink) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -351,27 +364,29 @@ TextTableRead readXlsxTable(std::string_view bytes) {
         if (source) {
             zip_source_free(source);
         }
-        return {std::nullopt, "not an .xlsx workbook (no zip archive)"};
+        return "not an .xlsx workbook (no zip archive)";
     }
     SheetName sheet = firstSheet(archive.get());
     if (!sheet.name) {
-        return {std::nullopt, sheet.problem};
+        return sheet.problem;
     }
     SharedStrings strings = sharedStrings(archive.get());
     if (!strings.problem.empty()) {
-        return {std::nullopt, strings.problem};
+        return strings.problem;
     }
     Part part = readPart(archive.get(), *sheet.name);
     if (!part.bytes) {
-        return {std::nullopt, part.problem.empty()
-                                  ? "the first sheet's part " + *sheet.name + " is missing"
-                                  : part.problem};
+        return part.problem.empty() ? "the first sheet's part " + *sheet.name + " is missing"
+                                    : part.problem;
     }
     PartReader reader(*part.bytes, *sheet.name);
-    TextTable table;
     std::optional<long> headerRow;
+    std::size_t headerWidth = 0;
     long lastRow = 0;
-    std::vector<std::string> cells;
+    // A row's cells: views of the shared strings, or of the row's own texts.
+    std::vector<std::string_view> cells;
+    std::deque<std::string> ownTexts;
+    bool stopped = false;
     std::string rowProblem;
     std::size_t nextColumn = 0;
     auto placeCell = [&](SheetCell cell) {
@@ -381,59 +396,59 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             reader.fail("row " + std::to_string(lastRow) + " has cells beyond column XFD");
             return false;
         }
-        std::string text;
+        std::string_view text;
         if (cell.type == "s") {
             std::size_t index = 0;
             auto [end, failed] =
                 std::from_chars(cell.text.data(), cell.text.data() + cell.text.size(), index);
             if (failed != std::errc() || end != cell.text.data() + cell.text.size() ||
-                index >= strings.texts.size()) {
+                index >= strings.size()) {
                 reader.fail("cell " + columnLetters(column) + std::to_string(lastRow) +
                             " names a shared string that is not there");
                 return false;
             }
-            text = strings.texts[index];
+            text = strings[index];
         } else if (cell.type.empty() || cell.type == "n") {
-            text = numberText(cell.text);
+            text = ownTexts.emplace_back(numberText(cell.text));
         } else if (cell.type == "b") {
             text = cell.text == "1" ? "TRUE" : "FALSE";
         } else {
-            text = std::move(cell.text); // inline, formula and error texts, dates
+            text = ownTexts.emplace_back(
+                std::move(cell.text)); // inline, formula and error texts, dates
         }
         if (text.empty()) {
             return true;
         }
         // A header row sets the width: a later row's text beyond it is the row's problem,
         // and is not kept, so that a far-off cell costs no column of empty texts.
-        if (headerRow && column >= table.header.size()) {
+        if (headerRow && column >= headerWidth) {
             if (rowProblem.empty()) {
                 rowProblem = columnLetters(column) + "列“" + excerpt(text) + "”超出了表头的" +
-                             std::to_string(table.header.size()) + "列";
+                             std::to_string(headerWidth) + "列";
             }
             return true;
         }
         if (cells.size() <= column) {
             cells.resize(column + 1);
         }
-        cells[column] = std::move(text);
+        cells[column] = text;
         return true;
     };
-    auto endRow = [&] {
+    auto endRow = [&]() -> bool {
         bool any = std::any_of(cells.begin(), cells.end(), [](auto& c) { return !c.empty(); });
         if (!headerRow) {
             if (any) {
                 headerRow = lastRow;
-                table.header = std::move(cells);
+                headerWidth = cells.size();
+                stopped = !sink.header(cells);
             }
-        } else if ((any || !rowProblem.empty()) && table.rows.size() >= maxScheduleRows) {
-            reader.fail("the sheet holds more than " + std::to_string(maxScheduleRows) +
-                        " rows below its header");
         } else if (any || !rowProblem.empty()) {
-            table.rows.push_back(
-                {static_cast<int>(lastRow - *headerRow), std::move(cells), std::move(rowProblem)});
+            stopped = !sink.row(static_cast<int>(lastRow - *headerRow), cells, rowProblem);
         }
         cells.clear();
+        ownTexts.clear();
         rowProblem.clear();
+        return !stopped;
     };
     bool inSheetData = false;
     std::string formulaProblem; // a formula whose value the workbook does not hold
@@ -446,19 +461,27 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             long row = lastRow + 1;
             if (auto r = reader.attribute("r")) {
                 auto [end, failed] = std::from_chars(r->data(), r->data() + r->size(), row);
-                if (failed != std::errc() || end != r->data() + r->size() || row <= lastRow ||
-                    row > rowLimit) {
+                if (failed == std::errc() && end == r->data() + r->size() && row > rowLimit) {
+                    reader.fail("row " + quotedExcerpt(*r) +
+                                " lies beyond the last row of a "
+                                "sheet (" +
+                                std::to_string(rowLimit) + ")");
+                    break;
+                }
+                if (failed != std::errc() || end != r->data() + r->size() || row <= lastRow) {
                     reader.fail("row " + quotedExcerpt(*r) + " is out of order");
                     break;
                 }
             }
             lastRow = row;
             nextColumn = 0;
-            if (reader.isEmpty()) {
-                endRow();
+            if (reader.isEmpty() && !endRow()) {
+                break;
             }
         } else if (inSheetData && reader.isEnd("row")) {
-            endRow();
+            if (!endRow()) {
+                break;
+            }
         } else if (inSheetData && reader.isElement("c")) {
             SheetCell cell;
             if (auto ref = reader.attribute("r")) {
@@ -517,24 +540,37 @@ TextTableRead readXlsxTable(std::string_view bytes) {
             }
         }
     }
+    if (stopped) {
+        return sink.refusal;
+    }
     if (!formulaProblem.empty()) {
-        return {std::nullopt, std::move(formulaProblem)};
+        return formulaProblem;
     }
     if (!reader.problem().empty()) {
-        return {std::nullopt, reader.problem()};
+        return reader.problem();
     }
     if (!headerRow) {
-        return {std::nullopt, "第一个工作表中没有含文字的行"};
+        return "第一个工作表中没有含文字的行";
     }
-    return {std::move(table), {}};
+    return {};
+}
+
+TextTableRead readXlsxTable(std::string_view bytes) {
+    TextTableSink sink;
+    std::string problem = readXlsxRows(bytes, sink);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
+    }
+    return {std::move(sink.table), {}};
 }
 
 ScheduleRead readScheduleXlsx(std::string_view bytes) {
-    TextTableRead read = readXlsxTable(bytes);
-    if (!read.table) {
-        return {std::nullopt, std::move(read.problem)};
+    ScheduleBuilder builder;
+    std::string problem = readXlsxRows(bytes, builder);
+    if (!problem.empty()) {
+        return {std::nullopt, std::move(problem)};
     }
-    return scheduleOfTable(*read.table);
+    return builder.take();
 }
 
 namespace {
@@ -563,23 +599,48 @@ double shownWidth(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
-                                     const std::filesystem::path& output) {
-    TemporaryBeside file(nominalTarget(output));
-    if (file.path().empty()) {
-        problem = "no temporary file could be made for the workbook";
-        return std::nullopt;
+struct XlsxTableWriter::Workbook {
+    explicit Workbook(const std::filesystem::path& output) : file(nominalTarget(output)) {}
+    TemporaryBeside file;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* header = nullptr;
+    lxw_format* numbers[2][2] = {};
+    lxw_format* failingText = nullptr;
+    lxw_error result = LXW_NO_ERROR;
+    std::vector<double> widths;
+    lxw_row_t next = 1;
+
+    void widen(std::size_t column, double width) {
+        if (column >= widths.size()) {
+            widths.resize(column + 1, 4.0);
+        }
+        widths[column] = std::min(60.0, std::max(widths[column], width + 1.0));
     }
-    lxw_workbook* workbook = workbook_new(file.path().string().c_str());
-    if (!workbook) {
-        problem = "libxlsxwriter could not start the workbook";
-        return std::nullopt;
+};
+
+XlsxTableWriter::XlsxTableWriter(const std::filesystem::path& output, bool constantMemory)
+    : book_(std::make_unique<Workbook>(output)) {
+    Workbook& b = *book_;
+    if (b.file.path().empty()) {
+        problem_ = "no temporary file could be made for the workbook";
+        return;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-    lxw_format* header = workbook_add_format(workbook);
-    format_set_bold(header);
+    std::string folder = b.file.path().parent_path().string();
+    lxw_workbook_options options{};
+    options.constant_memory = constantMemory ? LXW_TRUE : LXW_FALSE;
+    // Its row files beside the workbook's, on the same disk: never in a /tmp held in memory.
+    options.tmpdir = folder.empty() ? nullptr : folder.data();
+    b.workbook = workbook_new_opt(b.file.path().string().c_str(), &options);
+    if (!b.workbook) {
+        problem_ = "libxlsxwriter could not start the workbook";
+        return;
+    }
+    b.sheet = workbook_add_worksheet(b.workbook, nullptr);
+    b.header = workbook_add_format(b.workbook);
+    format_set_bold(b.header);
     auto numberFormat = [&](bool failing, bool governing) {
-        lxw_format* format = workbook_add_format(workbook);
+        lxw_format* format = workbook_add_format(b.workbook);
         format_set_num_format(format, "0.000");
         if (failing) {
             format_set_font_color(format, LXW_COLOR_RED);
@@ -589,71 +650,131 @@ std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& prob
         }
         return format;
     };
-    lxw_format* numbers[2][2] = {{numberFormat(false, false), numberFormat(false, true)},
-                                 {numberFormat(true, false), numberFormat(true, true)}};
-    lxw_format* failingText = workbook_add_format(workbook);
-    format_set_font_color(failingText, LXW_COLOR_RED);
-    lxw_error result = LXW_NO_ERROR;
-    std::vector<double> widths(table.header.size(), 4.0);
-    auto widen = [&widths](std::size_t column, double width) {
-        if (column >= widths.size()) {
-            widths.resize(column + 1, 4.0);
+    for (int failing = 0; failing < 2; ++failing) {
+        for (int governing = 0; governing < 2; ++governing) {
+            b.numbers[failing][governing] = numberFormat(failing, governing);
         }
-        widths[column] = std::min(60.0, std::max(widths[column], width + 1.0));
+    }
+    b.failingText = workbook_add_format(b.workbook);
+    format_set_font_color(b.failingText, LXW_COLOR_RED);
+}
+
+XlsxTableWriter::~XlsxTableWriter() {
+    if (book_ && book_->workbook) {
+        workbook_close(book_->workbook);
+    }
+}
+
+bool XlsxTableWriter::header(std::span<const std::string> header) {
+    if (!book_->workbook) {
+        return false;
+    }
+    Workbook& b = *book_;
+    b.widths.assign(header.size(), 4.0);
+    for (std::size_t c = 0; c < header.size() && b.result == LXW_NO_ERROR; ++c) {
+        std::string text = validUtf8(header[c]);
+        b.widen(c, shownWidth(text));
+        b.result =
+            worksheet_write_string(b.sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), b.header);
+    }
+    return b.result == LXW_NO_ERROR;
+}
+
+bool XlsxTableWriter::row(std::span<const TableCell> row) {
+    if (!book_->workbook) {
+        return false;
+    }
+    Workbook& b = *book_;
+    lxw_row_t at = b.next++;
+    for (std::size_t c = 0; c < row.size() && b.result == LXW_NO_ERROR; ++c) {
+        const TableCell& cell = row[c];
+        auto column = static_cast<lxw_col_t>(c);
+        if (cell.number) {
+            b.widen(c, 6);
+            b.result = worksheet_write_number(b.sheet, at, column, *cell.number,
+                                              cell.whole ? nullptr
+                                                         : b.numbers[cell.failing][cell.governing]);
+        } else if (!cell.text.empty()) {
+            std::string text = validUtf8(cell.text);
+            b.widen(c, shownWidth(text));
+            b.result = worksheet_write_string(b.sheet, at, column, text.c_str(),
+                                              cell.failing ? b.failingText : nullptr);
+        }
+    }
+    return b.result == LXW_NO_ERROR;
+}
+
+bool XlsxTableWriter::finish(std::string& problem,
+                             const std::function<bool(std::string_view)>& take) {
+    Workbook& b = *book_;
+    if (!b.workbook) {
+        problem = problem_;
+        return false;
+    }
+    auto failed = [&](lxw_error error) {
+        problem = std::string("libxlsxwriter: ") + lxw_strerror(error);
+        workbook_close(b.workbook);
+        b.workbook = nullptr;
+        return false;
     };
-    for (std::size_t c = 0; c < table.header.size() && result == LXW_NO_ERROR; ++c) {
-        std::string text = validUtf8(table.header[c]);
-        widen(c, shownWidth(text));
-        result = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), text.c_str(), header);
+    if (b.result != LXW_NO_ERROR) {
+        return failed(b.result);
     }
-    for (std::size_t r = 0; r < table.rows.size() && result == LXW_NO_ERROR; ++r) {
-        const auto& row = table.rows[r];
-        auto at = static_cast<lxw_row_t>(r + 1);
-        for (std::size_t c = 0; c < row.size() && result == LXW_NO_ERROR; ++c) {
-            const TableCell& cell = row[c];
-            auto column = static_cast<lxw_col_t>(c);
-            if (cell.number) {
-                widen(c, 6);
-                result = worksheet_write_number(sheet, at, column, *cell.number,
-                                                cell.whole ? nullptr
-                                                           : numbers[cell.failing][cell.governing]);
-            } else if (!cell.text.empty()) {
-                std::string text = validUtf8(cell.text);
-                widen(c, shownWidth(text));
-                result = worksheet_write_string(sheet, at, column, text.c_str(),
-                                                cell.failing ? failingText : nullptr);
-            }
+    for (std::size_t c = 0; c < b.widths.size(); ++c) {
+        worksheet_set_column(b.sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             b.widths[c], nullptr);
+    }
+    worksheet_freeze_panes(b.sheet, 1, 0);
+    // Printed as an engineer files it: across the page, one page wide, the header on each.
+    worksheet_set_landscape(b.sheet);
+    worksheet_fit_to_pages(b.sheet, 1, 0);
+    if (lxw_error repeated = worksheet_repeat_rows(b.sheet, 0, 0); repeated != LXW_NO_ERROR) {
+        return failed(repeated);
+    }
+    lxw_error closed = workbook_close(b.workbook);
+    b.workbook = nullptr;
+    if (closed != LXW_NO_ERROR) {
+        problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
+        return false;
+    }
+    std::ifstream in(b.file.path(), std::ios::binary);
+    std::string block(1u << 20, '\0');
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        auto got = static_cast<std::size_t>(in.gcount());
+        if (got > 0 && !take(std::string_view(block).substr(0, got))) {
+            return false;
         }
     }
-    if (result != LXW_NO_ERROR) {
-        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
-        workbook_close(workbook);
-        return std::nullopt;
-    }
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c],
-                             nullptr);
-    }
-    worksheet_freeze_panes(sheet, 1, 0);
-    // Printed as an engineer files it: across the page, one page wide, the header on each.
-    worksheet_set_landscape(sheet);
-    worksheet_fit_to_pages(sheet, 1, 0);
-    if (result = worksheet_repeat_rows(sheet, 0, 0); result != LXW_NO_ERROR) {
-        problem = std::string("libxlsxwriter: ") + lxw_strerror(result);
-        workbook_close(workbook);
-        return std::nullopt;
-    }
-    if (lxw_error closed = workbook_close(workbook); closed != LXW_NO_ERROR) {
-        problem = std::string("libxlsxwriter: ") + lxw_strerror(closed);
-        return std::nullopt;
-    }
-    std::ifstream in(file.path(), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
+    if (!in.eof()) {
         problem = "the workbook written could not be read back";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> XlsxTableWriter::finish(std::string& problem) {
+    std::string bytes;
+    if (!finish(problem, [&bytes](std::string_view block) {
+            bytes += block;
+            return true;
+        })) {
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::string> xlsxBytes(const OutputTable& table, std::string& problem,
+                                     const std::filesystem::path& output) {
+    XlsxTableWriter writer(output);
+    if (writer.header(table.header)) {
+        for (const auto& row : table.rows) {
+            if (!writer.row(row)) {
+                break;
+            }
+        }
+    }
+    return writer.finish(problem);
 }
 
 } // namespace glassfin

@@ -1,5 +1,8 @@
 #include "cli/schedule_calc.h"
 
+#include "cli/file_messages.h"
+#include "cli/message_language.h"
+
 #include "calc/files/bounded_file.h"
 
 #include "case/case_file.h"
@@ -28,10 +31,11 @@ struct FileBytes {
     std::string problem;
 };
 
-FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
+FileBytes readBytes(const std::filesystem::path& path, std::string_view what,
+                    std::string_view whatChinese) {
     FileRead read = readBoundedFile(path, scheduleFileLimit);
     if (!read.bytes) {
-        return {std::nullopt, describeFileFault(read, what, scheduleFileLimit)};
+        return {std::nullopt, fileReadReason(read, what, whatChinese, scheduleFileLimit)};
     }
     return {std::move(read.bytes), {}};
 }
@@ -44,7 +48,7 @@ bool isScheduleFile(const std::filesystem::path& path) {
 }
 
 ScheduleRead readScheduleFile(const std::filesystem::path& path) {
-    FileBytes file = readBytes(path, "schedule");
+    FileBytes file = readBytes(path, "schedule", "立面计算表");
     if (!file.bytes) {
         return {std::nullopt, std::move(file.problem)};
     }
@@ -60,13 +64,15 @@ BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
         startValues.fields.emplace();
         return startValues;
     }
-    FileBytes file = readBytes(*path, "case file");
+    FileBytes file = readBytes(*path, "case file", "案例文件");
     if (!file.bytes) {
         return {std::nullopt, std::move(file.problem)};
     }
     auto cases = readCases(*file.bytes);
     if (cases.size() != 1) {
-        return {std::nullopt, "the base case file must hold exactly one case"};
+        return {std::nullopt,
+                std::string(inLanguage("基准案例文件须只含一个案例",
+                                       "the base case file must hold exactly one case"))};
     }
     if (!cases.front().fields) {
         return {std::nullopt, "case " + std::to_string(cases.front().number) + ": " +
@@ -79,7 +85,7 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
     if (extensionOf(path) != ".gfcase") {
         return std::nullopt;
     }
-    FileBytes file = readBytes(path, "case file");
+    FileBytes file = readBytes(path, "case file", "案例文件");
     if (!file.bytes || file.bytes->find(scheduleKey) == std::string::npos) {
         return std::nullopt;
     }
@@ -93,12 +99,16 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
 
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table) {
     RowCase whole{rowCase(base, row), std::nullopt};
-    if (!row.problem.empty()) {
-        whole.reason = row.problem;
+    if (!row.problem().empty()) {
+        whole.reason = row.problem();
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
-        // In Chinese as every output of the schedule says it, naming whose city it is.
-        whole.reason = std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
-                       unusable->message;
+        // In Chinese as every output of the schedule says it, naming whose city it is, and
+        // as the schedule window says it: a row has columns, not a case file's keys.
+        whole.reason =
+            unusable->code == "city_not_in_table"
+                ? cityMissingReason(row, whole.fields.text(Field::city).value_or(""))
+                : std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
+                      unusable->message;
     }
     return whole;
 }
@@ -109,11 +119,8 @@ TableFormat tableFormatNamed(const std::string& name) {
                             : TableFormat::jsonl;
 }
 
-std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
-                                RunReport& report, std::string& err,
-                                std::vector<CaseFields>* rowCases) {
-    std::vector<RowRun> runs;
-    runs.reserve(schedule.rows.size());
+void forEachRun(const Schedule& schedule, const CaseFields& base, CityTable& table,
+                RunReport& report, std::string& err, const RunSink& take) {
     // A base case whose city the table lacks offers no depth: its rows are sized alone.
     CaseFields wholeBase = base;
     BaseDepth depth{base.hr, std::nullopt};
@@ -125,9 +132,6 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
         CaseFields fields = whole.fields;
         RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
                                   : calculateRow(row, std::move(whole.fields), depth);
-        if (rowCases) {
-            rowCases->push_back(ranCase(std::move(fields), run));
-        }
         switch (run.end) {
         case RowEnd::completed:
             report.anyCheckFailed = report.anyCheckFailed || !run.passes();
@@ -140,8 +144,22 @@ std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base
             addReason(err, run.line, run.reason, "row");
             break;
         }
-        runs.push_back(std::move(run));
+        take(row, std::move(run), std::move(fields));
     }
+}
+
+std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
+                                RunReport& report, std::string& err,
+                                std::vector<CaseFields>* rowCases) {
+    std::vector<RowRun> runs;
+    runs.reserve(schedule.rows.size());
+    forEachRun(schedule, base, table, report, err,
+               [&](const ScheduleRow&, RowRun run, CaseFields fields) {
+                   if (rowCases) {
+                       rowCases->push_back(ranCase(std::move(fields), run));
+                   }
+                   runs.push_back(std::move(run));
+               });
     return runs;
 }
 
@@ -151,23 +169,7 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
     if (format == TableFormat::jsonl) {
         std::string out;
         for (const RowRun& run : runs) {
-            CaseResult result;
-            result.line = run.line;
-            result.label = run.label;
-            result.panelLines = run.panelLines;
-            result.finLines = run.finLines;
-            result.message = run.message;
-            result.stopped = run.stopped;
-            result.outcome =
-                run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
-            std::optional<CaseVerdict> verdict = rowVerdict(run);
-            const CheckRecord* governing =
-                verdict && verdict->governing ? &*verdict->governing : nullptr;
-            result.row = CaseResult::Row{
-                run.depth, depthSourceText(run.depthSource),
-                governing ? std::optional(std::string(checkKey(governing->id))) : std::nullopt,
-                verdict ? verdict->governingRatio() : std::nullopt, verdictText(run)};
-            appendResultLine(out, result);
+            appendRowResult(out, run);
         }
         return out;
     }
@@ -176,6 +178,24 @@ std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const
         return csvText(table);
     }
     return xlsxBytes(table, problem, output);
+}
+
+void appendRowResult(std::string& out, const RowRun& run) {
+    CaseResult result;
+    result.line = run.line;
+    result.label = run.label;
+    result.panelLines = run.panelLines;
+    result.finLines = run.finLines;
+    result.message = run.message;
+    result.stopped = run.stopped;
+    result.outcome = run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
+    result.row = CaseResult::Row{
+        run.depth, depthSourceText(run.depthSource),
+        governing ? std::optional(std::string(checkKey(governing->id))) : std::nullopt,
+        verdict ? verdict->governingRatio() : std::nullopt, verdictText(run)};
+    appendResultLine(out, result);
 }
 
 } // namespace glassfin::cli

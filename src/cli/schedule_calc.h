@@ -7,6 +7,7 @@
 #include "cli/case_runner.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ struct RowCase {
 };
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table);
 
+// Each row's run in turn, handed to `take` with the row and its whole case, completed from
+// the city table, so that no run need be held; each unusable row's reason on `err`.
+using RunSink = std::function<void(const ScheduleRow& row, RowRun run, CaseFields fields)>;
+void forEachRun(const Schedule& schedule, const CaseFields& base, CityTable& table,
+                RunReport& report, std::string& err, const RunSink& take);
+
 // Every row's run; each unusable row's reason on `err`, by its row number. `rowCases`, when
 // given, receives each row's whole case as it ran, with the depth it was checked with.
 std::vector<RowRun> runSchedule(const Schedule& schedule, const CaseFields& base, CityTable& table,
@@ -61,5 +68,8 @@ TableFormat tableFormatNamed(const std::string& name);
 std::optional<std::string> resultBytes(const Schedule& schedule, std::span<const RowRun> runs,
                                        TableFormat format, Headings headings, std::string& problem,
                                        const std::filesystem::path& output = {});
+
+// A row's line of JSON results, as `calc` writes a case's, with "line" and "label".
+void appendRowResult(std::string& out, const RowRun& run);
 
 } // namespace glassfin::cli

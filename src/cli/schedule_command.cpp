@@ -1,6 +1,10 @@
 #include "cli/schedule_command.h"
 
+#include "case/schedule_csv.h"
+#include "case/schedule_results.h"
+#include "case/schedule_xlsx.h"
 #include "cli/atomic_file.h"
+#include "cli/message_language.h"
 #include "cli/report_file.h"
 #include "cli/schedule_calc.h"
 #include "report/command/schedule_book.h"
@@ -15,8 +19,12 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
         return std::nullopt;
     };
     if (!isScheduleFile(schedulePath) && !saved) {
-        return unusable(schedulePath + ": --base, --format and --output take a schedule (.csv, "
-                                       ".xlsx, or a .gfcase that holds one)");
+        return unusable(schedulePath + ": " +
+                        std::string(inLanguage(
+                            "--base、--format 和 --output 只用于立面计算表（.csv、.xlsx，或保存了"
+                            "立面计算表的 .gfcase）",
+                            "--base, --format and --output take a schedule (.csv, .xlsx, or a "
+                            ".gfcase that holds one)")));
     }
     if (saved && !options.base.empty()) {
         return unusable(schedulePath + ": the schedule's base case is the case saved with it; "
@@ -65,7 +73,8 @@ std::optional<LoadedSchedule> scheduleToTabulate(const std::string& schedulePath
 }
 
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
-                          CityTable& table, std::string& out, std::string& err) {
+                          CityTable& table, std::string& out, std::string& err,
+                          const OutputFlush& flush) {
     RunReport report;
     auto unusable = [&](const std::string& reason) {
         err += reason + '\n';
@@ -77,14 +86,65 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
     if (!loaded) {
         return report;
     }
-    std::vector<RowRun> runs = runSchedule(loaded->schedule, loaded->base, table, report, err);
-    std::string problem;
     Headings headings = options.headers == "keys" ? Headings::keys : Headings::captions;
-    auto bytes = resultBytes(loaded->schedule, runs, format, headings, problem, options.output);
-    if (!bytes) {
-        return unusable(problem);
+    // The rows are run as they are written, and no run is kept. A table's check columns are
+    // those the rows ran, known only when every row has: the rows run twice, the first time
+    // for their checks alone.
+    std::optional<ResultLayout> layout;
+    if (format != TableFormat::jsonl) {
+        std::vector<CheckId> ids;
+        RunReport unused;
+        std::string reasons;
+        forEachRun(
+            loaded->schedule, loaded->base, table, unused, reasons,
+            [&ids](const ScheduleRow&, RowRun run, CaseFields) { addCheckColumns(ids, run); });
+        layout.emplace(loaded->schedule, std::move(ids), headings);
     }
-    if (auto failed = handOver(*bytes, options, out)) {
+    if (format == TableFormat::xlsx) {
+        // A workbook is made in a file and handed over whole; its rows go to the file as they run.
+        XlsxTableWriter workbook(options.output, true);
+        bool writing = workbook.header(layout->header());
+        forEachRun(loaded->schedule, loaded->base, table, report, err,
+                   [&](const ScheduleRow& row, RowRun run, CaseFields) {
+                       writing = writing && workbook.row(layout->row(row, run));
+                   });
+        ScheduleOutput output(options.output, out, flush);
+        std::string problem;
+        std::optional<std::string> failed;
+        bool made = workbook.finish(problem, [&](std::string_view block) {
+            output.buffer() += block;
+            failed = output.drain();
+            return !failed;
+        });
+        if (made) {
+            failed = output.finish();
+        }
+        if (failed || !made) {
+            return unusable(failed.value_or(problem));
+        }
+        return report;
+    }
+    ScheduleOutput output(options.output, out, flush);
+    if (layout) {
+        appendCsvHeader(output.buffer(), layout->header());
+    }
+    std::optional<std::string> failed;
+    forEachRun(loaded->schedule, loaded->base, table, report, err,
+               [&](const ScheduleRow& row, RowRun run, CaseFields) {
+                   if (failed) {
+                       return;
+                   }
+                   if (layout) {
+                       appendCsvRow(output.buffer(), layout->row(row, run));
+                   } else {
+                       appendRowResult(output.buffer(), run);
+                   }
+                   failed = output.drain();
+               });
+    if (!failed) {
+        failed = output.finish();
+    }
+    if (failed) {
         return unusable(*failed);
     }
     return report;
@@ -101,6 +161,12 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
     if (!loaded) {
         return unusableInput;
     }
+    if (loaded->schedule.rows.size() > facadeBookRowLimit) {
+        err += "report: a façade book holds at most " + std::to_string(facadeBookRowLimit) +
+               " rows, and the schedule has " + std::to_string(loaded->schedule.rows.size()) +
+               ": split it into schedules of fewer rows\n";
+        return unusableInput;
+    }
     RunReport report;
     std::vector<CaseFields> rowCases;
     std::vector<RowRun> runs =
@@ -109,7 +175,18 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
         err += "report: no book is written while a row can't be run\n";
         return unusableInput;
     }
-    book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs);
+    FacadeBook kind = options.book == "full"      ? FacadeBook::full
+                      : options.book == "summary" ? FacadeBook::summary
+                                                  : defaultFacadeBook(runs.size());
+    if (options.book.empty() && kind == FacadeBook::summary) {
+        BookPages pages = estimatedPages(loaded->base, runs);
+        err += "report: " + std::to_string(runs.size()) + " rows: the summary book is written (~" +
+               std::to_string(pages.summary) +
+               " pages: the summary table and the governing "
+               "row's chapter); --book full writes every row's chapter (~" +
+               std::to_string(pages.full) + " pages)\n";
+    }
+    book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs, kind);
     ReportFile file(options.output, *format);
     if (auto problem =
             file.handOverBook(book, scheduleBookMetadata(loaded->base, loaded->schedule))) {

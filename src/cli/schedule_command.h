@@ -3,6 +3,7 @@
 
 #include "case/schedule.h"
 #include "cli/case_runner.h"
+#include "cli/schedule_output.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ struct ScheduleOptions {
     std::string format;  // jsonl (the default), csv or xlsx
     std::string output;  // empty for standard output
     std::string headers; // captions (the default) or keys, for a csv or xlsx table
+    std::string book;    // report: full, summary, or empty for the one the rows' count calls for
     bool given() const {
         return !base.empty() || !format.empty() || !output.empty() || !headers.empty();
     }
@@ -41,9 +43,11 @@ std::optional<std::string> handOver(const std::string& bytes, const ScheduleOpti
                                     std::string& out);
 
 // Reads the schedule and its base case, runs every row and writes the results to the
-// output (or to `out`); reasons go to `err`.
+// output (or to `out`, handed over by `flush` as it grows, when given); reasons go to `err`.
+// JSON Lines and CSV are written as the rows run, so that memory stays flat.
 RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions& options,
-                          CityTable& table, std::string& out, std::string& err);
+                          CityTable& table, std::string& out, std::string& err,
+                          const OutputFlush& flush = {});
 
 // `report` on a schedule: one book for every row, written only when every row could be
 // run (a row stopped by a design rule is in the book, with its message, and exits 1).

@@ -31,7 +31,7 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
     std::vector<RowCase> wholes;
     for (const ScheduleRow& row : loaded->schedule.rows) {
         wholes.push_back(rowCaseOf(row, loaded->base, table));
-        designs.push_back({row.line, row.label, wholes.back().reason, {}});
+        designs.push_back({row.line, row.label(), wholes.back().reason, {}});
     }
     std::size_t used =
         std::clamp<std::size_t>(settings.threads, 1, std::max<std::size_t>(designs.size(), 1));

@@ -66,7 +66,8 @@ std::optional<QString> ScheduleController::heldRowText() const {
     for (const ScheduleRow& row : schedule_->rows) {
         if (row.line == openRowLine_) {
             QString text = QString("立面计算表 第%1行").arg(row.line);
-            return row.label.empty() ? text : text + " " + QString::fromStdString(row.label);
+            const std::string label = row.label();
+            return label.empty() ? text : text + " " + QString::fromStdString(label);
         }
     }
     return QString("立面计算表");

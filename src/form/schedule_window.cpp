@@ -12,6 +12,7 @@
 #include "form/native_path.h"
 #include "form/problem_texts.h"
 #include "form/qt_dialogs.h"
+#include "form/schedule_model.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 #include "report/command/schedule_book.h"
@@ -28,7 +29,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolBar>
 
 namespace glassfin::form {
@@ -129,30 +130,47 @@ ScheduleWindow::ScheduleWindow(Schedule& schedule, QWidget* parent)
     : QMainWindow(parent, Qt::Window), schedule_(schedule), columns_(allInputs()) {
     setObjectName("ScheduleWindow");
     setWindowTitle("立面计算表");
-    table_ = new QTableWidget(this);
-    table_->setObjectName("ScheduleTable");
-    table_->setColumnCount(depthSourceColumn() + 1);
-    QStringList headers{headerOf({ScheduleColumn::Kind::label}), "控制验算", "比值", "结论"};
+    headers_ = QStringList{headerOf({ScheduleColumn::Kind::label}), "控制验算", "比值", "结论"};
     for (const auto& column : columns_) {
-        headers << headerOf(column);
+        headers_ << headerOf(column);
     }
-    headers << fromUtf8(depthSourceCaption);
-    table_->setHorizontalHeaderLabels(headers);
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        table_->horizontalHeaderItem(firstInputColumn + static_cast<int>(i))
-            ->setToolTip(fromUtf8(columnKey(columns_[i])));
-    }
-    table_->horizontalHeaderItem(depthSourceColumn())
-        ->setToolTip(fromUtf8(depthSourceKey) + ":本行 / 基准案例 / 计算取整");
+    headers_ << fromUtf8(depthSourceCaption);
+    ScheduleModel::Cells cells;
+    cells.rows = [this] { return static_cast<int>(schedule_.rows.size()); };
+    cells.columns = [this] { return depthSourceColumn() + 1; };
+    cells.data = [this](int row, int column, int role) { return cellData(row, column, role); };
+    cells.heading = [this](int column, int role) { return headingData(column, role); };
+    cells.rowHeading = [this](int row, int role) -> QVariant {
+        if (role != Qt::DisplayRole) {
+            return {};
+        }
+        return schedule_.rows.at(static_cast<std::size_t>(row)).line;
+    };
+    cells.editable = [this](int column) {
+        return column == labelColumn ||
+               (column >= firstInputColumn && column < depthSourceColumn());
+    };
+    cells.edit = [this](int row, int column, const QString& text) {
+        return editCell(row, column, text);
+    };
+    model_ = new ScheduleModel(std::move(cells), this);
+    table_ = new QTableView(this);
+    table_->setObjectName("ScheduleTable");
+    table_->setModel(model_);
     table_->setItemDelegate(new ListDelegate(columns_, records_, table_));
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     setCentralWidget(table_);
     status_ = new QLabel(this);
     statusBar()->addWidget(status_, 1);
     buildToolBar();
-    connect(table_, &QTableWidget::itemChanged, this, &ScheduleWindow::cellEdited);
     resize(1100, 480);
     scheduleReplaced();
+}
+
+// The view and its model read the window's rows: they go before the rows do.
+ScheduleWindow::~ScheduleWindow() {
+    delete table_;
+    delete model_;
 }
 
 void ScheduleWindow::buildToolBar() {
@@ -189,8 +207,8 @@ void ScheduleWindow::buildToolBar() {
     });
     bar->addSeparator();
     add("新增行", "AddRow", [this] { addRow(); });
-    add("删除行", "RemoveRow", [this] { removeRow(table_->currentRow()); });
-    add("复制行", "CopyRow", [this] { copyRow(table_->currentRow()); });
+    add("删除行", "RemoveRow", [this] { removeRow(currentRow()); });
+    add("复制行", "CopyRow", [this] { copyRow(currentRow()); });
     bar->addSeparator();
     add("计算书", "ScheduleBook", [this, warn] {
         if (auto problem = writeBook()) {
@@ -198,11 +216,11 @@ void ScheduleWindow::buildToolBar() {
         }
     });
     add("在主窗口中打开", "OpenRowInForm", [this] {
-        if (int row = table_->currentRow(); row >= 0) {
+        if (int row = currentRow(); row >= 0) {
             emit openRowInForm(row);
         }
     });
-    add("自动选型", "DesignRow", [this] { designRow(table_->currentRow()); });
+    add("自动选型", "DesignRow", [this] { designRow(currentRow()); });
 }
 
 void ScheduleWindow::setBaseCase(CaseFields base) {
@@ -219,11 +237,23 @@ void ScheduleWindow::setBaseCase(CaseFields base) {
 }
 
 void ScheduleWindow::scheduleReplaced() {
-    showing_ = true;
-    table_->setRowCount(static_cast<int>(schedule_.rows.size()));
-    showing_ = false;
     rowsEdited_ = false;
-    recomputeAll();
+    model_->reset([this] { recomputeRows(); });
+    showStatus();
+}
+
+int ScheduleWindow::currentRow() const {
+    QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int ScheduleWindow::currentColumn() const {
+    QModelIndex current = table_->currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void ScheduleWindow::setCurrentCell(int row, int column) {
+    table_->setCurrentIndex(model_->index(row, column));
 }
 
 int ScheduleWindow::columnOf(const ScheduleColumn& column) const {
@@ -235,10 +265,10 @@ int ScheduleWindow::columnOf(const ScheduleColumn& column) const {
 }
 
 std::string ScheduleWindow::unownedDepth(int row) const {
-    if (row < 0 || row >= static_cast<int>(runs_.size())) {
+    if (row < 0 || row >= static_cast<int>(shown_.size())) {
         return {};
     }
-    const RowRun& run = runs_[static_cast<std::size_t>(row)];
+    const RowShown& run = shown_[static_cast<std::size_t>(row)];
     return run.depthSource == DepthSource::row ? std::string() : run.depth.value_or("");
 }
 
@@ -262,8 +292,12 @@ CaseFields ScheduleWindow::rowFields(int row) const {
         }
     }
     // With the depth the row was checked with, so that the main window shows its result.
-    if (row < static_cast<int>(runs_.size())) {
-        return ranCase(std::move(fields), runs_[static_cast<std::size_t>(row)]);
+    if (row < static_cast<int>(shown_.size())) {
+        const RowShown& shown = shown_[static_cast<std::size_t>(row)];
+        RowRun ran;
+        ran.depth = shown.depth;
+        ran.depthSource = shown.depthSource;
+        return ranCase(std::move(fields), ran);
     }
     return fields;
 }
@@ -297,12 +331,13 @@ void ScheduleWindow::takeRowCase(int row, const CaseFields& whole) {
         std::string own = text == given ? std::string() : text;
         if (own != cellText(r, column)) {
             setCell(r, column, own);
+            settleColumn(column);
             changed = true;
         }
     }
     if (changed) {
-        settleColumns();
         recompute(row);
+        model_->rowChanged(row);
         showStatus();
         emit scheduleEdited();
     }
@@ -328,132 +363,168 @@ void ScheduleWindow::designRow(int row) {
     takeRowCase(row, whole);
 }
 
-void ScheduleWindow::recompute(int row) {
+RowRun ScheduleWindow::runRow(int row) const {
     const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
-    CaseFields fields = rowFields(row);
+    CaseFields fields = rowCase(base_, r);
+    if (!fields.text(Field::W0) || !fields.text(Field::intensity)) {
+        std::string city = std::string(CaseFieldSource(fields).text(Field::city));
+        if (auto record = findCity(records_, city)) {
+            takeCityValues(fields, *record);
+        }
+    }
     if (!fields.text(Field::W0) || !fields.text(Field::intensity)) {
         std::optional<ScheduleColumn> city;
         if (r.fields.text(Field::city)) {
             city = ScheduleColumn{ScheduleColumn::Kind::field, Field::city};
         }
-        runs_.at(static_cast<std::size_t>(row)) = unusableRow(
-            r,
-            std::string(r.fields.text(Field::city) ? "" : "基准案例的") + "城市:城市气候表中没有“" +
-                std::string(CaseFieldSource(fields).text(Field::city)) +
-                "”,请给出基本风压W0和抗震烈度",
-            city);
-    } else {
-        runs_.at(static_cast<std::size_t>(row)) = calculateRow(r, std::move(fields), baseDepth_);
+        return unusableRow(r, cityMissingReason(r, CaseFieldSource(fields).text(Field::city)),
+                           city);
     }
-    showRow(row);
+    return calculateRow(r, std::move(fields), baseDepth_);
 }
 
-void ScheduleWindow::recomputeAll() {
-    runs_.clear();
-    runs_.resize(schedule_.rows.size());
+std::vector<RowRun> ScheduleWindow::fullRuns() const {
+    std::vector<RowRun> runs;
+    runs.reserve(schedule_.rows.size());
+    for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
+        runs.push_back(runRow(row));
+    }
+    return runs;
+}
+
+void ScheduleWindow::recompute(int row) {
+    RowRun run = runRow(row);
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
+    RowShown& shown = shown_.at(static_cast<std::size_t>(row));
+    shown.end = run.end;
+    shown.passes = run.passes();
+    shown.governing = governing ? std::string(governing->what) : std::string();
+    shown.ratio = verdict ? verdict->governingRatio() : std::nullopt;
+    shown.verdict = verdictText(run);
+    shown.depth = std::move(run.depth);
+    shown.depthSource = run.depthSource;
+    shown.reason = std::move(run.reason);
+    shown.column = run.column;
+    shown.line = run.line;
+}
+
+void ScheduleWindow::recomputeRows() {
+    shown_.clear();
+    shown_.resize(schedule_.rows.size());
     for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
         recompute(row);
     }
+}
+
+void ScheduleWindow::recomputeAll() {
+    recomputeRows();
+    model_->allChanged();
     showStatus();
 }
 
-void ScheduleWindow::showRow(int row) {
-    showing_ = true;
+QVariant ScheduleWindow::headingData(int column, int role) const {
+    if (role == Qt::DisplayRole) {
+        return column < headers_.size() ? headers_[column] : QVariant();
+    }
+    if (role != Qt::ToolTipRole || column >= headers_.size()) {
+        return {};
+    }
+    // Each header's whole text, which a narrow column cuts, with the key a CSV may head it by.
+    if (column == depthSourceColumn()) {
+        return QString("%1(%2):本行 / 基准案例 / 计算取整")
+            .arg(headers_[column], fromUtf8(depthSourceKey));
+    }
+    if (column >= firstInputColumn) {
+        return QString("%1(%2)").arg(
+            headers_[column],
+            fromUtf8(columnKey(columns_[static_cast<std::size_t>(column - firstInputColumn)])));
+    }
+    return headers_[column];
+}
+
+QVariant ScheduleWindow::cellData(int row, int column, int role) const {
     const ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
-    auto itemAt = [&](int column) {
-        QTableWidgetItem* item = table_->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            table_->setItem(row, column, item);
+    const RowShown& run = shown_.at(static_cast<std::size_t>(row));
+    bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+    if (column == labelColumn) {
+        return text ? QVariant(fromUtf8(r.label())) : QVariant();
+    }
+    if (column >= governingColumn && column <= verdictColumn) {
+        if (role == Qt::ForegroundRole) {
+            return run.passes ? QVariant() : QVariant(QBrush(failingColour));
         }
-        return item;
-    };
-    table_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(r.line)));
-    itemAt(labelColumn)->setText(fromUtf8(r.label));
-    const RowRun& run = runs_.at(static_cast<std::size_t>(row));
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        QTableWidgetItem* item = itemAt(firstInputColumn + static_cast<int>(i));
-        std::string own = cellText(r, columns_[i]);
-        bool depth = columns_[i].kind == ScheduleColumn::Kind::finWidth;
-        // A row without its own depth shows the one it was checked with.
-        std::string base = depth ? unownedDepth(row) : baseText(columns_[i]);
-        item->setText(fromUtf8(own.empty() ? base : own));
+        if (!text && !(role == Qt::ToolTipRole && column == verdictColumn)) {
+            return {};
+        }
+        if (column == governingColumn) {
+            return fromUtf8(run.governing);
+        }
+        if (column == ratioColumn) {
+            return run.ratio ? QString::number(*run.ratio, 'f', 3) : QString();
+        }
+        return fromUtf8(run.verdict);
+    }
+    if (column == depthSourceColumn()) {
+        bool shown = run.depth || !cellText(r, {ScheduleColumn::Kind::finWidth}).empty();
+        return text && shown ? QVariant(fromUtf8(depthSourceText(run.depthSource))) : QVariant();
+    }
+    const ScheduleColumn& input = columns_.at(static_cast<std::size_t>(column - firstInputColumn));
+    std::string own = cellText(r, input);
+    bool depth = input.kind == ScheduleColumn::Kind::finWidth;
+    if (role == Qt::ToolTipRole) {
+        if (!own.empty()) {
+            return {};
+        }
+        return depth && run.depthSource == DepthSource::rounded ? "所需肋宽按计算取整"
+                                                                : QString("取自基准案例");
+    }
+    // A row without its own depth shows the one it was checked with.
+    std::string base = depth ? unownedDepth(row) : baseText(input);
+    if (role == Qt::ForegroundRole) {
         // What the row takes from the base case, or repeats of it, is grey.
         bool likeBase = own.empty() || (!depth && own == base);
-        item->setForeground(likeBase ? QBrush(baseColour) : QBrush());
-        QString tip = depth && run.depthSource == DepthSource::rounded ? "所需肋宽按计算取整"
-                                                                       : QString("取自基准案例");
-        item->setToolTip(own.empty() ? tip : QString());
+        return likeBase ? QVariant(QBrush(baseColour)) : QVariant();
     }
-    QTableWidgetItem* source = itemAt(depthSourceColumn());
-    source->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    bool shown = run.depth || !cellText(r, {ScheduleColumn::Kind::finWidth}).empty();
-    source->setText(shown ? fromUtf8(depthSourceText(run.depthSource)) : QString());
-    showing_ = false;
-    showResults(row);
+    return text ? QVariant(fromUtf8(own.empty() ? base : own)) : QVariant();
 }
 
-void ScheduleWindow::showResults(int row) {
-    showing_ = true;
-    const RowRun& run = runs_.at(static_cast<std::size_t>(row));
-    std::optional<CaseVerdict> verdict = rowVerdict(run);
-    const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
-    std::optional<double> ratio = verdict ? verdict->governingRatio() : std::nullopt;
-    QString texts[3] = {governing ? fromUtf8(governing->what) : QString(),
-                        ratio ? QString::number(*ratio, 'f', 3) : QString(),
-                        fromUtf8(verdictText(run))};
-    for (int i = 0; i < 3; ++i) {
-        auto* item = table_->item(row, governingColumn + i);
-        if (!item) {
-            item = new QTableWidgetItem;
-            table_->setItem(row, governingColumn + i, item);
-        }
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setText(texts[i]);
-        item->setForeground(run.passes() ? QBrush() : QBrush(failingColour));
-        item->setToolTip(i == 2 ? texts[i] : QString());
-    }
-    showing_ = false;
-}
-
-void ScheduleWindow::cellEdited(QTableWidgetItem* item) {
-    if (showing_) {
-        return;
-    }
-    int row = item->row();
-    int column = item->column();
+bool ScheduleWindow::editCell(int row, int column, const QString& edited) {
     ScheduleRow& r = schedule_.rows.at(static_cast<std::size_t>(row));
-    std::string text = utf8(item->text());
+    std::string text = utf8(edited);
     if (column == labelColumn) {
+        if (text == r.label()) {
+            return false;
+        }
         if (exceedsBookTextLimit(text)) {
             // Refused as an import refuses it; the label stays as it was.
-            showing_ = true;
-            item->setText(fromUtf8(r.label));
-            showing_ = false;
             QMessageBox::warning(
                 this, "立面计算表",
                 fromUtf8(bookTextTooLong("第" + std::to_string(row + 1) + "行 名称")));
-            return;
+            return false;
         }
-        r.label = text;
-    } else if (column >= firstInputColumn) {
+        r.setLabel(text);
+    } else if (column >= firstInputColumn && column < depthSourceColumn()) {
         const ScheduleColumn& input =
             columns_.at(static_cast<std::size_t>(column - firstInputColumn));
         // The base case's own text (or the depth given), left as shown, is no text of the row.
         std::string shown =
             input.kind == ScheduleColumn::Kind::finWidth ? unownedDepth(row) : baseText(input);
-        if (cellText(r, input).empty() && text == shown) {
-            return;
+        std::string own = cellText(r, input);
+        if ((own.empty() && text == shown) || text == own) {
+            return false;
         }
         setCell(r, input, text);
-        settleColumns();
+        settleColumn(input);
     } else {
-        return;
+        return false;
     }
     rowsEdited_ = true;
     recompute(row);
+    model_->rowChanged(row);
     showStatus();
     emit scheduleEdited();
+    return true;
 }
 
 void ScheduleWindow::settleColumns() {
@@ -469,15 +540,35 @@ void ScheduleWindow::settleColumns() {
     schedule_.columns = std::move(given);
 }
 
+void ScheduleWindow::settleColumn(const ScheduleColumn& column) {
+    auto& given = schedule_.columns;
+    bool listed = std::find(given.begin(), given.end(), column) != given.end();
+    bool any = std::any_of(schedule_.rows.begin(), schedule_.rows.end(),
+                           [&](const ScheduleRow& row) { return !cellText(row, column).empty(); });
+    // As settleColumns lists them, in the window's order after the label, the other columns
+    // keeping whether they are given: only this column's cells are looked at.
+    std::vector<ScheduleColumn> settled{{ScheduleColumn::Kind::label}};
+    for (const ScheduleColumn& input : columns_) {
+        bool wanted =
+            input == column ? any : std::find(given.begin(), given.end(), input) != given.end();
+        if (wanted) {
+            settled.push_back(input);
+        }
+    }
+    if (any != listed || settled != given) {
+        given = std::move(settled);
+    }
+}
+
 void ScheduleWindow::addRow() {
     ScheduleRow row;
     row.line = schedule_.rows.empty() ? 1 : schedule_.rows.back().line + 1;
+    int at = static_cast<int>(schedule_.rows.size());
+    model_->beginInsertRows({}, at, at);
     schedule_.rows.push_back(row);
-    runs_.emplace_back();
-    showing_ = true;
-    table_->setRowCount(static_cast<int>(schedule_.rows.size()));
-    showing_ = false;
-    recompute(static_cast<int>(schedule_.rows.size()) - 1);
+    shown_.emplace_back();
+    recompute(at);
+    model_->endInsertRows();
     settleColumns();
     showStatus();
     rowsEdited_ = true;
@@ -490,8 +581,13 @@ void ScheduleWindow::copyRow(int row) {
     }
     ScheduleRow copy = schedule_.rows[static_cast<std::size_t>(row)];
     copy.line = schedule_.rows.back().line + 1;
+    // Only the copy is run: the other rows are as they were.
+    model_->beginInsertRows({}, row + 1, row + 1);
     schedule_.rows.insert(schedule_.rows.begin() + row + 1, std::move(copy));
-    scheduleReplaced();
+    shown_.emplace(shown_.begin() + row + 1);
+    recompute(row + 1);
+    model_->endInsertRows();
+    showStatus();
     rowsEdited_ = true;
     emit scheduleEdited();
 }
@@ -500,9 +596,20 @@ void ScheduleWindow::removeRow(int row) {
     if (row < 0 || row >= static_cast<int>(schedule_.rows.size())) {
         return;
     }
+    std::vector<ScheduleColumn> given;
+    for (const ScheduleColumn& column : columns_) {
+        if (!cellText(schedule_.rows[static_cast<std::size_t>(row)], column).empty()) {
+            given.push_back(column);
+        }
+    }
+    model_->beginRemoveRows({}, row, row);
     schedule_.rows.erase(schedule_.rows.begin() + row);
-    settleColumns();
-    scheduleReplaced();
+    shown_.erase(shown_.begin() + row);
+    model_->endRemoveRows();
+    for (const ScheduleColumn& column : given) {
+        settleColumn(column);
+    }
+    showStatus();
     rowsEdited_ = true;
     emit scheduleEdited();
 }
@@ -563,7 +670,7 @@ std::optional<QString> ScheduleWindow::importFile(const QString& path, Import ho
 }
 
 std::optional<QString> ScheduleWindow::exportFile(const QString& path) const {
-    OutputTable results = resultTable(schedule_, runs_);
+    OutputTable results = resultTable(schedule_, fullRuns());
     std::optional<std::string> bytes;
     std::string problem;
     if (QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
@@ -591,11 +698,25 @@ std::optional<QString> ScheduleWindow::writeBook() {
         wordProcessor && !caseFolder().isEmpty()) {
         wordProcessor->setFolder(caseFolder());
     }
+    if (schedule_.rows.size() > facadeBookRowLimit) {
+        return QString("计算书最多容纳%1行,本表有%2行;请把立面计算表分成几个表。")
+            .arg(facadeBookRowLimit)
+            .arg(schedule_.rows.size());
+    }
+    FacadeBook kind = FacadeBook::full;
+    if (defaultFacadeBook(schedule_.rows.size()) == FacadeBook::summary) {
+        std::optional<FacadeBook> chosen = chooseBook();
+        if (!chosen) {
+            return std::nullopt;
+        }
+        kind = *chosen;
+    }
     std::vector<CaseFields> rowCases;
     for (int row = 0; row < static_cast<int>(schedule_.rows.size()); ++row) {
         rowCases.push_back(rowFields(row));
     }
-    book::Book book = scheduleBook(base_, schedule_, rowCases, runs_);
+    std::vector<RowRun> runs = fullRuns();
+    book::Book book = scheduleBook(base_, schedule_, rowCases, runs, kind);
     // As 输 出 ends: the problem, or where the book is with 打开所在文件夹.
     std::optional<Message> problem =
         handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_));
@@ -604,14 +725,37 @@ std::optional<QString> ScheduleWindow::writeBook() {
     return std::nullopt;
 }
 
+std::optional<FacadeBook> ScheduleWindow::chooseBook() {
+    BookPages pages = estimatedPages(base_, fullRuns());
+    QMessageBox ask(QMessageBox::Question, "立面计算书",
+                    QString("本表有%1行。汇总计算书约%2页:封面、设计依据、立面计算汇总与控制行的"
+                            "完整计算;完整计算书约%3页:每行一章。")
+                        .arg(schedule_.rows.size())
+                        .arg(pages.summary)
+                        .arg(pages.full),
+                    QMessageBox::NoButton, this);
+    QPushButton* summary = ask.addButton("汇总计算书", QMessageBox::AcceptRole);
+    QAbstractButton* full = ask.addButton("完整计算书", QMessageBox::AcceptRole);
+    ask.addButton("取消", QMessageBox::RejectRole);
+    ask.setDefaultButton(summary);
+    ask.exec();
+    if (ask.clickedButton() == summary) {
+        return FacadeBook::summary;
+    }
+    if (ask.clickedButton() == full) {
+        return FacadeBook::full;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ScheduleWindow::firstUnusableRow() {
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        const RowRun& run = runs_[i];
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const RowShown& run = shown_[i];
         if (run.end != RowEnd::unusable) {
             continue;
         }
         int column = run.column ? columnOf(*run.column) : -1;
-        table_->setCurrentCell(static_cast<int>(i), column >= 0 ? column : verdictColumn);
+        setCurrentCell(static_cast<int>(i), column >= 0 ? column : verdictColumn);
         return rowPlace(run.line) + " " + fromUtf8(run.reason);
     }
     return std::nullopt;
@@ -619,10 +763,10 @@ std::optional<QString> ScheduleWindow::firstUnusableRow() {
 
 void ScheduleWindow::showStatus() {
     std::size_t failing = 0;
-    for (const RowRun& run : runs_) {
-        failing += run.passes() ? 0 : 1;
+    for (const RowShown& run : shown_) {
+        failing += run.passes ? 0 : 1;
     }
-    status_->setText(QString("%1 种板块,%2 种不满足").arg(runs_.size()).arg(failing));
+    status_->setText(QString("%1 种板块,%2 种不满足").arg(shown_.size()).arg(failing));
 }
 
 } // namespace glassfin::form

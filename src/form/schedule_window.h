@@ -6,6 +6,7 @@
 #include "calc/city_table/city_table.h"
 #include "case/schedule.h"
 #include "case/schedule_run.h"
+#include "report/command/schedule_book.h"
 #include "report/document_report_writer.h"
 
 #include <QMainWindow>
@@ -13,11 +14,12 @@
 #include <optional>
 #include <vector>
 
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 class QLabel;
 
 namespace glassfin::form {
+
+class ScheduleModel;
 
 class ScheduleWindow : public QMainWindow {
     Q_OBJECT
@@ -25,6 +27,7 @@ class ScheduleWindow : public QMainWindow {
   public:
     // The window edits `schedule`, which its owner keeps (and saves with the case).
     explicit ScheduleWindow(Schedule& schedule, QWidget* parent = nullptr);
+    ~ScheduleWindow() override;
 
     // The case every row is laid over, completed with its city's values; the city table's
     // records, for a row that names another city.
@@ -47,12 +50,21 @@ class ScheduleWindow : public QMainWindow {
     QString caseFolder() const { return caseFolder_ ? caseFolder_() : QString(); }
     std::optional<QString> exportFile(const QString& path) const;
     std::optional<QString> writeBook();
+    // Above 200 rows, which book 计算书 writes: the summary or the full one, each with its
+    // pages estimated; none when cancelled.
+    std::optional<FacadeBook> chooseBook();
     void addRow();
     void removeRow(int row);
     void copyRow(int row);
 
-    QTableWidget* table() const { return table_; }
-    const std::vector<RowRun>& runs() const { return runs_; }
+    // The table: a view of the schedule's rows, read cell by cell as it shows them.
+    QTableView* table() const { return table_; }
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int column);
+    // Every row's run as the book and an export take it: the rows run again, since the
+    // window keeps only what it shows of each.
+    std::vector<RowRun> fullRuns() const;
     // The row's whole case, as 在主窗口中打开 hands it to the main window.
     CaseFields rowFields(int row) const;
     // The row of that number in the table, or -1.
@@ -81,13 +93,33 @@ class ScheduleWindow : public QMainWindow {
 
   private:
     void buildToolBar();
-    void showRow(int row);
-    void showResults(int row);
+    // What the window keeps of a row's run: what its cells show, some 200 bytes, so that a
+    // schedule of 100,000 rows is held in little memory.
+    struct RowShown {
+        int line = 0;
+        RowEnd end = RowEnd::completed;
+        bool passes = false;
+        std::string governing; // the governing check's name
+        std::optional<double> ratio;
+        std::string verdict;
+        std::optional<std::string> depth;
+        DepthSource depthSource = DepthSource::rounded;
+        std::string reason;
+        std::optional<ScheduleColumn> column;
+    };
+    RowRun runRow(int row) const;
     void recompute(int row);
+    void recomputeRows();
     void recomputeAll();
-    void cellEdited(QTableWidgetItem* item);
+    QVariant cellData(int row, int column, int role) const;
+    QVariant headingData(int column, int role) const;
+    // An edit of a cell: the row recomputed and shown, and nothing else; false when it was
+    // no edit (the text shown left as it was).
+    bool editCell(int row, int column, const QString& text);
     // The schedule's columns: those any row gives, in the window's order.
     void settleColumns();
+    // The same for one column, after an edit of it.
+    void settleColumn(const ScheduleColumn& column);
     std::string baseText(const ScheduleColumn& column) const;
     // The depth a row without its own would be checked with.
     std::string unownedDepth(int row) const;
@@ -101,12 +133,13 @@ class ScheduleWindow : public QMainWindow {
     std::function<QString()> caseFolder_;
     bool rowsEdited_ = false;
     std::vector<CityClimateRecord> records_;
-    std::vector<RowRun> runs_;
+    std::vector<RowShown> shown_;
     std::vector<ScheduleColumn> columns_; // of the input columns, from firstInputColumn on
-    QTableWidget* table_ = nullptr;
+    QStringList headers_;
+    ScheduleModel* model_ = nullptr;
+    QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
     DocumentHandOver* handOver_ = nullptr;
-    bool showing_ = false; // cells are being written by the window, not edited
 };
 
 } // namespace glassfin::form

@@ -59,6 +59,13 @@ std::string RichText::plain() const {
     return s;
 }
 
+bool introducesWhatFollows(const RichText& text) {
+    std::string plain = text.plain();
+    std::string_view shown(plain);
+    shown.remove_suffix(shown.size() - (shown.find_last_not_of(" \t") + 1));
+    return shown.ends_with(":") || shown.ends_with("：");
+}
+
 std::vector<std::pair<std::string, std::string>> coverLines(const Cover& cover) {
     std::string codes;
     for (const std::string& code : cover.codeEditions) {

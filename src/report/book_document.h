@@ -110,6 +110,9 @@ struct Cover {
     std::string date;
 };
 
+// Text that ends with ":" or "：", as a line that introduces a value or a list does.
+bool introducesWhatFollows(const RichText& text);
+
 class Book {
   public:
     Cover cover;
@@ -118,8 +121,10 @@ class Book {
     // an alternative it does not hold as "maybe uninitialized".
     void heading1(RichText text) { add<Heading>(HeadingLevel::One, std::move(text)); }
     void heading2(RichText text) { add<Heading>(HeadingLevel::Two, std::move(text)); }
+    // A paragraph that introduces what follows (it ends with a colon) stays with it.
     void paragraph(RichText text, Alignment alignment = Alignment::Left) {
-        add<Paragraph>(std::move(text), alignment);
+        bool opens = introducesWhatFollows(text);
+        add<Paragraph>(std::move(text), alignment, opens);
     }
     // A line that opens what follows (a quantity's name, its formula): never the last of a page.
     void openingParagraph(RichText text) { add<Paragraph>(std::move(text), Alignment::Left, true); }

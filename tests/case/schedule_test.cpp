@@ -15,6 +15,7 @@
 #include <iconv.h>
 #include <zip.h>
 
+#include <functional>
 #include <memory>
 
 namespace glassfin {
@@ -92,7 +93,7 @@ TEST(ScheduleCsv, ReadsEachEncodingSeparatorAndLineEnd) {
         EXPECT_EQ(columnKey(schedule.columns[1]), "a");
         EXPECT_EQ(columnKey(schedule.columns[3]), "Z");
         ASSERT_EQ(schedule.rows.size(), 2u);
-        EXPECT_EQ(schedule.rows[0].label, "A1 首层大堂");
+        EXPECT_EQ(schedule.rows[0].label(), "A1 首层大堂");
         EXPECT_EQ(schedule.rows[0].line, 1);
         EXPECT_EQ(schedule.rows[0].fields.text(Field::a), "2.0");
         EXPECT_EQ(schedule.rows[1].fields.text(Field::Z), "45");
@@ -108,9 +109,9 @@ TEST(ScheduleCsv, QuotedLabelsHoldSeparatorsQuotesAndLineBreaks) {
                                    "\"两行\r\n的名字\",1.4\r\n"
                                    "D1,1.5\r\n");
     ASSERT_EQ(schedule.rows.size(), 4u);
-    EXPECT_EQ(schedule.rows[0].label, "C2 顶层,雨篷");
-    EXPECT_EQ(schedule.rows[1].label, "说 \"北\" 面");
-    EXPECT_EQ(schedule.rows[2].label, "两行\r\n的名字");
+    EXPECT_EQ(schedule.rows[0].label(), "C2 顶层,雨篷");
+    EXPECT_EQ(schedule.rows[1].label(), "说 \"北\" 面");
+    EXPECT_EQ(schedule.rows[2].label(), "两行\r\n的名字");
     // Rows are counted, not lines: the row after a label of two lines is still row 4.
     EXPECT_EQ(schedule.rows[3].line, 4);
     EXPECT_EQ(schedule.rows[3].fields.text(Field::a), "1.5");
@@ -124,7 +125,7 @@ TEST(ScheduleCsv, HeadersAreKeysOrCaptions) {
     EXPECT_EQ(row.fields.text(Field::t1), "12");
     EXPECT_EQ(row.fields.text(Field::finT1), "15");
     EXPECT_EQ(row.fields.text(Field::basis), "2021");
-    EXPECT_EQ(row.fields.hr, "200");
+    EXPECT_EQ(row.fields.hr(), "200");
     EXPECT_EQ(row.fields.text(Field::windZone), "墙角区");
 }
 
@@ -154,11 +155,11 @@ TEST(ScheduleCsv, RefusesWhatIsNoSchedule) {
 // A label of as many characters as the book lays out reads, in a CSV and in a case file.
 TEST(ScheduleCsv, ALabelAtTheBookLimitReads) {
     std::string label = han(bookTextLimit);
-    EXPECT_EQ(scheduleOf("label,a\n" + label + ",1.2\n").rows.at(0).label, label);
+    EXPECT_EQ(scheduleOf("label,a\n" + label + ",1.2\n").rows.at(0).label(), label);
     CaseScheduleRead read =
         scheduleOfCase(R"({"version": 2, "schedule": [{"label": ")" + label + R"("}]})");
     ASSERT_TRUE(read.schedule) << read.problem;
-    EXPECT_EQ(read.schedule->rows.at(0).label, label);
+    EXPECT_EQ(read.schedule->rows.at(0).label(), label);
     read = scheduleOfCase(R"({"version": 2, "schedule": [{"label": ")" + label + R"(幕"}]})");
     EXPECT_FALSE(read.schedule);
     EXPECT_NE(read.problem.find("schedule row 1: field label is longer than 200"),
@@ -169,9 +170,9 @@ TEST(ScheduleCsv, ALabelAtTheBookLimitReads) {
 TEST(ScheduleCsv, ARowBeyondTheHeaderKeepsItsProblemAndTheOthersRead) {
     Schedule schedule = scheduleOf("label,a\nA,1.2\nB,1.3,9\nC,1.4,\n,\n");
     ASSERT_EQ(schedule.rows.size(), 3u); // the empty row is passed over
-    EXPECT_TRUE(schedule.rows[0].problem.empty());
-    EXPECT_NE(schedule.rows[1].problem.find("第3列"), std::string::npos);
-    EXPECT_TRUE(schedule.rows[2].problem.empty()); // an empty cell beyond is no text
+    EXPECT_TRUE(schedule.rows[0].problem().empty());
+    EXPECT_NE(schedule.rows[1].problem().find("第3列"), std::string::npos);
+    EXPECT_TRUE(schedule.rows[2].problem().empty()); // an empty cell beyond is no text
 }
 
 TEST(ScheduleCsv, AnExportedScheduleReadsBackAsItsInputs) {
@@ -295,11 +296,11 @@ TEST(ScheduleXlsx, ReadsSharedAndInlineStringsAndNumbersOfTheFirstSheet) {
     const Schedule& s = *read.schedule;
     ASSERT_EQ(s.columns.size(), 3u);
     ASSERT_EQ(s.rows.size(), 2u);
-    EXPECT_EQ(s.rows[0].label, "A1 首层 大堂"); // rich text runs, not the phonetic guide
+    EXPECT_EQ(s.rows[0].label(), "A1 首层 大堂"); // rich text runs, not the phonetic guide
     EXPECT_EQ(s.rows[0].line, 1);
     EXPECT_EQ(s.rows[0].fields.text(Field::a), "1.2000000000000002");
     EXPECT_EQ(s.rows[0].fields.text(Field::Z), "6");
-    EXPECT_EQ(s.rows[1].label, "两行\n名\r字");
+    EXPECT_EQ(s.rows[1].label(), "两行\n名\r字");
     EXPECT_EQ(s.rows[1].line, 3);
     EXPECT_FALSE(s.rows[1].fields.text(Field::a));
 }
@@ -328,6 +329,89 @@ TEST(ScheduleXlsx, RefusesWhatIsNoWorkbook) {
         refused(zipOf({{"xl/workbook.xml", workbookXml}, {"xl/_rels/workbook.xml.rels", outside}}))
             .find("outside"),
         std::string::npos);
+}
+
+// Tables beyond what a schedule reads are refused with the limit they pass, before they are
+// held: each would otherwise take gigabytes, or abort.
+TEST(ScheduleLimits, ATableBeyondALimitIsRefusedNamingIt) {
+    std::string tooManyRows = "label,a\n";
+    for (std::size_t i = 0; i <= scheduleRowLimit; ++i) {
+        tooManyRows += "P,1\n";
+    }
+    std::string tooManyColumns = "label";
+    for (std::size_t i = 0; i < scheduleColumnLimit; ++i) {
+        tooManyColumns += ",";
+    }
+    struct Case {
+        const char* what;
+        std::function<ScheduleRead()> read;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a CSV of more rows than a sheet holds", [&] { return readScheduleCsv(tooManyRows); },
+         "多于1048575行"},
+        {"a CSV header wider than a sheet",
+         [&] { return readScheduleCsv(tooManyColumns + "\nP\n"); }, "多于一个工作表的16384列"},
+        {"a workbook row beyond a sheet's last",
+         [] {
+             return readScheduleXlsx(
+                 workbookWith(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+                              R"(<row r="1048580"><c t="s"><v>0</v></c></row>)"));
+         },
+         "beyond the last row of a sheet (1048576)"},
+    };
+    for (const Case& c : cases) {
+        ScheduleRead read = c.read();
+        EXPECT_FALSE(read.schedule) << c.what;
+        EXPECT_NE(read.problem.find(c.said), std::string::npos) << c.what << ": " << read.problem;
+    }
+}
+
+// One shared string of 4 MB in 20,000 cells: read once, never copied into a row.
+TEST(ScheduleLimits, ALongSharedStringInManyCellsIsEachRowsProblemAndHeldOnce) {
+    std::string shared =
+        R"(<sst><si><t>label</t></si><si><t>)" + std::string(4u << 20, 'x') + R"(</t></si></sst>)";
+    std::string rows = R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)";
+    for (int r = 2; r <= 20001; ++r) {
+        rows += "<row r=\"" + std::to_string(r) + "\"><c t=\"s\"><v>1</v></c></row>";
+    }
+    ScheduleRead read = readScheduleXlsx(zipOf({{"xl/workbook.xml", workbookXml},
+                                                {"xl/_rels/workbook.xml.rels", relationsXml},
+                                                {"xl/sharedStrings.xml", shared},
+                                                {"xl/worksheets/first.xml", sheetXml(rows)}}));
+    ASSERT_TRUE(read.schedule) << read.problem;
+    ASSERT_EQ(read.schedule->rows.size(), 20000u);
+    for (const ScheduleRow& row : read.schedule->rows) {
+        ASSERT_NE(row.problem().find("长于4096字节"), std::string::npos) << row.problem();
+        ASSERT_LT(sizeof row + row.fields.heldBytes(), 1024u);
+    }
+}
+
+// A row holds the keys it gives and nothing else: a million rows fit in memory.
+TEST(ScheduleLimits, ARowHoldsWhatItGivesInLittleMemory) {
+    ScheduleRow row;
+    row.setLabel("P123456 标准层 北立面");
+    for (int i = 0; i < fieldCount; ++i) {
+        row.fields.set(static_cast<Field>(i), "12.5");
+    }
+    row.fields.setHr("300");
+    row.fields.set(Field::a, "1.8");        // replaced, not added
+    row.fields.set(Field::b, std::nullopt); // left to the base case
+    row.setProblem("第3列“x”超出了表头的2列");
+    EXPECT_EQ(row.label(), "P123456 标准层 北立面");
+    EXPECT_EQ(row.fields.text(Field::a), "1.8");
+    EXPECT_FALSE(row.fields.text(Field::b));
+    EXPECT_EQ(row.fields.text(Field::Z), "12.5");
+    EXPECT_EQ(row.fields.hr(), "300");
+    EXPECT_EQ(row.problem(), "第3列“x”超出了表头的2列");
+    EXPECT_LT(sizeof row + row.fields.heldBytes(), 1024u);
+    // A typical row of six keys: some 100 bytes.
+    ScheduleRow typical;
+    typical.setLabel("P123456 标准层");
+    for (Field field : {Field::a, Field::b, Field::Z, Field::t1, Field::finT1}) {
+        typical.fields.set(field, "12");
+    }
+    EXPECT_LE(sizeof typical + typical.fields.heldBytes(), 128u);
 }
 
 TEST(ScheduleXlsx, WrittenTablesReadBack) {
@@ -656,8 +740,8 @@ TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
             ASSERT_EQ(read.schedule->rows.size(), schedule.rows.size());
             for (std::size_t r = 0; r < schedule.rows.size(); ++r) {
                 const ScheduleRow& again = read.schedule->rows[r];
-                EXPECT_EQ(again.label, schedule.rows[r].label);
-                EXPECT_EQ(again.fields.hr, schedule.rows[r].fields.hr) << again.label;
+                EXPECT_EQ(again.label(), schedule.rows[r].label());
+                EXPECT_EQ(again.fields.hr(), schedule.rows[r].fields.hr()) << again.label();
                 // A workbook holds a number as a number: "6.0" is read back as 6.
                 for (Field field : {Field::b, Field::t1, Field::windZone}) {
                     auto text = again.fields.text(field).value_or("");
@@ -733,74 +817,6 @@ TEST(CaseSchedule, RefusesASavedScheduleOfTheWrongShapeNamingWhat) {
         CaseScheduleRead read = scheduleOfCase(r.text);
         EXPECT_FALSE(read.schedule) << r.text;
         EXPECT_NE(read.problem.find(r.named), std::string::npos) << read.problem;
-    }
-}
-
-} // namespace
-} // namespace glassfin
-
-namespace glassfin {
-namespace {
-
-// A schedule holds at most maxScheduleRows rows, whichever file it comes from: at the limit it
-// reads, one row more is refused saying the limit, before millions of short lines become
-// gigabytes of rows. Blank lines are no rows.
-TEST(Schedule, AsManyRowsAsTheLimitReadAndOneMoreIsRefused) {
-    auto csv = [](std::size_t rows) {
-        std::string text = "label,a\n";
-        for (std::size_t i = 0; i < rows; ++i) {
-            text += "A" + std::to_string(i) + ",1.2\n\n";
-        }
-        return text;
-    };
-    auto xlsx = [](std::size_t rows) {
-        std::string sheet = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c></row>";
-        for (std::size_t i = 0; i < rows; ++i) {
-            std::string r = std::to_string(i + 2);
-            sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\"><v>1.2</v></c></row>";
-        }
-        return workbookWith(sheet);
-    };
-    auto saved = [](std::size_t rows) {
-        std::string text = R"({"version": 2, "schedule": [)";
-        for (std::size_t i = 0; i < rows; ++i) {
-            text += std::string(i ? "," : "") + R"({"a": "1.2"})";
-        }
-        return text + "]}";
-    };
-    struct Reader {
-        const char* what;
-        std::function<std::pair<std::optional<Schedule>, std::string>(std::size_t)> read;
-        const char* refusal;
-    };
-    const Reader readers[] = {
-        {"csv",
-         [&](std::size_t n) {
-             ScheduleRead r = readScheduleCsv(csv(n));
-             return std::pair(r.schedule, r.problem);
-         },
-         "立面计算表最多 10000 行,第20001行起超出"},
-        {"xlsx",
-         [&](std::size_t n) {
-             ScheduleRead r = readScheduleXlsx(xlsx(n));
-             return std::pair(r.schedule, r.problem);
-         },
-         "more than 10000 rows"},
-        {"case file",
-         [&](std::size_t n) {
-             CaseScheduleRead r = scheduleOfCase(saved(n));
-             return std::pair(r.schedule, r.problem);
-         },
-         "field schedule holds more than 10000 rows"},
-    };
-    for (const Reader& reader : readers) {
-        SCOPED_TRACE(reader.what);
-        auto [atLimit, problem] = reader.read(maxScheduleRows);
-        ASSERT_TRUE(atLimit) << problem;
-        EXPECT_EQ(atLimit->rows.size(), maxScheduleRows);
-        auto [over, refusal] = reader.read(maxScheduleRows + 1);
-        EXPECT_FALSE(over);
-        EXPECT_NE(refusal.find(reader.refusal), std::string::npos) << refusal;
     }
 }
 

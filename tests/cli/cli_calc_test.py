@@ -39,20 +39,26 @@ class FileMessages(unittest.TestCase):
             renamed = os.path.join(folder, "book.gfcase")
             shutil.copy(report, renamed)
             missing = os.path.join(folder, "missing.gfcase")
+            # A picture renamed as a case: one line for the file, not one for each of its lines.
+            picture = os.path.join(folder, "立面.gfcase")
+            with open(picture, "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 8 + b"\n{}\n" * 5)
             cases = [
+                ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件（文件开头不是案例的 JSON 文本）"),
+                ("design", picture, "C", "not a glassfin case file (it does not begin as JSON text)"),
                 # (command, file, locale, the reason after "<file>: ")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
                 ("calc", missing, "C", "no such file"),
-                ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
+                ("calc", folder, "zh_CN.UTF-8", "是文件夹，不是案例文件"),
                 ("calc", folder, "C", "a folder, not a case file"),
-                ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
+                ("calc", report, "zh_CN.UTF-8", "这是计算书（.docx），不是案例文件；取出其中的案例请用 "
                                                 "glassfin-cli case " + report),
                 ("calc", renamed, "C", "a report (.docx), not a case file; to print the case it "
                                        "carries, use glassfin-cli case " + renamed),
                 ("design", report, "C", "a report (.docx), not a case file; to print the case it "
                                         "carries, use glassfin-cli case " + report),
                 ("case", os.path.join(folder, "missing.docx"), "zh_CN.GBK", "找不到文件"),
-                ("case", folder, "zh_CN.UTF-8", "是文件夹,不是计算书"),
+                ("case", folder, "zh_CN.UTF-8", "是文件夹，不是计算书"),
             ]
             for command, name, locale, reason in cases:
                 done = subprocess.run([CLI, command, name], capture_output=True,
@@ -60,6 +66,30 @@ class FileMessages(unittest.TestCase):
                 self.assertEqual(done.returncode, 2, (command, name, locale))
                 self.assertEqual(done.stdout, b"", (command, name, locale))
                 self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
+
+    def test_a_schedule_or_base_case_that_cant_be_read_is_named_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base = os.path.join(folder, "base.gfcase")
+            with open(base, "w", encoding="utf-8") as f:
+                f.write('{"Lbxz": "300"}\n')
+            schedule = os.path.join(folder, "立面.csv")
+            with open(schedule, "w", encoding="utf-8") as f:
+                f.write("label,Z\nA,15\n")
+            missing = os.path.join(folder, "缺.csv")
+            missing_base = os.path.join(folder, "缺.gfcase")
+            cases = [
+                # (schedule, base, locale, the file named, the reason after it)
+                (missing, base, "zh_CN.UTF-8", missing, "找不到文件"),
+                (missing, base, "C", missing, "no such file"),
+                (schedule, missing_base, "zh_CN.UTF-8", missing_base, "找不到文件"),
+                (base, base, "zh_CN.UTF-8", base, "--base、--format 和 --output 只用于立面计算表"
+                                                  "（.csv、.xlsx，或保存了立面计算表的 .gfcase）"),
+            ]
+            for name, base_case, locale, named, reason in cases:
+                done = subprocess.run([CLI, "calc", name, "--base", base_case], capture_output=True,
+                                      env={**os.environ, "LC_ALL": locale})
+                self.assertEqual(done.returncode, 2, (name, locale))
+                self.assertIn(named + ": " + reason + "\n", done.stderr.decode(), (name, locale))
 
     def test_the_usage_line_shows_the_programs_name(self):
         done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
@@ -74,7 +104,7 @@ class ImplausibleValues(unittest.TestCase):
         cases = [
             # (fields, locale, what each warning line holds)
             ({"a": "1800", "b": "3600"}, "C.UTF-8", ["a = 1800 m", "b = 3600 m"]),
-            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入?本字段单位为米"] * 2),
+            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入？本字段单位为米"] * 2),
             ({"t1": "120"}, "en_GB.UTF-8", ["t1 = 120 mm is outside 4 to 25 mm"]),
             ({"t1": "120"}, "zh_CN.GB18030", ["玻璃厚度 外片 120 mm超出常见范围"]),
             ({"Z": "650"}, "C", ["Z = 650 m is outside at most 600 m"]),

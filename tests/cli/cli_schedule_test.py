@@ -4,10 +4,12 @@ import csv
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 import openpyxl
 
@@ -229,7 +231,9 @@ class Schedules(unittest.TestCase):
                     self.assertEqual(texts[0], row["label"].replace("\n", " "))
                     self.assertEqual(texts[1], f"{row['a']} × {row['b']}")
                     self.assertEqual(texts[6], row["governing_ratio"])
-                    self.assertEqual(texts[7], row["verdict"])
+                    # The checks left undone are counted in the summary and named under it.
+                    self.assertEqual(texts[7], re.sub(r"^满足\((\d+)项未验算:.*\)$", r"满足(\1项未验算)",
+                                                      row["verdict"]))
                     red = any(r.font.color is not None and r.font.color.rgb is not None and str(r.font.color.rgb) == "FF0000"
                               for p in cells.cells[7].paragraphs for r in p.runs)
                     self.assertEqual(red, not row["verdict"].startswith("满足"), texts)
@@ -325,7 +329,8 @@ class Schedules(unittest.TestCase):
     def test_a_row_whose_city_the_table_lacks_says_so_in_chinese(self):
         status, lines, err = self.json_results(self.write("city.csv", "label,city\nA,火星\n".encode()))
         self.assertEqual(status, 2)
-        self.assertTrue(lines[0]["message"].startswith("城市:城市气候表中没有“火星”"), lines[0]["message"])
+        # As the schedule window says it: a row has columns, not a case file's keys.
+        self.assertEqual(lines[0]["message"], "城市:城市气候表中没有“火星”,请给出基本风压W0和抗震烈度")
         self.assertEqual(lines[0]["verdict"], lines[0]["message"])
         self.assertIn("row 1: 城市:", err)
 
@@ -333,6 +338,83 @@ class Schedules(unittest.TestCase):
         status, out, err = self.calc(self.write("s.csv", SCHEDULE.encode()), "--format", "xlsx")
         self.assertEqual(status, 2)
         self.assertIn("-o", err)
+
+    def test_tables_at_the_limits_are_refused_with_the_limit_and_never_abort(self):
+        sheet = ('<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/'
+                 'spreadsheetml/2006/main"><sheetData>'
+                 + '<row><c t="inlineStr"><is><t>label</t></is></c></row>' * 1048580
+                 + '</sheetData></worksheet>')
+        workbook = io.BytesIO()
+        with zipfile.ZipFile(workbook, "w", zipfile.ZIP_DEFLATED) as z:
+            z.writestr("xl/workbook.xml", '<workbook xmlns:r="http://schemas.openxmlformats.org/'
+                       'officeDocument/2006/relationships"><sheets><sheet r:id="rId1"/></sheets>'
+                       '</workbook>')
+            z.writestr("xl/_rels/workbook.xml.rels", '<Relationships><Relationship Id="rId1" '
+                       'Target="worksheets/sheet1.xml"/></Relationships>')
+            z.writestr("xl/worksheets/sheet1.xml", sheet)
+        del sheet
+        cases = [
+            ("rows.xlsx", workbook.getvalue(), "多于1048575行"),
+            # 62 MB, under the 64 MB a file may have: one row wider than any sheet, and more
+            # rows than a sheet holds.
+            ("wide.csv", b"label,a\nP" + b"," * (62 << 20) + b"\n", "多于一个工作表的16384列"),
+            ("long.csv", b"label,a\n" + b"P,1\n" * (62 << 18), "多于1048575行"),
+        ]
+        for name, data, said in cases:
+            with self.subTest(name):
+                status, out, err = self.calc(self.write(name, data))
+                self.assertIn(status, (1, 2), err)
+                self.assertIn(said, err)
+
+    def test_results_written_to_a_file_as_the_rows_run_replace_it_whole(self):
+        rows = "label,a\n" + "".join(f"P{i},{1.2 + i % 5 / 10:.1f}\n" for i in range(3000))
+        schedule = self.write("many.csv", rows.encode())
+        for fmt in ("jsonl", "csv"):
+            with self.subTest(fmt):
+                target = self.path("results." + fmt)
+                self.write("results." + fmt, b"old")
+                os.chmod(target, 0o640)
+                status, out, err = self.calc(schedule, "--format", fmt, "-o", target)
+                self.assertEqual(out, b"")
+                _, streamed, _ = self.calc(schedule, "--format", fmt)
+                with open(target, "rb") as f:
+                    self.assertEqual(f.read(), streamed)
+                self.assertEqual(len(streamed.decode("utf-8-sig").splitlines()),
+                                 3000 + (fmt == "csv"))
+                self.assertEqual(os.stat(target).st_mode & 0o777, 0o640)
+                self.assertEqual([n for n in os.listdir(self.folder.name) if n.endswith(".tmp")], [])
+
+    def test_a_large_schedule_gets_the_summary_book_unless_the_full_one_is_asked(self):
+        import docx
+
+        def schedule(rows):
+            return self.write(f"rows{rows}.csv", ("label,a,Z\n" + "".join(
+                f"P{i},{2.4 if i == 7 else 1.2},20\n" for i in range(rows))).encode())
+
+        cases = [(200, [], 200, False), (201, [], 1, True), (201, ["--book", "full"], 201, False),
+                 (3, ["--book", "summary"], 1, False)]
+        for rows, args, chapters, noted in cases:
+            with self.subTest(rows=rows, args=args):
+                out = self.path("book.docx")
+                done = subprocess.run([CLI, "report", schedule(rows), "--base", self.base, *args, "-o", out],
+                                      capture_output=True)
+                self.assertIn(done.returncode, (0, 1), done.stderr.decode())
+                headings = [p.text for p in docx.Document(out).paragraphs if p.style.name == "Heading 1"]
+                written = headings[headings.index("立面计算汇总") + 1:]
+                self.assertEqual(len(written), chapters)
+                if chapters == 1 and rows > 7:
+                    self.assertEqual(written, ["P7"])  # the widest panel governs the façade
+                self.assertEqual("the summary book is written" in done.stderr.decode(), noted)
+        done = subprocess.run([CLI, "report", schedule(3), "--base", self.base, "--book", "some", "-o", out],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        # A book beyond its rows is refused before they are run, and none is written.
+        os.remove(out)
+        done = subprocess.run([CLI, "report", schedule(10001), "--base", self.base, "-o", out],
+                              capture_output=True)
+        self.assertEqual(done.returncode, 2)
+        self.assertIn("at most 10000 rows", done.stderr.decode())
+        self.assertFalse(os.path.exists(out))
 
 
 if __name__ == "__main__":

@@ -288,7 +288,7 @@ class ResultsStateTest : public QObject {
             formtest::press(form.get(), "Command1");
             QCOMPARE(answerer.seen.size(), 1); // no prompt: nothing is computed
             QCOMPARE(answerer.seen[0].text,
-                     "城市气候表中没有“雄安新区”,请输入该地的基本风压、抗震烈度后再计算。");
+                     "城市气候表中没有“雄安新区”，请输入该地的基本风压、抗震烈度后再计算。");
         }
         QVERIFY(!outputEnabled());
         QVERIFY(linesAreGrey());
@@ -304,7 +304,7 @@ class ResultsStateTest : public QObject {
             formtest::press(form.get(), "Command1");
             QCOMPARE(answerer.seen.size(), 1);
             QCOMPARE(answerer.seen[0].text,
-                     "城市气候表中没有“雄安新区”,请输入该地的抗震烈度后再计算。");
+                     "城市气候表中没有“雄安新区”，请输入该地的抗震烈度后再计算。");
         }
         type("SiteIntensity", "6");
         QCOMPARE(formtest::text(form.get(), "SiteAcceleration"), "0.05g"); // the intensity's

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -49,6 +50,24 @@ QByteArray readFile(const QString& path) {
 
 } // namespace
 
+// A cell of the schedule's table, read and edited through its model as the view does.
+struct Cell {
+    QAbstractItemModel* model = nullptr;
+    QModelIndex index;
+    QString text() const { return index.data(Qt::DisplayRole).toString(); }
+    void setText(const QString& text) { model->setData(index, text); }
+    QBrush foreground() const { return qvariant_cast<QBrush>(index.data(Qt::ForegroundRole)); }
+    QString toolTip() const { return index.data(Qt::ToolTipRole).toString(); }
+    int column() const { return index.column(); }
+    Cell* operator->() { return this; }
+    const Cell* operator->() const { return this; }
+};
+
+Cell cellOf(const ScheduleWindow* window, int row, int column) {
+    QAbstractItemModel* model = window->table()->model();
+    return Cell{model, model->index(row, column)};
+}
+
 class ScheduleWindowTest : public QObject {
     Q_OBJECT
 
@@ -58,9 +77,7 @@ class ScheduleWindowTest : public QObject {
     std::unique_ptr<Form1> form;
     ScheduleWindow* window = nullptr;
 
-    QString verdict(int row) {
-        return window->table()->item(row, ScheduleWindow::verdictColumn)->text();
-    }
+    QString verdict(int row) { return cellOf(window, row, ScheduleWindow::verdictColumn)->text(); }
     // What glassfin-cli concludes of a case passing on the base case: the checks it gives no
     // input for are named.
     static constexpr const char* passing =
@@ -90,9 +107,8 @@ class ScheduleWindowTest : public QObject {
                                      Field::finType})
                              : keys({Field::finKind, Field::finT1, Field::finType}));
     }
-    QTableWidgetItem* input(int row, glassfin::Field field) {
-        return window->table()->item(row,
-                                     ScheduleWindow::firstInputColumn + static_cast<int>(field));
+    Cell input(int row, glassfin::Field field) {
+        return cellOf(window, row, ScheduleWindow::firstInputColumn + static_cast<int>(field));
     }
 
   private slots:
@@ -140,7 +156,7 @@ class ScheduleWindowTest : public QObject {
     // limit. Expected: the first refused naming the row and the field, the label as it was;
     // the second taken.
     void aLabelLongerThanTheBookHoldsIsRefused() {
-        QTableWidgetItem* label = window->table()->item(1, ScheduleWindow::labelColumn);
+        Cell label = cellOf(window, 1, ScheduleWindow::labelColumn);
         QString before = label->text();
         {
             ModalAnswerer answerer;
@@ -162,12 +178,12 @@ class ScheduleWindowTest : public QObject {
     }
 
     void importedRowsShowTheirResultsAndTheBaseInGrey() {
-        QCOMPARE(window->table()->rowCount(), 3);
-        QCOMPARE(window->table()->item(2, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
+        QCOMPARE(window->table()->model()->rowCount(), 3);
+        QCOMPARE(cellOf(window, 2, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
         QVERIFY(form->isModified());
         for (int row = 0; row < 3; ++row) {
             QVERIFY(!verdict(row).isEmpty());
-            QCOMPARE(verdict(row), QString::fromStdString(verdictText(window->runs()[row])));
+            QCOMPARE(verdict(row), QString::fromStdString(verdictText(window->fullRuns()[row])));
         }
         // The city is not in the schedule: it shows the main window's, in grey.
         QCOMPARE(input(0, glassfin::Field::city)->text(), "北京");
@@ -175,13 +191,23 @@ class ScheduleWindowTest : public QObject {
         QVERIFY(input(0, glassfin::Field::a)->foreground().color() != QColor(0x90, 0x90, 0x90));
     }
 
+    // A narrow column cuts its header: the header's tooltip gives the whole of it.
+    void everyHeaderShowsItsWholeTextAsItsTooltip() {
+        QAbstractItemModel* model = window->table()->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QString text = model->headerData(column, Qt::Horizontal).toString();
+            QString tip = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY2(!text.isEmpty() && tip.startsWith(text), qPrintable(text));
+        }
+    }
+
     void editingACellChangesTheRowsVerdict() {
         QCOMPARE(verdict(0), passing);
         input(0, glassfin::Field::finT1)->setText("8"); // a fin far too thin for 6 m
-        QCOMPARE(window->table()->item(0, ScheduleWindow::verdictColumn)->foreground().color(),
+        QCOMPARE(cellOf(window, 0, ScheduleWindow::verdictColumn)->foreground().color(),
                  QColor(0xC0, 0x00, 0x00));
         QVERIFY(!verdict(0).startsWith("满足"));
-        QCOMPARE(window->runs()[0].passes(), false);
+        QCOMPARE(window->fullRuns()[0].passes(), false);
         input(0, glassfin::Field::finT1)->setText("19");
         QCOMPARE(verdict(0), passing);
         // A cell emptied takes the base case again.
@@ -192,18 +218,18 @@ class ScheduleWindowTest : public QObject {
     void theMainWindowsEditsReachEveryRow() {
         formtest::setText(form.get(), "ComboBox2", "D类地区");
         QCOMPARE(input(1, glassfin::Field::terrain)->text(), "D类地区");
-        QCOMPARE(verdict(1), QString::fromStdString(verdictText(window->runs()[1])));
+        QCOMPARE(verdict(1), QString::fromStdString(verdictText(window->fullRuns()[1])));
     }
 
     void rowsAreAddedCopiedAndRemoved() {
         window->copyRow(2);
-        QCOMPARE(window->table()->rowCount(), 4);
-        QCOMPARE(window->table()->item(3, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
+        QCOMPARE(window->table()->model()->rowCount(), 4);
+        QCOMPARE(cellOf(window, 3, ScheduleWindow::labelColumn)->text(), "C2 顶层,雨篷");
         window->removeRow(0);
-        QCOMPARE(window->table()->item(0, ScheduleWindow::labelColumn)->text(), "B1 标准层");
+        QCOMPARE(cellOf(window, 0, ScheduleWindow::labelColumn)->text(), "B1 标准层");
         window->addRow();
-        QCOMPARE(window->table()->rowCount(), 4);
-        QCOMPARE(verdict(3), QString::fromStdString(verdictText(window->runs()[3])));
+        QCOMPARE(window->table()->model()->rowCount(), 4);
+        QCOMPARE(verdict(3), QString::fromStdString(verdictText(window->fullRuns()[3])));
     }
 
     void exportedResultsMatchTheRows() {
@@ -225,8 +251,8 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(read.schedule->rows.size(), std::size_t(3));
         // An exported schedule imports again as the same rows.
         QCOMPARE(window->importFile(xlsx), std::nullopt);
-        QCOMPARE(window->table()->rowCount(), 3);
-        QCOMPARE(verdict(2), QString::fromStdString(verdictText(window->runs()[2])));
+        QCOMPARE(window->table()->model()->rowCount(), 3);
+        QCOMPARE(verdict(2), QString::fromStdString(verdictText(window->fullRuns()[2])));
     }
 
     void theScheduleIsSavedWithTheCaseAndOpensAgain() {
@@ -243,9 +269,9 @@ class ScheduleWindowTest : public QObject {
         QStringList verdicts{verdict(0), verdict(1), verdict(2)};
 
         formtest::trigger(form.get(), "NewCase");
-        QCOMPARE(window->table()->rowCount(), 0);
+        QCOMPARE(window->table()->model()->rowCount(), 0);
         QVERIFY(form->openCase(chooser.answer));
-        QCOMPARE(window->table()->rowCount(), 3);
+        QCOMPARE(window->table()->model()->rowCount(), 3);
         QCOMPARE(input(1, glassfin::Field::b)->text(), "4.2");
         QCOMPARE((QStringList{verdict(0), verdict(1), verdict(2)}), verdicts);
         QVERIFY(!form->isModified());
@@ -257,11 +283,11 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(formtest::text(form.get(), "TextBox4"), "1.5"); // the row's short edge
         QCOMPARE(formtest::text(form.get(), "TextBox2"), "45");
         QCOMPARE(form->caseJson(), base);
-        QCOMPARE(verdict(0), QString::fromStdString(verdictText(window->runs()[0])));
+        QCOMPARE(verdict(0), QString::fromStdString(verdictText(window->fullRuns()[0])));
         // What the engineer changes there is the row's; the other rows keep their base.
         std::string otherRow =
-            window->table()
-                ->item(0, ScheduleWindow::firstInputColumn + static_cast<int>(glassfin::Field::Z))
+            cellOf(window, 0,
+                   ScheduleWindow::firstInputColumn + static_cast<int>(glassfin::Field::Z))
                 ->text()
                 .toStdString();
         formtest::setText(form.get(), "TextBox2", "50");
@@ -280,7 +306,7 @@ class ScheduleWindowTest : public QObject {
     void aRowsBuildUpIsChosenByDesign() {
         input(0, glassfin::Field::finT1)->setText("8");
         QVERIFY(verdict(0) != "满足");
-        window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+        window->setCurrentCell(0, ScheduleWindow::labelColumn);
         auto* action = window->findChild<QAction*>("DesignRow");
         QVERIFY(action);
         QCOMPARE(action->text(), "自动选型");
@@ -314,7 +340,7 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(rowBuildUps(0), panel + " / " + fin);
         QCOMPARE(window->rowFields(0).hr.value_or(""), depth.toStdString());
         QCOMPARE(verdict(0), passing);
-        QVERIFY(window->runs()[0].passes());
+        QVERIFY(window->fullRuns()[0].passes());
     }
 
     // State: the form's case has no depth yet; then 计 算 chooses 300 mm. Expected: each row
@@ -322,12 +348,13 @@ class ScheduleWindowTest : public QObject {
     // case's takes the base case's new depth at once.
     void eachRowShowsItsDepthAndWhenceAndFollowsTheBaseCasesDepth() {
         window->addRow(); // a row of no inputs: the base case's fin
-        auto depthOf = [&](int row) { return window->table()->item(row, window->depthColumn()); };
+        auto depthOf = [&](int row) { return cellOf(window, row, window->depthColumn()); };
         auto sourceOf = [&](int row) {
-            return window->table()->item(row, window->depthSourceColumn())->text();
+            return cellOf(window, row, window->depthSourceColumn())->text();
         };
+        const std::vector<glassfin::RowRun> runs = window->fullRuns();
         for (int row = 0; row < 4; ++row) {
-            const glassfin::RowRun& run = window->runs()[static_cast<std::size_t>(row)];
+            const glassfin::RowRun& run = runs[static_cast<std::size_t>(row)];
             QVERIFY(run.depth);
             QCOMPARE(depthOf(row)->text().toStdString(), *run.depth);
             QCOMPARE(depthOf(row)->foreground().color(), QColor(0x90, 0x90, 0x90));
@@ -342,6 +369,107 @@ class ScheduleWindowTest : public QObject {
         depthOf(0)->setText("450");
         QCOMPARE(sourceOf(0), "本行");
         QCOMPARE(depthOf(0)->foreground().color(), QColor(Qt::black));
+    }
+
+    // A column edited into the schedule is saved with it, in the window's order, and leaves
+    // it when its last cell is emptied or its row removed; the other rows keep their results.
+    void aColumnEditedInOrOutIsSavedSoAndOnlyItsRowIsRecomputed() {
+        auto keys = [&] {
+            QStringList names;
+            glassfin::CaseScheduleRead saved = glassfin::scheduleOfCase(form->caseJson());
+            for (const auto& column : saved.schedule->columns) {
+                names << QString::fromStdString(std::string(glassfin::columnKey(column)));
+            }
+            return names;
+        };
+        const QStringList before = keys();
+        QVERIFY(!before.contains("windZone"));
+        QString others = verdict(0) + verdict(2);
+        input(1, glassfin::Field::windZone)->setText("墙角区");
+        QStringList with = keys();
+        QVERIFY2(with.contains("windZone"), qPrintable(with.join(",")));
+        QStringList ordered = with;
+        std::sort(ordered.begin() + 1, ordered.end(), [](const QString& x, const QString& y) {
+            auto rank = [](const QString& key) {
+                for (int i = 0; i < glassfin::fieldCount; ++i) {
+                    if (key.toStdString() == glassfin::fieldName(static_cast<glassfin::Field>(i))) {
+                        return i;
+                    }
+                }
+                return glassfin::fieldCount;
+            };
+            return rank(x) < rank(y);
+        });
+        QCOMPARE(with, ordered);
+        QCOMPARE(verdict(0) + verdict(2), others);
+        QStringList without = ordered;
+        without.removeAll("windZone");
+        input(1, glassfin::Field::windZone)->setText("");
+        QCOMPARE(keys(), without);
+        input(2, glassfin::Field::windZone)->setText("墙角区");
+        window->removeRow(2);
+        QCOMPARE(keys(), without);
+    }
+
+    // Above 200 rows 计算书 asks which book, with the pages of each: 取消 writes none, 汇总计算书
+    // the summary with the governing row's chapter alone, 完整计算书 every row's.
+    void aLargeScheduleAsksForTheSummaryOrTheFullBook() {
+        QByteArray rows = "label,玻璃短边,地面标高\r\n";
+        for (int i = 0; i < 201; ++i) {
+            rows += "P" + QByteArray::number(i) + "," + (i == 37 ? "2.4" : "1.2") + ",20\r\n";
+        }
+        formtest::writeFile(dir.filePath("large.csv"), rows);
+        QCOMPARE(window->importFile(dir.filePath("large.csv")), std::nullopt);
+        struct Books : glassfin::DocumentHandOver {
+            std::optional<glassfin::Message> handOver(const glassfin::ReportDocument&,
+                                                      const glassfin::PackageMetadata&) override {
+                return std::nullopt;
+            }
+            std::optional<glassfin::Message>
+            handOverBook(const glassfin::book::Book& book,
+                         const glassfin::PackageMetadata&) override {
+                QStringList headings;
+                for (const auto& block : book.blocks()) {
+                    if (const auto* heading = std::get_if<glassfin::book::Heading>(&block);
+                        heading && heading->level == glassfin::book::HeadingLevel::One) {
+                        headings << QString::fromStdString(heading->text.plain());
+                    }
+                }
+                written << headings;
+                return std::nullopt;
+            }
+            QList<QStringList> written;
+        } books;
+        window->setDocumentHandOver(&books);
+        struct Choice {
+            QString button;
+            int chapters; // row chapters in the book written; -1 for none written
+        };
+        const Choice choices[] = {{"取消", -1}, {"汇总计算书", 1}, {"完整计算书", 201}};
+        for (const Choice& choice : choices) {
+            books.written.clear();
+            ModalAnswerer answerer({choice.button});
+            QCOMPARE(window->writeBook(), std::nullopt);
+            // A book written ends as 输 出 does, with its message.
+            QCOMPARE(answerer.seen.size(), choice.chapters < 0 ? 1 : 2);
+            if (choice.chapters >= 0) {
+                QVERIFY(answerer.seen[1].text.startsWith("输出成功!"));
+            }
+            QVERIFY2(answerer.seen[0].text.contains(
+                         QRegularExpression("汇总计算书约\\d+页.*完整计算书约\\d+页")),
+                     qPrintable(answerer.seen[0].text));
+            if (choice.chapters < 0) {
+                QCOMPARE(books.written.size(), 0);
+                continue;
+            }
+            QCOMPARE(books.written.size(), 1);
+            QStringList chapters =
+                books.written[0].mid(books.written[0].indexOf("立面计算汇总") + 1);
+            QCOMPARE(chapters.size(), choice.chapters);
+            if (choice.chapters == 1) {
+                QCOMPARE(chapters[0], "P37"); // the widest panel governs the façade
+            }
+        }
     }
 
     // A cell that can't be read stops its row, says why in Chinese and refuses the book,
@@ -361,19 +489,18 @@ class ScheduleWindowTest : public QObject {
             {2, glassfin::Field::windZone, false, "东区", "第3行 风压分区:"},
         };
         for (const Bad& bad : bads) {
-            QTableWidgetItem* cell = bad.depth
-                                         ? window->table()->item(bad.row, window->depthColumn())
-                                         : input(bad.row, bad.field);
+            Cell cell = bad.depth ? cellOf(window, bad.row, window->depthColumn())
+                                  : input(bad.row, bad.field);
             QString before = cell->text();
             cell->setText(bad.text);
             QVERIFY2(verdict(bad.row).startsWith(bad.message.mid(bad.message.indexOf(' ') + 1)),
                      qPrintable(verdict(bad.row)));
-            window->table()->setCurrentCell(0, ScheduleWindow::labelColumn);
+            window->setCurrentCell(0, ScheduleWindow::labelColumn);
             std::optional<QString> refused = window->writeBook();
             QVERIFY(refused);
             QVERIFY2(refused->startsWith(bad.message), qPrintable(*refused));
-            QCOMPARE(window->table()->currentRow(), bad.row);
-            QCOMPARE(window->table()->currentColumn(), cell->column());
+            QCOMPARE(window->currentRow(), bad.row);
+            QCOMPARE(window->currentColumn(), cell->column());
             cell->setText(before);
         }
         // A table that is no schedule is refused in Chinese, naming its column.
@@ -381,7 +508,7 @@ class ScheduleWindowTest : public QObject {
         std::optional<QString> problem = window->importFile(dir.filePath("bad.csv"));
         QVERIFY(problem);
         QVERIFY2(problem->contains("第2列“宽度”既不是案例的键"), qPrintable(*problem));
-        QCOMPARE(window->table()->rowCount(), 3);
+        QCOMPARE(window->table()->model()->rowCount(), 3);
     }
 
     // Rows edited here are not lost to an import unasked: 取消 keeps them, 追加 adds the
@@ -399,13 +526,13 @@ class ScheduleWindowTest : public QObject {
             ModalAnswerer answerer({choice.button});
             QCOMPARE(window->importChosen(dir.filePath("s.csv")), std::nullopt);
             QCOMPARE(answerer.seen.size(), 1);
-            QCOMPARE(window->table()->rowCount(), choice.rows);
+            QCOMPARE(window->table()->model()->rowCount(), choice.rows);
             if (choice.button == "取消") {
                 QCOMPARE(input(1, glassfin::Field::b)->text(), "4.2");
             }
             if (choice.button == "追加") {
-                QCOMPARE(window->table()->item(3, ScheduleWindow::labelColumn)->text(), "A1 首层");
-                QCOMPARE(window->runs()[3].line, 4);
+                QCOMPARE(cellOf(window, 3, ScheduleWindow::labelColumn)->text(), "A1 首层");
+                QCOMPARE(window->fullRuns()[3].line, 4);
             }
         }
         // Nothing edited since: nothing asked.

@@ -32,7 +32,7 @@ void roundTrip(const glassfin::ScheduleRead& read) {
     }
     // A row's problem is not written, nor is a schedule without an input column.
     for (const auto& row : read.schedule->rows) {
-        if (!row.problem.empty()) {
+        if (!row.problem().empty()) {
             return;
         }
     }

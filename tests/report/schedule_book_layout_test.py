@@ -26,6 +26,11 @@ SCHEDULE = ("label,玻璃长边,finT1,肋宽\n"
             "E 薄肋,6,10,\n")
 
 
+def summary_verdict(verdict):
+    """The summary's verdict: the checks left undone counted, their names under the table."""
+    return re.sub(r"^满足\((\d+)项未验算:.*\)$", r"满足(\1项未验算)", verdict)
+
+
 class ScheduleBookLayout(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -90,7 +95,38 @@ class ScheduleBookLayout(unittest.TestCase):
             if row["Lbxz"]:
                 self.assertTrue(fin.endswith(f" × {row['Lbxz']}mm({row['Lbxz_source']})"), fin)
             self.assertEqual(cells.cells[6].text, row["governing_ratio"])
-            self.assertEqual(cells.cells[7].text, row["verdict"])
+            self.assertEqual(cells.cells[7].text, summary_verdict(row["verdict"]))
+
+    def test_a_passing_rows_undone_checks_are_counted_in_the_summary_and_named_under_it(self):
+        import docx
+        folder = self.folder.name
+        base = os.path.join(folder, "passing.gfcase")
+        with open(base, "w", encoding="utf-8") as f:
+            json.dump({"basis": "2021", "city": "北京"}, f)
+        schedule = os.path.join(folder, "passing.csv")
+        with open(schedule, "w", encoding="utf-8") as f:
+            f.write("label,a,b,Z,t1,finT1,Lbxz\nA1 首层大堂,1.5,3.6,20,12,19,300\nzero,0,3.6,20,12,15,\n"
+                    "B2,1.2,3.0,20,12,19,\n")
+        book = os.path.join(folder, "passing.docx")
+        subprocess.run([CLI, "report", schedule, "--base", base, "-o", book], capture_output=True)
+        done = subprocess.run([CLI, "calc", schedule, "--base", base, "--format", "csv", "--headers", "keys"],
+                              capture_output=True)
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8-sig"), newline="")))
+        undone = rows[0]["verdict"]
+        self.assertRegex(undone, r"^满足\(\d+项未验算:")
+        cells = [row.cells[7].text for row in docx.Document(book).tables[0].rows[1:]]
+        self.assertEqual(cells, [summary_verdict(row["verdict"]) for row in rows])
+        soffice = shutil.which("soffice") or shutil.which("libreoffice")
+        rendered = os.path.join(folder, "rendered")
+        subprocess.run([soffice, f"-env:UserInstallation=file://{folder}/profile", "--headless", "--convert-to",
+                        "pdf", "--outdir", rendered, book], check=True, capture_output=True, timeout=300)
+        text = subprocess.run(["pdftotext", "-layout", os.path.join(rendered, "passing.pdf"), "-"], check=True,
+                              capture_output=True).stdout.decode()
+        summary = self.summary(text)
+        # The verdict stands on its row's line, not in a tall column of broken words.
+        self.assertRegex(summary, r"满足\(\d+ ?项未验算\)")
+        names = undone[undone.index(":") + 1:-1]
+        self.assertIn(names, re.sub(r"\s+", "", summary))
 
     def test_the_cover_and_each_row_chapter_say_what_the_single_case_book_says(self):
         for name, text in self.texts.items():

@@ -58,6 +58,46 @@ std::optional<double> finWidth(const RowRun& run) {
     return width;
 }
 
+// A row's verdict in the summary: the checks left undone counted, not named, so that the
+// column stays a line or two; the note under the table names them.
+std::string summaryVerdict(const RowRun& run) {
+    std::optional<CaseVerdict> verdict = rowVerdict(run);
+    if (!verdict || !verdict->passes() || verdict->undone.empty()) {
+        return verdictText(run);
+    }
+    return "满足(" + std::to_string(verdict->undone.size()) + "项未验算)";
+}
+
+// The note under the summary naming the checks its rows left undone: once, when every row
+// that has any left the same ones undone.
+std::optional<std::string> undoneNote(std::span<const RowRun> runs) {
+    std::optional<std::vector<std::string_view>> shared;
+    bool same = true;
+    for (const RowRun& run : runs) {
+        std::optional<CaseVerdict> verdict = rowVerdict(run);
+        if (!verdict || !verdict->passes() || verdict->undone.empty()) {
+            continue;
+        }
+        if (!shared) {
+            shared = verdict->undone;
+        } else if (*shared != verdict->undone) {
+            same = false;
+        }
+    }
+    if (!shared) {
+        return std::nullopt;
+    }
+    if (!same) {
+        return "注:“满足(n项未验算)”的未验算项,见各行计算中注明“本项未验算”之处。";
+    }
+    std::string names;
+    for (std::string_view name : *shared) {
+        names += (names.empty() ? "" : "、") + std::string(name);
+    }
+    return "注:“满足(" + std::to_string(shared->size()) + "项未验算)”的未验算项为" + names +
+           ",见各行计算中注明“本项未验算”之处。";
+}
+
 book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, const RowRun& run) {
     CaseFieldSource source(fields);
     std::string panelKind(source.text(Field::panelKind));
@@ -80,7 +120,7 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
         fin,
         governing ? std::string(governing->what) : std::string(),
         governing ? book::RichText(ratio ? format(*ratio) : "—") : book::RichText(),
-        verdictText(run)};
+        summaryVerdict(run)};
     cells.red = !run.passes();
     return cells;
 }
@@ -136,6 +176,7 @@ std::vector<int> summaryWeights(const book::Table& table) {
     constexpr int page = 86;
     constexpr int margins = 2;
     constexpr int longest = 24;
+    constexpr int shortVerdict = 16;
     std::size_t columns = table.header.cells.size();
     std::vector<int> least(columns, 0);
     std::vector<int> whole(columns, 0);
@@ -147,8 +188,15 @@ std::vector<int> summaryWeights(const book::Table& table) {
             if (c < row.cells.size()) {
                 TextWidth cell = widthOf(row.cells[c].plain());
                 least[c] = std::max(least[c], cell.unbroken + margins);
+                // A verdict as short as "满足(7项未验算)" stands on one line, and a longer
+                // one (what stopped the row) wraps to that width.
+                bool verdict = c + 1 == columns;
+                if (verdict) {
+                    least[c] = std::max(least[c], std::min(cell.whole, shortVerdict) + margins);
+                }
                 // A long message shares the page as a column of ordinary texts would.
-                whole[c] = std::max(whole[c], std::min(cell.whole, longest) + margins);
+                whole[c] = std::max(
+                    whole[c], std::min(cell.whole, verdict ? shortVerdict : longest) + margins);
             }
         }
     }
@@ -169,16 +217,17 @@ std::vector<int> summaryWeights(const book::Table& table) {
 } // namespace
 
 std::string rowHeading(const ScheduleRow& row) {
-    if (row.label.empty()) {
+    const std::string label = row.label();
+    if (label.empty()) {
         return "第 " + std::to_string(row.line) + " 行";
     }
     // A heading is one line: a label's line breaks become blanks.
     std::string heading;
-    for (std::size_t i = 0; i < row.label.size(); ++i) {
-        char c = row.label[i];
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        char c = label[i];
         if (c == '\r' || c == '\n') {
             heading += ' ';
-            i += c == '\r' && i + 1 < row.label.size() && row.label[i + 1] == '\n';
+            i += c == '\r' && i + 1 < label.size() && label[i + 1] == '\n';
         } else {
             heading += c;
         }
@@ -186,8 +235,46 @@ std::string rowHeading(const ScheduleRow& row) {
     return heading;
 }
 
+std::optional<std::size_t> governingRow(std::span<const RowRun> runs) {
+    // The rows' governing checks judged as the checks of one case are: a failing one first,
+    // then the largest ratio.
+    std::vector<CheckRecord> governing;
+    std::vector<std::size_t> rows;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (std::optional<CaseVerdict> verdict = rowVerdict(runs[r]);
+            verdict && verdict->governing) {
+            governing.push_back(*verdict->governing);
+            rows.push_back(r);
+        }
+    }
+    CaseVerdict verdict = caseVerdict(governing);
+    if (!verdict.governing) {
+        return std::nullopt;
+    }
+    return rows[verdict.governingAt];
+}
+
+FacadeBook defaultFacadeBook(std::size_t rows) {
+    return rows > fullBookRowLimit ? FacadeBook::summary : FacadeBook::full;
+}
+
+BookPages estimatedPages(const CaseFields& base, std::span<const RowRun> runs) {
+    // Measured through LibreOffice: the cover and 设计依据 take two pages, the summary eleven
+    // rows a page, a row's chapter of the 2021 basis thirteen pages and a report text of the
+    // 2003 basis eight; a row that stopped takes one.
+    bool basis2021 = basisOf(base) == Basis::code2021;
+    int chapter = basis2021 ? 13 : 8;
+    int front = 2 + static_cast<int>((runs.size() + 10) / 11);
+    int full = front;
+    for (const RowRun& run : runs) {
+        full += run.end == RowEnd::completed ? chapter : 1;
+    }
+    return {full, front + 1 + (governingRow(runs) ? chapter : 0)};
+}
+
 book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
-                        std::span<const CaseFields> rowCases, std::span<const RowRun> runs) {
+                        std::span<const CaseFields> rowCases, std::span<const RowRun> runs,
+                        FacadeBook kind) {
     book::Book book;
     CaseFieldSource baseSource(base);
     std::string project(baseSource.text(Field::projectName));
@@ -209,6 +296,23 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     }
     std::size_t count = std::min({schedule.rows.size(), rowCases.size(), runs.size()});
     book.heading1("立面计算汇总");
+    std::vector<std::size_t> chapters(count);
+    std::iota(chapters.begin(), chapters.end(), std::size_t{0});
+    if (kind == FacadeBook::summary) {
+        // The governing row stands for the façade: its chapter in full, the others' verdicts
+        // in the summary, which says so before its table.
+        std::optional<std::size_t> governing = governingRow(runs.first(count));
+        chapters.clear();
+        std::string said = "本计算书为汇总本:下表列出全部" + std::to_string(count) + "行的验算结果";
+        if (governing) {
+            chapters.push_back(*governing);
+            said += ",表后给出控制行(" + rowHeading(schedule.rows[*governing]) +
+                    ")的完整计算;其余各行的完整计算见完整计算书。";
+        } else {
+            said += ";没有算完的行,不给出单行计算。";
+        }
+        book.paragraph(said);
+    }
     book::Table summary{
         {{"编号", "a × b (m)", "Z (m)", "面板", "玻璃肋", "控制验算", "比值", "结论"}}, {}, {}};
     for (std::size_t r = 0; r < count; ++r) {
@@ -216,7 +320,10 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     }
     summary.columnWeights = summaryWeights(summary);
     book.table(std::move(summary));
-    for (std::size_t r = 0; r < count; ++r) {
+    if (auto note = undoneNote(runs.first(count))) {
+        book.paragraph(*note);
+    }
+    for (std::size_t r : chapters) {
         book.pageBreak();
         book.heading1(rowHeading(schedule.rows[r]));
         const RowRun& run = runs[r];

@@ -21,6 +21,9 @@ constexpr std::string_view footerId = "rId4";
 // A4 with 25.4 mm margins all round; the text is 9026 twips wide.
 constexpr int margin = a4TopAndBottomMargin;
 constexpr int textWidth = a4Width - 2 * margin;
+// The cover's lines stand indented; an em of the body's 12 pt is 240 twips.
+constexpr int coverIndent = 2160;
+constexpr double coverEm = 240;
 
 struct RunOverride {
     bool bold = false;
@@ -176,6 +179,41 @@ void appendTable(std::string& xml, const Table& table) {
     xml += "</w:tbl><w:p/>";
 }
 
+// A value of the cover broken only after an enumeration comma, so that no code number is split
+// at the end of a line ("GB55001-" / "2021"): LibreOffice breaks after a hyphen next to Chinese
+// text even when it is Word's non-breaking one (w:noBreakHyphen, U+2011). Widths are estimated
+// (a Chinese character one em, any other half of one, as a code number takes in Latin type)
+// and lines filled to 92 % of the room.
+void appendCoverValue(std::string& xml, std::string_view label, std::string_view value) {
+    auto ems = [](std::string_view text) {
+        double width = 0;
+        for (unsigned char c : text) {
+            if (c < 0x80) {
+                width += 0.5;
+            } else if (c >= 0xC0) {
+                width += 1;
+            }
+        }
+        return width;
+    };
+    constexpr double room = 0.92 * (textWidth - coverIndent) / coverEm;
+    double used = ems(label);
+    std::string_view comma = "、";
+    std::size_t start = 0;
+    while (start < value.size()) {
+        std::size_t end = value.find(comma, start);
+        end = end == std::string_view::npos ? value.size() : end + comma.size();
+        std::string_view piece = value.substr(start, end - start);
+        if (start > 0 && used + ems(piece) > room) {
+            xml += "<w:br/>";
+            used = 0;
+        }
+        appendRunText(xml, piece);
+        used += ems(piece);
+        start = end;
+    }
+}
+
 void appendCover(std::string& xml, const Cover& cover) {
     for (int i = 0; i < 4; ++i) {
         xml += "<w:p/>";
@@ -193,12 +231,12 @@ void appendCover(std::string& xml, const Cover& cover) {
         xml += "<w:p/>";
     }
     for (const auto& [label, value] : coverLines(cover)) {
-        xml +=
-            R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:left="2160"/></w:pPr><w:r>)";
+        xml += R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:left=")" +
+               std::to_string(coverIndent) + R"("/></w:pPr><w:r>)";
         appendRunText(xml, label + "：");
         xml += "</w:r><w:r>";
         // A blank line to sign on.
-        appendRunText(xml, value.empty() ? "____________________" : value);
+        appendCoverValue(xml, label + "：", value.empty() ? "____________________" : value);
         xml += "</w:r></w:p>";
     }
     appendPageBreak(xml);
