@@ -146,6 +146,22 @@ const ConditionHelp help[] = {
      "或按简支梁理论取5/64(" +
          article(ClauseId::jgj102_7_3_3) + ")",
      ""},
+    {Field::sealantShearModulus, "N/mm²",
+     "结构胶剪切模量Gs, 按产品技术评估或技术资料在设计温度下的值; "
+     "用于胶缝对玻璃肋的侧向约束(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")",
+     "有约束的平面外稳定不计算"},
+    {Field::finProtrusion, "mm", "突出式玻璃肋突出面板外表面的距离p; 平齐式为0", ""},
+    {Field::finStabilityMethod, "",
+     "稳定系数法: K·MEd/Mcr ≤ 1; 稳定曲线法: MEd/(χ·Wy·fg) ≤ 1, χ按所给屈曲曲线", ""},
+    {Field::finStabilityFactor, "", "稳定系数法: 设计要求的最小弹性屈曲系数K, 由设计者确定",
+     "平面外稳定未验算"},
+    {Field::finStabilityAlpha, "", "稳定曲线法: 屈曲曲线的缺陷系数αLT, 按所注来源",
+     "平面外稳定未验算"},
+    {Field::finStabilityLambda0, "", "稳定曲线法: 屈曲曲线的平台长细比λ̄LT,0", "平面外稳定未验算"},
+    {Field::finStabilitySlendernessStrength, "N/mm²",
+     "稳定曲线法: 长细比所用强度, 设计值或所给强度(应与曲线来源一致)", ""},
+    {Field::finStabilitySource, "", "稳定曲线法: 屈曲曲线的出处", ""},
 };
 
 const ConditionHelp& helpOf(Field field) {
@@ -175,8 +191,11 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
+    // The fin's stability in a column of its own, so that the dialog grows no taller.
+    auto* third = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    columns->addLayout(third);
     page->addLayout(columns);
     addGroup(left, "设计前提",
              {Field::designOrg, Field::projectNumber, Field::safetyGrade, Field::workingLife,
@@ -194,9 +213,27 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     addGroup(right, "使用部位", {Field::impactZone});
     addGroup(right, "中空玻璃与双肋",
              {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
+    addGroup(third, "玻璃肋平面外稳定",
+             {Field::sealantShearModulus, Field::finProtrusion, Field::finStabilityMethod,
+              Field::finStabilityFactor, Field::finStabilityAlpha, Field::finStabilityLambda0,
+              Field::finStabilitySlendernessStrength, Field::finStabilitySource});
     left->addStretch();
     right->addStretch();
+    third->addStretch();
     disableUnused();
+    // The criterion's inputs follow the method chosen: the factor, or the curve's constants.
+    if (QComboBox* method = lists_[at(Field::finStabilityMethod)]) {
+        auto follow = [this, method] {
+            bool curve = method->currentText() == fromUtf8(conditions2021::finStabilityMethods[1]);
+            for (Field f : {Field::finStabilityAlpha, Field::finStabilityLambda0,
+                            Field::finStabilitySlendernessStrength, Field::finStabilitySource}) {
+                boxes_[at(f)]->setEnabled(curve);
+            }
+            boxes_[at(Field::finStabilityFactor)]->setEnabled(!curve);
+        };
+        follow();
+        connect(method, &QComboBox::currentTextChanged, this, follow);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
@@ -260,6 +297,7 @@ void DesignConditionsDialog::disableUnused() {
     bool standing = texts_[at(Field::support)] == entries2021::standing;
     bool insulating = texts_[at(Field::panelKind)] == kinds::insulating;
     bool twin = !kinds::isSingleFin(texts_[at(Field::finType)]);
+    bool flush = texts_[at(Field::finStyle)] == kinds::flushStyle;
     struct Use {
         Field field;
         bool used;
@@ -268,7 +306,7 @@ void DesignConditionsDialog::disableUnused() {
         {Field::clampsPerPanel, !standing},  {Field::clampsPerFin, !standing},
         {Field::clampRatedLoad, !standing},  {Field::bottomGap, !standing},
         {Field::igSealWidth, insulating},    {Field::igCavity, insulating},
-        {Field::doubleFinCoefficient, twin},
+        {Field::doubleFinCoefficient, twin}, {Field::finProtrusion, flush},
     };
     for (const Use& use : uses) {
         QWidget* input = lists_[at(use.field)];

@@ -29,6 +29,16 @@ RichText& RichText::unit(Unit u) {
         return text("N/mm").sup("2");
     case Unit::NewtonMillimetre:
         return text("N·mm");
+    case Unit::NewtonSquareMillimetre:
+        return text("N·mm").sup("2");
+    case Unit::CubicMillimetre:
+        return text("mm").sup("3");
+    case Unit::QuarticMillimetre:
+        return text("mm").sup("4");
+    case Unit::KiloNewtonPerMetre:
+        return text("kN/m");
+    case Unit::KiloNewtonMetre:
+        return text("kN·m");
     }
     return *this;
 }

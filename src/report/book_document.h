@@ -29,6 +29,11 @@ enum class Unit {
     NewtonPerSquareMetre,      // N/m², the weight of glass
     NewtonPerSquareMillimetre, // N/mm², stresses and strengths
     NewtonMillimetre,          // N·mm, flexural rigidity
+    NewtonSquareMillimetre,    // N·mm², a beam's stiffness
+    CubicMillimetre,           // mm³, a section modulus
+    QuarticMillimetre,         // mm⁴, a torsion constant
+    KiloNewtonPerMetre,        // kN/m, a line load
+    KiloNewtonMetre,           // kN·m, a moment
 };
 
 // Runs written the way a formula reads:

@@ -157,6 +157,38 @@ class DesignConditions2021(unittest.TestCase):
         self.assertIn("结构胶类型须为中性或酸性", lines[0]["message"])
 
 
+class FinStability2021(unittest.TestCase):
+    """The fin's stability through glassfin-cli: one record under one id in every state, its
+    moments among the values where it is computed."""
+
+    TALL = dict(SHANGHAI_WALL, b="14", finKind="夹层玻璃", finT1="19", finT2="19", Lbxz="560")
+    GIVEN = {"jointThickness": "8", "sealantShearModulus": "0.5", "finStabilityFactor": "1.5"}
+
+    def test_state_by_height_and_inputs(self):
+        cases = [
+            (dict(self.TALL, **self.GIVEN), "passes", False),
+            (dict(self.TALL, **{**self.GIVEN, "finStabilityFactor": "100"}), "fails", False),
+            (dict(self.TALL, b="10", **{**self.GIVEN, "finStabilityFactor": "100"}), "advised", True),
+            (dict(self.TALL, b="10"), "not_computed", True),
+            (self.TALL, "fails", False),
+            (dict(self.TALL, b="4"), "passes", False),
+        ]
+        status, lines, err = run([c for c, _, _ in cases])
+        self.assertEqual(len(lines), len(cases), err)
+        for (case, verdict, advisory), line in zip(cases, lines):
+            records = [c for c in line["checks"] if c["id"] == "fin_stability"]
+            self.assertEqual(len(records), 1, case)
+            record = records[0]
+            self.assertEqual((record["verdict"], record["advisory"]), (verdict, advisory), case)
+            values = line["values"]
+            if "M_Rd" in values:
+                self.assertEqual(record["demand"], values["M_Ed"])
+                self.assertEqual(record["capacity"], values["M_Rd"])
+                self.assertAlmostEqual(values["M_Rd"] * float(case["finStabilityFactor"]), values["M_cr"])
+                self.assertEqual(values["M_cr"], min(values["M_cr_T"], values["M_cr_C"]))
+            self.assertEqual("M_Rd" in values, "finStabilityFactor" in case and float(case["b"]) > 8)
+
+
 class CalcContract(unittest.TestCase):
     def test_complete_case_gives_both_labels_and_every_value(self):
         status, [result], err = run([{"Lbxz": "250"}])

@@ -1076,17 +1076,17 @@ class Form1Test : public QObject {
         QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
     }
 
-    // State: the 2021 basis, a fin 10 m high. Action: 计 算. Expected: the tooltip says of the
-    // fin's stability what its line says, that it should be checked separately.
+    // State: the 2021 basis, a fin 10 m high, the stability's inputs not given. Action: 计 算.
+    // Expected: the tooltip says of the fin's stability what its line says, that it is undone.
     void theTooltipOfAnAdvisedCheckSaysWhatItsLineSays() {
         trigger("Basis2021");
         setText("TextBox3", "10");
         ModalAnswerer answerer({"700"});
         press("Command1");
         auto* results = child<QTextBrowser>("Results2021");
-        QVERIFY(results->toPlainText().contains("玻璃肋平面外稳定宜另行验算"));
-        QVERIFY(results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 宜另行验算"));
-        QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 满足"));
+        QVERIFY(results->toPlainText().contains("玻璃肋平面外稳定未验算(设计人未给出所需参数)"));
+        QVERIFY(results->toolTip().contains("玻璃肋平面外稳定 未验算"));
+        QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12"));
     }
 
     // State: the 2021 basis, a fin depth chosen at the last 计 算. Action: 计 算 again.
@@ -1252,7 +1252,7 @@ class Form1Test : public QObject {
                 groups << group->title();
             }
             QCOMPARE(groups, (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙",
-                                          "使用部位", "中空玻璃与双肋"}));
+                                          "使用部位", "中空玻璃与双肋", "玻璃肋平面外稳定"}));
             height = dialog->sizeHint().height();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);

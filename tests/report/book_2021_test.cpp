@@ -771,8 +771,9 @@ TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
             stabilityRowRed || (row.cells[0].plain() == "玻璃肋平面外稳定" && row.red);
     }
     EXPECT_TRUE(stabilityRowRed);
-    EXPECT_TRUE(hasParagraph(b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
-                                "7.3.7); 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。"));
+    EXPECT_TRUE(hasParagraph(
+        b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
+           "7.3.7); 本工程应进行平面外稳定验算, 所需参数未全部给出, 未验算, 按不满足计。"));
 }
 
 TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {

@@ -30,7 +30,7 @@ ENDS_OUTSIDE = set(",;，；")
 # What a numeric working may be written with.
 NUMERIC = re.compile(r"^(?:[0-9.\s+\-×·*/^()\[\]√∛,]|max|min)+$")
 NUMBER = re.compile(r"\s*([-]?\d+(?:\.\d+)?)(?:×10\^\(?([-]?\d+)\)?)?")
-UNIT = re.compile(r"(?:kN/m\^2|N/m\^2|N/mm\^2|N·mm|kN/m|kN|mm|m|g)$")
+UNIT = re.compile(r"(?:N·mm\^\(?2\)?|mm\^\(?[34]\)?|kN·m|kN/m\^2|N/m\^2|N/mm\^2|N·mm|kN/m|kN|mm|m|g)$")
 NOT_FINITE = re.compile(r"(?<![A-Za-z])(?:nan|inf|infinity)(?![A-Za-z])", re.IGNORECASE)
 
 
@@ -129,12 +129,22 @@ class Expression:
         raise Unparsed(f"unexpected {token!r}")
 
 
+def subscript_comma(line, i):
+    """A comma inside a symbol's subscript ("Mcr,0", "λ̄LT,0", "hr,req"): a letter before it
+    and no space after it, where a list's comma is followed by a space."""
+    before = line[i - 1] if i > 0 else " "
+    after = line[i + 1] if i + 1 < len(line) else " "
+    return before.isalpha() and not after.isspace()
+
+
 def clauses(line):
     """The stretches of a line a working can lie in."""
     out, current, depth = [], "", 0
-    for c in line:
+    for i, c in enumerate(line):
         depth += {"(": 1, "[": 1, ")": -1, "]": -1}.get(c, 0)
-        if c in ALWAYS_ENDS or (c in ENDS_OUTSIDE and depth <= 0):
+        if c == "," and subscript_comma(line, i):
+            current += c
+        elif c in ALWAYS_ENDS or (c in ENDS_OUTSIDE and depth <= 0):
             out.append(current)
             current, depth = "", 0
         else:

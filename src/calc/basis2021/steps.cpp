@@ -42,6 +42,7 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
+    *sizing_ = withStableDepth(input, *panel_, *sizing_);
     return finWidthPrompt(*sizing_);
 }
 
@@ -189,6 +190,20 @@ void Steps::visitValues(const DesignInput&, std::optional<double> lt, const Valu
             addFinite(ValueKey::deltaInplane, c.movement.inPlane);
         }
         addFinite(ValueKey::deltaT, c.movement.deltaT);
+        // A direction that does not buckle has no finite moment, and is left out.
+        if (const FinBuckling* s = c.stability.buckling.get()) {
+            addFinite(ValueKey::MEd, s->MEd);
+            addFinite(ValueKey::McrUnrestrained, s->MUnrestrained);
+            if (s->restrained()) {
+                addFinite(ValueKey::McrSuction, *s->MSuction);
+                addFinite(ValueKey::McrPressure, *s->MPressure);
+            }
+            addFinite(ValueKey::Mcr, s->Mcr);
+            addFinite(ValueKey::lambdaCr, s->lambdaCr);
+            if (s->MRd) {
+                addFinite(ValueKey::MRd, *s->MRd);
+            }
+        }
     }
 }
 

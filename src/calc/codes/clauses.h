@@ -34,6 +34,7 @@ enum class ClauseId : std::uint8_t {
     jgj102_5_1_3,
     jgj102_5_1_6,
     jgj102_5_2_1,
+    jgj102_5_2_8,
     jgj102_5_2_9,
     jgj102_5_2_10,
     jgj102_5_3_1,
@@ -124,6 +125,8 @@ enum class ClauseId : std::uint8_t {
     gb55002_4_3_2,
     gb55002_4_3_2_1,
     gb55002_5_1_13,
+    // The form of the buckling curve the fin's stability may be checked by.
+    en1993_1_1_6_3_2_2,
 };
 
 struct Clause {
@@ -133,7 +136,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 110> clauseTable{{
+inline constexpr std::array<Clause, 112> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -156,6 +159,7 @@ inline constexpr std::array<Clause, 110> clauseTable{{
     {ClauseId::jgj102_5_1_3, "JGJ102-2003 5.1.3", "作用", ""},
     {ClauseId::jgj102_5_1_6, "JGJ102-2003 5.1.6", "结构重要性系数", ""},
     {ClauseId::jgj102_5_2_1, "JGJ102-2003 表5.2.1", "玻璃的强度设计值", ""},
+    {ClauseId::jgj102_5_2_8, "JGJ102-2003 5.2.8", "弹性模量", ""},
     {ClauseId::jgj102_5_2_9, "JGJ102-2003 5.2.9", "泊松比", ""},
     {ClauseId::jgj102_5_2_10, "JGJ102-2003 5.2.10", "线膨胀系数", ""},
     {ClauseId::jgj102_5_3_1, "JGJ102-2003 5.3.1", "重力密度", ""},
@@ -247,6 +251,7 @@ inline constexpr std::array<Clause, 110> clauseTable{{
     {ClauseId::gb55002_4_3_2, "GB55002-2021 4.3.2", "地震作用的分项系数", ""},
     {ClauseId::gb55002_4_3_2_1, "GB55002-2021 表4.3.2-1", "地震作用组合的分项系数", ""},
     {ClauseId::gb55002_5_1_13, "GB55002-2021 5.1.13", "非结构构件的连接", ""},
+    {ClauseId::en1993_1_1_6_3_2_2, "EN 1993-1-1:2005 6.3.2.2", "侧向扭转屈曲曲线", ""},
 }};
 
 namespace detail {

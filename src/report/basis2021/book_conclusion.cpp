@@ -22,8 +22,12 @@ void writeBeyondScope(book::Book& b, const Case& c) {
                  article(ClauseId::jgj102_7_1_4) + ")";
     }
     items += "; 连接件与锚固(" + article(ClauseId::jgj102_5_5_1) + "~" +
-             articleNumber(ClauseId::jgj102_5_5_8) + "); 玻璃肋平面外稳定(" +
-             article(ClauseId::jgj102_7_3_7) + ")";
+             articleNumber(ClauseId::jgj102_5_5_8) + ")";
+    // Computed where its inputs are given; otherwise it is still the engineer's to do.
+    const basis2021::FinStability& s = c.checks.stability;
+    if (!(s.buckling && s.buckling->MRd)) {
+        items += "; 玻璃肋平面外稳定(" + article(ClauseId::jgj102_7_3_7) + ")";
+    }
     b.paragraph("本计算书未包括下列验算, 应由设计人另行完成: " + items + "。");
 }
 

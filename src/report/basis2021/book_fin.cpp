@@ -105,44 +105,6 @@ void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinW
     writeCheck(b, recordOf(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
-void writeStability(Chapters& chapters, const Case& c) {
-    book::Book& b = chapters.book();
-    const basis2021::FinStability& s = c.checks.stability;
-    // Nothing is verified here: the record says which of the three the height asks for.
-    const CheckRecord& r = recordOf(c, CheckId::finStability);
-    chapters.section("玻璃肋平面外稳定");
-    book::RichText rule = book::RichText("玻璃肋高度大于")
-                              .append(k(stabilityAdvisedHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时宜、大于")
-                              .append(k(stabilityRequiredHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时应进行平面外稳定验算 (JGJ102-2003 " +
-                                    std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
-    book::RichText line = book::RichText("    b = ").append(given(s.b)).unit(book::Unit::Metre);
-    switch (r.verdict) {
-    case Verdict::advised:
-        rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
-        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    case Verdict::fails:
-        rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
-        line.text(" > ").append(k(stabilityRequiredHeight)).unit(book::Unit::Metre);
-        line.text(", 比值 ").append(n(r.ratio)).text(", ");
-        break;
-    default:
-        rule.text("; 本工程无需验算。");
-        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    }
-    b.paragraph(rule);
-    line.append(verdictSentence(r));
-    if (failsCase(r)) {
-        line.red();
-    }
-    b.paragraph(line);
-}
-
 void writeSupportHeight(Chapters& chapters, const Case& c) {
     if (!c.checks.supportHeight) {
         return;
@@ -197,7 +159,7 @@ void writeFin(Chapters& chapters, const Case& c) {
     writeSizing(chapters, c, working);
     writeFinStrength(chapters, c, working);
     writeFinDeflection(chapters, c, working);
-    writeStability(chapters, c);
+    writeFinStability(chapters, c);
     writeSupportHeight(chapters, c);
 }
 

@@ -25,6 +25,8 @@ void writeCombinationNote(book::Book& book, const Case& c);
 void writePaneLoads(book::Book& book, const Case& c, std::size_t pane, const std::string& j);
 void writePaneCombinations(book::Book& book, const Case& c, std::size_t pane, const std::string& j);
 void writeFinLoad(book::Book& book, const Case& c);
+// 玻璃肋平面外稳定: whether 7.3.7 asks for it, and what is computed of it.
+void writeFinStability(Chapters& chapters, const Case& c);
 void writeSelfWeight(Chapters& chapters, const Case& c);
 void writeSealantConditions(Chapters& chapters, const Case& c);
 void writeMovement(Chapters& chapters, const Case& c);

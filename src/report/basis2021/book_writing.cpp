@@ -154,6 +154,8 @@ std::optional<book::Unit> recordUnit(CheckId id) {
         return book::Unit::Millimetre;
     case CheckUnit::metre:
         return book::Unit::Metre;
+    case CheckUnit::kiloNewtonMetre:
+        return book::Unit::KiloNewtonMetre;
     case CheckUnit::kiloNewton: // the book has no unit of force: the clamps print bare values
     case CheckUnit::none:
         break;
