@@ -13,8 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
@@ -85,27 +85,35 @@ std::variant<QString, Message> saveReportBytes(const std::string& bytes, const Q
     // Written whole beside its place first, and named only then: a write that fails or is
     // cancelled leaves no part of a document behind, and no other document is touched.
     QString base = reportBaseName(title);
-    QTemporaryFile whole(folder.filePath(".glassfin-XXXXXX.part"));
-    errno = 0;
-    if (!whole.open()) {
-        QFile first(folder.filePath(base + extension));
-        return notSaved(first, writeProblem(whole, errno));
+    // Created new, as the book itself would be, so that it takes the permissions the
+    // engineer's umask gives.
+    QFile whole;
+    for (int attempt = 0;; ++attempt) {
+        whole.setFileName(folder.filePath(
+            QString(".glassfin-%1.part")
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'))));
+        errno = 0;
+        if (whole.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            break;
+        }
+        if (!whole.exists() || attempt == 100) {
+            QFile first(folder.filePath(base + extension));
+            return notSaved(first, writeProblem(whole, errno));
+        }
     }
+    // Removed on every way out but its naming, a cancel and a failed write among them.
+    QString part = whole.fileName();
+    std::unique_ptr<QString, void (*)(QString*)> unnamed(&part,
+                                                         [](QString* p) { QFile::remove(*p); });
     errno = 0;
     if (whole.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !whole.flush()) {
-        QFile first(folder.filePath(base + extension));
-        return notSaved(first, writeProblem(whole, errno));
+        QString reason = writeProblem(whole, errno);
+        whole.close();
+        return notSaved(QFile(folder.filePath(base + extension)), reason);
     }
-    whole.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                         QFile::ReadOther);
-    whole.setAutoRemove(false);
     whole.close();
-    // Removed on every way out but its naming, a cancel among them.
-    QString part = whole.fileName();
-    std::unique_ptr<QString, void (*)(QString*)> unnamed(&part,
-                                                         [](QString* p) { QFile::remove(*p); });
     reportProgress(progress, 1.0); // the last moment 取消 still leaves nothing
     // A new name for every report: no report overwrites another.
     for (int n = 1;; ++n) {
