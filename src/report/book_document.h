@@ -1,9 +1,10 @@
 #pragma once
 // A calculation book as a reviewing engineer reads it: a cover page, then headings,
-// paragraphs of styled runs, tables and page breaks. The book knows nothing of Word; the
-// exporter turns it into a document.
+// paragraphs of styled runs, tables, figures, its table of contents and page breaks. The book knows
+// nothing of Word; the exporter turns it into a document.
 
 #include "report/book_title.h"
+#include "report/drawing/sketch.h"
 
 #include <string>
 #include <string_view>
@@ -96,7 +97,16 @@ struct Table {
 
 struct PageBreak {};
 
-using Block = std::variant<Heading, Paragraph, Table, PageBreak>;
+// A drawing of the book and its caption ("图1 立面") under it.
+struct Figure {
+    drawing::Sketch sketch;
+    RichText caption;
+};
+
+// 目录: every heading of the book with its page, as each writer can number them.
+struct TableOfContents {};
+
+using Block = std::variant<Heading, Paragraph, Table, PageBreak, Figure, TableOfContents>;
 
 struct Cover {
     std::string title = std::string(calculationBookTitle);
@@ -135,6 +145,10 @@ class Book {
     void openingParagraph(RichText text) { add<Paragraph>(std::move(text), Alignment::Left, true); }
     void table(Table t) { add<Table>(std::move(t)); }
     void pageBreak() { add<PageBreak>(); }
+    void figure(drawing::Sketch sketch, RichText caption) {
+        add<Figure>(std::move(sketch), std::move(caption));
+    }
+    void tableOfContents() { add<TableOfContents>(); }
 
     const std::vector<Block>& blocks() const { return blocks_; }
 

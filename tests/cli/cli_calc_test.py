@@ -472,7 +472,7 @@ class Report2021(unittest.TestCase):
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十四、结论",
+        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十五、结论",
                          "以下各项未验算(设计人未给出所需参数)"):
             self.assertIn(expected, text)
         self.assertRegex(text, r"结论: 满足\(\d+项未验算:胶缝最小厚度、")
@@ -489,7 +489,7 @@ class Report2021(unittest.TestCase):
         with open(out, encoding="utf-8") as f:
             text = f.read()
         for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
-                         "十一、自重与吊挂", "十二、变形与构造"):
+                         "十二、自重与吊挂", "十三、变形与构造"):
             self.assertIn(expected, text)
 
     def test_the_book_says_where_each_site_value_came_from(self):

@@ -1,5 +1,7 @@
 #include "book_2021_cases.h"
 #include "report/basis2021/book.h"
+#include "report/basis2021/book_drawing.h"
+#include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
 #include "calc/checks/case_verdict.h"
@@ -101,10 +103,10 @@ TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
               (std::vector<std::string>{
-                  "一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载",
-                  "五、地震作用及荷载组合", "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
-                  "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算", "十一、自重与吊挂",
-                  "十二、变形与构造", "十三、适用范围与安全", "十四、结论"}));
+                  "一、设计依据", "二、设计前提", "三、基本参数", "四、计算简图", "五、风荷载",
+                  "六、地震作用及荷载组合", "七、大片玻璃强度计算", "八、大片玻璃挠度计算",
+                  "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算", "十二、自重与吊挂",
+                  "十三、变形与构造", "十四、适用范围与安全", "十五、结论"}));
     EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{"1. 风压高度变化系数",
                                         "2. 阵风系数",
@@ -784,6 +786,73 @@ TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
     EXPECT_EQ(m.basisCodes, "JGJ102-2003, GB50009-2012, GB55001-2021, GB55002-2021, "
                             "GB50011-2010(2016年版), JGJ113-2015");
     EXPECT_EQ(m.caseJson, "{}");
+}
+
+} // namespace
+} // namespace glassfin::book
+
+namespace glassfin::book {
+namespace {
+
+// The drawing says what the engine found, as the book prints it elsewhere: the fin's line
+// load and end reaction, the chosen depth, the fin type and style, the support.
+TEST(Book2021Drawing, TheFiguresCarryTheEnginesNumbers) {
+    for (const NamedCase2021& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.hr);
+        book2021::Case c = bookCase(*ran);
+        drawing::WallDrawing wall = book2021::wallDrawing(c);
+        EXPECT_EQ(wall.finDepth.mm, ran->checks.strength.hr);
+        EXPECT_EQ(wall.finDepth.text,
+                  "hr = " + book2021::given(ran->checks.strength.hr).plain() + "mm");
+        EXPECT_NE(wall.lineLoadText.find(bookNumber(ran->checks.load.Wd).plain() + "kN/m"),
+                  std::string::npos)
+            << wall.lineLoadText;
+        EXPECT_EQ(wall.reactionText,
+                  "R = " + bookNumber(ran->checks.weight.endReaction).plain() + "kN");
+        EXPECT_EQ(wall.blades, named.fields.at(Field::finType) == "双肋" ? 2 : 1);
+        EXPECT_EQ(wall.hung, named.inputs.support == Support::hung);
+        EXPECT_EQ(wall.panes.size(), ran->input.isTwoPane ? 2u : 1u);
+        EXPECT_DOUBLE_EQ(wall.panelWidth.mm, ran->input.a * 1000);
+
+        Book b = book2021::bookOf(c);
+        std::vector<const Figure*> figures;
+        for (const Block& block : b.blocks()) {
+            if (const auto* f = std::get_if<Figure>(&block)) {
+                figures.push_back(f);
+            }
+        }
+        ASSERT_EQ(figures.size(), 3u);
+        EXPECT_TRUE(figures[0]->caption.plain().starts_with("图1 "));
+        EXPECT_TRUE(figures[2]->caption.plain().starts_with("图3 "));
+        bool loadDrawn = false;
+        for (const drawing::Label& label : figures[2]->sketch.labels) {
+            loadDrawn = loadDrawn || label.text == wall.lineLoadText;
+        }
+        EXPECT_TRUE(loadDrawn);
+    }
+}
+
+// 目录 comes right after the cover, on pages of its own; a schedule row's chapters have no
+// drawing, since the row's heading levels are one down.
+TEST(Book2021Drawing, ContentsOpenTheBookAndTheDrawingFollowsTheParameters) {
+    auto ran = run2021(bookCases2021().front().fields);
+    Book b = book2021::bookOf(bookCase(*ran));
+    ASSERT_GE(b.blocks().size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<TableOfContents>(b.blocks()[0]));
+    EXPECT_TRUE(std::holds_alternative<PageBreak>(b.blocks()[1]));
+    std::vector<std::string> level1 = headings(b, HeadingLevel::One);
+    auto drawingAt = std::find(level1.begin(), level1.end(), "四、计算简图");
+    ASSERT_NE(drawingAt, level1.end());
+    EXPECT_EQ(*(drawingAt - 1), "三、基本参数");
+
+    Book row;
+    book2021::Chapters chapters(row);
+    book2021::writeCaseChapters(chapters, bookCase(*ran));
+    for (const Block& block : row.blocks()) {
+        EXPECT_FALSE(std::holds_alternative<Figure>(block));
+        EXPECT_FALSE(std::holds_alternative<TableOfContents>(block));
+    }
 }
 
 } // namespace

@@ -258,6 +258,10 @@ def words(text):
     return re.sub(r"[\s_]+", "", text)
 
 
+# What the plain text says under a figure's caption, where the PDF and the .docx draw it.
+FIGURE_NOTE = "(计算简图见 .docx/PDF 计算书)"
+
+
 def pdf_body(path, title):
     """The PDF's words, page by page, without each page's footer (its title and its number)."""
     out = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True, check=True).stdout
@@ -280,7 +284,7 @@ def pdf_faults(pdf, text):
     body = "".join(pdf_body(pdf, lines[1].partition("：")[2] or lines[0]))
     faults, at, checked = [], 0, 0
     for number, line in enumerate(lines, 1):
-        line_words = words(lowered(line))
+        line_words = words(lowered(line.replace(FIGURE_NOTE, "")))
         if not line_words:
             continue
         found = body.find(line_words, at)

@@ -1,6 +1,7 @@
 #include "report/basis2021/book.h"
 
 #include "calc/program_info.h"
+#include "report/basis2021/book_drawing.h"
 #include "report/basis2021/book_sections.h"
 
 #include <stdexcept>
@@ -60,15 +61,24 @@ const CheckRecord& recordOf(const Case& c, CheckId id) {
 book::Book bookOf(const Case& c) {
     book::Book book;
     book.cover = coverOf(c.input);
+    book.tableOfContents();
+    book.pageBreak();
     Chapters chapters(book);
     writeBasis(chapters);
-    writeCaseChapters(chapters, c);
+    writePremises(chapters, c);
+    writeParameters(chapters, c);
+    writeDrawings(chapters, c);
+    writeCalculationChapters(chapters, c);
     return book;
 }
 
 void writeCaseChapters(Chapters& chapters, const Case& c) {
     writePremises(chapters, c);
     writeParameters(chapters, c);
+    writeCalculationChapters(chapters, c);
+}
+
+void writeCalculationChapters(Chapters& chapters, const Case& c) {
     writeWind(chapters, c);
     writeSeismic(chapters, c);
     writePanelStrength(chapters, c);

@@ -17,8 +17,11 @@ void writePanelMinimums(Chapters& chapters, const Case& c);
 void writeFin(Chapters& chapters, const Case& c);
 void writeSealant(Chapters& chapters, const Case& c);
 void writeConclusion(Chapters& chapters, const Case& c);
-// The chapters of the case itself, from 基本参数 to 结论: all but the cover and 设计依据.
+// The chapters of the case itself, from 基本参数 to 结论: all but the cover and 设计依据. A
+// schedule's row has them without 计算简图.
 void writeCaseChapters(Chapters& chapters, const Case& c);
+// From 风荷载 to 结论: what follows 基本参数 and 计算简图.
+void writeCalculationChapters(Chapters& chapters, const Case& c);
 void writePremises(Chapters& chapters, const Case& c);
 void writeCombinationNote(book::Book& book, const Case& c);
 // A pane's standard and design load of its governing combination, and the stress of each.

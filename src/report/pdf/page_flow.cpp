@@ -118,9 +118,20 @@ void PageFlow::endPage() {
 
 void PageFlow::drawPage(const Page& page, std::size_t number) {
     cairo_t* cr = drawing_->cr.get();
-    for (const PlacedLine& line : page.lines) {
+    auto drawing = page.drawings.begin();
+    auto drawUpTo = [&](std::size_t line) {
+        for (; drawing != page.drawings.end() && drawing->beforeLine <= line; ++drawing) {
+            cairo_save(cr);
+            drawing->draw(cr, drawing->x, drawing->y);
+            cairo_restore(cr);
+        }
+    };
+    for (std::size_t l = 0; l < page.lines.size(); ++l) {
+        drawUpTo(l);
+        const PlacedLine& line = page.lines[l];
         showLayoutLine(cr, line.layout->layout.get(), line.index, line.x, line.baseline);
     }
+    drawUpTo(page.lines.size());
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_set_line_width(cr, ruleWidth);
     for (const Rule& rule : page.rules) {
@@ -192,6 +203,7 @@ void PageFlow::flowParagraph(const FlowParagraph& p) {
         }
         if (!marked) {
             page_.marks.push_back(Mark{p.outlineLevel, p.outlineTitle, y_});
+            places_.push_back(HeadingPlace{p.outlineLevel, static_cast<int>(pages_), y_});
             marked = true;
         }
         page_.lines.push_back(PlacedLine{p.layout, line.index, frame_.left + p.indent + line.x,
@@ -248,6 +260,21 @@ void PageFlow::placeRow(const TableRow& row) {
 void PageFlow::add(FlowPageBreak) {
     placeKept(0);
     newPage();
+}
+
+void PageFlow::add(FlowDrawing drawing) {
+    placeKept(drawing.height + drawing.roomAfter);
+    if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
+        newPage();
+    }
+    page_.drawings.push_back(
+        PlacedDrawing{std::move(drawing.draw), frame_.left, y_, page_.lines.size()});
+    y_ += drawing.height;
+}
+
+std::vector<HeadingPlace> PageFlow::headingPlaces() {
+    placeKept(0);
+    return places_;
 }
 
 void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {

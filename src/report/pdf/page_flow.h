@@ -64,6 +64,24 @@ struct FlowTable {
 
 struct FlowPageBreak {};
 
+// Something drawn in its place when its page is: a figure, or a line of 目录 whose page number
+// comes from the pages after it (known by then: a long document's first pour counts them, a
+// short one is drawn once it is all poured). It is never split across pages.
+struct FlowDrawing {
+    double height = 0;
+    // Kept on the page with it: the caption under a figure.
+    double roomAfter = 0;
+    // Draws with the top left of its space at (left, top), in points.
+    std::function<void(cairo_t* cr, double left, double top)> draw;
+};
+
+// Where a heading went: its page, counted from 1 as the footer counts, and its top there.
+struct HeadingPlace {
+    int level = 0;
+    int page = 0;
+    double y = 0;
+};
+
 struct DocumentInfo {
     std::string title;
     std::string author;
@@ -89,6 +107,10 @@ class PageFlow {
     void add(FlowParagraph paragraph);
     void add(FlowTable table);
     void add(FlowPageBreak);
+    void add(FlowDrawing drawing);
+
+    // Every heading added so far, in order, where it stands.
+    std::vector<HeadingPlace> headingPlaces();
 
     // Ends the last page: the count of pages, and when drawing, the bytes of the PDF file.
     // Throws std::runtime_error when Cairo fails.
@@ -114,10 +136,18 @@ class PageFlow {
         std::string title;
         double y;
     };
+    struct PlacedDrawing {
+        std::function<void(cairo_t*, double, double)> draw;
+        double x = 0;
+        double y = 0;
+        // Drawn before this line of its page, so that its text reads in its place.
+        std::size_t beforeLine = 0;
+    };
     struct Page {
         std::vector<PlacedLine> lines;
         std::vector<Rule> rules;
         std::vector<Mark> marks;
+        std::vector<PlacedDrawing> drawings;
     };
 
     // What the first line (or the header and first row) of a block needs.
@@ -144,8 +174,9 @@ class PageFlow {
     Page page_; // the page being filled
     // Counting: the pages filled, while there are no more than heldPages.
     std::vector<Page> held_;
-    std::size_t pages_ = 0;      // begun so far, this one included
-    std::size_t drawnCount_ = 0; // the total the footers say; 0 while counting
+    std::vector<HeadingPlace> places_; // of every heading placed so far
+    std::size_t pages_ = 0;            // begun so far, this one included
+    std::size_t drawnCount_ = 0;       // the total the footers say; 0 while counting
     std::string bytes_;
     struct Drawing;
     std::unique_ptr<Drawing> drawing_;
