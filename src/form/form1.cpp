@@ -301,7 +301,10 @@ void Form1::buildMenus() {
 void Form1::editDesignConditions(std::optional<Field> startAt) {
     ConditionTexts shown = conditionTexts_;
     CaseFields now = currentCase();
-    constexpr Field face[] = {Field::support, Field::panelKind, Field::finType};
+    // What the dialog's choices depend on, and the code's joint width its placeholder names.
+    constexpr Field face[] = {Field::support,  Field::panelKind, Field::finType,
+                              Field::finStyle, Field::finKind,   Field::t1,
+                              Field::t2,       Field::finT1,     Field::finT2};
     for (Field field : face) {
         shown[static_cast<std::size_t>(field)] = now.text(field).value_or("");
     }

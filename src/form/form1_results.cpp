@@ -45,9 +45,10 @@ QString stoppedVerdict(const std::string& reason) {
 namespace {
 
 // The checks of an insulating panel with its seal and gas space given on a laminated fin, hung,
-// in an impact zone, with every design condition given, without a scroll bar: 24 rows, the
-// most a case has, in rows tight enough that the window stays under 768 pixels.
-constexpr int tableRows = 24;
+// in an impact zone, with every design condition given, without a scroll bar: 25 rows (the
+// joint's width against twice its thickness among them), the most a case has, in rows tight
+// enough that the window stays under 768 pixels.
+constexpr int tableRows = 25;
 
 // A clause the code only advises on, met: said apart, so that a pass of it is not read as
 // one of the checks that decide the case.
@@ -123,7 +124,7 @@ void Form1::buildResultsTable(QWidget* parent) {
     bold.setBold(true);
     caseVerdict_->setFont(bold);
     // Rows as tight as the text allows: every row fits below the form on a 768-pixel screen.
-    int lineHeight = caseVerdict_->fontMetrics().height() + 3;
+    int lineHeight = caseVerdict_->fontMetrics().height() + 2;
     caseVerdict_->setGeometry(8, 2, client_->width() - 16, lineHeight + 1);
     resultsTable_ = new QTableWidget(0, 6, resultsPanel_);
     resultsTable_->setObjectName("ResultsTable");

@@ -35,6 +35,7 @@ enum class Unit {
     QuarticMillimetre,         // mm⁴, a torsion constant
     KiloNewtonPerMetre,        // kN/m, a line load
     KiloNewtonMetre,           // kN·m, a moment
+    KiloNewton,                // kN, forces
 };
 
 // Runs written the way a formula reads:
@@ -118,9 +119,12 @@ struct Cover {
     std::vector<std::string> codeEditions; // "GB50009-2012", …
     std::string programName;
     std::string programVersion;
-    // The signature lines, blank for the engineers to fill in.
+    std::string revision; // 版次, "A版 2027-01-04"
+    // The signature lines (计算, 校对, 审核, 审定): a name not given leaves the line blank to
+    // sign by hand.
     std::string calculatedBy;
     std::string checkedBy;
+    std::string reviewedBy;
     std::string approvedBy;
     std::string date;
 };

@@ -129,10 +129,10 @@ class DesignConditions2021(unittest.TestCase):
         status, lines, err = run([dict(SHANGHAI_WALL, driftLimit="550", jointThickness="8")])
         self.assertEqual(status, 0, err)
         values = lines[0]["values"]
-        expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
+        expected = {"gamma_0": 1, "q_ns": 1.65528, "q_jgj": 1.741296, "q_gb": 0.503088, "q_d": 1.741296,
                     "Gk_panel": 2.4576, "Gk_fin": 0.58368, "Nd_panel": 1.65888, "Nd_fin": 0.787968,
-                    "qEk_fin": 0.058368, "Wd": 3.536858, "Lb": 210.5268, "ts_req": 14.41912, "delta_T": 3.2,
-                    "delta_inplane": 21.818182, "R_end": 7.073715, "PEk": 1.216512, "sigma_G": 0.13824}
+                    "qEk_fin": 0.058368, "Wd": 3.52345, "Lb": 210.1274, "ts_req": 14.41912, "delta_T": 3.2,
+                    "delta_inplane": 21.818182, "R_end": 7.046899, "PEk": 1.216512, "sigma_G": 0.13824}
         for key, value in expected.items():
             self.assertAlmostEqual(values[key], value, places=4, msg=key)
         checks = {c["id"]: c for c in lines[0]["checks"]}
@@ -144,10 +144,27 @@ class DesignConditions2021(unittest.TestCase):
         self.assertFalse(checks["sealant_movement"]["passes"])
         self.assertFalse(lines[0]["passes"])
 
+    def test_each_warning_has_a_code_of_its_own(self):
+        """A 2021 warning names what it warns of; several are joined by commas in the order shown."""
+        cases = [({"intensity": "9", "acceleration": "0.40g"}, "intensity_scope"),
+                 ({"selfWeightPath": "胶缝"}, "self_weight_on_joint"),
+                 ({"workingLife": "100"}, "working_life_100"),
+                 ({"sealantType": "酸性", "panelKind": "夹层玻璃", "t1": "10", "t2": "10"},
+                  "acid_sealant_laminated"),
+                 ({"selfWeightPath": "胶缝", "workingLife": "100"}, "self_weight_on_joint,working_life_100"),
+                 ({}, None)]
+        for more, code in cases:
+            with self.subTest(more=more):
+                status, lines, err = run([dict(SHANGHAI_WALL, **more)])
+                self.assertIn(status, (0, 3), err)
+                self.assertEqual(lines[0]["code"], code)
+                if code:
+                    self.assertTrue(lines[0]["message"])
+
     def test_first_grade_lets_the_combination_without_earthquake_govern(self):
         status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
         self.assertEqual(status, 0, err)
-        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
+        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.820808, places=6)
         checks = {c["id"]: c for c in lines[0]["checks"]}
         self.assertEqual(checks["sealant"]["combination"], "无地震组合")
 
@@ -483,13 +500,16 @@ class Report2021(unittest.TestCase):
         case = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
                 "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19",
                 "Lbxz": "300", "designOrg": "华东建筑设计院", "projectNumber": "HD-017", "faceGap": "8",
-                "driftLimit": "550", "jointThickness": "8"}
+                "driftLimit": "550", "jointThickness": "8", "calculatedBy": "张三", "reviewedBy": "王五",
+                "revision": "A版 2027-01-04"}
         status, out, err = self.report(case, "e.txt", env={"SOURCE_DATE_EPOCH": "1798070400"})
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
         for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
-                         "十二、自重与吊挂", "十三、变形与构造"):
+                         "十二、自重与吊挂", "十三、变形与构造", "版次：A版 2027-01-04",
+                         "计算：张三　　　　　　　　年　　月　　日", "校对：____________　　　　年　　月　　日",
+                         "审核：王五　　　　　　　　年　　月　　日", "审定：____________　　　　年　　月　　日"):
             self.assertIn(expected, text)
 
     def test_the_book_says_where_each_site_value_came_from(self):

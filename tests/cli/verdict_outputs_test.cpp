@@ -264,7 +264,7 @@ TEST(VerdictOutputs, OneCaseVerdictInEveryOutput) {
                    {Field::t1, "8"},
                    {Field::a, "1.2"},
                    {Field::b, "3"}}),
-         "150",
+         "151",
          "不满足:1项,控制项 落地式玻璃高度 "
          "0.75;另有4项未验算:胶缝最小厚度、胶缝变位厚度、板面空隙、槽壁空隙",
          "不满足", "应修改设计"},

@@ -1179,7 +1179,7 @@ class Form1Test : public QObject {
         QVERIFY(form->openCase(path));
         calculate("300");
         auto* results = child<QTableWidget>("ResultsTable");
-        QCOMPARE(results->rowCount(), 24);
+        QCOMPARE(results->rowCount(), 25);
         QVERIFY(form->frameGeometry().height() < 768);
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
@@ -1243,7 +1243,8 @@ class Form1Test : public QObject {
         QVERIFY(form->findChild<QPushButton*>("ButtonConditions")->isVisible());
         bool seen = false;
         int height = 0;
-        QTimer::singleShot(0, [&seen, &height] {
+        int width = 0;
+        QTimer::singleShot(0, [&seen, &height, &width] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), "设计条件");
@@ -1251,12 +1252,18 @@ class Form1Test : public QObject {
             for (auto* group : dialog->findChildren<QGroupBox*>()) {
                 groups << group->title();
             }
-            QCOMPARE(groups, (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙",
-                                          "使用部位", "中空玻璃与双肋", "玻璃肋平面外稳定"}));
+            QCOMPARE(groups,
+                     (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位",
+                                  "中空玻璃与双肋", "玻璃肋平面外稳定", "计算书封面"}));
             height = dialog->sizeHint().height();
+            width = dialog->sizeHint().width();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);
             QCOMPARE(gap->placeholderText(), "未给出");
+            // The joint's width not given is the code's, named with the case's fin: the
+            // default tempered fin of 12 mm, 骑缝或后置式.
+            QCOMPARE(dialog->findChild<QLineEdit*>("jointWidth")->placeholderText(),
+                     "默认 12(肋厚)");
             QVERIFY(gap->toolTip().contains("7.1.6"));
             QVERIFY(gap->toolTip().contains("未给出时"));
             QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
@@ -1270,6 +1277,8 @@ class Form1Test : public QObject {
             }
             gap->setText("7.5");
             dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
+            dialog->findChild<QLineEdit*>("checkedBy")->setText("李四");
+            dialog->findChild<QLineEdit*>("revision")->setText("A版 2027-01-04");
             seen = true;
             dialog->accept();
         });
@@ -1277,6 +1286,8 @@ class Form1Test : public QObject {
         QVERIFY(seen);
         // Its 确定 stays on a laptop's screen of 768 pixels, less a panel and a title bar.
         QVERIFY2(height <= 680, qPrintable(QString::number(height)));
+        // And its three columns a laptop's 1366 pixels.
+        QVERIFY2(width <= 1366, qPrintable(QString::number(width)));
         QVERIFY(form->isModified());
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
@@ -1294,6 +1305,9 @@ class Form1Test : public QObject {
         }
         QVERIFY(gapChecked);
         QCOMPARE(recorder.books[0].cover.designOrg, "华东建筑设计院");
+        QCOMPARE(recorder.books[0].cover.checkedBy, "李四");
+        QCOMPARE(recorder.books[0].cover.calculatedBy, "");
+        QCOMPARE(recorder.books[0].cover.revision, "A版 2027-01-04");
         form->setDocumentHandOver(nullptr);
     }
 

@@ -346,7 +346,7 @@ class ResultsStateTest : public QObject {
         auto* table = formtest::child<QTableWidget>(form.get(), "ResultsTable");
         QVERIFY(verdict->isVisible() && table->isVisible());
         // The checks the case leaves undone for want of an input follow the failing ones.
-        QVERIFY2(verdict->text().startsWith("不满足:4项,控制项 玻璃肋挠度 1.942;另有"),
+        QVERIFY2(verdict->text().startsWith("不满足:4项,控制项 玻璃肋挠度 1.948;另有"),
                  qPrintable(verdict->text()));
         QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor("red"));
         QCOMPARE(table->rowCount(), qsizetype(windowLines().size()));

@@ -114,8 +114,8 @@ CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "�
             "七、大片玻璃强度计算", "八、大片玻璃挠度计算", "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算",
             "十二、自重与吊挂", "十三、变形与构造", "十四、适用范围与安全", "十五、结论"]
 PARAMETERS = ["工程名称", "工程地点", "基本风压W0", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
-              "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
-              "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
+              "地面粗糙度类别", "计算标高Z(幕墙顶部离地面的高度)", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
+              "面板长边b(玻璃肋高度, 肋的跨度h = b)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
 
 
 class Books2021(Written):
@@ -141,7 +141,7 @@ class Books2021(Written):
         for name, document, _ in self.books():
             with self.subTest(name):
                 texts = [p for p in document.paragraphs]
-                at = next(i for i, p in enumerate(texts) if p.text.startswith("风压高度变化系数, "))
+                at = next(i for i, p in enumerate(texts) if p.text.startswith("计算高度, "))
                 self.assertEqual([p.paragraph_format.keep_with_next for p in texts[at:at + 3]],
                                  [True, True, None])
 

@@ -324,7 +324,9 @@ namespace {
 // basis: at the limit the document is handed over; past it 输 出 stops at that field, naming it,
 // and hands nothing over.
 TEST(Output, EachTextTheBookLaysOutIsBoundedNamingItsField) {
-    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber}) {
+    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber,
+                        Field::calculatedBy, Field::checkedBy, Field::reviewedBy, Field::approvedBy,
+                        Field::revision}) {
         for (std::string basis : {std::string(basis2003Text), std::string(basis2021Text)}) {
             for (std::size_t length : {bookTextLimit, bookTextLimit + 1}) {
                 SCOPED_TRACE(std::string(fieldCaption(field)) + " " + basis + " " +

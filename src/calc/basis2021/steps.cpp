@@ -22,16 +22,19 @@ std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
     if (!panel_) {
         return std::nullopt;
     }
-    std::string text = basis2021::scopeWarning(panel_->seismic).value_or("");
+    std::optional<std::string> scope = basis2021::scopeWarning(panel_->seismic);
+    std::string text = scope.value_or("");
+    std::string code = scope ? "intensity_scope" : "";
     bool laminated = input.isLaminated || input.isLaminatedFin;
-    for (const std::string& warning :
+    for (const ConditionWarning& warning :
          conditionWarnings(input.inputs2021.conditions, panel_->premises, laminated)) {
-        text += (text.empty() ? "" : "\n") + warning;
+        text += (text.empty() ? "" : "\n") + warning.text;
+        code += (code.empty() ? "" : ",") + std::string(warning.code);
     }
     if (text.empty()) {
         return std::nullopt;
     }
-    return Message{text, warningTitle, Icon::Information};
+    return Message{text, warningTitle, Icon::Information, {}, code};
 }
 
 void Steps::showPanelLines(ResultPanel& results) const {

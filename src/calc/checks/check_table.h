@@ -49,8 +49,9 @@ enum class CheckId : std::uint8_t {
     // holds one of the three.
     finBuckling,
     finBucklingAdvised,
+    sealantWidthThickness,
 };
-inline constexpr std::size_t checkIdCount = 30;
+inline constexpr std::size_t checkIdCount = 31;
 
 // What a check's demand and capacity are measured in.
 enum class CheckUnit {
@@ -219,6 +220,8 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      "MEd/MRd"},
     {CheckId::finBucklingAdvised, "fin_stability", "玻璃肋平面外稳定", CheckUnit::kiloNewtonMetre,
      "MEd/MRd", false, true, true},
+    {CheckId::sealantWidthThickness, "sealant_width_thickness", "胶缝宽厚比", CheckUnit::millimetre,
+     "w/(2ts)", false, true, true},
 }};
 
 // Whether a table of rows by check holds them in the order of the ids, so that an id finds

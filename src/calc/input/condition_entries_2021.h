@@ -82,6 +82,12 @@ struct DesignConditions2021 {
     std::string finStabilitySource;
     std::string designOrg;
     std::string projectNumber;
+    // The cover's signatures (计算, 校对, 审核, 审定) and revision ("A版 2027-01-04").
+    std::string calculatedBy;
+    std::string checkedBy;
+    std::string reviewedBy;
+    std::string approvedBy;
+    std::string revision;
 };
 
 } // namespace glassfin

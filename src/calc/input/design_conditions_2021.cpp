@@ -228,6 +228,11 @@ std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
     c.finStabilitySource = fields.text(Field::finStabilitySource);
     c.designOrg = fields.text(Field::designOrg);
     c.projectNumber = fields.text(Field::projectNumber);
+    c.calculatedBy = fields.text(Field::calculatedBy);
+    c.checkedBy = fields.text(Field::checkedBy);
+    c.reviewedBy = fields.text(Field::reviewedBy);
+    c.approvedBy = fields.text(Field::approvedBy);
+    c.revision = fields.text(Field::revision);
     if (!read.stop && c.sealantType == SealantType::acid && c.coatedGlass) {
         return acidSealantOnCoatedGlassStop();
     }

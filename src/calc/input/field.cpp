@@ -68,6 +68,11 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"finStabilitySource", "稳定曲线来源"},
     {"designOrg", "设计单位"},
     {"projectNumber", "工程编号"},
+    {"calculatedBy", "计算人"},
+    {"checkedBy", "校对人"},
+    {"reviewedBy", "审核人"},
+    {"approvedBy", "审定人"},
+    {"revision", "版次"},
 }};
 
 } // namespace

@@ -41,6 +41,12 @@ book::Cover coverOf(const DesignInput& input) {
     cover.site = input.city;
     cover.designOrg = input.inputs2021.conditions.designOrg;
     cover.projectNumber = input.inputs2021.conditions.projectNumber;
+    const DesignConditions2021& conditions = input.inputs2021.conditions;
+    cover.revision = conditions.revision;
+    cover.calculatedBy = conditions.calculatedBy;
+    cover.checkedBy = conditions.checkedBy;
+    cover.reviewedBy = conditions.reviewedBy;
+    cover.approvedBy = conditions.approvedBy;
     cover.basis = "2021年规范";
     for (const Code& code : codes) {
         cover.codeEditions.emplace_back(code.number);

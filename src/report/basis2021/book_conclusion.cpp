@@ -53,9 +53,9 @@ void writeConclusion(Chapters& chapters, const Case& c) {
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
-        book::RichText value = recordValue(r, minimum ? r.capacity : r.demand);
-        book::RichText limit = minimum ? book::RichText("≥").append(recordValue(r, r.demand))
-                                       : recordValue(r, r.capacity);
+        book::RichText value = minimum ? recordCapacity(r) : recordDemand(r);
+        book::RichText limit =
+            minimum ? book::RichText("≥").append(recordDemand(r)) : recordCapacity(r);
         bool noLimit = r.verdict == Verdict::notCovered;
         std::optional<double> ratio = shownRatio(r);
         table.rows.push_back(

@@ -36,7 +36,7 @@ void writeInsulatingSeal(book::Book& b, const Case& c, const basis2021::Insulati
                              "中空玻璃二道密封的粘结宽度应不小于cs(" +
                                  article(ClauseId::jgj102_5_6_3) + ")");
     if (seal.cavity) {
-        writeCheck(b, recordOf(c, CheckId::igCavity), book::RichText("9mm"), book::RichText("d"));
+        writeCheck(b, recordOf(c, CheckId::igCavity), book::RichText(), book::RichText("d"));
     } else {
         b.paragraph(std::string(clauseOf(ClauseId::jgj102_3_4_3_1).words) + "(" +
                     article(ClauseId::jgj102_3_4_3_1) +
@@ -103,14 +103,14 @@ void writeScope(Chapters& chapters, const Case& c) {
                     article(ClauseId::jgj113_7_2_1_2) +
                     "), 全玻幕墙的面板与玻璃肋均为落地无框玻璃。");
         b.paragraph(impactCountText(c.input));
-        writeCheck(b, recordOf(c, CheckId::impactThickness), book::RichText("12mm"),
-                   book::RichText("t"));
-        writeCheck(b, recordOf(c, CheckId::impactThicknessFin), book::RichText("12mm"),
-                   symbol("l", "t"));
+        writeCheck(b, recordOf(c, CheckId::impactThickness), book::RichText(), book::RichText("t"));
+        writeCheck(b, recordOf(c, CheckId::impactThicknessFin), book::RichText(), symbol("l", "t"));
     } else {
         b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 " +
                     std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ")。");
     }
+    b.paragraph(std::string(clauseOf(ClauseId::jgj102_4_4_5).words) + "(" +
+                article(ClauseId::jgj102_4_4_5) + ")。");
 }
 
 } // namespace glassfin::book2021

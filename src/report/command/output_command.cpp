@@ -9,7 +9,9 @@ namespace glassfin {
 namespace {
 
 std::optional<InputStop> checkBookTexts(const FieldSource& fields) {
-    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber}) {
+    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber,
+                        Field::calculatedBy, Field::checkedBy, Field::reviewedBy, Field::approvedBy,
+                        Field::revision}) {
         if (exceedsBookTextLimit(fields.text(field))) {
             return InputStop{
                 Message{bookTextTooLong(fieldCaption(field)), warningTitle, Icon::Warning},

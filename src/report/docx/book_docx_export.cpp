@@ -317,7 +317,8 @@ void appendCoverValue(std::string& xml, std::string_view label, std::string_view
 }
 
 void appendCover(std::string& xml, const Cover& cover) {
-    for (int i = 0; i < 4; ++i) {
+    // Two lines above the title: the cover's twelve lines, the codes on three, stay one page.
+    for (int i = 0; i < 2; ++i) {
         xml += "<w:p/>";
     }
     if (!cover.project.empty()) {
@@ -329,7 +330,8 @@ void appendCover(std::string& xml, const Cover& cover) {
     xml += R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r>)";
     appendRunText(xml, cover.title);
     xml += "</w:r></w:p>";
-    for (int i = 0; i < 4; ++i) {
+    // Two lines, not four: the signature block and the revision keep the cover one page.
+    for (int i = 0; i < 2; ++i) {
         xml += "<w:p/>";
     }
     for (const auto& [label, value] : coverLines(cover)) {

@@ -134,14 +134,16 @@ class BookLayout {
     }
 
     void cover(const Cover& c) {
-        for (int i = 0; i < 4; ++i) {
+        // As the .docx: two lines above the title.
+        for (int i = 0; i < 2; ++i) {
             emptyLine();
         }
         if (!c.project.empty()) {
             paragraph(c.project, projectStyle);
         }
         paragraph(c.title, titleStyle, 0, 12, 3);
-        for (int i = 0; i < 4; ++i) {
+        // As the .docx: two lines before the signature block.
+        for (int i = 0; i < 2; ++i) {
             emptyLine();
         }
         for (const auto& [label, value] : coverLines(c)) {
