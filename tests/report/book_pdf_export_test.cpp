@@ -77,6 +77,34 @@ TEST(BookPdf, ABookOfMorePagesThanAreHeldHasEveryPageAndHeading) {
     }
 }
 
+// A drawing on the first page that shows where later headings went (a line of 目录) sees
+// every heading's place when it is drawn, whether the document is held whole or poured twice.
+TEST(PageFlow, ADrawingSeesThePlacesOfTheHeadingsAfterIt) {
+    for (std::size_t chapters : {pdf::heldPages / 2, pdf::heldPages + 50}) {
+        SCOPED_TRACE(chapters);
+        pdf::Typesetter typesetter;
+        pdf::PageFrame frame;
+        pdf::TextStyle style{"Liberation Serif,AR PL UMing CN", 12};
+        auto places = std::make_shared<std::vector<pdf::HeadingPlace>>();
+        std::vector<pdf::HeadingPlace> seen;
+        pdf::pdfOf(
+            typesetter, frame, pdf::DocumentInfo{}, [&](pdf::PageFlow& flow, const WriteProgress&) {
+                flow.add(
+                    pdf::FlowDrawing{10, 0, [&](cairo_t*, double, double) { seen = *places; }});
+                for (std::size_t i = 0; i < chapters; ++i) {
+                    flow.add(pdf::FlowPageBreak{});
+                    flow.add(pdf::FlowParagraph{typesetter.layout("章", style, 400), 0, 0, 0, false,
+                                                1, "章"});
+                }
+                *places = flow.headingPlaces();
+            });
+        ASSERT_EQ(seen.size(), chapters);
+        for (std::size_t i = 0; i < chapters; ++i) {
+            EXPECT_EQ(seen[i].page, static_cast<int>(i) + 2);
+        }
+    }
+}
+
 // A word far longer than a line is laid out in pieces: every character on a line, each line
 // within the width, as many lines as the word needs, whatever its script or its runs.
 TEST(BookPdf, AWordLongerThanManyLinesKeepsEveryCharacterWithinTheWidth) {
