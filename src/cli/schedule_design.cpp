@@ -18,12 +18,21 @@ namespace {
 // held whole: a block keeps every thread busy for a while and bounds what is kept.
 constexpr std::size_t rowBlock = 1024;
 
-// Searches rows [first, last) of the schedule on `workers` threads, each taking every n-th
-// row so that slow and fast rows even out; the designs come back in the rows' order.
-std::vector<CaseDesign> designBlock(const Schedule& schedule, std::size_t first, std::size_t last,
-                                    const CaseFields& base, CityTable& table,
-                                    const Catalogue& catalogue, const DesignSettings& settings) {
-    std::vector<CaseDesign> designs;
+// A row searched, with its lines and reasons as `appendDesign` writes them.
+struct RowDesign {
+    CaseDesign design;
+    std::string lines;
+    std::string reasons;
+    RunReport report;
+};
+
+// Searches rows [first, last) of the schedule on the threads asked for, each taking every n-th
+// row so that slow and fast rows even out, and writing the row's lines on its thread too; the
+// rows come back in their order.
+std::vector<RowDesign> designBlock(const Schedule& schedule, std::size_t first, std::size_t last,
+                                   const CaseFields& base, CityTable& table,
+                                   const Catalogue& catalogue, const DesignSettings& settings) {
+    std::vector<RowDesign> designs;
     std::vector<CaseFields> wholes;
     designs.reserve(last - first);
     wholes.reserve(last - first);
@@ -31,17 +40,20 @@ std::vector<CaseDesign> designBlock(const Schedule& schedule, std::size_t first,
     for (std::size_t i = first; i < last; ++i) {
         const ScheduleRow& row = schedule.rows[i];
         RowCase whole = rowCaseOf(row, base, table);
-        designs.push_back({row.line, row.label(), std::move(whole.reason), {}});
+        designs.push_back({{row.line, row.label(), std::move(whole.reason), {}}, {}, {}, {}});
         wholes.push_back(std::move(whole.fields));
     }
     std::size_t used =
         std::clamp<std::size_t>(settings.threads, 1, std::max<std::size_t>(designs.size(), 1));
     auto run = [&](std::size_t w) {
         for (std::size_t i = w; i < designs.size(); i += used) {
-            if (!designs[i].reason) {
-                designs[i] = designCase(designs[i].line, designs[i].label, std::move(wholes[i]),
-                                        catalogue, settings.top, settings.filters);
+            CaseDesign& design = designs[i].design;
+            if (!design.reason) {
+                design = designCase(design.line, design.label, std::move(wholes[i]), catalogue,
+                                    settings.top, settings.filters);
             }
+            designs[i].report =
+                appendDesign(designs[i].lines, designs[i].reasons, design, catalogue, "row");
         }
     };
     std::vector<std::jthread> threads;
@@ -82,15 +94,14 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
     std::optional<std::string> failed;
     for (std::size_t first = 0; first < schedule.rows.size() && !failed; first += rowBlock) {
         std::size_t last = std::min(schedule.rows.size(), first + rowBlock);
-        std::vector<CaseDesign> designs =
-            designBlock(schedule, first, last, loaded->base, table, catalogue, settings);
-        for (CaseDesign& design : designs) {
-            std::string text;
-            report.add(appendDesign(text, err, design, catalogue, "row"));
+        for (RowDesign& row :
+             designBlock(schedule, first, last, loaded->base, table, catalogue, settings)) {
+            report.add(row.report);
+            err += row.reasons;
             if (lines) {
-                output->buffer() += text;
+                output->buffer() += row.lines;
             } else {
-                kept.push_back(std::move(design));
+                kept.push_back(std::move(row.design));
             }
         }
         if (lines) {
