@@ -211,6 +211,22 @@ class FacadeEndToEnd(unittest.TestCase):
         self.assertEqual((status, out), (2, b""), err)
         self.assertIn("文件第5行是UTF-8编码,而前面的行是GBK编码", err)
 
+    def test_the_case_a_book_carries_runs_to_the_same_results(self):
+        # The base case names its city alone: the case printed back from the book must not
+        # carry that city's values as empty texts.
+        made = self.inputs(BOOK_ROWS)
+        docx = self.path("carried.docx")
+        status, out, err = self.run_cli("report", made["gbk.csv"], "--base", self.base, "-o", docx)
+        self.assertEqual(status, 1, err)
+        status, case, err = self.run_cli("case", docx)
+        self.assertEqual(status, 0, err)
+        carried = self.path("carried.gfcase")
+        with open(carried, "wb") as f:
+            f.write(case)
+        results = [self.run_cli("calc", *source, "--format", "csv", "--headers", "keys")[1]
+                   for source in ((carried,), (made["gbk.csv"], "--base", self.base))]
+        self.assertEqual(results[0], results[1])
+
     def book_table(self, docx):
         """The summary table's cells as the .docx holds them, row by row."""
         w = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
