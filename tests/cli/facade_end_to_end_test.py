@@ -40,7 +40,9 @@ BOOK_ROWS = README_ROWS + [
     ["E1 薄肋", "1.5", "3.6", "45", "12", "10", "", ""],
 ]
 ROWS = BOOK_ROWS + [["F1 东区", "1.5", "3.6", "45", "12", "15", "东区", "350"]]
-FORMULA_ROW, FORMULA_COLUMN = 0, 2  # A1's 玻璃长边 typed as =2*3
+# A1's 玻璃长边 typed as =2*3, B1's as =1.2+2.4, with the results Excel caches beside them
+# (the second to 17 digits: 3.5999999999999996, which the sheet shows as 3.6).
+FORMULAS = {(0, 2): ("2*3", "6"), (2, 2): ("1.2+2.4", repr(1.2 + 2.4))}
 
 
 def csv_text(header, rows, terminator):
@@ -105,8 +107,8 @@ class FacadeEndToEnd(unittest.TestCase):
         for r, row in enumerate(rows):
             cells = []
             for c, text in enumerate(row):
-                if r == FORMULA_ROW and c == FORMULA_COLUMN:
-                    cells.append("=2*3")
+                if (r, c) in FORMULAS:
+                    cells.append("=" + FORMULAS[(r, c)][0])
                 elif c in (1, 2, 3, 4, 5, 7) and text:
                     cells.append(float(text))  # numbers as numbers, as a spreadsheet keeps them
                 else:
@@ -117,9 +119,10 @@ class FacadeEndToEnd(unittest.TestCase):
         with zipfile.ZipFile(path) as z:
             parts = {name: z.read(name) for name in z.namelist()}
         sheet_xml = parts["xl/worksheets/sheet1.xml"].decode()
-        sheet_xml, found = re.subn(r"<f>2\*3</f><v\s*/>|<f>2\*3</f><v></v>|<f>2\*3</f>", "<f>2*3</f><v>6</v>",
-                                   sheet_xml)
-        assert found == 1, sheet_xml
+        for formula, result in FORMULAS.values():
+            sheet_xml, found = re.subn(f"<f>{re.escape(formula)}</f>(<v\\s*/>|<v></v>)?",
+                                       f"<f>{formula}</f><v>{result}</v>", sheet_xml)
+            assert found == 1, sheet_xml
         parts["xl/worksheets/sheet1.xml"] = sheet_xml.encode()
         with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as z:
             for name, data in parts.items():
@@ -196,11 +199,21 @@ class FacadeEndToEnd(unittest.TestCase):
                         else:
                             self.assertAlmostEqual(cell[check], ratio, places=12)
 
-    def test_the_formula_cell_is_read_by_its_result(self):
-        status, out, err = self.run_cli("calc", self.inputs(ROWS)["captions.xlsx"], "--base", self.base)
-        first = json.loads(out.decode().splitlines()[0])
-        self.assertEqual(first["values"]["mu_z"], self.alone[0]["values"]["mu_z"])
-        self.assertEqual(first["checks"], self.alone[0]["checks"])
+    def test_formula_cells_are_read_by_their_results_as_the_sheet_shows_them(self):
+        self.assertNotEqual(repr(1.2 + 2.4), "3.6")
+        made = self.inputs(ROWS)
+        status, out, err = self.run_cli("calc", made["captions.xlsx"], "--base", self.base)
+        lines = [json.loads(line) for line in out.decode().splitlines()]
+        for index in (0, 2):
+            self.assertEqual(lines[index]["checks"], self.alone[index]["checks"], ROWS[index][0])
+        # The workbook's results table and book are the CSV's: 3.6, never 3.5999999999999996.
+        tables = [self.run_cli("calc", made[name], "--base", self.base, "--format", "csv")[1]
+                  for name in ("captions.xlsx", "gbk.csv")]
+        rows = [list(csv.reader(io.StringIO(t.decode("utf-8-sig"), newline=""))) for t in tables]
+        self.assertEqual(rows[0][3][3], "3.6")
+        # Numbers as numbers: 2.0 typed is the workbook's 2; every result the same.
+        strip = lambda table: [[c for i, c in enumerate(r) if i not in range(2, 9)] for r in table]
+        self.assertEqual(strip(rows[0]), strip(rows[1]))
 
     def test_a_csv_in_two_encodings_is_refused_naming_the_line(self):
         gbk = csv_text(CAPTIONS, README_ROWS[:3], "\r\n").encode("gbk")
