@@ -3,6 +3,8 @@
 
 #include "report/basis2021/book.h"
 #include "report/docx/book_docx_export.h"
+#include "report/drawing/sketch_render.h"
+#include "report/pdf/book_pdf_export.h"
 
 #include "../tests/report/book_2021_cases.h"
 
@@ -80,6 +82,36 @@ void book2021AsDocx(benchmark::State& state) {
     }
 }
 BENCHMARK(book2021AsDocx)->Unit(benchmark::kMillisecond);
+
+// What of that goes to 计算简图 and 目录: the three figures as PNG (300 dpi) and SVG, and the
+// page flow that numbers the headings.
+void book2021Figures(benchmark::State& state) {
+    auto named = testing::bookCases2021()[4];
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
+    Book b = book2021::bookOf(testing::bookCase(*ran));
+    for (auto _ : state) {
+        for (const Block& block : b.blocks()) {
+            if (const auto* figure = std::get_if<Figure>(&block)) {
+                std::string png = drawing::pngBytes(figure->sketch, 300);
+                std::string svg = drawing::svgText(figure->sketch);
+                benchmark::DoNotOptimize(png);
+                benchmark::DoNotOptimize(svg);
+            }
+        }
+    }
+}
+BENCHMARK(book2021Figures)->Unit(benchmark::kMillisecond);
+
+void book2021HeadingPages(benchmark::State& state) {
+    auto named = testing::bookCases2021()[4];
+    auto ran = testing::run2021(named.fields, named.inputs, named.hr);
+    Book b = book2021::bookOf(testing::bookCase(*ran));
+    for (auto _ : state) {
+        std::vector<int> pages = bookHeadingPages(b);
+        benchmark::DoNotOptimize(pages);
+    }
+}
+BENCHMARK(book2021HeadingPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

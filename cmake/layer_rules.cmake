@@ -16,12 +16,14 @@ set(GLASSFIN_LAYERS
   "calc=calc/text calc/input calc/checks calc/interfaces calc/basis2003 calc/basis2021"
   "calc/design=calc/input calc/checks calc/city_table calc/codes calc"
   "case=calc/files calc/text calc/input calc/checks calc/city_table calc/interfaces calc calc/design"
-  "report=calc/text calc/input calc"
-  "report/docx=calc/text calc case report"
-  "report/pdf=calc/text calc report"
+  "report/drawing=calc/text"
+  "report=calc/text calc/input calc report/drawing"
+  "report/docx=calc/text calc case report report/drawing report/pdf"
+  "report/pdf=calc/text calc report report/drawing"
   "report/text=report"
   "report/basis2003=calc/text calc/input calc/checks calc/codes calc calc/basis2003 case report"
-  "report/basis2021=calc/text calc/input calc/checks calc/codes calc calc/basis2021 case report"
+  "report/basis2021=calc/text calc/input calc/checks calc/codes calc calc/basis2021 case report
+        report/drawing"
   "report/command=calc/text calc/input calc case report report/basis2003 report/basis2021"
   "form=calc/files calc/text calc/input calc/checks calc/codes calc/city_table calc/interfaces calc calc/basis2021
         calc/design case report report/docx report/pdf report/basis2021 report/command"

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Converts a 24- or 32-bit ZPixmap XWD screen dump (from `xwd -root`) to PNG, cropped to WxH."""
+"""Converts a 24- or 32-bit ZPixmap XWD screen dump (from `xwd -root`) to PNG, cropped to WxH;
+a fourth argument is written into the PNG as its Software text chunk."""
 import struct
 import sys
 import zlib
@@ -22,5 +23,7 @@ def chunk(tag, body):
 
 
 png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", crop_w, crop_h, 8, 2, 0, 0, 0))
+if len(sys.argv) > 4:
+    png += chunk(b"tEXt", b"Software\0" + sys.argv[4].encode("latin-1"))
 png += chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b"")
 open(sys.argv[2], "wb").write(png)

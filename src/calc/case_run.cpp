@@ -2,11 +2,18 @@
 
 #include "calc/input/design_input_reader.h"
 #include "calc/text/numbers.h"
+#include "calc/text/punctuation.h"
 
 namespace glassfin {
 namespace {
 
-void stopped(CaseOutcome& outcome, InputStop stop, Dialogs& dialogs) {
+void stopped(CaseOutcome& outcome, bool in2021, InputStop stop, Dialogs& dialogs) {
+    // The 2021 basis punctuates its messages as Chinese; the two rules keep the words the
+    // program first showed, and the 2003 basis every message as it always was.
+    bool firstRule = stop.code == "edge_rule" || stop.code == "fin_thickness";
+    if (!firstRule && in2021) {
+        stop.message.text = fullWidthPunctuation(stop.message.text);
+    }
     dialogs.showMessage(stop.message);
     outcome.end = CommandEnd::Stopped;
     outcome.stop = std::move(stop);
@@ -15,16 +22,17 @@ void stopped(CaseOutcome& outcome, InputStop stop, Dialogs& dialogs) {
 void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
          const CaseRunOptions& options, CaseHooks& hooks, CaseOutcome& outcome) {
     DesignInput& input = outcome.input;
+    bool in2021 = basisFromText(fields.text(Field::basis)) == Basis::code2021;
     outcome.hr = options.finWidth;
     auto panelStop = options.listsChecked
                          ? readPanelPartOfCheckedLists(fields, options.withProjectName, input)
                          : readPanelPart(fields, options.withProjectName, input);
     if (panelStop) {
-        return stopped(outcome, std::move(*panelStop), dialogs);
+        return stopped(outcome, in2021, std::move(*panelStop), dialogs);
     }
     BasisSteps& steps = *(outcome.steps = hooks.stepsFor(input.basis));
     if (auto stop = steps.calculatePanel(input)) {
-        return stopped(outcome, std::move(*stop), dialogs);
+        return stopped(outcome, in2021, std::move(*stop), dialogs);
     }
     if ((outcome.warning = steps.scopeWarning(input))) {
         dialogs.showMessage(*outcome.warning);
@@ -36,11 +44,11 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
         outcome.lt = input.lt;
     }
     if (finStop) {
-        return stopped(outcome, std::move(*finStop), dialogs);
+        return stopped(outcome, in2021, std::move(*finStop), dialogs);
     }
     auto prompt = steps.sizeFin(input);
     if (auto* stop = std::get_if<InputStop>(&prompt)) {
-        return stopped(outcome, std::move(*stop), dialogs);
+        return stopped(outcome, in2021, std::move(*stop), dialogs);
     }
     hooks.finSized(input, steps);
     if (!outcome.hr) {
@@ -52,7 +60,7 @@ void run(const FieldSource& fields, Dialogs& dialogs, WindowState& state,
         }
     }
     if (auto stop = steps.checkFin(input, *outcome.hr)) {
-        return stopped(outcome, std::move(*stop), dialogs);
+        return stopped(outcome, in2021, std::move(*stop), dialogs);
     }
     state.hr = *outcome.hr;
 }

@@ -30,7 +30,7 @@ std::vector<CheckId> checkColumns(std::span<const RowRun> runs) {
 
 void addCheckColumns(std::vector<CheckId>& ids, const RowRun& run) {
     for (const CheckRecord& record : run.outcome.checks()) {
-        if (std::find(ids.begin(), ids.end(), record.id) == ids.end()) {
+        if (!hasSameCheck(ids, record.id)) {
             ids.push_back(record.id);
         }
     }
@@ -80,7 +80,7 @@ std::vector<TableCell> ResultLayout::row(const ScheduleRow& row, const RowRun& r
     std::optional<CaseVerdict> verdict = rowVerdict(run);
     auto records = run.outcome.checks();
     for (CheckId id : ids) {
-        const CheckRecord* record = findRecord(records, id);
+        const CheckRecord* record = findSameCheck(records, id);
         // A row that stopped has no ratios: what it reached is no verdict.
         if (!record || !verdict) {
             cells.push_back(textCell({}));

@@ -123,7 +123,9 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     result.outcome = &outcome;
     if (outcome.warning) {
         result.message = outcome.warning->text;
-        result.code = "intensity_scope";
+        // A warning of the 2003 basis is its intensity's, as it always was.
+        result.code = outcome.warning->code.empty() ? std::string_view("intensity_scope")
+                                                    : std::string_view(outcome.warning->code);
     }
     int status = allCompleted;
     if (outcome.stop) {

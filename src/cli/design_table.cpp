@@ -67,7 +67,7 @@ OutputTable designTable(std::span<const CaseDesign> designs, const Catalogue& ca
                 }
             }
             for (const CheckRecord& record : ranked.option->checks) {
-                if (std::find(ids.begin(), ids.end(), record.id) == ids.end()) {
+                if (!hasSameCheck(ids, record.id)) {
                     ids.push_back(record.id);
                 }
             }
@@ -123,7 +123,7 @@ OutputTable designTable(std::span<const CaseDesign> designs, const Catalogue& ca
             cells.push_back(textCell(std::string(checkKey(governs.id)), failing));
             cells.push_back(ratioCell(governs, true));
             for (CheckId id : ids) {
-                const CheckRecord* record = findRecord(option.option->checks, id);
+                const CheckRecord* record = findSameCheck(option.option->checks, id);
                 if (!record) {
                     cells.push_back(textCell({}));
                     continue;

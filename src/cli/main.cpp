@@ -100,11 +100,15 @@ File openInput(const std::string& name, std::string& problem) {
         return nullptr;
     }
     if (std::filesystem::is_regular_file(name, error)) {
-        std::string head(4, '\0');
+        std::string head(4096, '\0');
         head.resize(std::fread(head.data(), 1, head.size(), file.get()));
         std::rewind(file.get());
         if (startsAsZip(head)) {
             problem = reportGivenForCaseReason(name);
+            return nullptr;
+        }
+        if (!startsAsJsonText(head)) {
+            problem = notACaseFileReason();
             return nullptr;
         }
     }
@@ -143,6 +147,13 @@ int main(int argc, char** argv) {
                  "glassfin-cli"};
     app.set_version_flag("--version", std::string(program::name) + " " + program::version);
     app.require_subcommand(1);
+    // A mistake of the command line, said in the locale's language as every other message.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(error.what()) + "\n" +
+               std::string(
+                   inLanguage("用 --help 查看用法。", "Run with --help for more information.")) +
+               "\n";
+    });
     std::string casePath;
     std::string tablePath;
     std::string outputPath;
@@ -202,8 +213,11 @@ int main(int argc, char** argv) {
                 std::size_t top = 0;
                 auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), top);
                 bool whole = error == std::errc() && end == text.data() + text.size();
-                return whole && top >= 1 && top <= maxDesignTop ? std::string()
-                                                                : "--top 须为 1 到 10000 的整数";
+                // CLI11 puts the option's name in front: "--top: 须为 …".
+                return whole && top >= 1 && top <= maxDesignTop
+                           ? std::string()
+                           : std::string(inLanguage("须为 1 到 10000 的整数",
+                                                    "must be a whole number from 1 to 10000"));
             },
             "1..10000"));
     design->add_flag("!--any-panel-kind", designSettings.filters.keepPanelKind,

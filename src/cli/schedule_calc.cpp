@@ -1,5 +1,8 @@
 #include "cli/schedule_calc.h"
 
+#include "cli/file_messages.h"
+#include "cli/message_language.h"
+
 #include "calc/files/bounded_file.h"
 
 #include "case/case_file.h"
@@ -28,10 +31,11 @@ struct FileBytes {
     std::string problem;
 };
 
-FileBytes readBytes(const std::filesystem::path& path, std::string_view what) {
+FileBytes readBytes(const std::filesystem::path& path, std::string_view what,
+                    std::string_view whatChinese) {
     FileRead read = readBoundedFile(path, scheduleFileLimit);
     if (!read.bytes) {
-        return {std::nullopt, describeFileFault(read, what, scheduleFileLimit)};
+        return {std::nullopt, fileReadReason(read, what, whatChinese, scheduleFileLimit)};
     }
     return {std::move(read.bytes), {}};
 }
@@ -44,7 +48,7 @@ bool isScheduleFile(const std::filesystem::path& path) {
 }
 
 ScheduleRead readScheduleFile(const std::filesystem::path& path) {
-    FileBytes file = readBytes(path, "schedule");
+    FileBytes file = readBytes(path, "schedule", "立面计算表");
     if (!file.bytes) {
         return {std::nullopt, std::move(file.problem)};
     }
@@ -60,13 +64,15 @@ BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
         startValues.fields.emplace();
         return startValues;
     }
-    FileBytes file = readBytes(*path, "case file");
+    FileBytes file = readBytes(*path, "case file", "案例文件");
     if (!file.bytes) {
         return {std::nullopt, std::move(file.problem)};
     }
     auto cases = readCases(*file.bytes);
     if (cases.size() != 1) {
-        return {std::nullopt, "the base case file must hold exactly one case"};
+        return {std::nullopt,
+                std::string(inLanguage("基准案例文件须只含一个案例",
+                                       "the base case file must hold exactly one case"))};
     }
     if (!cases.front().fields) {
         return {std::nullopt, "case " + std::to_string(cases.front().number) + ": " +
@@ -79,7 +85,7 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
     if (extensionOf(path) != ".gfcase") {
         return std::nullopt;
     }
-    FileBytes file = readBytes(path, "case file");
+    FileBytes file = readBytes(path, "case file", "案例文件");
     if (!file.bytes || file.bytes->find(scheduleKey) == std::string::npos) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "case/schedule_results.h"
 #include "case/schedule_xlsx.h"
 #include "cli/atomic_file.h"
+#include "cli/message_language.h"
 #include "cli/report_file.h"
 #include "cli/schedule_calc.h"
 #include "report/command/schedule_book.h"
@@ -18,8 +19,12 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
         return std::nullopt;
     };
     if (!isScheduleFile(schedulePath) && !saved) {
-        return unusable(schedulePath + ": --base, --format and --output take a schedule (.csv, "
-                                       ".xlsx, or a .gfcase that holds one)");
+        return unusable(schedulePath + ": " +
+                        std::string(inLanguage(
+                            "--base、--format 和 --output 只用于立面计算表（.csv、.xlsx，或保存了"
+                            "立面计算表的 .gfcase）",
+                            "--base, --format and --output take a schedule (.csv, .xlsx, or a "
+                            ".gfcase that holds one)")));
     }
     if (saved && !options.base.empty()) {
         return unusable(schedulePath + ": the schedule's base case is the case saved with it; "

@@ -19,8 +19,12 @@ class BasisMode {
     virtual const char* actionName() const = 0;
     // The caption of the basic wind pressure beside the city.
     virtual QString windPressureCaption() const = 0;
-    // The codes 关 于 names.
+    // The codes 关于 names.
     virtual QString aboutCodes() const = 0;
+    // The form exactly as first built: 关 于 as a button beside 关 闭, and the fin's "mm"
+    // where it stood, touching its list. Otherwise 关于 is only in the 帮助 menu and the "mm"
+    // stands clear.
+    virtual bool keepsOriginalForm() const = 0;
     // The fields the basis reads: the others are hidden while it is chosen.
     virtual bool readsField(Field field) const = 0;
     // W0, the intensity and the acceleration are the site's own, typed in fields of their own
@@ -45,6 +49,7 @@ class Mode2003 final : public BasisMode {
     const char* actionName() const override { return "Basis2003"; }
     QString windPressureCaption() const override;
     QString aboutCodes() const override;
+    bool keepsOriginalForm() const override { return true; }
     bool readsField(Field field) const override;
     bool typesSiteValues() const override { return false; }
     bool showsVerdictLines() const override { return false; }
@@ -58,6 +63,7 @@ class Mode2021 final : public BasisMode {
     const char* actionName() const override { return "Basis2021"; }
     QString windPressureCaption() const override;
     QString aboutCodes() const override;
+    bool keepsOriginalForm() const override { return false; }
     bool readsField(Field) const override { return true; }
     bool typesSiteValues() const override { return true; }
     bool showsVerdictLines() const override { return true; }

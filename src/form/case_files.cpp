@@ -66,19 +66,20 @@ CaseFiles::Hold CaseFiles::hold(const QString& absolute, std::unique_ptr<QLockFi
         QString program;
         holder =
             candidate->getLockInfo(&pid, &host, &program)
-                ? QString("它已在 %1 上的另一个 glassfin 窗口中打开(进程 %2)").arg(host).arg(pid)
-                : QString("它的锁文件 %1 无法识别,也许另一个窗口正在写入它").arg(native(lockPath));
+                ? QString("它已在 %1 上的另一个 glassfin 窗口中打开（进程 %2）").arg(host).arg(pid)
+                : QString("它的锁文件 %1 无法识别，也许另一个窗口正在写入它").arg(native(lockPath));
     }
     QString name = native(absolute);
     if (!asking) {
-        QMessageBox::warning(parent_, warningTitle,
-                             QString("无法保存到 %1:%2。\n请另存为其他文件;窗口中的案例保持不变。")
-                                 .arg(name, holder));
+        QMessageBox::warning(
+            parent_, warningTitle,
+            QString("无法保存到 %1：%2。\n请另存为其他文件；窗口中的案例保持不变。")
+                .arg(name, holder));
         return Hold::Cancelled;
     }
     QMessageBox box(
         QMessageBox::Warning, "系统提示",
-        QString("%1:%2。\n只读打开后可查看和计算,保存时须另存为其他文件。").arg(name, holder),
+        QString("%1：%2。\n只读打开后可查看和计算，保存时须另存为其他文件。").arg(name, holder),
         QMessageBox::NoButton, parent_);
     QPushButton* readOnly = box.addButton("只读打开", QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton("取消", QMessageBox::RejectRole);
@@ -145,7 +146,7 @@ void CaseFiles::showRecentCases() {
     recentMenu_->clear();
     const QStringList cases = recentCases();
     if (cases.isEmpty()) {
-        recentMenu_->addAction("(无)")->setEnabled(false);
+        recentMenu_->addAction("（无）")->setEnabled(false);
         return;
     }
     for (int i = 0; i < cases.size(); ++i) {
@@ -155,7 +156,7 @@ void CaseFiles::showRecentCases() {
         connect(action, &QAction::triggered, this, [this, path] {
             if (!QFileInfo::exists(path)) {
                 QMessageBox::warning(parent_, warningTitle,
-                                     QString("找不到 %1,已从最近打开中移除。").arg(native(path)));
+                                     QString("找不到 %1，已从最近打开中移除。").arg(native(path)));
                 forgetRecentCase(path);
                 showRecentCases();
                 return;
@@ -170,8 +171,8 @@ bool CaseFiles::changesMayGo() {
         return true;
     }
     QString text = path_.isEmpty()
-                       ? QString("当前案例已修改,是否保存?")
-                       : QString("案例 %1 已修改,是否保存?").arg(QFileInfo(path_).fileName());
+                       ? QString("当前案例已修改，是否保存？")
+                       : QString("案例 %1 已修改，是否保存？").arg(QFileInfo(path_).fileName());
     QMessageBox box(QMessageBox::Question, "系统提示", text, QMessageBox::NoButton, parent_);
     QPushButton* saveButton = box.addButton("保存", QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton("不保存", QMessageBox::DestructiveRole);
@@ -224,7 +225,7 @@ bool CaseFiles::load(const QString& path) {
     }
     if (problem) {
         QMessageBox::warning(parent_, warningTitle,
-                             QString("无法打开 %1:\n%2").arg(native(path), *problem));
+                             QString("无法打开 %1：\n%2").arg(native(path), *problem));
         return false;
     }
     const CaseRead& opened = std::get<CaseRead>(read);
@@ -283,7 +284,7 @@ bool CaseFiles::write(const QString& path) {
     if (auto problem = saveCaseFile(path, json)) {
         QMessageBox::warning(
             parent_, warningTitle,
-            QString("案例无法保存到 %1:%2\n窗口中的案例保持不变。").arg(native(path), *problem));
+            QString("案例无法保存到 %1：%2\n窗口中的案例保持不变。").arg(native(path), *problem));
         return false;
     }
     path_ = absolute;

@@ -3,7 +3,12 @@
 
 #include "calc/input/glass_kinds.h"
 #include "calc/input/inputs_2021.h"
+#include "calc/text/numbers.h"
 #include "form/utf8_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -31,6 +36,11 @@ struct ConditionHelp {
 const ConditionHelp help[] = {
     {Field::designOrg, "", "计算书封面的设计单位", ""},
     {Field::projectNumber, "", "计算书封面的工程编号", ""},
+    {Field::revision, "", "计算书封面的版次, 如 \"A版 2027-01-04\"", ""},
+    {Field::calculatedBy, "", "计算书封面的计算人; 不填时留空行手签", ""},
+    {Field::checkedBy, "", "计算书封面的校对人; 不填时留空行手签", ""},
+    {Field::reviewedBy, "", "计算书封面的审核人; 不填时留空行手签", ""},
+    {Field::approvedBy, "", "计算书封面的审定人; 不填时留空行手签", ""},
     {Field::safetyGrade, "",
      "结构安全等级(GB55001-2021 " + std::string(clauseNumber(ClauseId::gb55001_2_2_1)) +
          "): 一级γ0=1.1, 二级、三级γ0=1.0(GB55001-2021 " +
@@ -96,7 +106,8 @@ const ConditionHelp help[] = {
      "胶缝粘接宽度w; 大于规范宽度时按" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
          "附加玻璃板条或不锈钢条(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_4_2)) +
          ", " + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) + ")",
-     "取规范宽度: 平齐或突出式取面板厚度, 骑缝或后置式取玻璃肋厚度"},
+     "取规范宽度: 平齐或突出式面板两侧各一道, 每道取面板厚度; 骑缝或后置式玻璃肋端面一道, "
+     "全宽取玻璃肋厚度(两侧面板的粘接宽度合计)"},
     {Field::jointThickness, "mm",
      "胶缝粘接厚度ts(JGJ102-2003 " + std::string(clauseNumber(ClauseId::jgj102_7_4_2_3)) + ", " +
          std::string(clauseNumber(ClauseId::jgj102_5_6_5)) + ")",
@@ -146,6 +157,22 @@ const ConditionHelp help[] = {
      "或按简支梁理论取5/64(" +
          article(ClauseId::jgj102_7_3_3) + ")",
      ""},
+    {Field::sealantShearModulus, "N/mm²",
+     "结构胶剪切模量Gs, 按产品技术评估或技术资料在设计温度下的值; "
+     "用于胶缝对玻璃肋的侧向约束(JGJ102-2003 " +
+         std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")",
+     "有约束的平面外稳定不计算"},
+    {Field::finProtrusion, "mm", "突出式玻璃肋突出面板外表面的距离p; 平齐式为0", ""},
+    {Field::finStabilityMethod, "",
+     "稳定系数法: K·MEd/Mcr ≤ 1; 稳定曲线法: MEd/(χ·Wy·fg) ≤ 1, χ按所给屈曲曲线", ""},
+    {Field::finStabilityFactor, "", "稳定系数法: 设计要求的最小弹性屈曲系数K, 由设计者确定",
+     "平面外稳定未验算"},
+    {Field::finStabilityAlpha, "", "稳定曲线法: 屈曲曲线的缺陷系数αLT, 按所注来源",
+     "平面外稳定未验算"},
+    {Field::finStabilityLambda0, "", "稳定曲线法: 屈曲曲线的平台长细比λ̄LT,0", "平面外稳定未验算"},
+    {Field::finStabilitySlendernessStrength, "N/mm²",
+     "稳定曲线法: 长细比所用强度, 设计值或所给强度(应与曲线来源一致)", ""},
+    {Field::finStabilitySource, "", "稳定曲线法: 屈曲曲线的出处", ""},
 };
 
 const ConditionHelp& helpOf(Field field) {
@@ -161,6 +188,33 @@ std::size_t at(Field field) {
     return static_cast<std::size_t>(field);
 }
 
+std::optional<double> thickness(const ConditionTexts& texts, Field field) {
+    const std::string& text = texts[at(field)];
+    double x = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (error != std::errc() || end != text.data() + text.size() || !(x > 0)) {
+        return std::nullopt;
+    }
+    return x;
+}
+
+// The code's width, as the calculation takes it when none is given: the panel glass at each
+// of the two joints (平齐或突出式), or the fin's thickness, the whole edge (骑缝或后置式).
+QString jointWidthPlaceholder(const ConditionTexts& texts) {
+    bool flush = texts[at(Field::finStyle)] == kinds::flushStyle;
+    const std::string& kind = texts[at(flush ? Field::panelKind : Field::finKind)];
+    std::optional<double> one = thickness(texts, flush ? Field::t1 : Field::finT1);
+    std::optional<double> two = thickness(texts, flush ? Field::t2 : Field::finT2);
+    std::optional<double> width = one;
+    if (kind == kinds::laminated) {
+        width = one && two ? std::optional(*one + *two) : std::nullopt;
+    } else if (flush && kind == kinds::insulating) {
+        width = one && two ? std::optional(std::min(*one, *two)) : std::nullopt;
+    }
+    QString number = width ? " " + fromUtf8(general(*width)) : QString();
+    return QString("默认%1(%2)").arg(number, flush ? "面板厚, 每道" : "肋厚");
+}
+
 } // namespace
 
 DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
@@ -170,18 +224,22 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     setWindowTitle("设计条件");
     auto* page = new QVBoxLayout;
     setLayout(page);
-    // Two columns of about a dozen inputs each: the dialog fits a laptop's screen, whose
-    // height would hold 24 inputs one under another only in part.
+    // Three columns of at most a dozen inputs each: the dialog fits a laptop's screen, whose
+    // height would hold 30 inputs one under another only in part. The cover's texts stand
+    // apart from the engineering: they change no number.
     auto* columns = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
+    // The fin's stability and the cover's texts in a column of their own, so that the dialog
+    // grows no taller.
+    auto* third = new QVBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    columns->addLayout(third);
     page->addLayout(columns);
     addGroup(left, "设计前提",
-             {Field::designOrg, Field::projectNumber, Field::safetyGrade, Field::workingLife,
-              Field::topography, Field::hillHeight, Field::hillSlope, Field::topoFactor,
-              Field::windDirFactor});
+             {Field::safetyGrade, Field::workingLife, Field::topography, Field::hillHeight,
+              Field::hillSlope, Field::topoFactor, Field::windDirFactor});
     addGroup(
         left, "吊挂与自重",
         {Field::clampsPerPanel, Field::clampsPerFin, Field::clampRatedLoad, Field::selfWeightPath});
@@ -194,9 +252,30 @@ DesignConditionsDialog::DesignConditionsDialog(const ConditionTexts& texts,
     addGroup(right, "使用部位", {Field::impactZone});
     addGroup(right, "中空玻璃与双肋",
              {Field::igSealWidth, Field::igCavity, Field::doubleFinCoefficient});
+    addGroup(third, "玻璃肋平面外稳定",
+             {Field::sealantShearModulus, Field::finProtrusion, Field::finStabilityMethod,
+              Field::finStabilityFactor, Field::finStabilityAlpha, Field::finStabilityLambda0,
+              Field::finStabilitySlendernessStrength, Field::finStabilitySource});
+    addGroup(third, "计算书封面",
+             {Field::designOrg, Field::projectNumber, Field::revision, Field::calculatedBy,
+              Field::checkedBy, Field::reviewedBy, Field::approvedBy});
     left->addStretch();
     right->addStretch();
+    third->addStretch();
     disableUnused();
+    // The criterion's inputs follow the method chosen: the factor, or the curve's constants.
+    if (QComboBox* method = lists_[at(Field::finStabilityMethod)]) {
+        auto follow = [this, method] {
+            bool curve = method->currentText() == fromUtf8(conditions2021::finStabilityMethods[1]);
+            for (Field f : {Field::finStabilityAlpha, Field::finStabilityLambda0,
+                            Field::finStabilitySlendernessStrength, Field::finStabilitySource}) {
+                boxes_[at(f)]->setEnabled(curve);
+            }
+            boxes_[at(Field::finStabilityFactor)]->setEnabled(!curve);
+        };
+        follow();
+        connect(method, &QComboBox::currentTextChanged, this, follow);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText("确定");
     buttons->button(QDialogButtonBox::Cancel)->setText("取消");
@@ -236,7 +315,9 @@ void DesignConditionsDialog::addGroup(QBoxLayout* column, const char* title,
             input = list;
         } else {
             auto* box = new QLineEdit(fromUtf8(text), group);
-            if (!h.undone.empty()) {
+            if (field == Field::jointWidth) {
+                box->setPlaceholderText(jointWidthPlaceholder(texts_));
+            } else if (!h.undone.empty()) {
                 box->setPlaceholderText("未给出");
             }
             boxes_[at(field)] = box;
@@ -260,6 +341,7 @@ void DesignConditionsDialog::disableUnused() {
     bool standing = texts_[at(Field::support)] == entries2021::standing;
     bool insulating = texts_[at(Field::panelKind)] == kinds::insulating;
     bool twin = !kinds::isSingleFin(texts_[at(Field::finType)]);
+    bool flush = texts_[at(Field::finStyle)] == kinds::flushStyle;
     struct Use {
         Field field;
         bool used;
@@ -268,7 +350,7 @@ void DesignConditionsDialog::disableUnused() {
         {Field::clampsPerPanel, !standing},  {Field::clampsPerFin, !standing},
         {Field::clampRatedLoad, !standing},  {Field::bottomGap, !standing},
         {Field::igSealWidth, insulating},    {Field::igCavity, insulating},
-        {Field::doubleFinCoefficient, twin},
+        {Field::doubleFinCoefficient, twin}, {Field::finProtrusion, flush},
     };
     for (const Use& use : uses) {
         QWidget* input = lists_[at(use.field)];

@@ -62,7 +62,7 @@ std::vector<CheckId> checkColumns(const std::vector<const DesignOption*>& rows) 
     std::vector<CheckId> ids;
     for (const DesignOption* option : rows) {
         for (const CheckRecord& check : option->checks) {
-            if (std::find(ids.begin(), ids.end(), check.id) == ids.end()) {
+            if (!hasSameCheck(ids, check.id)) {
                 ids.push_back(check.id);
             }
         }
@@ -237,7 +237,7 @@ void DesignDialog::fillTable() {
         table_->setItem(row, 5, new QTableWidgetItem(fromUtf8(governs.what)));
         table_->setItem(row, 6, ratioItem(governs).release());
         for (std::size_t c = 0; c < ids.size(); ++c) {
-            const CheckRecord* check = findRecord(option.checks, ids[c]);
+            const CheckRecord* check = findSameCheck(option.checks, ids[c]);
             if (!check) {
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "calc/input/plausibility.h"
 #include "calc/program_info.h"
 #include "calc/text/numbers.h"
+#include "calc/text/punctuation.h"
 #include "case/case_field_source.h"
 #include "case/case_file.h"
 #include "case/case_json.h"
@@ -252,6 +253,9 @@ Form1::Form1(QString tablePath, CityTableRead table, QWidget* parent)
     setBasis(rememberedBasis()); // and with it the title
     fitToClient();
     setAcceptDrops(true);
+    // Every list, typed into or not, here and in the dialogs the window opens, drops the same
+    // list below itself: a list that takes no typing would otherwise open as a menu over it.
+    setStyleSheet("QComboBox { combobox-popup: 0; }");
 }
 
 void Form1::buildMenus() {
@@ -296,7 +300,10 @@ void Form1::buildMenus() {
 void Form1::editDesignConditions(std::optional<Field> startAt) {
     ConditionTexts shown = conditionTexts_;
     CaseFields now = currentCase();
-    constexpr Field face[] = {Field::support, Field::panelKind, Field::finType};
+    // What the dialog's choices depend on, and the code's joint width its placeholder names.
+    constexpr Field face[] = {Field::support,  Field::panelKind, Field::finType,
+                              Field::finStyle, Field::finKind,   Field::t1,
+                              Field::t2,       Field::finT1,     Field::finT2};
     for (Field field : face) {
         shown[static_cast<std::size_t>(field)] = now.text(field).value_or("");
     }
@@ -393,6 +400,10 @@ void Form1::setBasis(Basis basis) {
     }
     conditionsButton_->setVisible(mode.hasDesignConditions());
     conditionsAction_->setVisible(mode.hasDesignConditions());
+    aboutButton_->setVisible(mode.keepsOriginalForm());
+    placeButtons();
+    client_->findChild<QLabel*>("Label32")->move(
+        twipsToPixels(mode.keepsOriginalForm() ? 2160 : 2220), twipsToPixels(1140));
     for (QWidget* w : {w0Value_, intensityValue_}) {
         w->setVisible(!mode.typesSiteValues());
     }
@@ -407,6 +418,18 @@ void Form1::setBasis(Basis basis) {
     showSiteValues();
     showOutputState();
     fitToClient();
+}
+
+void Form1::placeButtons() {
+    // Right-aligned with the frames above, one slot of 960 twips each, with no gap where a
+    // basis hides one.
+    int left = 9000;
+    for (QPushButton* b : {closeButton_, aboutButton_, outputButton_, calculateButton_}) {
+        if (b->isVisibleTo(this)) {
+            b->setGeometry(twipsRect(left, 4440, 855, 375));
+            left -= 960;
+        }
+    }
 }
 
 void Form1::fitToClient() {
@@ -855,6 +878,7 @@ void Form1::calculateClicked() {
         // Another city's climate is never taken for a site the table does not hold.
         if (auto missing = missingSiteValues(); !missing.empty()) {
             InputStop stop = siteValuesNeededStop(utf8(cityList_->currentText()), missing);
+            stop.message.text = fullWidthPunctuation(stop.message.text); // as a 2021 stop is
             dialogs_->showMessage(stop.message);
             unfinishedVerdict_ = stoppedVerdict(stop.message.text);
             markResultsStale(stoppedTipLead + fromUtf8(stop.message.text));

@@ -162,6 +162,7 @@ class Form1 : public QMainWindow {
     // 2021: below the form, the case's verdict in one line and a row per check.
     void buildResultsTable(QWidget* parent);
     void showResultsTable();
+    void placeButtons();
     void fitToClient();
     // The results shown are not those of a completed run of the fields and basis as they are
     // (an edit, a basis switch, a stop, a cancelled prompt, a run under way): every line grey,

@@ -160,7 +160,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
             .value_or(table_.records.empty() ? std::string() : table_.records.front().city);
     auto record = findCity(table_.records, city);
     if (!record && (!given(Field::W0) || !given(Field::intensity))) {
-        return QString("城市气候表中没有“%1”,案例中也没有保存它的基本风压和抗震烈度。")
+        return QString("城市气候表中没有“%1”，案例中也没有保存它的基本风压和抗震烈度。")
             .arg(fromUtf8(city));
     }
 

@@ -44,10 +44,11 @@ QString stoppedVerdict(const std::string& reason) {
 
 namespace {
 
-// The checks of a laminated panel on a laminated fin, hung, in an impact zone, with every
-// design condition given, without a scroll bar: 23 rows, the most a window of 768 pixels
-// holds. An insulating panel with its seal and gas space given reaches 24 and scrolls.
-constexpr int tableRows = 23;
+// The checks of an insulating panel with its seal and gas space given on a laminated fin, hung,
+// in an impact zone, with every design condition given, without a scroll bar: 25 rows (the
+// joint's width against twice its thickness among them), the most a case has, in rows tight
+// enough that the window stays under 768 pixels.
+constexpr int tableRows = 25;
 
 // A clause the code only advises on, met: said apart, so that a pass of it is not read as
 // one of the checks that decide the case.
@@ -123,14 +124,15 @@ void Form1::buildResultsTable(QWidget* parent) {
     bold.setBold(true);
     caseVerdict_->setFont(bold);
     // Rows as tight as the text allows: every row fits below the form on a 768-pixel screen.
-    int lineHeight = caseVerdict_->fontMetrics().height() + 4;
-    caseVerdict_->setGeometry(8, 2, client_->width() - 16, lineHeight);
+    int lineHeight = caseVerdict_->fontMetrics().height() + 2;
+    caseVerdict_->setGeometry(8, 2, client_->width() - 16, lineHeight + 1);
     resultsTable_ = new QTableWidget(0, 6, resultsPanel_);
     resultsTable_->setObjectName("ResultsTable");
     resultsTable_->setAccessibleName("ResultsTable");
     resultsTable_->setHorizontalHeaderLabels(
         {"验算项目", "条文", "计算值", "限值", "比值", "结论"});
     resultsTable_->verticalHeader()->setVisible(false);
+    resultsTable_->verticalHeader()->setMinimumSectionSize(lineHeight);
     resultsTable_->verticalHeader()->setDefaultSectionSize(lineHeight);
     resultsTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     resultsTable_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -138,7 +140,9 @@ void Form1::buildResultsTable(QWidget* parent) {
     resultsTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resultsTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int width = client_->width() - 16;
-    const int weights[] = {19, 17, 14, 13, 8, 29}; // the verdict may say why
+    // The longest names and clauses (易受撞击部位玻璃肋厚度, JGJ113-2015 7.2.1-2) whole; the
+    // verdict may say why.
+    const int weights[] = {23, 20, 13, 12, 8, 24};
     int used = 0;
     for (int column = 0; column < 6; ++column) {
         int w = column == 5 ? width - 2 - used : width * weights[column] / 100;
@@ -146,7 +150,7 @@ void Form1::buildResultsTable(QWidget* parent) {
         used += w;
     }
     int headerHeight = resultsTable_->horizontalHeader()->sizeHint().height();
-    resultsTable_->setGeometry(8, 2 + lineHeight, width, headerHeight + tableRows * lineHeight + 2);
+    resultsTable_->setGeometry(8, 3 + lineHeight, width, headerHeight + tableRows * lineHeight + 2);
     resultsPanel_->setGeometry(0, client_->height(), client_->width(),
                                resultsTable_->geometry().bottom() + 8);
     resultsPanel_->setVisible(false);

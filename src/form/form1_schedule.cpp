@@ -49,7 +49,7 @@ void Form1::showHeldRow() {
     std::optional<QString> held = schedules_->heldRowText();
     // What is typed now changes that row, not the case saved.
     heldRowLabel_->setText(
-        held ? QString("正在查看%1:这里的修改记入该行,保存的仍是基准案例。 ").arg(*held)
+        held ? QString("正在查看%1：这里的修改记入该行，保存的仍是基准案例。 ").arg(*held)
              : QString());
     heldRowBar_->setVisible(held.has_value());
     setWindowTitle(caption());

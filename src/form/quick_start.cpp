@@ -22,7 +22,8 @@ QWidget* showQuickStart(QWidget* parent) {
     }
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(text);
-    dialog->resize(760, 680);
+    // As wide as its widest picture, the schedule window of 900 pixels.
+    dialog->resize(940, 680);
     dialog->show();
     return dialog;
 }

@@ -424,16 +424,20 @@ QVariant ScheduleWindow::headingData(int column, int role) const {
     if (role == Qt::DisplayRole) {
         return column < headers_.size() ? headers_[column] : QVariant();
     }
-    if (role != Qt::ToolTipRole) {
+    if (role != Qt::ToolTipRole || column >= headers_.size()) {
         return {};
     }
+    // Each header's whole text, which a narrow column cuts, with the key a CSV may head it by.
     if (column == depthSourceColumn()) {
-        return fromUtf8(depthSourceKey) + ":本行 / 基准案例 / 计算取整";
+        return QString("%1(%2):本行 / 基准案例 / 计算取整")
+            .arg(headers_[column], fromUtf8(depthSourceKey));
     }
-    if (column >= firstInputColumn && column < depthSourceColumn()) {
-        return fromUtf8(columnKey(columns_[static_cast<std::size_t>(column - firstInputColumn)]));
+    if (column >= firstInputColumn) {
+        return QString("%1(%2)").arg(
+            headers_[column],
+            fromUtf8(columnKey(columns_[static_cast<std::size_t>(column - firstInputColumn)])));
     }
-    return {};
+    return headers_[column];
 }
 
 QVariant ScheduleWindow::cellData(int row, int column, int role) const {

@@ -1,9 +1,10 @@
 #pragma once
 // A calculation book as a reviewing engineer reads it: a cover page, then headings,
-// paragraphs of styled runs, tables and page breaks. The book knows nothing of Word; the
-// exporter turns it into a document.
+// paragraphs of styled runs, tables, figures, its table of contents and page breaks. The book knows
+// nothing of Word; the exporter turns it into a document.
 
 #include "report/book_title.h"
+#include "report/drawing/sketch.h"
 
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ enum class Unit {
     NewtonPerSquareMetre,      // N/m², the weight of glass
     NewtonPerSquareMillimetre, // N/mm², stresses and strengths
     NewtonMillimetre,          // N·mm, flexural rigidity
+    NewtonSquareMillimetre,    // N·mm², a beam's stiffness
+    CubicMillimetre,           // mm³, a section modulus
+    QuarticMillimetre,         // mm⁴, a torsion constant
+    KiloNewtonPerMetre,        // kN/m, a line load
+    KiloNewtonMetre,           // kN·m, a moment
+    KiloNewton,                // kN, forces
 };
 
 // Runs written the way a formula reads:
@@ -91,7 +98,16 @@ struct Table {
 
 struct PageBreak {};
 
-using Block = std::variant<Heading, Paragraph, Table, PageBreak>;
+// A drawing of the book and its caption ("图1 立面") under it.
+struct Figure {
+    drawing::Sketch sketch;
+    RichText caption;
+};
+
+// 目录: every heading of the book with its page, as each writer can number them.
+struct TableOfContents {};
+
+using Block = std::variant<Heading, Paragraph, Table, PageBreak, Figure, TableOfContents>;
 
 struct Cover {
     std::string title = std::string(calculationBookTitle);
@@ -103,12 +119,18 @@ struct Cover {
     std::vector<std::string> codeEditions; // "GB50009-2012", …
     std::string programName;
     std::string programVersion;
-    // The signature lines, blank for the engineers to fill in.
+    std::string revision; // 版次, "A版 2027-01-04"
+    // The signature lines (计算, 校对, 审核, 审定): a name not given leaves the line blank to
+    // sign by hand.
     std::string calculatedBy;
     std::string checkedBy;
+    std::string reviewedBy;
     std::string approvedBy;
     std::string date;
 };
+
+// Text that ends with ":" or "：", as a line that introduces a value or a list does.
+bool introducesWhatFollows(const RichText& text);
 
 class Book {
   public:
@@ -118,13 +140,19 @@ class Book {
     // an alternative it does not hold as "maybe uninitialized".
     void heading1(RichText text) { add<Heading>(HeadingLevel::One, std::move(text)); }
     void heading2(RichText text) { add<Heading>(HeadingLevel::Two, std::move(text)); }
+    // A paragraph that introduces what follows (it ends with a colon) stays with it.
     void paragraph(RichText text, Alignment alignment = Alignment::Left) {
-        add<Paragraph>(std::move(text), alignment);
+        bool opens = introducesWhatFollows(text);
+        add<Paragraph>(std::move(text), alignment, opens);
     }
     // A line that opens what follows (a quantity's name, its formula): never the last of a page.
     void openingParagraph(RichText text) { add<Paragraph>(std::move(text), Alignment::Left, true); }
     void table(Table t) { add<Table>(std::move(t)); }
     void pageBreak() { add<PageBreak>(); }
+    void figure(drawing::Sketch sketch, RichText caption) {
+        add<Figure>(std::move(sketch), std::move(caption));
+    }
+    void tableOfContents() { add<TableOfContents>(); }
 
     const std::vector<Block>& blocks() const { return blocks_; }
 

@@ -82,6 +82,30 @@ TEST(CalculateCommand, EdgeRuleOnAFirstRunChangesNothing) {
     EXPECT_FALSE(window.state.outputEnabled);
 }
 
+// The 2021 basis punctuates its messages as Chinese; the two rules the program was first built
+// with, and every message of the 2003 basis, keep their words and marks.
+TEST(CalculateCommand, MessagesOfThe2021BasisArePunctuatedAsChinese) {
+    struct Case {
+        const char* basis;
+        Field field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"2021", Field::Z, "十五", "输入错误！地面标高不是有效的数字，请重新输入！"},
+        {"2003", Field::Z, "十五", "输入错误！地面标高不是有效的数字,请重新输入!"},
+        {"2021", Field::t1, "0", "输入错误！玻璃厚度 外片必须大于0，请重新输入！"},
+        {"2021", Field::a, "0", "玻璃边长不能小于等于0,请重试!"},
+        {"2021", Field::finT1, "8", "输入错误！厚度不得小于12mm,夹层玻璃为两片之,和请重新输入!"},
+    };
+    for (const auto& c : cases) {
+        Window window;
+        ScriptedDialogs dialogs({"250"});
+        window.press(CaseFields({{Field::basis, c.basis}, {c.field, c.text}}), dialogs);
+        ASSERT_FALSE(dialogs.messages.empty()) << c.basis << " " << c.text;
+        EXPECT_EQ(dialogs.messages.back().text, c.message) << c.basis << " " << c.text;
+    }
+}
+
 TEST(CalculateCommand, FinRuleAfterACompleteRunKeepsTheFinLines) {
     Window window;
     ScriptedDialogs dialogs({"250"});

@@ -84,24 +84,24 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_EQ(p.premises.gamma0, 1.0);
     EXPECT_EQ(p.wind.etaH, 1.0);
     EXPECT_EQ(p.wind.etaD, 1.0);
-    EXPECT_NEAR(p.wind.muZ, 0.882129, 5e-7);
-    EXPECT_NEAR(p.wind.betaGz, 1.903090, 5e-7);
-    EXPECT_NEAR(p.wind.Wk, 1.107989, 5e-7);
-    EXPECT_NEAR(p.wind.W, 1.661984, 5e-7);
+    EXPECT_NEAR(p.wind.muZ, 0.880000, 5e-7);
+    EXPECT_NEAR(p.wind.betaGz, 1.900000, 5e-7);
+    EXPECT_NEAR(p.wind.Wk, 1.103520, 5e-7);
+    EXPECT_NEAR(p.wind.W, 1.655280, 5e-7);
     EXPECT_NEAR(p.seismic.qEAk, 0.122880, 5e-7);
-    EXPECT_NEAR(p.loads.design[0], 1.661984, 5e-7);
-    EXPECT_NEAR(p.loads.design[1], 1.748000, 5e-7);
-    EXPECT_NEAR(p.loads.design[2], 0.504429, 5e-7);
-    EXPECT_NEAR(p.loads.qd, 1.748000, 5e-7);
+    EXPECT_NEAR(p.loads.design[0], 1.655280, 5e-7);
+    EXPECT_NEAR(p.loads.design[1], 1.741296, 5e-7);
+    EXPECT_NEAR(p.loads.design[2], 0.503088, 5e-7);
+    EXPECT_NEAR(p.loads.qd, 1.741296, 5e-7);
     EXPECT_EQ(p.loads.governing, basis2021::Combination::windLeading);
-    // Each combination's own θ and η: 32.980, 34.591, 10.509 N/mm².
+    // Each combination's own θ and η: 32.854, 34.465, 10.481 N/mm².
     const auto& sigmas = p.strength.combined[0].sigmas;
-    EXPECT_NEAR(sigmas[0], 32.980, 5e-4);
-    EXPECT_NEAR(sigmas[1], 34.591, 5e-4);
-    EXPECT_NEAR(sigmas[2], 10.509, 5e-4);
-    EXPECT_NEAR(p.strength.panes[0].theta, 12.532, 5e-4);
-    EXPECT_NEAR(p.strength.panes[0].eta, 0.94987, 5e-6);
-    EXPECT_NEAR(recordOf(*r, CheckId::panelStrength).ratio, 0.411799, 5e-7);
+    EXPECT_NEAR(sigmas[0], 32.854, 5e-4);
+    EXPECT_NEAR(sigmas[1], 34.465, 5e-4);
+    EXPECT_NEAR(sigmas[2], 10.481, 5e-4);
+    EXPECT_NEAR(p.strength.panes[0].theta, 12.485, 5e-4);
+    EXPECT_NEAR(p.strength.panes[0].eta, 0.95006, 5e-6);
+    EXPECT_NEAR(recordOf(*r, CheckId::panelStrength).ratio, 0.410302, 5e-7);
 
     const basis2021::FinChecks& c = r->checks;
     EXPECT_NEAR(c.weight.GkPanel, 2.457600, 5e-7);
@@ -112,24 +112,24 @@ TEST(DesignConditions2021, ShanghaiWallAtTheDefaults) {
     EXPECT_NEAR(c.weight.NdFin, 0.787968, 5e-7);
     EXPECT_NEAR(c.weight.gk, 1.520640, 5e-7);
     EXPECT_NEAR(c.weight.gkDesign, 2.052864, 5e-7);
-    EXPECT_NEAR(c.weight.endReaction, 7.073715, 5e-7);
+    EXPECT_NEAR(c.weight.endReaction, 7.046899, 5e-7);
     EXPECT_NEAR(c.weight.PEk, 1.216512, 5e-7);
     EXPECT_NEAR(c.weight.PEkDesign, 1.703117, 5e-7);
     EXPECT_NEAR(c.weight.sigmaWeight, 0.138240, 5e-7);
     EXPECT_NEAR(c.load.qEkFin, 0.058368, 5e-7);
-    EXPECT_NEAR(c.load.Wds[0], 3.323968, 5e-7);
-    EXPECT_NEAR(c.load.Wds[1], 3.536858, 5e-7);
-    EXPECT_NEAR(c.load.Wds[2], 1.090573, 5e-7);
-    EXPECT_NEAR(c.load.Wd, 3.536858, 5e-7);
-    EXPECT_NEAR(c.load.hrReq, 210.5268, 5e-5);
-    EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.492461, 5e-7);
-    EXPECT_EQ(r->sizing.offeredWidth, 211);
-    EXPECT_NEAR(recordOf(*r, CheckId::finDeflection).ratio, 0.119990, 5e-7);
+    EXPECT_NEAR(c.load.Wds[0], 3.310560, 5e-7);
+    EXPECT_NEAR(c.load.Wds[1], 3.523450, 5e-7);
+    EXPECT_NEAR(c.load.Wds[2], 1.087891, 5e-7);
+    EXPECT_NEAR(c.load.Wd, 3.523450, 5e-7);
+    EXPECT_NEAR(c.load.hrReq, 210.1274, 5e-5);
+    EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.490594, 5e-7);
+    EXPECT_EQ(r->sizing.offeredWidth, 210);
+    EXPECT_NEAR(recordOf(*r, CheckId::finDeflection).ratio, 0.119506, 5e-7);
     EXPECT_NEAR(recordOf(*r, CheckId::finMinThickness).ratio, 0.631579, 5e-7);
     EXPECT_NEAR(recordOf(*r, CheckId::finStability).ratio, 0.333333, 5e-7);
     EXPECT_NEAR(recordOf(*r, CheckId::windTunnel).ratio, 0.15, 1e-12);
-    EXPECT_NEAR(c.sealant.f, 0.184000, 5e-7);
-    EXPECT_NEAR(recordOf(*r, CheckId::sealant).ratio, 0.92, 5e-7);
+    EXPECT_NEAR(c.sealant.f, 0.183294, 5e-7);
+    EXPECT_NEAR(recordOf(*r, CheckId::sealant).ratio, 0.916472, 5e-7);
     EXPECT_NEAR(recordOf(*r, CheckId::sealantWidthMin).ratio, 0.368421, 5e-7);
     EXPECT_NEAR(recordOf(*r, CheckId::sealantThicknessMin).ratio, 0.75, 1e-12);
     EXPECT_NEAR(c.sealantGeometry.us, 7.272727, 5e-7);
@@ -211,15 +211,15 @@ TEST(DesignConditions2021, FirstGradeMakesTheCombinationWithoutEarthquakeGovern)
     auto r = runShanghai({{Field::safetyGrade, "一级"}});
     const basis2021::Panel& p = r->panel;
     EXPECT_EQ(p.premises.gamma0, 1.1);
-    EXPECT_NEAR(p.loads.design[0], 1.828182, 5e-7);
+    EXPECT_NEAR(p.loads.design[0], 1.820808, 5e-7);
     EXPECT_EQ(p.loads.governing, basis2021::Combination::nonSeismic);
-    EXPECT_NEAR(p.strength.panes[0].sigma, 36.278, 5e-4);
+    EXPECT_NEAR(p.strength.panes[0].sigma, 36.139, 5e-4);
     EXPECT_EQ(p.strength.combined[0].governing, basis2021::Combination::nonSeismic);
-    EXPECT_NEAR(r->checks.sealant.f, 0.192440, 5e-7);
-    EXPECT_NEAR(r->checks.load.Wd, 3.656365, 5e-7);
+    EXPECT_NEAR(r->checks.sealant.f, 0.191664, 5e-7);
+    EXPECT_NEAR(r->checks.load.Wd, 3.641616, 5e-7);
     EXPECT_EQ(r->checks.load.governing, basis2021::Combination::nonSeismic);
-    EXPECT_NEAR(r->checks.load.hrReq, 214.0540, 5e-5);
-    EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.509101, 5e-7);
+    EXPECT_NEAR(r->checks.load.hrReq, 213.6218, 5e-5);
+    EXPECT_NEAR(recordOf(*r, CheckId::finStrength).ratio, 0.507048, 5e-7);
     // 三级's 0.9 is raised to the 1.0 every façade member takes.
     EXPECT_EQ(runShanghai({{Field::safetyGrade, "三级"}})->panel.premises.gamma0, 1.0);
 }
@@ -266,6 +266,12 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         {CheckId::bottomGap, Field::bottomGap, "3.2", "3.1", {}},
         {CheckId::sealantWidthMin, Field::jointWidth, "7", "6.9", {}},
         {CheckId::sealantThicknessMin, Field::jointThickness, "6", "5.9", {}},
+        // 5.6.1: a width of twice the thickness, advised beyond.
+        {CheckId::sealantWidthThickness,
+         Field::jointWidth,
+         "16",
+         "16.1",
+         {{Field::jointThickness, "8"}}},
         // Nd,panel = 1.65888 kN on each of two clamps, as the engine holds it.
         {CheckId::clampPanel,
          Field::clampRatedLoad,
@@ -290,7 +296,16 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
         const CheckRecord beyond = recordOf(*runShanghai(more), c.id);
         EXPECT_GT(beyond.ratio, 1);
         EXPECT_FALSE(beyond.passes());
-        EXPECT_EQ(beyond.advisory(), c.id == CheckId::channelGap);
+        EXPECT_EQ(beyond.advisory(),
+                  c.id == CheckId::channelGap || c.id == CheckId::sealantWidthThickness);
+    }
+    // The width-to-thickness ratio of 5.6.1 needs both of the engineer's values: the code's
+    // width is none the engineer chose.
+    for (const std::map<Field, std::string>& more :
+         {std::map<Field, std::string>{{Field::jointThickness, "8"}},
+          std::map<Field, std::string>{{Field::jointWidth, "24"}},
+          std::map<Field, std::string>{}}) {
+        EXPECT_FALSE(findRecord(runShanghai(more)->checks.records, CheckId::sealantWidthThickness));
     }
     // The joint carrying the weight: τG = 3317.76 / (19 × 4000) = 0.043655 against 0.01.
     auto onJoint = runShanghai({{Field::selfWeightPath, "胶缝"}});
@@ -301,7 +316,7 @@ TEST(DesignConditions2021, EachNewCheckAtEqualityAndBeyond) {
     EXPECT_FALSE(findRecord(runShanghai()->checks.records, CheckId::sealantPermanent));
     // A wider joint by 7.4.3's strips carries the sealant stress on its own width.
     auto wide = runShanghai({{Field::jointWidth, "38"}});
-    EXPECT_NEAR(wide->checks.sealant.f, 0.092, 5e-7);
+    EXPECT_NEAR(wide->checks.sealant.f, 0.091647, 5e-7);
     EXPECT_TRUE(wide->checks.sealantGeometry.widened);
 }
 

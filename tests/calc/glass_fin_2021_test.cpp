@@ -220,21 +220,24 @@ TEST(GlassFin2021, StabilityAdvisedAbove8AndNotDoneAbove12) {
     struct Case {
         double b;
         basis2021::FinStabilityNeed need;
-        bool advisory, passes;
+        Verdict verdict;
     } cases[] = {
-        {3, basis2021::FinStabilityNeed::none, false, true},
-        {8, basis2021::FinStabilityNeed::none, false, true},
-        {8.01, basis2021::FinStabilityNeed::advised, true, true},
-        {12, basis2021::FinStabilityNeed::advised, true, true},
-        {12.01, basis2021::FinStabilityNeed::required, false, false},
+        {3, basis2021::FinStabilityNeed::none, Verdict::passes},
+        {8, basis2021::FinStabilityNeed::none, Verdict::passes},
+        // Advised and its inputs not given: undone, never failing.
+        {8.01, basis2021::FinStabilityNeed::advised, Verdict::notComputed},
+        {12, basis2021::FinStabilityNeed::advised, Verdict::notComputed},
+        {12.01, basis2021::FinStabilityNeed::required, Verdict::fails},
     };
     for (const Case& c : cases) {
         basis2021::FinStability s = basis2021::finStability(c.b);
         CheckRecord r = s.record();
         EXPECT_EQ(s.need, c.need) << c.b;
-        EXPECT_EQ(r.advisory(), c.advisory) << c.b;
-        EXPECT_EQ(r.passes(), c.passes) << c.b;
-        EXPECT_DOUBLE_EQ(r.ratio, c.b / 12) << c.b;
+        EXPECT_EQ(r.verdict, c.verdict) << c.b;
+        EXPECT_EQ(failsCase(r), c.verdict == Verdict::fails) << c.b;
+        if (c.verdict != Verdict::notComputed) {
+            EXPECT_DOUBLE_EQ(r.ratio, c.b / 12) << c.b;
+        }
     }
 }
 

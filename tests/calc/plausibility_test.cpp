@@ -71,15 +71,15 @@ TEST(Plausibility, ThicknessesAreReadWithTheDesktopsDecimalMark) {
 TEST(Plausibility, SaysTheValueTheRangeAndTheUnitInBothLanguages) {
     auto doubts = implausibleInputs(CaseFields({{Field::a, "1800"}, {Field::b, "3.6"}}));
     ASSERT_EQ(doubts.size(), 1U);
-    EXPECT_EQ(doubts[0].question, "玻璃短边 1800 m,超出玻璃幕墙的常见范围(0.2~10 m)。\r"
-                                  "是否按毫米输入?本字段单位为米。\r\r是否仍按此值计算?");
+    EXPECT_EQ(doubts[0].question, "玻璃短边 1800 m，超出玻璃幕墙的常见范围（0.2~10 m）。\r"
+                                  "是否按毫米输入？本字段单位为米。\r\r是否仍按此值计算？");
     EXPECT_EQ(doubts[0].warning,
-              "警告:玻璃短边 1800 m超出常见范围(0.2~10 m),是否按毫米输入?本字段单位为米。");
+              "警告：玻璃短边 1800 m超出常见范围（0.2~10 m），是否按毫米输入？本字段单位为米。");
     EXPECT_EQ(doubts[0].warningEn, "warning: a = 1800 m is outside 0.2 to 10 m: typed in "
                                    "millimetres? This field is in metres.");
     auto swapped = implausibleInputs(CaseFields({{Field::a, "2.4"}, {Field::b, "1.2"}}));
     ASSERT_EQ(swapped.size(), 1U);
-    EXPECT_EQ(swapped[0].question, "玻璃短边 2.4 m 长于玻璃长边 1.2 m。\r\r是否交换两边后计算?");
+    EXPECT_EQ(swapped[0].question, "玻璃短边 2.4 m 长于玻璃长边 1.2 m。\r\r是否交换两边后计算？");
     auto high = implausibleInputs(CaseFields({{Field::Z, "800"}}));
     ASSERT_EQ(high.size(), 1U);
     EXPECT_EQ(high[0].warningEn, "warning: Z = 800 m is outside at most 600 m: this field is in "

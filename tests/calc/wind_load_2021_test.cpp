@@ -14,28 +14,37 @@ constexpr std::array<TerrainCategory, 4> categories{TerrainCategory::A, TerrainC
                                                     TerrainCategory::C, TerrainCategory::D};
 constexpr std::array<const char*, 4> letters{"A", "B", "C", "D"};
 
+// μz and βgz are the tables' (8.2.1, 8.6.1), the commentary's formulas beside them.
 TEST(WindLoad, HandCheckedValuesOfEachCategory) {
     struct Case {
         TerrainCategory category;
         double Z;
-        double muZ, betaGz;
+        double muZ, betaGz;             // the tables, held to the gust floor
+        double muZFormula, gustFormula; // the commentary's
     } cases[] = {
-        {TerrainCategory::B, 10, 1.000, 1.700},
-        {TerrainCategory::C, 30, 0.882, 1.903},
-        // The table value 1.600 lies below the envelope floor 1 + 0.7/√1.284.
-        {TerrainCategory::A, 10, 1.284, 1.618},
-        // Below the cut-off of 30 m, D is computed at 30 m.
-        {TerrainCategory::D, 20, 0.506, 2.402},
+        {TerrainCategory::B, 10, 1.00, 1.70, 1.000, 1.700},
+        {TerrainCategory::C, 30, 0.88, 1.90, 0.882129, 1.903090},
+        // The table value 1.60 lies below the envelope floor 1 + 0.7/√1.28 = 1.6187.
+        {TerrainCategory::A, 10, 1.28, 1 + 0.7 / std::sqrt(1.28), 1.284, 1.600},
+        // Below the cut-off of 30 m, D is read at the 30 m row.
+        {TerrainCategory::D, 20, 0.51, 2.40, 0.5065, 2.402},
+        // Between rows, the straight line: C at 25 m halfway between 20 m and 30 m.
+        {TerrainCategory::C, 25, 0.81, 1.945, 0.8141, 1.9401},
+        // Lifted to the cut-off, C at 8 m is read at the 15 m row, not between 5 m and 10 m.
+        {TerrainCategory::C, 8, 0.65, 2.05, 0.6502, 2.0519},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(letters[static_cast<std::size_t>(c.category)] + std::string(" at ") +
                      std::to_string(c.Z));
         basis2021::WindLoad w = basis2021::windLoad(0.45, c.Z, c.category, WindZone::wall);
-        EXPECT_NEAR(w.muZ, c.muZ, 0.0005);
-        EXPECT_NEAR(w.betaGz, c.betaGz, 0.0005);
+        EXPECT_NEAR(w.muZ, c.muZ, 1e-12);
+        EXPECT_NEAR(w.betaGz, c.betaGz, 1e-12);
+        EXPECT_NEAR(w.muZFormula, c.muZFormula, 5e-5);
+        EXPECT_NEAR(w.betaGzFormula, c.gustFormula, 5e-4);
+        EXPECT_NEAR(w.WkBeforeFloor, w.betaGz * 1.2 * w.muZ * 0.45, 1e-12);
     }
     basis2021::WindLoad a = basis2021::windLoad(0.45, 10, TerrainCategory::A, WindZone::wall);
-    EXPECT_NEAR(a.betaGzTable, 1.600, 1e-12);
+    EXPECT_NEAR(a.betaGz1, 1.600, 1e-12);
     EXPECT_EQ(a.betaGz, a.betaGzFloor);
 }
 
@@ -189,29 +198,29 @@ TEST(WindLoad, ZoneMinimumW0FloorAndPartialFactor) {
 }
 
 TEST(WindLoad, TopographyAndDirectionActWhereTheCodesPutThem) {
-    // D at 30 m: μz 0.5065, βgz1 1.998. ηh raises μz itself, so the gust floor 1 + 0.7/√(ηh μz)
-    // falls with it; ηd multiplies the wind only.
+    // D at 30 m: μz 0.51 (Table 8.2.1), βgz 2.40 (Table 8.6.1). ηh raises μz itself, so the gust
+    // floor 1 + 0.7/√(ηh μz) falls with it; ηd multiplies the wind only.
     struct Case {
         double etaH, etaD;
         double betaGzFloor; // 1 + 0.7/√(ηh μz)
     };
-    const Case cases[] = {{1, 1, 1 + 0.7 / std::sqrt(0.5065)},
-                          {1.5, 1, 1 + 0.7 / std::sqrt(1.5 * 0.5065)},
-                          {0.75, 0.9, 1 + 0.7 / std::sqrt(0.75 * 0.5065)},
-                          {2.0, 0.85, 1 + 0.7 / std::sqrt(2.0 * 0.5065)}};
+    const Case cases[] = {{1, 1, 1 + 0.7 / std::sqrt(0.51)},
+                          {1.5, 1, 1 + 0.7 / std::sqrt(1.5 * 0.51)},
+                          {0.75, 0.9, 1 + 0.7 / std::sqrt(0.75 * 0.51)},
+                          {2.0, 0.85, 1 + 0.7 / std::sqrt(2.0 * 0.51)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.etaH);
         basis2021::WindLoad w =
             basis2021::windLoad(0.45, 30, TerrainCategory::D, WindZone::wall, c.etaH, c.etaD);
         basis2021::WindLoad flat =
             basis2021::windLoad(0.45, 30, TerrainCategory::D, WindZone::wall);
-        EXPECT_NEAR(w.muZ, 0.5065, 5e-5);
+        EXPECT_EQ(w.muZ, 0.51);
         EXPECT_NEAR(w.muZh, c.etaH * w.muZ, 1e-15);
         EXPECT_NEAR(w.betaGzFloor, c.betaGzFloor, 1e-4);
         if (c.etaH != 1) {
             EXPECT_NE(w.betaGzFloor, flat.betaGzFloor);
         }
-        EXPECT_EQ(w.betaGz, std::max(w.betaGzTable, w.betaGzFloor));
+        EXPECT_EQ(w.betaGz, std::max(w.betaGz1, w.betaGzFloor));
         EXPECT_NEAR(w.WkBeforeFloor, w.betaGz * w.muSl * c.etaH * w.muZ * c.etaD * 0.45, 1e-12);
     }
 }

@@ -708,6 +708,35 @@ TEST(ScheduleXlsx, AFormulaIsReadByItsResultAndRefusedWithoutOne) {
 
 // The results glassfin writes, in either heading and either format, read back as the
 // schedule's inputs: a depth the run chose is no input of the row.
+// Computed or only asked for, the fin's stability is one check: one column, each row's record
+// in it.
+TEST(ScheduleResults, TheFinsStabilityIsOneColumnWhetherComputedOrNot) {
+    Schedule schedule =
+        scheduleOf("label,basis,b,jointThickness,sealantShearModulus,finStabilityFactor\n"
+                   "矮的,2021,6,,,\n高的,2021,13,8,0.5,1.5\n");
+    std::vector<RowRun> runs;
+    for (const ScheduleRow& row : schedule.rows) {
+        CaseFields fields = rowCase(CaseFields{}, row);
+        fields.text(Field::city) = "北京";
+        fields.text(Field::W0) = "0.45";
+        fields.text(Field::intensity) = "8";
+        runs.push_back(calculateRow(row, std::move(fields), BaseDepth{}));
+    }
+    OutputTable table = resultTable(schedule, runs, Headings::keys);
+    ASSERT_EQ(std::count(table.header.begin(), table.header.end(), "fin_stability"), 1);
+    auto column = static_cast<std::size_t>(
+        std::find(table.header.begin(), table.header.end(), "fin_stability") -
+        table.header.begin());
+    const CheckId expected[] = {CheckId::finStability, CheckId::finBuckling};
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        ASSERT_EQ(runs[r].end, RowEnd::completed) << r;
+        const CheckRecord* record = findSameCheck(runs[r].outcome.checks(), CheckId::finStability);
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->id, expected[r]);
+        EXPECT_EQ(table.rows[r][column].number, shownRatio(*record)) << r;
+    }
+}
+
 TEST(ScheduleResults, GlassfinsOwnOutputsReadBackAsTheSchedule) {
     Schedule schedule = scheduleOf("label,玻璃长边,t1,Lbxz,windZone\n"
                                    "A 首层,6.0,15,,\n"

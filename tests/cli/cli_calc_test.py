@@ -39,20 +39,26 @@ class FileMessages(unittest.TestCase):
             renamed = os.path.join(folder, "book.gfcase")
             shutil.copy(report, renamed)
             missing = os.path.join(folder, "missing.gfcase")
+            # A picture renamed as a case: one line for the file, not one for each of its lines.
+            picture = os.path.join(folder, "立面.gfcase")
+            with open(picture, "wb") as f:
+                f.write(b"\x89PNG\r\n\x1a\n" + bytes(range(256)) * 8 + b"\n{}\n" * 5)
             cases = [
+                ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件（文件开头不是案例的 JSON 文本）"),
+                ("design", picture, "C", "not a glassfin case file (it does not begin as JSON text)"),
                 # (command, file, locale, the reason after "<file>: ")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
                 ("calc", missing, "C", "no such file"),
-                ("calc", folder, "zh_CN.UTF-8", "是文件夹,不是案例文件"),
+                ("calc", folder, "zh_CN.UTF-8", "是文件夹，不是案例文件"),
                 ("calc", folder, "C", "a folder, not a case file"),
-                ("calc", report, "zh_CN.UTF-8", "这是计算书(.docx),不是案例文件;取出其中的案例请用 "
+                ("calc", report, "zh_CN.UTF-8", "这是计算书（.docx），不是案例文件；取出其中的案例请用 "
                                                 "glassfin-cli case " + report),
                 ("calc", renamed, "C", "a report (.docx), not a case file; to print the case it "
                                        "carries, use glassfin-cli case " + renamed),
                 ("design", report, "C", "a report (.docx), not a case file; to print the case it "
                                         "carries, use glassfin-cli case " + report),
                 ("case", os.path.join(folder, "missing.docx"), "zh_CN.GBK", "找不到文件"),
-                ("case", folder, "zh_CN.UTF-8", "是文件夹,不是计算书"),
+                ("case", folder, "zh_CN.UTF-8", "是文件夹，不是计算书"),
             ]
             for command, name, locale, reason in cases:
                 done = subprocess.run([CLI, command, name], capture_output=True,
@@ -60,6 +66,30 @@ class FileMessages(unittest.TestCase):
                 self.assertEqual(done.returncode, 2, (command, name, locale))
                 self.assertEqual(done.stdout, b"", (command, name, locale))
                 self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
+
+    def test_a_schedule_or_base_case_that_cant_be_read_is_named_with_its_reason(self):
+        with tempfile.TemporaryDirectory() as folder:
+            base = os.path.join(folder, "base.gfcase")
+            with open(base, "w", encoding="utf-8") as f:
+                f.write('{"Lbxz": "300"}\n')
+            schedule = os.path.join(folder, "立面.csv")
+            with open(schedule, "w", encoding="utf-8") as f:
+                f.write("label,Z\nA,15\n")
+            missing = os.path.join(folder, "缺.csv")
+            missing_base = os.path.join(folder, "缺.gfcase")
+            cases = [
+                # (schedule, base, locale, the file named, the reason after it)
+                (missing, base, "zh_CN.UTF-8", missing, "找不到文件"),
+                (missing, base, "C", missing, "no such file"),
+                (schedule, missing_base, "zh_CN.UTF-8", missing_base, "找不到文件"),
+                (base, base, "zh_CN.UTF-8", base, "--base、--format 和 --output 只用于立面计算表"
+                                                  "（.csv、.xlsx，或保存了立面计算表的 .gfcase）"),
+            ]
+            for name, base_case, locale, named, reason in cases:
+                done = subprocess.run([CLI, "calc", name, "--base", base_case], capture_output=True,
+                                      env={**os.environ, "LC_ALL": locale})
+                self.assertEqual(done.returncode, 2, (name, locale))
+                self.assertIn(named + ": " + reason + "\n", done.stderr.decode(), (name, locale))
 
     def test_the_usage_line_shows_the_programs_name(self):
         done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
@@ -74,7 +104,7 @@ class ImplausibleValues(unittest.TestCase):
         cases = [
             # (fields, locale, what each warning line holds)
             ({"a": "1800", "b": "3600"}, "C.UTF-8", ["a = 1800 m", "b = 3600 m"]),
-            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入?本字段单位为米"] * 2),
+            ({"a": "1800", "b": "3600"}, "zh_CN.UTF-8", ["是否按毫米输入？本字段单位为米"] * 2),
             ({"t1": "120"}, "en_GB.UTF-8", ["t1 = 120 mm is outside 4 to 25 mm"]),
             ({"t1": "120"}, "zh_CN.GB18030", ["玻璃厚度 外片 120 mm超出常见范围"]),
             ({"Z": "650"}, "C", ["Z = 650 m is outside at most 600 m"]),
@@ -99,10 +129,10 @@ class DesignConditions2021(unittest.TestCase):
         status, lines, err = run([dict(SHANGHAI_WALL, driftLimit="550", jointThickness="8")])
         self.assertEqual(status, 0, err)
         values = lines[0]["values"]
-        expected = {"gamma_0": 1, "q_ns": 1.661984, "q_jgj": 1.748, "q_gb": 0.504429, "q_d": 1.748,
+        expected = {"gamma_0": 1, "q_ns": 1.65528, "q_jgj": 1.741296, "q_gb": 0.503088, "q_d": 1.741296,
                     "Gk_panel": 2.4576, "Gk_fin": 0.58368, "Nd_panel": 1.65888, "Nd_fin": 0.787968,
-                    "qEk_fin": 0.058368, "Wd": 3.536858, "Lb": 210.5268, "ts_req": 14.41912, "delta_T": 3.2,
-                    "delta_inplane": 21.818182, "R_end": 7.073715, "PEk": 1.216512, "sigma_G": 0.13824}
+                    "qEk_fin": 0.058368, "Wd": 3.52345, "Lb": 210.1274, "ts_req": 14.41912, "delta_T": 3.2,
+                    "delta_inplane": 21.818182, "R_end": 7.046899, "PEk": 1.216512, "sigma_G": 0.13824}
         for key, value in expected.items():
             self.assertAlmostEqual(values[key], value, places=4, msg=key)
         checks = {c["id"]: c for c in lines[0]["checks"]}
@@ -114,10 +144,27 @@ class DesignConditions2021(unittest.TestCase):
         self.assertFalse(checks["sealant_movement"]["passes"])
         self.assertFalse(lines[0]["passes"])
 
+    def test_each_warning_has_a_code_of_its_own(self):
+        """A 2021 warning names what it warns of; several are joined by commas in the order shown."""
+        cases = [({"intensity": "9", "acceleration": "0.40g"}, "intensity_scope"),
+                 ({"selfWeightPath": "胶缝"}, "self_weight_on_joint"),
+                 ({"workingLife": "100"}, "working_life_100"),
+                 ({"sealantType": "酸性", "panelKind": "夹层玻璃", "t1": "10", "t2": "10"},
+                  "acid_sealant_laminated"),
+                 ({"selfWeightPath": "胶缝", "workingLife": "100"}, "self_weight_on_joint,working_life_100"),
+                 ({}, None)]
+        for more, code in cases:
+            with self.subTest(more=more):
+                status, lines, err = run([dict(SHANGHAI_WALL, **more)])
+                self.assertIn(status, (0, 3), err)
+                self.assertEqual(lines[0]["code"], code)
+                if code:
+                    self.assertTrue(lines[0]["message"])
+
     def test_first_grade_lets_the_combination_without_earthquake_govern(self):
         status, lines, err = run([dict(SHANGHAI_WALL, safetyGrade="一级")])
         self.assertEqual(status, 0, err)
-        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.828182, places=6)
+        self.assertAlmostEqual(lines[0]["values"]["q_d"], 1.820808, places=6)
         checks = {c["id"]: c for c in lines[0]["checks"]}
         self.assertEqual(checks["sealant"]["combination"], "无地震组合")
 
@@ -125,6 +172,38 @@ class DesignConditions2021(unittest.TestCase):
         status, lines, err = run([dict(SHANGHAI_WALL, sealantType="硅酮")])
         self.assertTrue(lines[0]["stopped"])
         self.assertIn("结构胶类型须为中性或酸性", lines[0]["message"])
+
+
+class FinStability2021(unittest.TestCase):
+    """The fin's stability through glassfin-cli: one record under one id in every state, its
+    moments among the values where it is computed."""
+
+    TALL = dict(SHANGHAI_WALL, b="14", finKind="夹层玻璃", finT1="19", finT2="19", Lbxz="560")
+    GIVEN = {"jointThickness": "8", "sealantShearModulus": "0.5", "finStabilityFactor": "1.5"}
+
+    def test_state_by_height_and_inputs(self):
+        cases = [
+            (dict(self.TALL, **self.GIVEN), "passes", False),
+            (dict(self.TALL, **{**self.GIVEN, "finStabilityFactor": "100"}), "fails", False),
+            (dict(self.TALL, b="10", **{**self.GIVEN, "finStabilityFactor": "100"}), "advised", True),
+            (dict(self.TALL, b="10"), "not_computed", True),
+            (self.TALL, "fails", False),
+            (dict(self.TALL, b="4"), "passes", False),
+        ]
+        status, lines, err = run([c for c, _, _ in cases])
+        self.assertEqual(len(lines), len(cases), err)
+        for (case, verdict, advisory), line in zip(cases, lines):
+            records = [c for c in line["checks"] if c["id"] == "fin_stability"]
+            self.assertEqual(len(records), 1, case)
+            record = records[0]
+            self.assertEqual((record["verdict"], record["advisory"]), (verdict, advisory), case)
+            values = line["values"]
+            if "M_Rd" in values:
+                self.assertEqual(record["demand"], values["M_Ed"])
+                self.assertEqual(record["capacity"], values["M_Rd"])
+                self.assertAlmostEqual(values["M_Rd"] * float(case["finStabilityFactor"]), values["M_cr"])
+                self.assertEqual(values["M_cr"], min(values["M_cr_T"], values["M_cr_C"]))
+            self.assertEqual("M_Rd" in values, "finStabilityFactor" in case and float(case["b"]) > 8)
 
 
 class CalcContract(unittest.TestCase):
@@ -410,7 +489,7 @@ class Report2021(unittest.TestCase):
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
-        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十四、结论",
+        for expected in ("计算依据：2021年规范", "GB50009-2012《建筑结构荷载规范》", "十五、结论",
                          "以下各项未验算(设计人未给出所需参数)"):
             self.assertIn(expected, text)
         self.assertRegex(text, r"结论: 满足\(\d+项未验算:胶缝最小厚度、")
@@ -421,13 +500,16 @@ class Report2021(unittest.TestCase):
         case = {"basis": "2021", "city": "上海", "W0": "0.55", "intensity": "7", "acceleration": "0.10g",
                 "terrain": "C类地区", "Z": "30", "t1": "12", "a": "2.0", "b": "4.0", "finT1": "19",
                 "Lbxz": "300", "designOrg": "华东建筑设计院", "projectNumber": "HD-017", "faceGap": "8",
-                "driftLimit": "550", "jointThickness": "8"}
+                "driftLimit": "550", "jointThickness": "8", "calculatedBy": "张三", "reviewedBy": "王五",
+                "revision": "A版 2027-01-04"}
         status, out, err = self.report(case, "e.txt", env={"SOURCE_DATE_EPOCH": "1798070400"})
         self.assertEqual(status, 0, err)
         with open(out, encoding="utf-8") as f:
             text = f.read()
         for expected in ("设计单位：华东建筑设计院", "工程编号：HD-017", "日期：2026年12月24日", "二、设计前提",
-                         "十一、自重与吊挂", "十二、变形与构造"):
+                         "十二、自重与吊挂", "十三、变形与构造", "版次：A版 2027-01-04",
+                         "计算：张三　　　　　　　　年　　月　　日", "校对：____________　　　　年　　月　　日",
+                         "审核：王五　　　　　　　　年　　月　　日", "审定：____________　　　　年　　月　　日"):
             self.assertIn(expected, text)
 
     def test_the_book_says_where_each_site_value_came_from(self):

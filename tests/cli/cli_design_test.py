@@ -32,6 +32,19 @@ def catalogue_file(text):
 
 
 class DesignLines(unittest.TestCase):
+    def test_a_top_out_of_range_is_named_in_the_locales_language(self):
+        cases = [("0", "zh_CN.UTF-8", "--top: 须为 1 到 10000 的整数"),
+                 ("10001", "zh_CN.GB18030", "--top: 须为 1 到 10000 的整数"),
+                 ("2.5", "C", "--top: must be a whole number from 1 to 10000")]
+        for top, locale, message in cases:
+            done = subprocess.run([CLI, "design", "-", "--top", top], input=b"{}",
+                                  capture_output=True, env={**os.environ, "LC_ALL": locale})
+            self.assertEqual(done.returncode, 2, top)
+            err = done.stderr.decode()
+            self.assertEqual(err.splitlines()[0], message, top)
+            self.assertEqual(err.splitlines()[1], "用 --help 查看用法。" if locale.startswith("zh")
+                             else "Run with --help for more information.", top)
+
     def test_each_option_is_what_calc_computes_for_its_keys(self):
         cases = [SHANGHAI_WALL, dict(SHANGHAI_WALL, basis="2021", acceleration="0.10g")]
         status, lines, err = run_cli("design", cases, "--top", "3")

@@ -187,7 +187,9 @@ class BookTexts(unittest.TestCase):
     book is written, past it refused naming the field and nothing written."""
 
     def test_each_text_at_and_past_the_limit(self):
-        fields = {"projectName": "项目名称", "designOrg": "设计单位", "projectNumber": None}
+        fields = {"projectName": "项目名称", "designOrg": "设计单位", "projectNumber": None,
+                  "calculatedBy": "计算人", "checkedBy": "校对人", "reviewedBy": "审核人",
+                  "approvedBy": "审定人", "revision": "版次"}
         with tempfile.TemporaryDirectory() as folder:
             for key, caption in fields.items():
                 for basis in ("2003", "2021"):

@@ -102,7 +102,7 @@ class Schedules(unittest.TestCase):
             json.dump({"format": "glassfin-case", "version": 1, "basis": "2021", "city": "北京", "W0": "0.45",
                        "intensity": "8", "acceleration": "0.20g"}, f, ensure_ascii=False)
         rows = self.expect_rows_state_their_single_cases(
-            base, "label,basis,support,t1,a,b,Lbxz\nS1,2021,落地式,8,1.2,3,150\nH1,2021,吊挂式,12,1.2,3,150\n")
+            base, "label,basis,support,t1,a,b,Lbxz\nS1,2021,落地式,8,1.2,3,151\nH1,2021,吊挂式,12,1.2,3,150\n")
 #Standing glass of 8 mm fails at 0.750, though the fin's least thickness reaches 1.000.
         self.assertEqual((rows[0]["governing"], rows[0]["governing_ratio"], rows[0]["verdict"]),
                          ("support_height", "0.750", "不满足"))

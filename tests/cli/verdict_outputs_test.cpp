@@ -148,9 +148,10 @@ const StateCase cases[] = {
     {"2021, a fin the code does not ask to check", basis2021, "300", CheckId::finStability,
      Verdict::passes, "无需验算", "玻璃肋平面外稳定无需验算", "玻璃肋平面外稳定无需验算。",
      "无需验算", "passes"},
+    // Advised from 8 m to 12 m, and undone while its inputs are not given.
     {"2021, a 10 m fin", with2021({{Field::b, "10"}}), "600", CheckId::finStability,
-     Verdict::advised, "宜另行验算", "玻璃肋平面外稳定宜另行验算",
-     "玻璃肋平面外稳定宜另行验算(建议性条文, 不计入结论)。", "宜另行验算", "advised"},
+     Verdict::notComputed, "未验算", "玻璃肋平面外稳定未验算(设计人未给出所需参数)", "本项未验算。",
+     "未验算", "not_computed"},
     {"2021, panel glass under 10 mm", with2021({{Field::t1, "8"}}), "300", CheckId::panelThickness,
      Verdict::advised, "建议复核", "大片玻璃厚度不宜小于10mm",
      "大片玻璃厚度不满足建议值(建议性条文, 不计入结论)。", "不满足(建议性条文)", "advised"},
@@ -263,7 +264,7 @@ TEST(VerdictOutputs, OneCaseVerdictInEveryOutput) {
                    {Field::t1, "8"},
                    {Field::a, "1.2"},
                    {Field::b, "3"}}),
-         "150",
+         "151",
          "不满足:1项,控制项 落地式玻璃高度 "
          "0.75;另有4项未验算:胶缝最小厚度、胶缝变位厚度、板面空隙、槽壁空隙",
          "不满足", "应修改设计"},

@@ -370,6 +370,30 @@ TEST(DesignSearch, WithoutAPassingOptionAFixedCheckSaysWhatToChangeInstead) {
     }
 }
 
+TEST(DesignSearch, ATallFinWithItsStabilityCriterionRanksOnlyBuildUpsThatPassIt) {
+    // Counted above 12 m: every option ranked passes the fin's stability, and a criterion no
+    // build-up meets leaves none, the closest failing by it.
+    auto search = [](const char* K) {
+        return searchDesigns(CaseFields({{Field::basis, "2021"},
+                                         {Field::b, "14"},
+                                         {Field::jointThickness, "8"},
+                                         {Field::sealantShearModulus, "0.5"},
+                                         {Field::finStabilityFactor, K}}),
+                             defaultCatalogue(), 5);
+    };
+    DesignSearch found = search("1.5");
+    ASSERT_FALSE(found.options.empty());
+    for (const DesignOption& option : found.options) {
+        const CheckRecord* stability = findRecord(option.checks, CheckId::finBuckling);
+        ASSERT_TRUE(stability);
+        EXPECT_EQ(stability->verdict, Verdict::passes);
+    }
+    DesignSearch none = search("1000");
+    EXPECT_TRUE(none.options.empty());
+    ASSERT_FALSE(none.closest.empty());
+    EXPECT_EQ(none.closest.front().governingCheck().id, CheckId::finBuckling);
+}
+
 long peakResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;

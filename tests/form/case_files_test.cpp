@@ -419,7 +419,7 @@ class CaseFilesTest : public QObject {
                 ModalAnswerer answerer({"取消"});
                 way.close(*this);
                 QCOMPARE(answerer.seen.size(), 1);
-                QCOMPARE(answerer.seen[0].text, "当前案例已修改,是否保存?");
+                QCOMPARE(answerer.seen[0].text, "当前案例已修改，是否保存？");
                 for (const char* button : {"保存", "不保存", "取消"}) {
                     QVERIFY2(answerer.seen[0].buttons.contains(button), way.name);
                 }
@@ -458,7 +458,7 @@ class CaseFilesTest : public QObject {
             ModalAnswerer answerer({"取消"});
             QVERIFY(!form->newCase());
             QCOMPARE(answerer.seen.size(), 1);
-            QCOMPARE(answerer.seen[0].text, "案例 丁.gfcase 已修改,是否保存?");
+            QCOMPARE(answerer.seen[0].text, "案例 丁.gfcase 已修改，是否保存？");
         }
         QCOMPARE(text("TextBox1"), "戊");
         {
@@ -679,7 +679,7 @@ class CaseFilesTest : public QObject {
         } bad[] = {
             {"not.gfcase", "{\"Z\": ", "第 1 行第 7 列 JSON 格式有误"},
             {"newer.gfcase", R"({"format": "glassfin-case", "version": 3, "wallType": {"x": 1}})",
-             "这个案例来自更新版本的 glassfin(案例版本 3"},
+             "这个案例来自更新版本的 glassfin（案例版本 3"},
             {"wrong.gfcase", R"({"format": "something-else"})",
              "字段 format 的值“something-else”不是“glassfin-case”"},
             {"basis.gfcase", R"({"basis": "1999"})", "计算依据“1999”不是 2003 或 2021。"},
@@ -690,14 +690,14 @@ class CaseFilesTest : public QObject {
              "该计算书中没有保存案例"},
             // Hand-edited: where the JSON broke, in the window's words.
             {"comma.gfcase", "{\n  \"Z\": \"1\",\n}\n",
-             "第 3 行第 1 列 JSON 格式有误:“}”或“]”前多了一个逗号。"},
+             "第 3 行第 1 列 JSON 格式有误：“}”或“]”前多了一个逗号。"},
             {"quote.gfcase", "{\n  \"projectName: \"东塔\",\n  \"Z\": \"1\"\n}\n",
              "第 2 行第 18 列 JSON 格式有误"},
             {"comment.gfcase", "{\n  // 东塔\n  \"Z\": \"1\"\n}\n",
-             "第 2 行第 3 列 JSON 格式有误:JSON 中不能写注释(// 或 /* */)。"},
+             "第 2 行第 3 列 JSON 格式有误：JSON 中不能写注释（// 或 /* */）。"},
             {"twice.gfcase", R"({"Z": "1", "Z": "2"})", "字段“Z”出现了两次。"},
             {"huge.gfcase", R"({"version": 99999999999999999999999, "wallType": 1})",
-             "这个案例来自更新版本的 glassfin(案例版本 99999999999999999999999"},
+             "这个案例来自更新版本的 glassfin（案例版本 99999999999999999999999"},
             {"half.docx", cut(glassfin::docxBytes(glassfin::ReportDocument{})),
              "计算书已损坏或无法读取。"},
             {"bzip2.docx", withCasePart(aReport(), kCase, ZIP_CM_BZIP2),
@@ -705,7 +705,7 @@ class CaseFilesTest : public QObject {
             {"hello.docx",
              QByteArray::fromStdString(glassfin::docxBytes(glassfin::ReportDocument{},
                                                            glassfin::reportMetadata("hello"))),
-             "计算书中保存的案例无法读取:第 1 行第 1 列 JSON 格式有误"},
+             "计算书中保存的案例无法读取：第 1 行第 1 列 JSON 格式有误"},
         };
         for (const Bad& b : bad) {
             QString path = dir.filePath(b.name);
@@ -738,9 +738,9 @@ class CaseFilesTest : public QObject {
             {"zero.docx", [](const QString& p) { return QFile::link("/dev/zero", p); },
              "不是普通文件"},
             {"mem.gfcase", [](const QString& p) { return QFile::link("/proc/self/mem", p); },
-             "无法读取文件:读写设备时出错。"},
+             "无法读取文件：读写设备时出错。"},
             {"loop.gfcase", [](const QString& p) { return QFile::link(p, p); },
-             "无法读取文件:符号链接的层数太多。"},
+             "无法读取文件：符号链接的层数太多。"},
             {"big.gfcase",
              [](const QString& p) {
                  QFile file(p);
@@ -775,7 +775,7 @@ class CaseFilesTest : public QObject {
             QVERIFY(!answerer.seen.isEmpty());
             QCOMPARE(answerer.seen[0].text,
                      "案例无法保存到 " + QDir::toNativeSeparators(path) +
-                         ":文件超过了系统允许的大小\n窗口中的案例保持不变。");
+                         "：文件超过了系统允许的大小\n窗口中的案例保持不变。");
         }
         QCOMPARE(readFile(path), before);
         QVERIFY(form->isModified());
@@ -788,7 +788,7 @@ class CaseFilesTest : public QObject {
         ModalAnswerer answerer({"取消"});
         QVERIFY(!form->close());
         QCOMPARE(answerer.seen.size(), 1);
-        QCOMPARE(answerer.seen[0].text, "案例 满.gfcase 已修改,是否保存?");
+        QCOMPARE(answerer.seen[0].text, "案例 满.gfcase 已修改，是否保存？");
     }
 
     // A copy that can't be written is said once, and the copy before it stays whole.

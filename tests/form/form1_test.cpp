@@ -3,6 +3,7 @@
 #include "../report/report_test_support.h"
 #include "calc/input/field.h"
 #include "calc/program_info.h"
+#include "form/design_conditions_dialog.h"
 #include "form/form1.h"
 #include "form/pdf_export.h"
 #include "form/translations.h"
@@ -15,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -23,11 +25,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -270,7 +275,7 @@ class Form1Test : public QObject {
         frames2021.insert(3, "SiteIntensity");
         frames2021.insert(4, "SiteAcceleration");
         follows(frames2021 + QStringList{"ComboWindZone", "ComboSupport", "ButtonConditions",
-                                         "Command1", "Command2", "Command4", "Command3"});
+                                         "Command1", "Command2", "Command3"});
     }
 
     // Action: choose a two-pane kind, then a single one. Expected: inner fields follow.
@@ -536,16 +541,82 @@ class Form1Test : public QObject {
         QVERIFY(text->toPlainText().startsWith("glassfin 快速入门"));
         QVERIFY(text->toPlainText().contains("hr,req"));
         QVERIFY(text->toHtml().contains("quickstart-3-results.png"));
-        for (const char* picture :
-             {"quickstart-1-case.png", "quickstart-2-prompt.png", "quickstart-3-results.png"}) {
-            QVERIFY2(!QImage(QString(":/docs/") + picture).isNull(), picture);
+        // Every picture the guide names is carried with it.
+        QFile markdown(":/docs/quickstart.md");
+        QVERIFY(markdown.open(QIODevice::ReadOnly));
+        QRegularExpression named(R"(\]\((quickstart-[^)]+\.png)\))");
+        int pictures = 0;
+        for (const auto& match : named.globalMatch(QString::fromUtf8(markdown.readAll()))) {
+            QVERIFY2(!QImage(":/docs/" + match.captured(1)).isNull(),
+                     qPrintable(match.captured(1)));
+            ++pictures;
         }
+        QCOMPARE(pictures, 5);
         guide->close();
         ModalAnswerer answerer;
         trigger("AboutAction");
         QCOMPARE(answerer.seen.size(), 1);
         QCOMPARE(answerer.seen[0].title, "关于 glassfin");
         QVERIFY(answerer.seen[0].text.endsWith("计算依据:JGJ102-2003、JGJ113-2003、GB50009-2001"));
+    }
+
+    // Expected: in the 2021 basis the fin's "mm" stands clear of its list, where the original
+    // form has it touching; every list of the window and of its dialogs drops a list below
+    // itself, whether it takes typing or not.
+    void unitsStandClearAndEveryListOpensAlike() {
+        auto* mm = child<QLabel>("Label32");
+        auto* list = child<QComboBox>("ComboBox8");
+        QCOMPARE(mm->x(), 144);
+        trigger("Basis2021");
+        QVERIFY(mm->geometry().left() > list->geometry().right() + 1);
+        QVERIFY(mm->geometry().right() < child<QGroupBox>("Frame3")->width());
+        auto popupOverItself = [](QComboBox* box) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = box->isEditable();
+            return box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box);
+        };
+        QVERIFY(!child<QComboBox>("ComboWindZone")->isEditable());
+        for (QComboBox* box : form->findChildren<QComboBox*>()) {
+            QVERIFY2(!popupOverItself(box), qPrintable(box->objectName()));
+        }
+        glassfin::DesignConditionsDialog dialog(glassfin::ConditionTexts{}, std::nullopt,
+                                                form.get());
+        QVERIFY(!dialog.findChildren<QComboBox*>().isEmpty());
+        for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+            QVERIFY2(!popupOverItself(box), qPrintable(box->objectName()));
+        }
+    }
+
+    // Action: choose the 2021 basis, then 2003 again. Expected: 关于 only in the 帮助 menu for
+    // 2021, naming its codes, the other buttons closing up to 关 闭 on the right; the original
+    // form's four buttons back in their places for 2003.
+    void aboutIsAButtonOnlyInTheOriginalForm() {
+        trigger("Basis2021");
+        QVERIFY(!child<QPushButton>("Command4")->isVisibleTo(form.get()));
+        struct Place {
+            const char* name;
+            int left;
+        } places2021[] = {{"Command1", 7080}, {"Command2", 8040}, {"Command3", 9000}},
+          places2003[] = {
+              {"Command1", 6120}, {"Command2", 7080}, {"Command4", 8040}, {"Command3", 9000}};
+        for (const auto& p : places2021) {
+            QCOMPARE(child<QPushButton>(p.name)->geometry(), QRect(p.left / 15, 296, 57, 25));
+        }
+        // 设计条件… keeps clear of 计 算.
+        QVERIFY(child<QPushButton>("ButtonConditions")->geometry().right() <
+                child<QPushButton>("Command1")->geometry().left());
+        ModalAnswerer answerer;
+        trigger("AboutAction");
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].title, "关于 glassfin");
+        QVERIFY(answerer.seen[0].text.endsWith(
+            "计算依据:JGJ102-2003、GB50009-2012、GB55001-2021、GB55002-2021"));
+        trigger("Basis2003");
+        QVERIFY(child<QPushButton>("Command4")->isVisibleTo(form.get()));
+        for (const auto& p : places2003) {
+            QCOMPARE(child<QPushButton>(p.name)->geometry(), QRect(p.left / 15, 296, 57, 25));
+        }
     }
 
     void cityLookupTakesTheFirstMatchAsStored() {
@@ -928,7 +999,16 @@ class Form1Test : public QObject {
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->geometry().top(), 331);
         QCOMPARE(form->height(), 331 + panel->height() + form->menuBar()->sizeHint().height());
-        QCOMPARE(geometries(), before); // nothing of the 2003 layout has moved
+        // Nothing of the 2003 layout has moved but the buttons, which close up where 关 于 is
+        // left to the 帮助 menu (aboutIsAButtonOnlyInTheOriginalForm), and the fin's "mm",
+        // clear of its list (unitsStandClearAndEveryListOpensAlike).
+        auto withoutButtons = [](auto places) {
+            for (const char* button : {"Command1", "Command2", "Command4", "Label32"}) {
+                places.remove(button);
+            }
+            return places;
+        };
+        QCOMPARE(withoutButtons(geometries()), withoutButtons(before));
         for (const char* shown : {"ComboWindZone", "ComboSupport", "Results2021",
                                   "SiteAcceleration", "SiteW0", "SiteIntensity"}) {
             QVERIFY2(form->findChild<QWidget*>(shown)->isVisible(), shown);
@@ -994,17 +1074,17 @@ class Form1Test : public QObject {
         QCOMPARE(results->toolTip(), "输入已修改,请重新计算");
     }
 
-    // State: the 2021 basis, a fin 10 m high. Action: 计 算. Expected: the tooltip says of the
-    // fin's stability what its line says, that it should be checked separately.
+    // State: the 2021 basis, a fin 10 m high, the stability's inputs not given. Action: 计 算.
+    // Expected: the tooltip says of the fin's stability what its line says, that it is undone.
     void theTooltipOfAnAdvisedCheckSaysWhatItsLineSays() {
         trigger("Basis2021");
         setText("TextBox3", "10");
         ModalAnswerer answerer({"700"});
         press("Command1");
         auto* results = child<QTextBrowser>("Results2021");
-        QVERIFY(results->toPlainText().contains("玻璃肋平面外稳定宜另行验算"));
-        QVERIFY(results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 宜另行验算"));
-        QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12 = 0.833 满足"));
+        QVERIFY(results->toPlainText().contains("玻璃肋平面外稳定未验算(设计人未给出所需参数)"));
+        QVERIFY(results->toolTip().contains("玻璃肋平面外稳定 未验算"));
+        QVERIFY(!results->toolTip().contains("玻璃肋平面外稳定 b/12"));
     }
 
     // State: the 2021 basis, a fin depth chosen at the last 计 算. Action: 计 算 again.
@@ -1075,13 +1155,15 @@ class Form1Test : public QObject {
         QVERIFY(!verdict->text().isEmpty());
     }
 
-    // State: the 2021 basis, a laminated panel on a laminated fin with every design condition
-    // given: the most checks a case has. Expected: the table shows every row without a scroll
-    // bar; the met advice is marked 建议 and sorts after every counted check.
+    // State: the 2021 basis, an insulating panel on a laminated fin with every design
+    // condition given, the insulating unit's too: the most checks a case has. Expected: the
+    // table shows every row without a scroll bar in a window under 768 pixels; the met advice
+    // is marked 建议 and sorts after every counted check.
     void everyCheckHasARowAndAdviceComesLast() {
         QString path = dir.filePath("most.gfcase");
         writeFile(path, "{\"format\": \"glassfin-case\", \"version\": 1, \"basis\": \"2021\", "
-                        "\"city\": \"北京\", \"panelKind\": \"夹层玻璃\", \"t1\": \"10\", "
+                        "\"city\": \"北京\", \"panelKind\": \"中空玻璃\", \"t1\": \"10\", "
+                        "\"igSealWidth\": \"8\", \"igCavity\": \"12\", "
                         "\"t2\": \"10\", \"finKind\": \"夹层玻璃\", \"finT1\": \"12\", "
                         "\"finT2\": \"12\", \"safetyGrade\": \"三级\", \"workingLife\": \"100\", "
                         "\"topography\": \"山坡\", \"hillHeight\": \"50\", \"hillSlope\": \"0.4\", "
@@ -1095,10 +1177,20 @@ class Form1Test : public QObject {
         QVERIFY(form->openCase(path));
         calculate("300");
         auto* results = child<QTableWidget>("ResultsTable");
-        QCOMPARE(results->rowCount(), 23);
+        QCOMPARE(results->rowCount(), 25);
+        QVERIFY(form->frameGeometry().height() < 768);
         QCoreApplication::processEvents();
         QVERIFY(!results->verticalScrollBar()->isVisible());
         QCOMPARE(results->verticalScrollBar()->maximum(), 0);
+        // Every check's name, clause, value and limit whole in its column.
+        QFontMetrics metrics(results->font());
+        for (int row = 0; row < results->rowCount(); ++row) {
+            for (int column = 0; column < 4; ++column) {
+                QString cell = results->item(row, column)->text();
+                QVERIFY2(metrics.horizontalAdvance(cell) + 6 <= results->columnWidth(column),
+                         qPrintable(cell));
+            }
+        }
         int firstAdvice = -1;
         for (int row = 0; row < results->rowCount(); ++row) {
             QString item = results->item(row, 0)->text();
@@ -1149,7 +1241,8 @@ class Form1Test : public QObject {
         QVERIFY(form->findChild<QPushButton*>("ButtonConditions")->isVisible());
         bool seen = false;
         int height = 0;
-        QTimer::singleShot(0, [&seen, &height] {
+        int width = 0;
+        QTimer::singleShot(0, [&seen, &height, &width] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), "设计条件");
@@ -1157,12 +1250,18 @@ class Form1Test : public QObject {
             for (auto* group : dialog->findChildren<QGroupBox*>()) {
                 groups << group->title();
             }
-            QCOMPARE(groups, (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙",
-                                          "使用部位", "中空玻璃与双肋"}));
+            QCOMPARE(groups,
+                     (QStringList{"设计前提", "吊挂与自重", "结构胶缝", "变形与空隙", "使用部位",
+                                  "中空玻璃与双肋", "玻璃肋平面外稳定", "计算书封面"}));
             height = dialog->sizeHint().height();
+            width = dialog->sizeHint().width();
             auto* gap = dialog->findChild<QLineEdit*>("faceGap");
             QVERIFY(gap);
             QCOMPARE(gap->placeholderText(), "未给出");
+            // The joint's width not given is the code's, named with the case's fin: the
+            // default tempered fin of 12 mm, 骑缝或后置式.
+            QCOMPARE(dialog->findChild<QLineEdit*>("jointWidth")->placeholderText(),
+                     "默认 12(肋厚)");
             QVERIFY(gap->toolTip().contains("7.1.6"));
             QVERIFY(gap->toolTip().contains("未给出时"));
             QCOMPARE(dialog->findChild<QComboBox*>("safetyGrade")->currentText(), "二级");
@@ -1176,6 +1275,8 @@ class Form1Test : public QObject {
             }
             gap->setText("7.5");
             dialog->findChild<QLineEdit*>("designOrg")->setText("华东建筑设计院");
+            dialog->findChild<QLineEdit*>("checkedBy")->setText("李四");
+            dialog->findChild<QLineEdit*>("revision")->setText("A版 2027-01-04");
             seen = true;
             dialog->accept();
         });
@@ -1183,6 +1284,8 @@ class Form1Test : public QObject {
         QVERIFY(seen);
         // Its 确定 stays on a laptop's screen of 768 pixels, less a panel and a title bar.
         QVERIFY2(height <= 680, qPrintable(QString::number(height)));
+        // And its three columns a laptop's 1366 pixels.
+        QVERIFY2(width <= 1366, qPrintable(QString::number(width)));
         QVERIFY(form->isModified());
         RecordedHandOver recorder;
         form->setDocumentHandOver(&recorder);
@@ -1200,6 +1303,9 @@ class Form1Test : public QObject {
         }
         QVERIFY(gapChecked);
         QCOMPARE(recorder.books[0].cover.designOrg, "华东建筑设计院");
+        QCOMPARE(recorder.books[0].cover.checkedBy, "李四");
+        QCOMPARE(recorder.books[0].cover.calculatedBy, "");
+        QCOMPARE(recorder.books[0].cover.revision, "A版 2027-01-04");
         form->setDocumentHandOver(nullptr);
     }
 

@@ -288,7 +288,7 @@ class ResultsStateTest : public QObject {
             formtest::press(form.get(), "Command1");
             QCOMPARE(answerer.seen.size(), 1); // no prompt: nothing is computed
             QCOMPARE(answerer.seen[0].text,
-                     "城市气候表中没有“雄安新区”,请输入该地的基本风压、抗震烈度后再计算。");
+                     "城市气候表中没有“雄安新区”，请输入该地的基本风压、抗震烈度后再计算。");
         }
         QVERIFY(!outputEnabled());
         QVERIFY(linesAreGrey());
@@ -304,7 +304,7 @@ class ResultsStateTest : public QObject {
             formtest::press(form.get(), "Command1");
             QCOMPARE(answerer.seen.size(), 1);
             QCOMPARE(answerer.seen[0].text,
-                     "城市气候表中没有“雄安新区”,请输入该地的抗震烈度后再计算。");
+                     "城市气候表中没有“雄安新区”，请输入该地的抗震烈度后再计算。");
         }
         type("SiteIntensity", "6");
         QCOMPARE(formtest::text(form.get(), "SiteAcceleration"), "0.05g"); // the intensity's
@@ -346,7 +346,7 @@ class ResultsStateTest : public QObject {
         auto* table = formtest::child<QTableWidget>(form.get(), "ResultsTable");
         QVERIFY(verdict->isVisible() && table->isVisible());
         // The checks the case leaves undone for want of an input follow the failing ones.
-        QVERIFY2(verdict->text().startsWith("不满足:4项,控制项 玻璃肋挠度 1.942;另有"),
+        QVERIFY2(verdict->text().startsWith("不满足:4项,控制项 玻璃肋挠度 1.948;另有"),
                  qPrintable(verdict->text()));
         QCOMPARE(verdict->palette().color(QPalette::WindowText), QColor("red"));
         QCOMPARE(table->rowCount(), qsizetype(windowLines().size()));

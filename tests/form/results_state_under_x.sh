@@ -12,7 +12,7 @@ printf '#!/bin/sh\nexit 0\n' >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 printf '{"format": "glassfin-case", "version": 1, "basis": "2021", "city": "北京", "reportFolder": "%s"}\n' \
   "$work/books" >"$work/case.gfcase"
-xvfb-run -a -s "-screen 0 666x609x24 -dpi 96" env HOME="$work/home" PATH="$work/bin:$PATH" \
+xvfb-run -a -s "-screen 0 666x759x24 -dpi 96" env HOME="$work/home" PATH="$work/bin:$PATH" \
   XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.state" bash -c '
     set -euo pipefail
     work=$2
@@ -39,13 +39,15 @@ xvfb-run -a -s "-screen 0 666x609x24 -dpi 96" env HOME="$work/home" PATH="$work/
     settled "全玻璃幕墙计算" || { echo "the window never settles" >&2; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$(xdotool search --name "全玻璃幕墙计算" | head -1)")"
     # Controls by their twips, below the menu bar (the window opens at 0,0 on a screen its size).
-    calculate() { xdotool mousemove $((X + 436)) $((Y + 325)) click 1; }
-    output() { xdotool mousemove $((X + 500)) $((Y + 325)) click 1; }
+    calculate() { xdotool mousemove $((X + 500)) $((Y + 325)) click 1; }
+    output() { xdotool mousemove $((X + 564)) $((Y + 325)) click 1; }
     # The window takes its clicks in turn, and a message of 输 出 holds back any click on the
-    # window: once the 关 于 box that a click after 输 出 opens is up, 输 出 has done all it
+    # window: once the 关于 box that 帮助 → 关于 opens after 输 出 is up, 输 出 has done all it
     # does. The about box is "关于 glassfin", the message of 输 出 "系统提示".
     no_message_of_output() { # $1: what such a message would mean
-      xdotool mousemove $((X + 564)) $((Y + 325)) click 1
+      xdotool mousemove $((X + 222)) $((Y + 8)) click 1
+      sleep 0.3
+      xdotool mousemove $((X + 250)) $((Y + 50)) click 1
       for _ in $(seq 100); do
         if xdotool search --name "^系统提示$" >/dev/null 2>&1; then echo "$1" >&2; exit 1; fi
         if about=$(xdotool search --name "^关于 glassfin$" 2>/dev/null | head -1) && [ -n "$about" ]; then

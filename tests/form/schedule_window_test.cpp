@@ -180,6 +180,16 @@ class ScheduleWindowTest : public QObject {
         QVERIFY(input(0, glassfin::Field::a)->foreground().color() != QColor(0x90, 0x90, 0x90));
     }
 
+    // A narrow column cuts its header: the header's tooltip gives the whole of it.
+    void everyHeaderShowsItsWholeTextAsItsTooltip() {
+        QAbstractItemModel* model = window->table()->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            QString text = model->headerData(column, Qt::Horizontal).toString();
+            QString tip = model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+            QVERIFY2(!text.isEmpty() && tip.startsWith(text), qPrintable(text));
+        }
+    }
+
     void editingACellChangesTheRowsVerdict() {
         QCOMPARE(verdict(0), passing);
         input(0, glassfin::Field::finT1)->setText("8"); // a fin far too thin for 6 m

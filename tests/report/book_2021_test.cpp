@@ -1,5 +1,7 @@
 #include "book_2021_cases.h"
 #include "report/basis2021/book.h"
+#include "report/basis2021/book_drawing.h"
+#include "report/basis2021/book_sections.h"
 #include "report/book_number.h"
 
 #include "calc/checks/case_verdict.h"
@@ -101,10 +103,10 @@ TEST(Book2021, FixedTexts) {
     Book b = bookOf(bookCases2021().front());
     EXPECT_EQ(headings(b, HeadingLevel::One),
               (std::vector<std::string>{
-                  "一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载",
-                  "五、地震作用及荷载组合", "六、大片玻璃强度计算", "七、大片玻璃挠度计算",
-                  "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算", "十一、自重与吊挂",
-                  "十二、变形与构造", "十三、适用范围与安全", "十四、结论"}));
+                  "一、设计依据", "二、设计前提", "三、基本参数", "四、计算简图", "五、风荷载",
+                  "六、地震作用及荷载组合", "七、大片玻璃强度计算", "八、大片玻璃挠度计算",
+                  "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算", "十二、自重与吊挂",
+                  "十三、变形与构造", "十四、适用范围与安全", "十五、结论"}));
     EXPECT_EQ(headings(b, HeadingLevel::Two),
               (std::vector<std::string>{"1. 风压高度变化系数",
                                         "2. 阵风系数",
@@ -137,7 +139,9 @@ TEST(Book2021, FixedTexts) {
         "6. JGJ113-2015《建筑玻璃应用技术规程》",
         "本计算书按上列规范的现行版本计算(2021年规范); 幕墙玻璃仍按JGJ102-2003计算, "
         "JGJ113-2015第5.2.1条规定幕墙玻璃按现行幕墙规范执行。",
-        "幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（8.3.4 不适用）。",
+        "幕墙玻璃按围护结构计算(JGJ102-2003 第5.1.1条); 面板直接承受风荷载，不折减（8.3.4 "
+        "不适用）。",
+        "当与玻璃幕墙相邻的楼面外缘无实体墙时，应设置防撞设施(JGJ102-2003 第4.4.5条)。",
         "玻璃肋属幕墙支承构件，8.3.4 允许按从属面积 A = a·b 折减；本程序不折减，偏于安全。",
         "JGJ102-2003 5.4.1、5.4.3组合: 风荷载组合值系数ψw=1, 地震作用组合值系数ψE=0.5。",
         "本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 7.3.5 另行计算。",
@@ -149,12 +153,13 @@ TEST(Book2021, FixedTexts) {
         "抗震设计时计入面板的水平地震作用(JGJ102-2003 5.1.3)。下式为不计玻璃肋自重时的值。",
         "玻璃肋截面高度不应小于100mm (JGJ102-2003 7.3.1)。",
         "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 7.3.7); 本工程无需验算。",
-        "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α (GB50009-2012 "
-        "第8.6.1条条文说明公式):",
+        "JGJ102-2003 第7.1.6条(强制性条文): “全玻幕墙的板面不得与其他刚性材料直接接触。板面与装修面"
+        "或结构面之间的空隙不应小于8mm，且应采用密封胶密封”。",
         "围护结构阵风系数的下限 (GB55001-2021 4.6.5):",
-        "局部体型系数, 墙面区(计入内压) (GB50009-2012 8.3.3, 8.3.5):",
+        "局部体型系数, 墙面区(迎风面及侧面Sb区; 1.0, 计入内压0.2) (GB50009-2012 8.3.3, 表8.3.3, "
+        "8.3.5):",
         "风荷载设计值, 分项系数γw=1.5 (GB55001-2021 3.1.13):",
-        "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2):",
+        "水平地震作用设计值, 分项系数γEh=1.4 (GB55002-2021 4.3.2, 表4.3.2-2):",
         "硅酮结构密封胶的强度设计值 (JGJ102-2003 5.6.2):",
         "结论: 满足(7项未验算:胶缝最小厚度、胶缝变位厚度、面板吊夹承载力、玻璃肋吊夹承载力、"
         "板面空隙、槽壁空隙、吊挂玻璃下槽底空隙)。",
@@ -200,13 +205,13 @@ TEST(Book2021, ParameterTableHoldsEveryInput) {
                         {"抗震设防烈度", "8度"},
                         {"设计基本地震加速度", "0.20g"},
                         {"地面粗糙度类别", "C类地区"},
-                        {"计算标高Z", "15m"},
+                        {"计算标高Z(幕墙顶部离地面的高度)", "15m"},
                         {"风压分区", "墙角区"},
                         {"支承方式", "落地式"},
                         {"面板玻璃", "中空玻璃(钢化玻璃)"},
                         {"面板玻璃厚度", "10+10mm"},
                         {"面板短边a(玻璃肋间距)", "1.2m"},
-                        {"面板长边b(玻璃肋高度)", "1.5m"},
+                        {"面板长边b(玻璃肋高度, 肋的跨度h = b)", "1.5m"},
                         {"玻璃肋玻璃", "夹层玻璃(钢化玻璃)"},
                         {"玻璃肋厚度", "10+10mm"},
                         {"玻璃肋型式", "单肋"},
@@ -417,15 +422,18 @@ TEST(Book2021, QuotesAsPrinted) {
         "双肋挠度系数按规范取 5/16，为简支梁理论值 5/64 的 4 倍，偏于安全。";
     EXPECT_TRUE(hasParagraph(twin, fiveSixteenths));
     EXPECT_FALSE(hasParagraph(single, fiveSixteenths));
-    EXPECT_TRUE(hasParagraph(
-        single, "风压高度变化系数, A类地面粗糙度 (GB50009-2012 第8.2.1条条文说明公式):"));
+    bool commentary = false;
+    for (const std::string& p : paragraphs(single)) {
+        commentary = commentary || p.find("（校核: GB50009-2012 第8.2.1条条文说明公式 μz = "
+                                          "1.284(z/10)0.24") != std::string::npos;
+    }
+    EXPECT_TRUE(commentary);
     bool acceleration = false;
     for (const std::string& p : paragraphs(single)) {
         acceleration =
             acceleration ||
-            p.find(
-                "(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010（2016年版）附录A（与 "
-                "GB18306-2015 区划一致）):") != std::string::npos;
+            p.find("(GB55002-2021 4.2.2, 表4.2.2-1; 烈度与加速度: GB50011-2010(2016年版) 附录A（与 "
+                   "GB18306-2015 区划一致）):") != std::string::npos;
     }
     EXPECT_TRUE(acceleration);
 }
@@ -451,6 +459,42 @@ std::unique_ptr<testing::Ran2021> shanghaiWall(std::map<Field, std::string> more
     DesignInput input;
     readPanelPart(source, true, input);
     return run2021(fields, input.inputs2021, 300);
+}
+
+// A panel wider than it is high: its a is no short edge, and the table says so.
+TEST(Book2021, AWidePanelsEdgesAreNamedForWhatTheyAre) {
+    Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::a, "4.0"}, {Field::b, "2.0"}})));
+    std::vector<std::vector<std::string>> rows;
+    for (const TableRow& row : tables(b).front()->rows) {
+        rows.push_back(plainRow(row));
+    }
+    auto has = [&rows](const std::vector<std::string>& row) {
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    };
+    EXPECT_TRUE(has({"面板宽度a(玻璃肋间距, 大于面板高度)", "4.0m"}));
+    EXPECT_TRUE(has({"面板高度b(玻璃肋高度, 肋的跨度h = b)", "2.0m"}));
+}
+
+// Forces in kN; a value the engineer gave written as given, a worked one as worked; the code's
+// least value written once ("空隙 = 10mm ≥ 8mm", never "≥ 8mm = 8mm").
+TEST(Book2021, EachValueOfACheckIsWrittenOnceWithItsUnit) {
+    Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::clampRatedLoad, "5"},
+                                                      {Field::faceGap, "10"},
+                                                      {Field::bottomGap, "15"},
+                                                      {Field::impactZone, "是"}})));
+    std::vector<std::string> all = paragraphs(b);
+    auto any = [&all](std::string_view part) {
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    for (std::string_view part :
+         {"kN ≤ Rd = 5kN, 比值", "    空隙 = 10mm ≥ 8mm, 比值",
+          "    空隙 = 15mm ≥ ΔT = 3.200mm, 比值", "    t = 12mm ≥ 12mm, 比值"}) {
+        EXPECT_TRUE(any(part)) << part;
+    }
+    for (std::string_view part : {"8mm = 8mm", "12mm = 12mm", "9mm = 9mm"}) {
+        EXPECT_FALSE(any(part)) << part;
+    }
 }
 
 // Whether any paragraph of the book holds the part.
@@ -583,23 +627,102 @@ TEST(Book2021, DesignOrganisationAndProjectNumberStandInTheParameters) {
     EXPECT_EQ(plainRow(t.rows[3]), (std::vector<std::string>{"工程编号", "HD-017"}));
 }
 
-// Beside each formula the table's value: a row as printed, between rows the straight line.
-TEST(Book2021, WindFormulasStandBesideTheirTables) {
+// μz and βgz are the tables' at z (8.2.1, 8.6.1): a row as printed, between rows the straight
+// line, and a z lifted to the cut-off height reads the cut-off's row; the commentary's formula
+// stands beside each as a cross-check.
+TEST(Book2021, WindCoefficientsAreReadFromTheirTables) {
     struct Case {
         const char* Z;
-        const char* muZ;
-        const char* betaGz;
+        std::vector<std::string> lines;
     } cases[] = {
-        {"30", "       = 0.544×(30/10)0.44 = 0.882（表8.2.1：0.88）",
-         "       = 1+2×2.5×0.23×(30/10)-0.22 = 1.903（表8.6.1：1.90）"},
-        {"25", "       = 0.544×(25/10)0.44 = 0.814（表8.2.1，20m与30m间线性插值：0.810）",
-         "       = 1+2×2.5×0.23×(25/10)-0.22 = 1.940（表8.6.1，20m与30m间线性插值：1.945）"},
+        {"30",
+         {"风压高度变化系数, C类地面粗糙度, 取表8.2.1第30m行 (GB50009-2012 8.2.1, 表8.2.1):",
+          "    μz = 0.880（校核: GB50009-2012 第8.2.1条条文说明公式 μz = 0.544(z/10)0.44 = "
+          "0.544×(30/10)0.44 = 0.882）",
+          "    βgz0 = 1.900（校核: GB50009-2012 第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = "
+          "1+2×2.5×0.23×(30/10)-0.22 = 1.903）"}},
+        {"25",
+         {"风压高度变化系数, C类地面粗糙度, 按z在表8.2.1第20m行(z1)与第30m行(z2)间线性插值 "
+          "(GB50009-2012 8.2.1, 表8.2.1):",
+          "    μz = μz1+(μz2-μz1)(z-z1)/(z2-z1)",
+          "       = 0.74+(0.88-0.74)×(25-20)/(30-20) = 0.810（校核: GB50009-2012 "
+          "第8.2.1条条文说明公式 μz = 0.544(z/10)0.44 = 0.544×(25/10)0.44 = 0.814）",
+          "       = 1.99+(1.9-1.99)×(25-20)/(30-20) = 1.945（校核: GB50009-2012 "
+          "第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = 1+2×2.5×0.23×(25/10)-0.22 = 1.940）"}},
+        // Below C's cut-off of 15 m: the 15 m row, not the line between 5 m and 10 m.
+        {"8",
+         {"       = min(max(8, 15), 450) = 15.000m",
+          "风压高度变化系数, C类地面粗糙度, 取表8.2.1第15m行 (GB50009-2012 8.2.1, 表8.2.1):",
+          "阵风系数, C类地面粗糙度, 取表8.6.1第15m行 (GB50009-2012 8.6.1, 表8.6.1):",
+          "    βgz0 = 2.050（校核: GB50009-2012 第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = "
+          "1+2×2.5×0.23×(15/10)-0.22 = 2.052）"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Z);
         Book b = book2021::bookOf(bookCase(*shanghaiWall({{Field::Z, c.Z}})));
-        EXPECT_TRUE(hasParagraph(b, c.muZ));
-        EXPECT_TRUE(hasParagraph(b, c.betaGz));
+        for (const std::string& line : c.lines) {
+            EXPECT_TRUE(hasParagraph(b, line)) << line;
+        }
+    }
+}
+
+// JGJ102-2003 5.6.1 quoted whole: the commentary waives only "宽度宜大于厚度"; the engineer's
+// width and thickness are held to twice the thickness as advice.
+TEST(Book2021, JointWidthIsAdvisedAgainstTwiceItsThickness) {
+    const std::string quote =
+        "JGJ102-2003 第5.6.1条: "
+        "“硅酮结构密封胶的粘接宽度宜大于厚度，但不宜大于厚度的2倍”。全玻幕墙“结构胶的粘结"
+        "厚度由计算确定，有可能大于其宽度”(5.6.1条文说明), 故免去宽度宜大于厚度一句, "
+        "宽度不宜大于厚度的2倍仍适用; 12mm 上限只适用于隐框玻璃幕墙。";
+    struct Case {
+        std::map<Field, std::string> more;
+        std::string line;
+    } cases[] = {
+        {{{Field::jointWidth, "24"}, {Field::jointThickness, "8"}},
+         "    w = 24mm > 2ts = 16mm, 比值 1.500, 胶缝宽厚比不满足建议值(建议性条文, 不计入结论)。"},
+        {{{Field::jointWidth, "16"}, {Field::jointThickness, "8"}},
+         "    w = 16mm ≤ 2ts = 16mm, 比值 1.000, 胶缝宽厚比满足要求。"},
+        {{{Field::jointThickness, "8"}},
+         "胶缝宽度与厚度均由设计人给出时验算宽度不宜大于厚度的2倍(建议性条文)。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        EXPECT_TRUE(hasParagraph(b, quote));
+        EXPECT_TRUE(hasParagraph(b, c.line));
+    }
+}
+
+// The joint's width by its own name: the code's tj or lt, or the engineer's w, which is no
+// thickness; a 骑缝 fin's one joint on its edge bonds both panels, a flush fin's two each one.
+TEST(Book2021, JointWidthIsNamedForWhatItIs) {
+    struct Case {
+        std::map<Field, std::string> more;
+        std::string what, value, stress;
+    } cases[] = {
+        {{},
+         "胶缝宽度, 骑缝或后置式, 玻璃肋端面一道胶缝的全宽(两侧面板的粘接宽度合计), 取玻璃肋厚度 "
+         "(JGJ102-2003 7.4.2):",
+         "    lt = 19mm",
+         "    f = qa/lt"},
+        {{{Field::jointWidth, "25"}},
+         "胶缝宽度, 骑缝或后置式, 玻璃肋端面一道胶缝的全宽(两侧面板的粘接宽度合计), "
+         "取设计人给出的宽度(7.4.3附加玻璃板条或不锈钢条), 玻璃肋厚度lt = 19mm (JGJ102-2003 "
+         "7.4.2):",
+         "    w = 25mm",
+         "    f = qa/w"},
+        {{{Field::jointWidth, "15"}, {Field::finStyle, "平齐或突出式"}},
+         "胶缝宽度, 平齐或突出式, 面板两侧各一道胶缝, 每道取设计人给出的宽度(7.4.3"
+         "附加玻璃板条或不锈钢条) (JGJ102-2003 7.4.2):",
+         "    w = 15mm",
+         "    f = qa/(2w)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Book b = book2021::bookOf(bookCase(*shanghaiWall(c.more)));
+        EXPECT_TRUE(hasParagraph(b, c.what)) << c.what;
+        EXPECT_TRUE(hasParagraph(b, c.value));
+        EXPECT_TRUE(hasParagraph(b, c.stress));
     }
 }
 
@@ -613,7 +736,7 @@ TEST(Book2021, AQuantityStaysTogetherOnItsPage) {
         }
     }
     auto at = std::find_if(list.begin(), list.end(), [](const Paragraph* p) {
-        return p->text.plain().starts_with("风压高度变化系数, C类地面粗糙度");
+        return p->text.plain().starts_with("计算高度, 取计算标高Z");
     });
     ASSERT_GE(std::distance(at, list.end()), std::ptrdiff_t(3));
     EXPECT_TRUE(at[0]->keepWithNext); // what and clause
@@ -645,11 +768,11 @@ TEST(Book2021, FirstGradePrintsTheCombinationThatGoverns) {
     EXPECT_TRUE(hasParagraph(
         b,
         "荷载设计值, 无地震组合, 结构重要性系数γ0=1.1 (JGJ102-2003 5.1.6, GB55001-2021 3.1.12):"));
-    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.108 = 1.828kN/m2"));
+    EXPECT_TRUE(hasParagraph(b, "       = 1.1×1.5×1.1035 = 1.821kN/m2"));
     bool named = false;
     for (const std::string& p : paragraphs(b)) {
         named = named || (p.starts_with("各组合的弯曲应力") && p.ends_with("由无地震组合控制。") &&
-                          p.find("无地震组合 σ = 36.278N/mm2") != std::string::npos);
+                          p.find("无地震组合 σ = 36.139N/mm2") != std::string::npos);
     }
     EXPECT_TRUE(named);
 }
@@ -689,8 +812,9 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
         "基本风压 w0 = 0.55 kN/m²，50 年重现期（GB55001-2021 第4.6.2条；GB50009-2012 "
         "第8.1.2条、表E."
         "5）。",
-        "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第4.6.6条第4款）；风向影响系数 ηd = "
-        "1.0（第4.6.7条第2款）。",
+        "地形修正系数 ηh = 1.0(默认,设计人确认)（平坦地形，GB55001-2021 "
+        "第4.6.6条第4款）；风向影响系数 "
+        "ηd = 1.0(默认,设计人确认)（第4.6.7条第2款）。",
         "吊夹承载力按 JG139 检测报告确定(JGJ102-2003 7.1.7); 设计人未给出吊夹承载力设计值, "
         "本项未验算。",
         "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 7.1.6,强制性条文); 设计人未给出板面空隙, "
@@ -709,18 +833,18 @@ TEST(Book2021, ShanghaiWallStatesItsPremisesAndWeight) {
         return false;
     };
     for (std::string_view part :
-         {"    qns = γ0γwwk", "       = 1×1.5×1.108 = 1.662kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
-          "       = 1×1.5×1.108+0.5×1.4×0.1229 = 1.748kN/m2", "    qgb = γEhqEk+0.2γwwk",
-          "       = 1.4×0.1229+0.2×1.5×1.108 = 0.504kN/m2",
-          "取 qd = 1.748kN/m2, 由JGJ102 5.4.1-2控制",
+         {"    qns = γ0γwwk", "       = 1×1.5×1.1035 = 1.655kN/m2", "    qjgj = ψwγwwk+ψEγEhqEk",
+          "       = 1×1.5×1.1035+0.5×1.4×0.12288 = 1.741kN/m2", "    qgb = γEhqEk+0.2γwwk",
+          "       = 1.4×0.1229+0.2×1.5×1.104 = 0.503kN/m2",
+          "取 qd = 1.741kN/m2, 由JGJ102 5.4.1-2控制",
           // Each formula as the engine evaluates it, and its values giving the result again.
           "Gk,panel = gpanelab", "= 0.3072×2×4 = 2.458kN", "Nd,panel = γ0γGGk,panel/n",
           "= 1×1.35×2.458/2 = 1.659kN", "gk = (Gk,panel+nfGk,fin)/a",
           "= (2.458+1×0.5837)/2 = 1.521kN/m", "gd = γGgk", "= 1.35×1.521 = 2.053kN/m",
-          "R = Wdb/(2nf)", "= 3.537×4/(2×1) = 7.074kN", "PEk = βEαmax(Gk,panel+nfGk,fin)",
+          "R = Wdb/(2nf)", "= 3.5234×4/(2×1) = 7.047kN", "PEk = βEαmax(Gk,panel+nfGk,fin)",
           "= 5×0.08×(2.458+1×0.5837) = 1.217kN", "PE = γEhPEk", "= 1.4×1.2165 = 1.703kN",
           "σG = γ0γGγgb/1000", "= 1×1.35×25.6×4/1000 = 0.138N/mm2",
-          "= max(3.324, 3.537, 1.091) = 3.537kN/m", "δ = 0.12(假定,应按产品检测值)",
+          "= max(3.311, 3.523, 1.088) = 3.523kN/m", "δ = 0.12(假定,应按产品检测值)",
           "ts,req = us/√(δ(2+δ))", "= 7.2727/√(0.12×(2+0.12)) = 14.419mm", "Δ = γ×1000b",
           "= 0.0054545×1000×4 = 21.818mm", "ΔT = αΔt×1000b", "= 0.0000100×80×1000×4 = 3.200mm"}) {
         EXPECT_TRUE(contains(part)) << part;
@@ -771,8 +895,9 @@ TEST(Book2021, OutOfScopeIntensityAndATallFinAreSaidInRed) {
             stabilityRowRed || (row.cells[0].plain() == "玻璃肋平面外稳定" && row.red);
     }
     EXPECT_TRUE(stabilityRowRed);
-    EXPECT_TRUE(hasParagraph(b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
-                                "7.3.7); 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。"));
+    EXPECT_TRUE(hasParagraph(
+        b, "玻璃肋高度大于8m时宜、大于12m时应进行平面外稳定验算 (JGJ102-2003 "
+           "7.3.7); 本工程应进行平面外稳定验算, 所需参数未全部给出, 未验算, 按不满足计。"));
 }
 
 TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
@@ -783,6 +908,73 @@ TEST(Book2021, MetadataNamesTheBasisAndTheCodes) {
     EXPECT_EQ(m.basisCodes, "JGJ102-2003, GB50009-2012, GB55001-2021, GB55002-2021, "
                             "GB50011-2010(2016年版), JGJ113-2015");
     EXPECT_EQ(m.caseJson, "{}");
+}
+
+} // namespace
+} // namespace glassfin::book
+
+namespace glassfin::book {
+namespace {
+
+// The drawing says what the engine found, as the book prints it elsewhere: the fin's line
+// load and end reaction, the chosen depth, the fin type and style, the support.
+TEST(Book2021Drawing, TheFiguresCarryTheEnginesNumbers) {
+    for (const NamedCase2021& named : bookCases2021()) {
+        SCOPED_TRACE(named.name);
+        auto ran = run2021(named.fields, named.inputs, named.hr);
+        book2021::Case c = bookCase(*ran);
+        drawing::WallDrawing wall = book2021::wallDrawing(c);
+        EXPECT_EQ(wall.finDepth.mm, ran->checks.strength.hr);
+        EXPECT_EQ(wall.finDepth.text,
+                  "hr = " + book2021::given(ran->checks.strength.hr).plain() + "mm");
+        EXPECT_NE(wall.lineLoadText.find(bookNumber(ran->checks.load.Wd).plain() + "kN/m"),
+                  std::string::npos)
+            << wall.lineLoadText;
+        EXPECT_EQ(wall.reactionText,
+                  "R = " + bookNumber(ran->checks.weight.endReaction).plain() + "kN");
+        EXPECT_EQ(wall.blades, named.fields.at(Field::finType) == "双肋" ? 2 : 1);
+        EXPECT_EQ(wall.hung, named.inputs.support == Support::hung);
+        EXPECT_EQ(wall.panes.size(), ran->input.isTwoPane ? 2u : 1u);
+        EXPECT_DOUBLE_EQ(wall.panelWidth.mm, ran->input.a * 1000);
+
+        Book b = book2021::bookOf(c);
+        std::vector<const Figure*> figures;
+        for (const Block& block : b.blocks()) {
+            if (const auto* f = std::get_if<Figure>(&block)) {
+                figures.push_back(f);
+            }
+        }
+        ASSERT_EQ(figures.size(), 3u);
+        EXPECT_TRUE(figures[0]->caption.plain().starts_with("图1 "));
+        EXPECT_TRUE(figures[2]->caption.plain().starts_with("图3 "));
+        bool loadDrawn = false;
+        for (const drawing::Label& label : figures[2]->sketch.labels) {
+            loadDrawn = loadDrawn || label.text == wall.lineLoadText;
+        }
+        EXPECT_TRUE(loadDrawn);
+    }
+}
+
+// 目录 comes right after the cover, on pages of its own; a schedule row's chapters have no
+// drawing, since the row's heading levels are one down.
+TEST(Book2021Drawing, ContentsOpenTheBookAndTheDrawingFollowsTheParameters) {
+    auto ran = run2021(bookCases2021().front().fields);
+    Book b = book2021::bookOf(bookCase(*ran));
+    ASSERT_GE(b.blocks().size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<TableOfContents>(b.blocks()[0]));
+    EXPECT_TRUE(std::holds_alternative<PageBreak>(b.blocks()[1]));
+    std::vector<std::string> level1 = headings(b, HeadingLevel::One);
+    auto drawingAt = std::find(level1.begin(), level1.end(), "四、计算简图");
+    ASSERT_NE(drawingAt, level1.end());
+    EXPECT_EQ(*(drawingAt - 1), "三、基本参数");
+
+    Book row;
+    book2021::Chapters chapters(row);
+    book2021::writeCaseChapters(chapters, bookCase(*ran));
+    for (const Block& block : row.blocks()) {
+        EXPECT_FALSE(std::holds_alternative<Figure>(block));
+        EXPECT_FALSE(std::holds_alternative<TableOfContents>(block));
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ ENDS_OUTSIDE = set(",;，；")
 # What a numeric working may be written with.
 NUMERIC = re.compile(r"^(?:[0-9.\s+\-×·*/^()\[\]√∛,]|max|min)+$")
 NUMBER = re.compile(r"\s*([-]?\d+(?:\.\d+)?)(?:×10\^\(?([-]?\d+)\)?)?")
-UNIT = re.compile(r"(?:kN/m\^2|N/m\^2|N/mm\^2|N·mm|kN/m|kN|mm|m|g)$")
+UNIT = re.compile(r"(?:N·mm\^\(?2\)?|mm\^\(?[34]\)?|kN·m|kN/m\^2|N/m\^2|N/mm\^2|N·mm|kN/m|kN|mm|m|g)$")
 NOT_FINITE = re.compile(r"(?<![A-Za-z])(?:nan|inf|infinity)(?![A-Za-z])", re.IGNORECASE)
 
 
@@ -129,12 +129,22 @@ class Expression:
         raise Unparsed(f"unexpected {token!r}")
 
 
+def subscript_comma(line, i):
+    """A comma inside a symbol's subscript ("Mcr,0", "λ̄LT,0", "hr,req"): a letter before it
+    and no space after it, where a list's comma is followed by a space."""
+    before = line[i - 1] if i > 0 else " "
+    after = line[i + 1] if i + 1 < len(line) else " "
+    return before.isalpha() and not after.isspace()
+
+
 def clauses(line):
     """The stretches of a line a working can lie in."""
     out, current, depth = [], "", 0
-    for c in line:
+    for i, c in enumerate(line):
         depth += {"(": 1, "[": 1, ")": -1, "]": -1}.get(c, 0)
-        if c in ALWAYS_ENDS or (c in ENDS_OUTSIDE and depth <= 0):
+        if c == "," and subscript_comma(line, i):
+            current += c
+        elif c in ALWAYS_ENDS or (c in ENDS_OUTSIDE and depth <= 0):
             out.append(current)
             current, depth = "", 0
         else:
@@ -248,6 +258,10 @@ def words(text):
     return re.sub(r"[\s_]+", "", text)
 
 
+# What the plain text says under a figure's caption, where the PDF and the .docx draw it.
+FIGURE_NOTE = "(计算简图见 .docx/PDF 计算书)"
+
+
 def pdf_body(path, title):
     """The PDF's words, page by page, without each page's footer (its title and its number)."""
     out = subprocess.run(["pdftotext", "-raw", path, "-"], capture_output=True, check=True).stdout
@@ -270,7 +284,7 @@ def pdf_faults(pdf, text):
     body = "".join(pdf_body(pdf, lines[1].partition("：")[2] or lines[0]))
     faults, at, checked = [], 0, 0
     for number, line in enumerate(lines, 1):
-        line_words = words(lowered(line))
+        line_words = words(lowered(line.replace(FIGURE_NOTE, "")))
         if not line_words:
             continue
         found = body.find(line_words, at)

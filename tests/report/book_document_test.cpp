@@ -76,20 +76,27 @@ TEST(Book, CoverLinesHoldEveryFieldAndTheFourSignatureLines) {
     cover.codeEditions = {"JGJ102-2003", "GB50009-2012"};
     cover.programName = "glassfin";
     cover.programVersion = "1.0";
+    cover.revision = "A版 2027-01-04";
     cover.checkedBy = "李四";
+    cover.reviewedBy = "Li Si";
+    cover.approvedBy = "欧阳建国工程师";
     cover.designOrg = "华东建筑设计院";
     cover.projectNumber = "HD-2026-017";
     cover.date = "2026年12月24日";
     auto lines = coverLines(cover);
+    // A name not given leaves a blank to sign on; a short name is padded to the blank's width
+    // so that the dates, written by hand, stand one under another.
     EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{
                          {"工程名称", "滨江大厦"},
                          {"工程地点", "上海"},
                          {"设计单位", "华东建筑设计院"},
                          {"工程编号", "HD-2026-017"},
                          {"计算依据", "2021年规范(JGJ102-2003、GB50009-2012)"},
-                         {"计算", ""},
-                         {"校对", "李四"},
-                         {"审核", ""},
+                         {"版次", "A版 2027-01-04"},
+                         {"计算", "____________　　　　年　　月　　日"},
+                         {"校对", "李四　　　　　　　　年　　月　　日"},
+                         {"审核", "Li Si　　　 　　　　年　　月　　日"},
+                         {"审定", "欧阳建国工程师　　　　年　　月　　日"},
                          {"日期", "2026年12月24日"},
                          {"计算程序", "glassfin 1.0"},
                      }));

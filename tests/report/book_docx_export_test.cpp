@@ -30,10 +30,10 @@ TEST(BookDocx, HeadingsUseTheHeadingStylesWithOutlineLevels) {
     std::string xml = bookDocumentXml(sampleBook());
     EXPECT_TRUE(contains(
         xml,
-        R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t xml:space="preserve">一、风荷载</w:t></w:r></w:p>)"));
+        R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:bookmarkStart w:id="1" w:name="_Toc100000"/><w:r><w:t xml:space="preserve">一、风荷载</w:t></w:r><w:bookmarkEnd w:id="1"/></w:p>)"));
     EXPECT_TRUE(contains(
         xml,
-        R"(<w:pStyle w:val="Heading2"/></w:pPr><w:r><w:t xml:space="preserve">1. 风荷载标准值</w:t>)"));
+        R"(<w:pStyle w:val="Heading2"/></w:pPr><w:bookmarkStart w:id="2" w:name="_Toc100001"/><w:r><w:t xml:space="preserve">1. 风荷载标准值</w:t>)"));
     std::string styles = bookStylesXml();
     struct Style {
         std::string_view id, name, outline;

@@ -1,13 +1,17 @@
+#include "book_2021_cases.h"
 #include "calc/program_info.h"
+#include "report/basis2021/book.h"
 #include "report/docx/book_docx_export.h"
 #include "report/docx/carried_case.h"
 #include "report/docx/docx_export.h"
 #include "report/docx/docx_package.h"
+#include "report/pdf/book_pdf_export.h"
 
 #include "zip_entries.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 namespace glassfin {
@@ -141,6 +145,115 @@ TEST(DocxPackage, ADocxIsAZipWithAMainDocument) {
     EXPECT_FALSE(isDocx("{\"Z\": \"15\"}"));
     std::string whole = docxBytes(report2003());
     EXPECT_FALSE(isDocx(whole.substr(0, whole.size() / 2)));
+}
+
+} // namespace
+} // namespace glassfin
+
+namespace glassfin {
+namespace {
+
+using testing::contains;
+using testing::zipEntries;
+
+int count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::vector<std::string> matches(const std::string& text, const std::string& pattern) {
+    std::vector<std::string> found;
+    std::regex re(pattern);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+         ++it) {
+        found.push_back((*it)[1].str());
+    }
+    return found;
+}
+
+book::Book caseBook() {
+    auto ran = testing::run2021(testing::bookCases2021().front().fields);
+    return book2021::bookOf(testing::bookCase(*ran));
+}
+
+TEST(BookDocxFigures, EachFigureIsAPngWithItsSvgAndEveryReferenceResolves) {
+    auto entries = zipEntries(book::bookDocxBytes(caseBook(), metadata2021(std::nullopt)));
+    for (int i = 1; i <= 3; ++i) {
+        std::string name = "word/media/figure" + std::to_string(i);
+        ASSERT_TRUE(entries.contains(name + ".png")) << name;
+        EXPECT_TRUE(entries[name + ".png"].starts_with("\x89PNG"));
+        ASSERT_TRUE(entries.contains(name + ".svg")) << name;
+        EXPECT_TRUE(contains(entries[name + ".svg"], "<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    }
+    EXPECT_FALSE(entries.contains("word/media/figure4.png"));
+    const std::string& types = entries["[Content_Types].xml"];
+    EXPECT_TRUE(contains(types, R"(<Default Extension="png" ContentType="image/png"/>)"));
+    EXPECT_TRUE(contains(types, R"(<Default Extension="svg" ContentType="image/svg+xml"/>)"));
+    const std::string& document = entries["word/document.xml"];
+    const std::string& rels = entries["word/_rels/document.xml.rels"];
+    std::vector<std::string> ids = matches(rels, R"re(Id="([^"]+)")re");
+    std::vector<std::string> embedded = matches(document, R"re(r:(?:embed|id)="([^"]+)")re");
+    EXPECT_EQ(count(document, "r:embed=\""), 6);
+    for (const std::string& id : embedded) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    }
+    EXPECT_TRUE(contains(
+        rels,
+        R"(<Relationship Id="rIdFigure2svg" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/figure2.svg"/>)"));
+    EXPECT_EQ(count(document, "<asvg:svgBlip "), 3);
+    // Word refuses a document whose drawings share an id.
+    std::vector<std::string> docPr = matches(document, R"re(<wp:docPr id="(\d+)")re");
+    std::sort(docPr.begin(), docPr.end());
+    EXPECT_EQ(std::adjacent_find(docPr.begin(), docPr.end()), docPr.end());
+    EXPECT_EQ(docPr.size(), 3u);
+}
+
+TEST(BookDocxContents, ATocFieldOverEveryHeadingWithTheBooksPages) {
+    book::Book b = caseBook();
+    auto entries = zipEntries(book::bookDocxBytes(b, metadata2021(std::nullopt)));
+    const std::string& document = entries["word/document.xml"];
+    EXPECT_EQ(count(document,
+                    R"(<w:instrText xml:space="preserve"> TOC \o "1-3" \h \z \u </w:instrText>)"),
+              1);
+    EXPECT_EQ(count(document, R"(w:fldCharType="begin")"),
+              count(document, R"(w:fldCharType="end")"));
+    int level1 = 0;
+    int level2 = 0;
+    for (const book::Block& block : b.blocks()) {
+        if (const auto* h = std::get_if<book::Heading>(&block)) {
+            (h->level == book::HeadingLevel::One ? level1 : level2) += 1;
+        }
+    }
+    EXPECT_EQ(count(document, R"(<w:pStyle w:val="TOC1"/>)"), level1);
+    EXPECT_EQ(count(document, R"(<w:pStyle w:val="TOC2"/>)"), level2);
+    // Each entry links a bookmark of its heading, and shows that heading's page.
+    std::vector<std::string> anchors = matches(document, R"re(<w:hyperlink w:anchor="([^"]+)")re");
+    std::vector<std::string> marks =
+        matches(document, R"re(<w:bookmarkStart w:id="\d+" w:name="([^"]+)")re");
+    EXPECT_EQ(anchors, marks);
+    std::vector<std::string> shown = matches(
+        document,
+        R"re(PAGEREF _Toc\d+ \\h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>(\d+)</w:t>)re");
+    std::vector<int> pages = book::bookHeadingPages(b);
+    ASSERT_EQ(shown.size(), pages.size());
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(level1 + level2));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(shown[i], std::to_string(pages[i])) << i;
+    }
+    EXPECT_TRUE(std::is_sorted(pages.begin(), pages.end()));
+    EXPECT_GE(pages.front(), 3) << "the cover and 目录 come first";
+    EXPECT_TRUE(contains(entries["word/settings.xml"], R"(<w:updateFields w:val="true"/>)"));
+    EXPECT_TRUE(contains(book::bookStylesXml(), R"(w:styleId="TOC2"><w:name w:val="toc 2"/>)"));
+}
+
+TEST(BookDocxContents, ABookWithoutContentsAsksNoUpdate) {
+    auto entries = zipEntries(book::bookDocxBytes(smallBook(), metadata2021(std::nullopt)));
+    EXPECT_FALSE(contains(entries["word/settings.xml"], "updateFields"));
+    EXPECT_FALSE(contains(entries["word/document.xml"], " TOC "));
+    EXPECT_FALSE(contains(entries["[Content_Types].xml"], "image/png"));
 }
 
 } // namespace

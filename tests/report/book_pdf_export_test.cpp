@@ -91,3 +91,29 @@ TEST(ReportPdf, EveryParagraphOfAnEmptyOrFullReport) {
 }
 
 } // namespace
+
+namespace {
+
+// A figure with its caption never ends a page, and the heading and opening line before it go
+// over with it: a chapter does not open at a page's foot with its drawing on the next.
+TEST(BookPdf, AFigureKeepsItsHeadingAndCaptionOnItsPage) {
+    Book b;
+    b.heading1("一、基本参数");
+    for (int i = 0; i < 20; ++i) {
+        b.paragraph("参数 " + std::to_string(i));
+    }
+    b.heading1("二、计算简图");
+    b.openingParagraph("简图按本算例的尺寸绘制。");
+    drawing::Sketch tall;
+    tall.width = 300;
+    tall.height = 340;
+    tall.line({0, 0}, {300, 340});
+    b.figure(tall, "图1 立面");
+    b.heading2("1. 之后");
+    std::vector<int> at = bookHeadingPages(b);
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_EQ(at[1], at[0] + 1) << "the heading went over with its figure";
+    EXPECT_EQ(at[2], at[1]) << "the figure, its caption and what follows share the page";
+}
+
+} // namespace

@@ -41,6 +41,22 @@ def words(text):
     return re.sub(r"[\s_]+", "", text)
 
 
+# What the plain text says under a figure's caption, where the PDF and the .docx draw it.
+FIGURE_NOTE = "(计算简图见 .docx/PDF 计算书)"
+
+
+def without_contents(body, text):
+    """The words without 目录, which runs from its title to the first heading itself, the
+    heading's second appearance: the plain text has no pages to list."""
+    at = body.find("目录")
+    headings = [line for line in text.splitlines() if re.match(r"[一二三四五六七八九十]+、", line)]
+    if at < 0 or not headings:
+        return body
+    first = words(headings[0])
+    end = body.find(first, body.find(first, at) + len(first))
+    return body[:at] + body[end:] if end >= 0 else body
+
+
 def pdf_pages(path):
     """The text of each page in the order it is drawn."""
     code, out, err = run("pdftotext", "-raw", path, "-")
@@ -160,13 +176,16 @@ class EveryPdf(Written):
                 text = self.text[name]
                 if name.startswith(("book", "sample")):
                     text = lowered(text)
+                body = without_contents(body, text)
                 for paragraph in text.splitlines():
-                    paragraph = words(paragraph)
+                    paragraph = words(paragraph.replace(FIGURE_NOTE, ""))
                     if not paragraph:
                         continue
                     found = body.find(paragraph, at)
                     self.assertGreaterEqual(found, 0, f"{paragraph!r} not after {body[at - 40:at]!r}")
-                    left.append(body[at:found])
+                    # A figure's labels come before its caption.
+                    if not re.match(r"图\d", paragraph):
+                        left.append(body[at:found])
                     at = found + len(paragraph)
                 left.append(body[at:])
                 # A table's header row comes again on each page it runs onto.
@@ -217,6 +236,43 @@ class Books(Written):
                             if p.style.name in ("Heading 1", "Heading 2")]
                 self.assertGreater(len(headings), 2)
                 self.assertEqual(outline(self.pdf[name]), headings)
+
+    def test_contents_give_the_page_each_heading_is_on(self):
+        # State: a 2021 book, its headings in its .docx.
+        # Action: read 目录's lines and the text of the page each names.
+        # Expected: one line a heading, in order, each heading's page the one it starts a line on.
+        for name in self.books():
+            if not name.startswith("book2021"):
+                continue
+            with self.subTest(name):
+                document = docx.Document(self.docx[name])
+                headings = [p.text for p in document.paragraphs
+                            if p.style.name in ("Heading 1", "Heading 2")]
+                pages = pdf_pages(self.pdf[name])
+                # Each page's last two lines are its header and its footer.
+                lines = [line for page in pages[1:] for line in page.splitlines()[:-2]]
+                at = lines.index("目 录")
+                entries = [re.fullmatch(r"(.*\S) (\d+)", line) for line in lines[at + 1:at + 1 + len(headings)]]
+                self.assertEqual([words(e[1]) for e in entries], [words(h) for h in headings])
+                for heading, entry in zip(headings, entries):
+                    page = pages[int(entry[2]) - 1]
+                    self.assertIn(words(heading), [words(line) for line in page.splitlines()],
+                                  f"{heading} not on page {entry[2]}")
+
+    def test_figures_are_drawn_as_vectors_with_their_labels_as_text(self):
+        # State: a 2021 book, whose 计算简图 labels its drawings with the case's numbers.
+        # Action: list the PDF's images; read the text of the page of 图2.
+        # Expected: no image at all, and the fin's depth and the joint's width as text there.
+        for name in self.books():
+            if not name.startswith("book2021"):
+                continue
+            with self.subTest(name):
+                code, out, err = run("pdfimages", "-list", self.pdf[name])
+                self.assertEqual(code, 0, err)
+                self.assertEqual(len(out.decode().splitlines()), 2, out.decode())
+                page = next(p for p in pdf_pages(self.pdf[name]) if "图2 胶缝处平面节点" in p)
+                self.assertRegex(words(page), r"hr=\d+mm")
+                self.assertRegex(words(page), r"结构胶w=\d+mm")
 
     def verdict_boxes(self, name):
         """(page, verdict, box) of each table row's verdict: the words 满足 and 不满足 below the

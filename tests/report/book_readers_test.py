@@ -110,12 +110,12 @@ class SampleBook(Written):
             self.assertTrue(page_words.endswith(f"第{number}页共{len(pages)}页"), page)
 
 
-CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "四、风荷载", "五、地震作用及荷载组合",
-            "六、大片玻璃强度计算", "七、大片玻璃挠度计算", "八、大片玻璃厚度", "九、玻璃肋计算", "十、结构胶缝计算",
-            "十一、自重与吊挂", "十二、变形与构造", "十三、适用范围与安全", "十四、结论"]
+CHAPTERS = ["一、设计依据", "二、设计前提", "三、基本参数", "四、计算简图", "五、风荷载", "六、地震作用及荷载组合",
+            "七、大片玻璃强度计算", "八、大片玻璃挠度计算", "九、大片玻璃厚度", "十、玻璃肋计算", "十一、结构胶缝计算",
+            "十二、自重与吊挂", "十三、变形与构造", "十四、适用范围与安全", "十五、结论"]
 PARAMETERS = ["工程名称", "工程地点", "基本风压W0", "基本风压w0(采用值)", "抗震设防烈度", "设计基本地震加速度",
-              "地面粗糙度类别", "计算标高Z", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
-              "面板长边b(玻璃肋高度)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
+              "地面粗糙度类别", "计算标高Z(幕墙顶部离地面的高度)", "风压分区", "支承方式", "面板玻璃", "面板玻璃厚度", "面板短边a(玻璃肋间距)",
+              "面板长边b(玻璃肋高度, 肋的跨度h = b)", "玻璃肋玻璃", "玻璃肋厚度", "玻璃肋型式", "胶缝型式", "选用截面高度hr(玻璃肋宽度)"]
 
 
 class Books2021(Written):
@@ -141,7 +141,7 @@ class Books2021(Written):
         for name, document, _ in self.books():
             with self.subTest(name):
                 texts = [p for p in document.paragraphs]
-                at = next(i for i, p in enumerate(texts) if p.text.startswith("风压高度变化系数, "))
+                at = next(i for i, p in enumerate(texts) if p.text.startswith("计算高度, "))
                 self.assertEqual([p.paragraph_format.keep_with_next for p in texts[at:at + 3]],
                                  [True, True, None])
 
@@ -211,11 +211,28 @@ class Books2021(Written):
                 self.assertRegex(core.keywords, r"^glassfin; basis 2021; case [0-9a-f]{16}$")
                 self.assertIn("GB55001-2021", core.comments)
 
+    def test_libreoffice_shows_the_three_figures_and_the_contents_pages(self):
+        # State: the .docx embeds 计算简图 as pictures and pre-fills 目录.
+        # Action: LibreOffice's PDF of it: its images, and 目录's first lines.
+        # Expected: the three figures as pictures, each above its caption; 目录 with a page number
+        # on every line, as LibreOffice never updates the field itself.
+        for name, document, _ in self.books():
+            with self.subTest(name):
+                pdf = os.path.join(self.folder, "pdf", f"{name}.pdf")
+                listed = subprocess.run(["pdfimages", "-list", pdf], check=True, capture_output=True)
+                self.assertEqual(len(listed.stdout.decode().splitlines()) - 2, 3)
+                for caption in ("图1单跨立面", "图2胶缝处平面节点", "图3玻璃肋计算模型"):
+                    self.assertIn(caption, self.pdf_words[name])
+                headings = [p.text for p in document.paragraphs if p.style.name == "Heading 1"]
+                contents = self.pdf_words[name][self.pdf_words[name].index("目录"):]
+                for heading in headings[:5]:
+                    self.assertRegex(contents, re.escape(heading) + r"\.+\d+")
+
     def test_pdf_holds_every_check_of_the_conclusion_table(self):
         for name, _, expected in self.books():
             with self.subTest(name):
                 words = self.pdf_words[name]
-                tail = words[words.rindex("十四、结论"):]
+                tail = words[words.rindex("十五、结论"):]
                 for record in expected["records"]:
                     self.assertIn(record["what"], tail)
                     self.assertIn(record["ratio"], tail)

@@ -126,6 +126,45 @@ std::span<const CheckRecord> FinChecks::finAndSealantRecords() const {
     return std::span<const CheckRecord>(records).subspan(finRecordsFrom);
 }
 
+FinSizing withStableDepth(const DesignInput& input, const Panel& panel, FinSizing sizing) {
+    double w = sealantGeometry(input, input.inputs2021.conditions).w;
+    // The ratio at depth h, the load carrying the fin's own weight at that depth as finChecks
+    // has it; none where the criterion is not given.
+    auto ratioAt = [&](double h) -> std::optional<double> {
+        FinLoad load = finLoad(panel.loads, panel.wind.Wk, panel.seismic.qEAk,
+                               panel.seismic.alphaMax, finCount(input), sizing, h);
+        auto buckling = finBucklingOf(input, h, load.Wd, sizing.fg, w);
+        return buckling ? buckling->ratio : std::nullopt;
+    };
+    auto offered = ratioAt(sizing.offeredWidth);
+    if (!offered || !std::isfinite(*offered)) {
+        return sizing;
+    }
+    sizing.stabilityAsked = true;
+    if (*offered <= 1) {
+        sizing.stableWidth = sizing.offeredWidth;
+        return sizing;
+    }
+    if (!(sizing.offeredWidth < deepestStableFin)) {
+        return sizing;
+    }
+    auto deepest = ratioAt(deepestStableFin);
+    if (!deepest || !(*deepest <= 1)) {
+        return sizing;
+    }
+    // M_cr grows with the depth faster than M_Ed: the ratio falls as h grows, and the least
+    // passing whole millimetre lies between a failing and a passing depth.
+    double fails = sizing.offeredWidth;
+    double passes = deepestStableFin;
+    while (passes - fails > 1) {
+        double mid = std::floor((fails + passes) / 2);
+        auto r = ratioAt(mid);
+        (r && *r <= 1 ? passes : fails) = mid;
+    }
+    sizing.stableWidth = passes;
+    return sizing;
+}
+
 std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Panel& panel,
                                              const FinSizing& sizing, double hr) {
     if (std::isnan(hr) || hr <= 0) {
@@ -154,6 +193,9 @@ std::variant<FinChecks, InputStop> finChecks(const DesignInput& input, const Pan
         return *stop;
     }
     c.stability = finStability(input.b);
+    if (auto buckling = finBucklingOf(input, hr, c.load.Wd, c.strength.fg, c.sealantGeometry.w)) {
+        c.stability.buckling = std::make_shared<const FinBuckling>(*buckling);
+    }
     if (input.inputs2021.support == Support::standing) {
         c.supportHeight = supportHeight(input);
     }

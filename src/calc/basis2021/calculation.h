@@ -48,6 +48,9 @@ std::variant<Panel, InputStop> calculatePanel(const DesignInput& input);
 // After readFinPart: the fin's required depth and the width the prompt offers. Stops for a
 // fin ply kind, type or style outside the lists, and for a non-finite depth.
 std::variant<FinSizing, InputStop> finSizing(const DesignInput& input, const Panel& panel);
+// `sizing` with the least depth at which the fin's stability passes too, where its criterion
+// is given: for the prompt, not for every option design mode tries.
+FinSizing withStableDepth(const DesignInput& input, const Panel& panel, FinSizing sizing);
 
 struct FinChecks {
     FinLoad load; // at the chosen depth

@@ -6,6 +6,9 @@
 
 namespace glassfin::basis2021 {
 
+// The deepest fin the prompt looks at for its stability, mm.
+inline constexpr double deepestStableFin = 1000;
+
 struct FinSizing {
     double lt = 0;           // fin thickness, mm (both plies of a laminated fin, 7.3.6)
     double fg = 0;           // edge strength, N/mm²
@@ -15,6 +18,10 @@ struct FinSizing {
     double b = 0;            // m, fin height between supports
     double hrReq = 0;        // required depth, mm
     double offeredWidth = 0; // mm, max(hrReq, 100) rounded up to a whole millimetre
+    // Found for the prompt alone, where the fin's stability has its criterion: the least whole
+    // depth from offeredWidth up to deepestStableFin at which it passes too; none if none does.
+    bool stabilityAsked = false;
+    std::optional<double> stableWidth; // mm
 
     std::optional<std::string_view> outOfRange() const;
 };

@@ -1,4 +1,5 @@
 #include "calc/basis2021/glass_fin.h"
+#include "calc/checks/not_computed.h"
 #include "calc/codes/clauses.h"
 
 #include "calc/codes/fin_rules.h"
@@ -108,6 +109,16 @@ Prompt finWidthPrompt(const FinSizing& s, double previous) {
         required += join({",且不小于 ", general(minimumFinWidth), " mm"});
     }
     std::string offered = general(s.offeredWidth);
+    std::string stability;
+    if (s.stableWidth && *s.stableWidth > s.offeredWidth) {
+        least = *s.stableWidth;
+        offered = general(*s.stableWidth);
+        stability = join({"满足平面外稳定的截面高度最小为 ", offered, " mm。\r"});
+    } else if (s.stabilityAsked && !s.stableWidth) {
+        // M_cr hardly grows with the depth and grows with the cube of the thickness.
+        stability = join({"截面高度至 ", general(deepestStableFin),
+                          " mm 仍不满足平面外稳定:增加玻璃肋厚度远比增加截面高度有效。\r"});
+    }
     std::string choice;
     if (previous > 0 && previous >= least) {
         offered = general(previous);
@@ -116,7 +127,7 @@ Prompt finWidthPrompt(const FinSizing& s, double previous) {
         choice = join(
             {"上次选用 ", general(previous), "mm,已不满足,改为所需截面高度 ", offered, "mm。\r"});
     }
-    return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", choice,
+    return Prompt{join({"计算玻璃肋截面高度最小为:", required, "。\r", stability, choice,
                         "请输入实际选取玻璃肋截面高度(mm):"}),
                   "玻璃肋截面高度选择", offered};
 }
@@ -139,13 +150,24 @@ CheckRecord FinDeflection::record() const {
 
 CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
-    // Nothing is computed: the record says which of the three the height asks for.
-    if (need == FinStabilityNeed::advised) {
-        CheckRecord r = advisoryRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
-        r.verdict = Verdict::advised;
-        return r;
+    // Computed: counted above 12 m, advisory to it and, below 8 m, for information.
+    if (buckling && buckling->MRd) {
+        return need == FinStabilityNeed::required
+                   ? checkRecord(CheckId::finBuckling, cited, buckling->MEd, *buckling->MRd)
+                   : advisoryRecord(CheckId::finBucklingAdvised, cited, buckling->MEd,
+                                    *buckling->MRd);
     }
-    // Above 12 m the check is required and not computed here: it fails, as it always did.
+    switch (need) {
+    case FinStabilityNeed::required:
+        // Required and not computed for want of its inputs: it fails, as it always did.
+        return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
+    case FinStabilityNeed::advised:
+        // Advised: left undone until its inputs are given, and named in the conclusion.
+        return notComputedRecord(CheckId::finStability, cited);
+    case FinStabilityNeed::none:
+        break;
+    }
+    // The code does not ask for it: whatever is computed is for information.
     return checkRecord(CheckId::finStability, cited, b, stabilityRequiredHeight);
 }
 

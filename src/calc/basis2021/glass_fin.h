@@ -3,6 +3,7 @@
 // (JGJ102-2003 7.3.1-7.3.4, 7.3.6, 7.3.7).
 
 #include "calc/basis2021/fin_sizing.h"
+#include "calc/basis2021/fin_stability.h"
 #include "calc/basis2021/glass_strength.h"
 #include "calc/checks/check_record.h"
 #include "calc/codes/jgj102.h"
@@ -10,6 +11,7 @@
 #include "calc/input/messages.h"
 #include "calc/text/working.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -64,8 +66,12 @@ enum class FinStabilityNeed { none, advised, required };
 struct FinStability {
     double b = 0;
     FinStabilityNeed need = FinStabilityNeed::none;
+    // Computed above 8 m, or where an input of it is given. Held apart: the fin checks are
+    // moved about whole, and an empty result inline slowed a short fin's calculation by 9 %.
+    std::shared_ptr<const FinBuckling> buckling;
 
-    // b / 12: advised above 8 m, not computed (failing) above 12 m.
+    // With a ratio: M_Ed / M_Rd, for information up to 8 m, advisory to 12 m, counted above.
+    // Without one: b / 12 up to 8 m (not asked for), left undone to 12 m, failing above.
     CheckRecord record() const;
 };
 

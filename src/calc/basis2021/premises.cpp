@@ -64,36 +64,42 @@ Premises premises(const DesignConditions2021& c, double Z) {
     return p;
 }
 
-std::vector<std::string> conditionWarnings(const DesignConditions2021& c, const Premises& p,
-                                           bool laminatedGlass) {
-    std::vector<std::string> warnings;
+std::vector<ConditionWarning> conditionWarnings(const DesignConditions2021& c, const Premises& p,
+                                                bool laminatedGlass) {
+    std::vector<ConditionWarning> warnings;
     if (p.etaHByHand) {
         if (c.topography == Topography::basin && p.etaH > highestBasinFactor) {
-            warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
-                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
-                                  "山间盆地的取值范围0.75~0.85,按所填值计算(偏于安全)。");
+            warnings.push_back(
+                {"topography_range", "地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
+                                         std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                         "山间盆地的取值范围0.75~0.85,按所填值计算(偏于安全)。"});
         } else if (c.topography == Topography::valley && p.etaH > highestValleyFactor) {
-            warnings.emplace_back("地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
-                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
-                                  "谷口、山口的取值范围1.20~1.50,按所填值计算(偏于安全)。");
+            warnings.push_back(
+                {"topography_range", "地形修正系数" + general(p.etaH) + "超出GB50009-2012 " +
+                                         std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                         "谷口、山口的取值范围1.20~1.50,按所填值计算(偏于安全)。"});
         } else if (p.crestComputed && p.etaH < p.etaB) {
-            warnings.emplace_back("地形修正系数" + general(p.etaH) + "小于按GB50009-2012式(" +
-                                  std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
-                                  ")计算的山顶值" + resultNumber(p.etaB) + ",请确认。");
+            warnings.push_back({"topography_below_crest",
+                                "地形修正系数" + general(p.etaH) + "小于按GB50009-2012式(" +
+                                    std::string(clauseNumber(ClauseId::gb50009_8_2_2)) +
+                                    ")计算的山顶值" + resultNumber(p.etaB) + ",请确认。"});
         }
     }
     if (c.sealantType == SealantType::acid && laminatedGlass) {
-        warnings.emplace_back("夹层玻璃宜采用中性硅酮结构密封胶(JGJ102-2003 " +
-                              std::string(clauseNumber(ClauseId::jgj102_7_4_1)) + "条文说明)。");
+        warnings.push_back({"acid_sealant_laminated",
+                            "夹层玻璃宜采用中性硅酮结构密封胶(JGJ102-2003 " +
+                                std::string(clauseNumber(ClauseId::jgj102_7_4_1)) + "条文说明)。"});
     }
     if (c.selfWeightPath == SelfWeightPath::joint) {
-        warnings.emplace_back("玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 " +
-                              std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ")。");
+        warnings.push_back({"self_weight_on_joint",
+                            "玻璃自重不宜由结构胶缝单独承受(JGJ102-2003 " +
+                                std::string(clauseNumber(ClauseId::jgj102_7_1_5)) + ")。"});
     }
     if (c.workingLife == 100) {
-        warnings.emplace_back("设计工作年限100年:基本风压应取100年重现期的值(GB55001-2021 " +
-                              std::string(clauseNumber(ClauseId::gb55001_3_1_16)) +
-                              "),请确认所填基本风压不是城市气候表的50年重现期值。");
+        warnings.push_back(
+            {"working_life_100", "设计工作年限100年:基本风压应取100年重现期的值(GB55001-2021 " +
+                                     std::string(clauseNumber(ClauseId::gb55001_3_1_16)) +
+                                     "),请确认所填基本风压不是城市气候表的50年重现期值。"});
     }
     return warnings;
 }

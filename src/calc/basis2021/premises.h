@@ -55,7 +55,12 @@ Premises premises(const DesignConditions2021& conditions, double Z);
 // What the engineer is told, the case being computed all the same: a factor by hand
 // outside GB50009-2012's range or below the crest's own, acid sealant on laminated glass,
 // a panel weight on the joint, a 100-year life.
-std::vector<std::string> conditionWarnings(const DesignConditions2021& conditions,
-                                           const Premises& premises, bool laminatedGlass);
+// Each with a code of its own for glassfin-cli's JSON ("self_weight_on_joint").
+struct ConditionWarning {
+    std::string_view code;
+    std::string text;
+};
+std::vector<ConditionWarning> conditionWarnings(const DesignConditions2021& conditions,
+                                                const Premises& premises, bool laminatedGlass);
 
 } // namespace glassfin::basis2021

@@ -74,6 +74,9 @@ constexpr std::array<LineStyle, checkIdCount> styles{{
     style(CheckId::impactThicknessFin, "", "lt=", ",应采用公称厚度不小于12mm的钢化玻璃"),
     style(CheckId::igSealWidth, "cs=", "ws="),
     style(CheckId::igCavity, "", "d="),
+    style(CheckId::finBuckling, "MEd=", "MRd="),
+    style(CheckId::finBucklingAdvised, "MEd=", "MRd=", {}, "不满足(建议性,不计入结论)"),
+    style(CheckId::sealantWidthThickness, "w=", "2ts=", {}, "胶缝宽度不宜大于厚度的2倍"),
 }};
 
 static_assert(inIdOrder(styles), "styles is in the order of CheckId");

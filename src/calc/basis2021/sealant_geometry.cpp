@@ -40,6 +40,7 @@ SealantGeometry sealantGeometry(const DesignInput& input, const DesignConditions
     g.codeWidth = codeJointWidth(input);
     g.w = c.jointWidth.value_or(g.codeWidth);
     g.widened = c.jointWidth && *c.jointWidth != g.codeWidth;
+    g.widthGiven = c.jointWidth.has_value();
     g.ts = c.jointThickness;
     g.delta = c.sealantDelta;
     g.deltaAssumed = !c.sealantDeltaGiven;
@@ -76,6 +77,13 @@ void appendSealantGeometryRecords(const SealantGeometry& g, std::vector<CheckRec
     }
     records.push_back(
         checkRecord(CheckId::sealantThicknessMin, thicknessClause, minimumSealantThickness, *g.ts));
+    // The commentary lets a full-glass joint be thicker than wide, not wider than twice its
+    // thickness; the code's width is no width the engineer chose, so it is not judged so.
+    if (g.widthGiven) {
+        records.push_back(advisoryRecord(CheckId::sealantWidthThickness,
+                                         clause(ClauseId::jgj102_5_6_1), g.w,
+                                         maximumWidthToThickness * *g.ts));
+    }
     if (!g.n) {
         records.push_back(notComputedRecord(CheckId::sealantMovement, movementClause));
         return;

@@ -17,11 +17,13 @@ namespace glassfin::basis2021 {
 
 inline constexpr double minimumSealantWidth = 7;     // mm, JGJ102-2003 5.6.1
 inline constexpr double minimumSealantThickness = 6; // mm, JGJ102-2003 7.4.2-3, 5.6.1
+inline constexpr double maximumWidthToThickness = 2; // w ≤ 2 ts, JGJ102-2003 5.6.1 (不宜)
 
 struct SealantGeometry {
     double codeWidth = 0;     // mm, tj (平齐或突出式) or lt (骑缝或后置式)
     double w = 0;             // mm, the width the joint has
     bool widened = false;     // a width other than the code's: strips of 7.4.3
+    bool widthGiven = false;  // the engineer's width, not the code's
     std::optional<double> ts; // mm
     double delta = 0;         // δ
     bool deltaAssumed = true; // the default, not the maker's value
@@ -47,7 +49,8 @@ struct SealantGeometryWorking {
 SealantGeometryWorking sealantGeometryWorking(const SealantGeometry& geometry);
 
 // sealant_width_min, sealant_thickness_min and sealant_movement; the last two not computed
-// without the thickness (and the drift limit).
+// without the thickness (and the drift limit). With both the width and the thickness given,
+// the advisory sealant_width_thickness of 5.6.1: "不宜大于厚度的2倍".
 void appendSealantGeometryRecords(const SealantGeometry& geometry,
                                   std::vector<CheckRecord>& records);
 

@@ -18,14 +18,22 @@ auto lineLoad(auto build, const SealantJoint& s) {
            build.named({"a"}, build.number(1000) * build.given({}, s.a), Digits::given);
 }
 
-// Two joints on the panel glass, each of its thickness.
-auto flushFormula(auto build, const SealantJoint& s) {
-    return lineLoad(build, s) / (build.number(2) * build.given({"t", "j"}, s.tj));
+// The width by its own name: the code's tj or lt, or the engineer's w, which is neither.
+Symbol widthSymbol(const SealantJoint& s) {
+    if (s.widthGiven) {
+        return {"w"};
+    }
+    return s.flush ? Symbol{"t", "j"} : Symbol{"l", "t"};
 }
 
-// One joint, the fin's thickness wide.
+// Two joints on the panel glass, each of its thickness.
+auto flushFormula(auto build, const SealantJoint& s) {
+    return lineLoad(build, s) / (build.number(2) * build.given(widthSymbol(s), s.tj));
+}
+
+// One joint on the fin's edge, the fin's thickness wide.
 auto fixedFormula(auto build, const SealantJoint& s) {
-    return lineLoad(build, s) / build.given({"l", "t"}, s.tj);
+    return lineLoad(build, s) / build.given(widthSymbol(s), s.tj);
 }
 
 } // namespace
@@ -41,6 +49,8 @@ SealantJoint sealantJoint(const DesignInput& input, double q, std::optional<doub
     s.flush = input.finStyle == kinds::flushStyle;
     s.q = q;
     s.a = input.a;
+    s.widthGiven = width.has_value();
+    s.lt = input.lt;
     if (s.flush) {
         s.tj = width.value_or(panelJointThickness(input));
         s.f = flushFormula(f::numbers, s).value();

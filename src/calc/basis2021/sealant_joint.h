@@ -19,7 +19,11 @@ namespace glassfin::basis2021 {
 struct SealantJoint {
     bool flush = false; // 平齐或突出式: two joints on the panel glass; else one on the fin
     double tj = 0;      // mm, the joint width the load is spread on
-    double f = 0;       // N/mm²
+    // The engineer's width (w, strips of 7.4.3) rather than the code's tj or lt: per joint for
+    // 平齐或突出式, the whole fin edge (both panels' bonds) for 骑缝或后置式.
+    bool widthGiven = false;
+    double lt = 0; // mm, the fin's thickness
+    double f = 0;  // N/mm²
     double f1 = sealantStrength;
     double q = 0; // kN/m², the panel's design load
     double a = 0; // m

@@ -86,7 +86,7 @@ SeismicWorking seismicWorking(const SeismicLoad& s, double t, double Wk, double 
                 glassWeightFormula(f::terms, t)),
         working({"q", "Ek"}, citation({ClauseId::jgj102_5_3_4}),
                 seismicFormula(f::terms, s.alphaMax, s.GAK)),
-        working({"q", "E"}, citation({ClauseId::gb55002_4_3_2}),
+        working({"q", "E"}, citation({ClauseId::gb55002_4_3_2, ClauseId::gb55002_table_4_3_2_2}),
                 seismicDesignFormula(f::terms, s.qEAk)),
         working({"q", "k"}, citation({ClauseId::jgj102_5_4_1, ClauseId::jgj102_5_4_3}),
                 standardCombinationFormula(f::terms, Wk, s.qEAk)),

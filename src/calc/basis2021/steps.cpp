@@ -22,16 +22,19 @@ std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
     if (!panel_) {
         return std::nullopt;
     }
-    std::string text = basis2021::scopeWarning(panel_->seismic).value_or("");
+    std::optional<std::string> scope = basis2021::scopeWarning(panel_->seismic);
+    std::string text = scope.value_or("");
+    std::string code = scope ? "intensity_scope" : "";
     bool laminated = input.isLaminated || input.isLaminatedFin;
-    for (const std::string& warning :
+    for (const ConditionWarning& warning :
          conditionWarnings(input.inputs2021.conditions, panel_->premises, laminated)) {
-        text += (text.empty() ? "" : "\n") + warning;
+        text += (text.empty() ? "" : "\n") + warning.text;
+        code += (code.empty() ? "" : ",") + std::string(warning.code);
     }
     if (text.empty()) {
         return std::nullopt;
     }
-    return Message{text, warningTitle, Icon::Information};
+    return Message{text, warningTitle, Icon::Information, {}, code};
 }
 
 void Steps::showPanelLines(ResultPanel& results) const {
@@ -42,6 +45,7 @@ std::variant<Prompt, InputStop> Steps::sizeFin(const DesignInput& input) {
     if (auto stop = sizeFinOnly(input)) {
         return std::move(*stop);
     }
+    *sizing_ = withStableDepth(input, *panel_, *sizing_);
     return finWidthPrompt(*sizing_);
 }
 
@@ -189,6 +193,20 @@ void Steps::visitValues(const DesignInput&, std::optional<double> lt, const Valu
             addFinite(ValueKey::deltaInplane, c.movement.inPlane);
         }
         addFinite(ValueKey::deltaT, c.movement.deltaT);
+        // A direction that does not buckle has no finite moment, and is left out.
+        if (const FinBuckling* s = c.stability.buckling.get()) {
+            addFinite(ValueKey::MEd, s->MEd);
+            addFinite(ValueKey::McrUnrestrained, s->MUnrestrained);
+            if (s->restrained()) {
+                addFinite(ValueKey::McrSuction, *s->MSuction);
+                addFinite(ValueKey::McrPressure, *s->MPressure);
+            }
+            addFinite(ValueKey::Mcr, s->Mcr);
+            addFinite(ValueKey::lambdaCr, s->lambdaCr);
+            if (s->MRd) {
+                addFinite(ValueKey::MRd, *s->MRd);
+            }
+        }
     }
 }
 

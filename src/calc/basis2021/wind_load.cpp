@@ -32,6 +32,30 @@ auto gustFormula(auto build, double z, const TerrainProfile& p) {
                f::pow(build.given({"z"}, z) / build.number(10), -build.constant({"α"}, p.alpha));
 }
 
+// A table's value between the two rows z falls between, in the order TableReading takes.
+auto tableLineFormula(auto build, const TableReading& row, double z, Symbol lower, Symbol upper) {
+    auto z1 = [&] { return build.constant({"z", "1"}, row.lowerHeight); };
+    auto v1 = [&] { return build.constant(lower, row.lower); };
+    return v1() + (build.constant(upper, row.upper) - v1()) * (build.given({"z"}, z) - z1()) /
+                      (build.constant({"z", "2"}, row.upperHeight) - z1());
+}
+
+constexpr Symbol muZRowSymbols[] = {{"μ", "z1"}, {"μ", "z2"}};
+constexpr Symbol betaGzRowSymbols[] = {{"β", "gz1"}, {"β", "gz2"}};
+
+double tableValue(const TableReading& row, double z, const Symbol (&rows)[2]) {
+    return row.interpolated() ? tableLineFormula(f::numbers, row, z, rows[0], rows[1]).value()
+                              : row.value;
+}
+
+Working tableWorking(Symbol symbol, std::string_view cited, const TableReading& row, double z,
+                     const Symbol (&rows)[2]) {
+    if (row.interpolated()) {
+        return f::working(symbol, cited, tableLineFormula(f::terms, row, z, rows[0], rows[1]));
+    }
+    return f::working(symbol, cited, f::terms.constant(symbol, row.value));
+}
+
 // ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.
 auto correctedHeightVariation(auto build, const WindLoad& w) {
     return f::unlessOne(build.worked({"η", "h"}, w.etaH)) * build.worked({"μ", "z"}, w.muZ);
@@ -43,7 +67,7 @@ auto gustFloorFormula(auto build, const WindLoad& w) {
 }
 
 auto gustChoiceFormula(auto build, const WindLoad& w) {
-    return f::max(build.worked({"β", "gz1"}, w.betaGzTable),
+    return f::max(build.worked({"β", "gz0"}, w.betaGz1),
                   build.worked({"β", "gz,min"}, w.betaGzFloor));
 }
 
@@ -98,8 +122,12 @@ WindLoad windLoad(double W0, double Z, TerrainCategory category, WindZone zone, 
     w.Z = Z;
     w.W0 = W0;
     w.z = windHeight(Z, category);
-    w.muZ = heightVariation(w.z, category);
-    w.betaGzTable = gustFactor(w.z, category);
+    w.muZRow = heightVariationTable2012(w.z, category);
+    w.muZ = tableValue(w.muZRow, w.z, muZRowSymbols);
+    w.muZFormula = heightVariation(w.z, category);
+    w.betaGzRow = gustFactorTable2012(w.z, category);
+    w.betaGz1 = tableValue(w.betaGzRow, w.z, betaGzRowSymbols);
+    w.betaGzFormula = gustFactor(w.z, category);
     w.etaH = etaH;
     w.muZh = correctedHeightVariation(f::numbers, w).value();
     w.etaD = etaD;
@@ -119,10 +147,11 @@ WindWorking windWorking(const WindLoad& w) {
     return {
         working({"z"}, std::string(clause(ClauseId::gb50009_8_2_1)),
                 heightFormula(f::terms, w.Z, p)),
-        working({"μ", "z"}, article(ClauseId::gb50009_8_2_1) + "条文说明公式",
-                heightVariationFormula(f::terms, w.z, p)),
-        working({"β", "gz1"}, article(ClauseId::gb50009_8_6_1) + "条文说明公式",
-                gustFormula(f::terms, w.z, p)),
+        tableWorking({"μ", "z"}, citation({ClauseId::gb50009_8_2_1, ClauseId::gb50009_table_8_2_1}),
+                     w.muZRow, w.z, muZRowSymbols),
+        tableWorking({"β", "gz0"},
+                     citation({ClauseId::gb50009_8_6_1, ClauseId::gb50009_table_8_6_1}),
+                     w.betaGzRow, w.z, betaGzRowSymbols),
         working({"β", "gz,min"}, std::string(clause(ClauseId::gb55001_4_6_5)),
                 gustFloorFormula(f::terms, w)),
         working({"β", "gz"}, std::string(clause(ClauseId::gb55001_4_6_5)),
@@ -140,6 +169,10 @@ WindWorking windWorking(const WindLoad& w) {
                 flooredWindFormula(f::terms, w)),
         working({"w"}, std::string(clause(ClauseId::gb55001_3_1_13)),
                 designWindFormula(f::terms, w)),
+        working({"μ", "z"}, article(ClauseId::gb50009_8_2_1) + "条文说明公式",
+                heightVariationFormula(f::terms, w.z, p)),
+        working({"β", "gz"}, article(ClauseId::gb50009_8_6_1) + "条文说明公式",
+                gustFormula(f::terms, w.z, p)),
     };
 }
 

@@ -2,6 +2,7 @@
 // Wind load on the glass of the envelope (GB50009-2012 8.1.1-2, 8.1.2, 8.2.1, 8.3.3, 8.3.5,
 // 8.6.1; GB55001-2021 3.1.13, 4.6.2, 4.6.5; JGJ102-2003 5.3.2).
 
+#include "calc/basis2021/wind_tables.h"
 #include "calc/codes/jgj102.h"
 #include "calc/codes/terrain_category.h"
 #include "calc/input/inputs_2021.h"
@@ -45,11 +46,15 @@ struct WindLoad {
     double Z = 0;             // m, as given
     double W0 = 0;            // kN/m², as given
     double z = 0;             // m, height held between cut-off and gradient height
-    double muZ = 0;           // μz of flat ground
+    TableReading muZRow;      // Table 8.2.1 at z
+    double muZ = 0;           // μz of flat ground, from Table 8.2.1
+    double muZFormula = 0;    // the commentary's formula for μz, the book's cross-check
     double etaH = 1;          // ηh, GB50009-2012 8.2.2
     double muZh = 0;          // ηh μz, the μz the wind takes
     double etaD = 1;          // ηd, GB55001-2021 4.6.7
-    double betaGzTable = 0;   // βgz of GB50009-2012 8.6.1
+    TableReading betaGzRow;   // Table 8.6.1 at z
+    double betaGz1 = 0;       // βgz of Table 8.6.1
+    double betaGzFormula = 0; // the commentary's formula for βgz, the book's cross-check
     double betaGzFloor = 0;   // 1 + 0.7/√μz
     double betaGz = 0;        // the larger of the two
     double muSl = 0;          // μsl
@@ -64,6 +69,7 @@ struct WindLoad {
 
 const TerrainProfile& terrainProfile(TerrainCategory category);
 double windHeight(double Z, TerrainCategory category);
+// The commentary's formulas of 8.2.1 and 8.6.1, which the tables round to two decimals.
 double heightVariation(double z, TerrainCategory category);
 double gustFactor(double z, TerrainCategory category);
 double localShapeFactor(WindZone zone);
@@ -72,11 +78,13 @@ double basicWindPressure(double W0);
 // The working of each quantity, as the book prints it.
 struct WindWorking {
     Working z, muZ, betaGz1, betaGzMin, betaGz, w0, WkBeforeFloor, Wk, W;
+    Working muZFormula, betaGzFormula; // the commentary's formulas beside the tables
 };
 WindWorking windWorking(const WindLoad& w);
 
-// ηh corrects μz itself (GB50009-2012 8.2.2), so the gust floor of 4.6.5 takes ηh μz; ηd
-// multiplies the wind (GB55001-2021 4.6.1).
+// μz and βgz are read from Tables 8.2.1 and 8.6.1 at z, as 8.2.1 and 8.6.1 require, straight
+// between rows. ηh corrects μz itself (GB50009-2012 8.2.2), so the gust floor of 4.6.5 takes ηh μz;
+// ηd multiplies the wind (GB55001-2021 4.6.1).
 WindLoad windLoad(double W0, double Z, TerrainCategory category, WindZone zone, double etaH = 1,
                   double etaD = 1);
 

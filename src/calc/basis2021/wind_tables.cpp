@@ -39,22 +39,27 @@ constexpr std::array<Column, 4> gustFactor{{
      1.98, 1.87, 1.79, 1.74, 1.70, 1.67, 1.64, 1.62, 1.60, 1.59},
 }};
 
+TableReading row(const Column& column, std::size_t at) {
+    return {column[at], heights[at], heights[at], column[at], column[at]};
+}
+
 TableReading read(const Column& column, double Z) {
     if (!(Z > heights.front())) { // at or below the first row, and a height that is no number
-        return {column.front(), heights.front(), heights.front()};
+        return row(column, 0);
     }
     if (Z >= heights.back()) {
-        return {column.back(), heights.back(), heights.back()};
+        return row(column, rowCount - 1);
     }
     auto upper = static_cast<std::size_t>(std::lower_bound(heights.begin(), heights.end(), Z) -
                                           heights.begin());
     if (heights[upper] == Z) {
-        return {column[upper], Z, Z};
+        return row(column, upper);
     }
     std::size_t lower = upper - 1;
-    double share = (Z - heights[lower]) / (heights[upper] - heights[lower]);
-    return {column[lower] + share * (column[upper] - column[lower]), heights[lower],
-            heights[upper]};
+    double v1 = column[lower];
+    double v2 = column[upper];
+    return {v1 + (v2 - v1) * (Z - heights[lower]) / (heights[upper] - heights[lower]),
+            heights[lower], heights[upper], v1, v2};
 }
 
 } // namespace

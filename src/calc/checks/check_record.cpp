@@ -2,6 +2,8 @@
 
 #include "calc/text/numbers.h"
 
+#include <algorithm>
+
 namespace glassfin {
 namespace {
 
@@ -56,6 +58,19 @@ const CheckRecord* findRecord(std::span<const CheckRecord> records, CheckId id) 
         }
     }
     return nullptr;
+}
+
+const CheckRecord* findSameCheck(std::span<const CheckRecord> records, CheckId id) {
+    for (const CheckRecord& r : records) {
+        if (sameCheck(r.id, id)) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+bool hasSameCheck(std::span<const CheckId> ids, CheckId id) {
+    return std::any_of(ids.begin(), ids.end(), [id](CheckId c) { return sameCheck(c, id); });
 }
 
 } // namespace glassfin

@@ -80,6 +80,10 @@ inline CheckRecord advisoryRecord(CheckId id, std::string_view clause, double de
 bool allPass(std::span<const CheckRecord> records);
 
 const CheckRecord* findRecord(std::span<const CheckRecord> records, CheckId id);
+// The record of the check `id` is one of in the outputs (sameCheck): a column's record.
+const CheckRecord* findSameCheck(std::span<const CheckRecord> records, CheckId id);
+// Whether `ids`, a table's columns, already has the column of `id`.
+bool hasSameCheck(std::span<const CheckId> ids, CheckId id);
 
 // The words of an output of the 2003 basis, which knows passing and failing only: every state
 // that is not a pass reads as failing.

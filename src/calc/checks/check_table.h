@@ -44,11 +44,24 @@ enum class CheckId : std::uint8_t {
     impactThicknessFin,
     igSealWidth,
     igCavity,
+    // The fin's out-of-plane stability computed, M_Ed against M_cr / K or χ W_y f_d: counted
+    // above 12 m, advisory up to it. With finStability, one check under one key: a case
+    // holds one of the three.
+    finBuckling,
+    finBucklingAdvised,
+    sealantWidthThickness,
 };
-inline constexpr std::size_t checkIdCount = 28;
+inline constexpr std::size_t checkIdCount = 31;
 
 // What a check's demand and capacity are measured in.
-enum class CheckUnit { none, newtonPerSquareMillimetre, millimetre, metre, kiloNewton };
+enum class CheckUnit {
+    none,
+    newtonPerSquareMillimetre,
+    millimetre,
+    metre,
+    kiloNewton,
+    kiloNewtonMetre
+};
 
 // A short symbol text held in place, so that the table stays a constant.
 struct SymbolText {
@@ -203,6 +216,12 @@ inline constexpr std::array<CheckKind, checkIdCount> checkKinds{{
      CheckUnit::millimetre,
      {minimumInsulatingCavity, "/d"},
      true},
+    {CheckId::finBuckling, "fin_stability", "玻璃肋平面外稳定", CheckUnit::kiloNewtonMetre,
+     "MEd/MRd"},
+    {CheckId::finBucklingAdvised, "fin_stability", "玻璃肋平面外稳定", CheckUnit::kiloNewtonMetre,
+     "MEd/MRd", false, true, true},
+    {CheckId::sealantWidthThickness, "sealant_width_thickness", "胶缝宽厚比", CheckUnit::millimetre,
+     "w/(2ts)", false, true, true},
 }};
 
 // Whether a table of rows by check holds them in the order of the ids, so that an id finds
@@ -222,6 +241,11 @@ constexpr const CheckKind& checkKind(CheckId id) {
 }
 constexpr std::string_view checkKey(CheckId id) {
     return checkKind(id).key;
+}
+// Whether two checks are one in the outputs (one JSON id, one column of a schedule): the fin's
+// stability is, whether computed or only asked for.
+constexpr bool sameCheck(CheckId a, CheckId b) {
+    return checkKey(a) == checkKey(b);
 }
 constexpr bool isMinimumCheck(CheckId id) {
     return checkKind(id).minimum;
@@ -244,6 +268,8 @@ constexpr const char* checkUnitText(CheckUnit unit) {
         return "m";
     case CheckUnit::kiloNewton:
         return "kN";
+    case CheckUnit::kiloNewtonMetre:
+        return "kN·m";
     case CheckUnit::none:
         break;
     }

@@ -80,9 +80,17 @@ enum class ValueKey : std::uint8_t {
     gammaInplane,
     deltaInplane,
     deltaT,
+    // The fin's stability, kN·m, where it is computed.
+    MEd,
+    McrUnrestrained,
+    McrSuction,
+    McrPressure,
+    Mcr,
+    lambdaCr,
+    MRd,
 };
 
-inline constexpr std::array<std::string_view, 69> valueKeyTexts{
+inline constexpr std::array<std::string_view, 76> valueKeyTexts{
     "mu_f",
     "beta_gz",
     "mu_z",
@@ -152,6 +160,13 @@ inline constexpr std::array<std::string_view, 69> valueKeyTexts{
     "gamma_inplane",
     "delta_inplane",
     "delta_T",
+    "M_Ed",
+    "M_cr0",
+    "M_cr_T",
+    "M_cr_C",
+    "M_cr",
+    "lambda_cr",
+    "M_Rd",
 };
 
 constexpr std::string_view valueKeyText(ValueKey key) {

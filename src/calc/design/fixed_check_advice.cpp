@@ -27,7 +27,9 @@ std::string change(const CheckRecord& record) {
     case CheckId::supportHeight:
         return "请改为吊挂式,或减小玻璃高度";
     case CheckId::finStability:
-        return "请减小玻璃肋高度,或为玻璃肋设置平面外支承";
+        // Left undone for want of its inputs: given them, it is computed and varies by option.
+        return "请在设计条件中给出结构胶剪切模量、胶缝厚度与稳定验算方法的输入以计算,"
+               "或减小玻璃肋高度,或为玻璃肋设置平面外支承";
     case CheckId::windTunnel:
         return "请以风洞试验确定风荷载";
     default:

@@ -19,6 +19,7 @@ enum class SealantType { neutral, acid };
 enum class MovementEdge { height, span };
 // 7.3.3's double-fin factor: as printed, or the simply supported beam's it rests on.
 enum class DoubleFinCoefficient { printed, beamTheory };
+enum class StabilityCriterion { factor, curve };
 
 namespace conditions2021 {
 inline constexpr std::array<std::string_view, 3> safetyGrades{"一级", "二级", "三级"};
@@ -31,6 +32,9 @@ inline constexpr std::array<std::string_view, 2> noYes{"否", "是"};
 inline constexpr std::array<std::string_view, 2> movementEdges{"b", "a"};
 inline constexpr std::array<std::string_view, 2> doubleFinCoefficients{"按规范印刷 5/16",
                                                                        "按简支梁理论 5/64"};
+inline constexpr std::array<std::string_view, 2> finStabilityMethods{"稳定系数法", "稳定曲线法"};
+// The slenderness of the buckling curve from the design strength, or a number given.
+inline constexpr std::string_view designStrengthText = "设计值";
 
 // The bounds the inputs are held to.
 inline constexpr double lowestWindDirFactor = 0.8;  // GB55001-2021 4.6.7
@@ -67,8 +71,23 @@ struct DesignConditions2021 {
     std::optional<double> igSealWidth; // mm, the insulating unit's secondary seal
     std::optional<double> igCavity;    // mm, its gas space
     DoubleFinCoefficient doubleFinCoefficient = DoubleFinCoefficient::printed;
+    // The fin's out-of-plane stability: the joint's stiffness and the criterion's inputs.
+    std::optional<double> sealantShearModulus; // G_s, N/mm²
+    double finProtrusion = 0;                  // p, mm, 突出式
+    StabilityCriterion finStabilityMethod = StabilityCriterion::factor;
+    std::optional<double> finStabilityFactor;              // K
+    std::optional<double> finStabilityAlpha;               // α_LT
+    std::optional<double> finStabilityLambda0;             // λ̄_LT,0
+    std::optional<double> finStabilitySlendernessStrength; // N/mm²; none: f_d
+    std::string finStabilitySource;
     std::string designOrg;
     std::string projectNumber;
+    // The cover's signatures (计算, 校对, 审核, 审定) and revision ("A版 2027-01-04").
+    std::string calculatedBy;
+    std::string checkedBy;
+    std::string reviewedBy;
+    std::string approvedBy;
+    std::string revision;
 };
 
 } // namespace glassfin

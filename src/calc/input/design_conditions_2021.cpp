@@ -206,8 +206,33 @@ std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
     c.igSealWidth = read.positive(Field::igSealWidth);
     c.igCavity = read.positive(Field::igCavity);
     read.entry(Field::doubleFinCoefficient, c.doubleFinCoefficient);
+    c.sealantShearModulus = read.positive(Field::sealantShearModulus);
+    if (auto p = read.optionalNumber(Field::finProtrusion)) {
+        if (!(*p >= 0)) {
+            read.stop = notPositiveStop(Field::finProtrusion);
+        } else {
+            c.finProtrusion = *p;
+        }
+    }
+    read.entry(Field::finStabilityMethod, c.finStabilityMethod);
+    c.finStabilityFactor = read.positive(Field::finStabilityFactor);
+    c.finStabilityAlpha = read.positive(Field::finStabilityAlpha);
+    if (auto l0 = read.optionalNumber(Field::finStabilityLambda0)) {
+        if (!(*l0 >= 0)) {
+            read.stop = notPositiveStop(Field::finStabilityLambda0);
+        } else {
+            c.finStabilityLambda0 = l0;
+        }
+    }
+    c.finStabilitySlendernessStrength = read.positive(Field::finStabilitySlendernessStrength);
+    c.finStabilitySource = fields.text(Field::finStabilitySource);
     c.designOrg = fields.text(Field::designOrg);
     c.projectNumber = fields.text(Field::projectNumber);
+    c.calculatedBy = fields.text(Field::calculatedBy);
+    c.checkedBy = fields.text(Field::checkedBy);
+    c.reviewedBy = fields.text(Field::reviewedBy);
+    c.approvedBy = fields.text(Field::approvedBy);
+    c.revision = fields.text(Field::revision);
     if (!read.stop && c.sealantType == SealantType::acid && c.coatedGlass) {
         return acidSealantOnCoatedGlassStop();
     }

@@ -58,8 +58,21 @@ constexpr std::array<FieldNames, fieldCount> names{{
     {"igSealWidth", "中空玻璃二道密封宽度"},
     {"igCavity", "中空玻璃气体层厚度"},
     {"doubleFinCoefficient", "双肋挠度系数"},
+    {"sealantShearModulus", "结构胶剪切模量"},
+    {"finProtrusion", "玻璃肋突出面板距离"},
+    {"finStabilityMethod", "玻璃肋稳定验算方法"},
+    {"finStabilityFactor", "玻璃肋要求稳定系数"},
+    {"finStabilityAlpha", "稳定曲线缺陷系数"},
+    {"finStabilityLambda0", "稳定曲线平台长细比"},
+    {"finStabilitySlendernessStrength", "长细比所用强度"},
+    {"finStabilitySource", "稳定曲线来源"},
     {"designOrg", "设计单位"},
     {"projectNumber", "工程编号"},
+    {"calculatedBy", "计算人"},
+    {"checkedBy", "校对人"},
+    {"reviewedBy", "审核人"},
+    {"approvedBy", "审定人"},
+    {"revision", "版次"},
 }};
 
 } // namespace

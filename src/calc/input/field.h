@@ -55,11 +55,25 @@ enum class Field {
     igSealWidth,
     igCavity,
     doubleFinCoefficient,
+    sealantShearModulus,
+    finProtrusion,
+    finStabilityMethod,
+    finStabilityFactor,
+    finStabilityAlpha,
+    finStabilityLambda0,
+    finStabilitySlendernessStrength,
+    finStabilitySource,
     designOrg,
     projectNumber,
+    // The cover's signature lines and its revision.
+    calculatedBy,
+    checkedBy,
+    reviewedBy,
+    approvedBy,
+    revision,
 };
 
-inline constexpr int fieldCount = static_cast<int>(Field::projectNumber) + 1;
+inline constexpr int fieldCount = static_cast<int>(Field::revision) + 1;
 
 // The fields the window holds in its 设计条件 dialog rather than on its face.
 constexpr bool isDesignCondition(Field field) {

@@ -70,6 +70,8 @@ std::span<const std::string_view> listEntries(Field field) {
         return conditions2021::movementEdges;
     case Field::doubleFinCoefficient:
         return conditions2021::doubleFinCoefficients;
+    case Field::finStabilityMethod:
+        return conditions2021::finStabilityMethods;
     default:
         return {};
     }
@@ -141,6 +143,12 @@ std::string_view startValue(Field field) {
         return conditions2021::movementEdges[0];
     case Field::doubleFinCoefficient:
         return conditions2021::doubleFinCoefficients[0];
+    case Field::finProtrusion:
+        return "0";
+    case Field::finStabilityMethod:
+        return conditions2021::finStabilityMethods[0];
+    case Field::finStabilitySlendernessStrength:
+        return conditions2021::designStrengthText;
     default: // the acceleration comes with the city; an input without default is blank
         return "";
     }

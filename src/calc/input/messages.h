@@ -18,6 +18,8 @@ struct Message {
     Icon icon = Icon::Warning;
     // A folder the message offers to open (where a document was saved); empty for none.
     std::string folder = {};
+    // What a warning is, for glassfin-cli's JSON ("working_life_100"); several joined by ",".
+    std::string code = {};
 };
 
 // A one-line input prompt.

@@ -53,9 +53,9 @@ Doubt rangeDoubt(const PlausibleRange& range, double value) {
         range.least > 0 ? join({general(range.least), " to ", general(range.most), " ", range.unit})
                         : join({"at most ", general(range.most), " ", range.unit});
     Doubt d{DoubtKind::outOfRange, range.field};
-    d.question =
-        join({shown, ",超出玻璃幕墙的常见范围(", limits, ")。\r", hint, "。\r\r是否仍按此值计算?"});
-    d.warning = join({"警告:", shown, "超出常见范围(", limits, "),", hint, "。"});
+    d.question = join(
+        {shown, "，超出玻璃幕墙的常见范围（", limits, "）。\r", hint, "。\r\r是否仍按此值计算？"});
+    d.warning = join({"警告：", shown, "超出常见范围（", limits, "），", hint, "。"});
     d.warningEn = join({"warning: ", fieldName(range.field), " = ", general(value), " ", range.unit,
                         " is outside ", limitsEn, ": ", hintEn, "."});
     return d;
@@ -83,8 +83,8 @@ std::vector<Doubt> implausibleInputs(const FieldSource& fields) {
         Doubt d{DoubtKind::edgesSwapped, Field::a};
         std::string shownA = quoted(Field::a, *a, "m");
         std::string shownB = quoted(Field::b, *b, "m");
-        d.question = join({shownA, " 长于", shownB, "。\r\r是否交换两边后计算?"});
-        d.warning = join({"警告:", shownA, " 长于", shownB, ",两边可能填反。"});
+        d.question = join({shownA, " 长于", shownB, "。\r\r是否交换两边后计算？"});
+        d.warning = join({"警告：", shownA, " 长于", shownB, "，两边可能填反。"});
         d.warningEn = join({"warning: a = ", general(*a), " m is longer than b = ", general(*b),
                             " m: the edges may be swapped."});
         // Asked after every range: a thickness in doubt is settled before the edges change.

@@ -26,11 +26,11 @@ struct PlausibleRange {
     std::string_view underHintEn;
 };
 
-inline constexpr std::string_view metreHint = "是否按毫米输入?本字段单位为米";
+inline constexpr std::string_view metreHint = "是否按毫米输入？本字段单位为米";
 inline constexpr std::string_view metreHintEn = "typed in millimetres? This field is in metres";
 inline constexpr std::string_view smallMetreHint = "本字段单位为米";
 inline constexpr std::string_view smallMetreHintEn = "this field is in metres";
-inline constexpr std::string_view plyHint = "本字段为单片玻璃厚度,单位为毫米";
+inline constexpr std::string_view plyHint = "本字段为单片玻璃厚度，单位为毫米";
 inline constexpr std::string_view plyHintEn = "this field is one ply's thickness, in millimetres";
 
 inline constexpr PlausibleRange plausibleRanges[] = {

@@ -1,6 +1,7 @@
 #include "report/basis2021/book.h"
 
 #include "calc/program_info.h"
+#include "report/basis2021/book_drawing.h"
 #include "report/basis2021/book_sections.h"
 
 #include <stdexcept>
@@ -40,6 +41,12 @@ book::Cover coverOf(const DesignInput& input) {
     cover.site = input.city;
     cover.designOrg = input.inputs2021.conditions.designOrg;
     cover.projectNumber = input.inputs2021.conditions.projectNumber;
+    const DesignConditions2021& conditions = input.inputs2021.conditions;
+    cover.revision = conditions.revision;
+    cover.calculatedBy = conditions.calculatedBy;
+    cover.checkedBy = conditions.checkedBy;
+    cover.reviewedBy = conditions.reviewedBy;
+    cover.approvedBy = conditions.approvedBy;
     cover.basis = "2021年规范";
     for (const Code& code : codes) {
         cover.codeEditions.emplace_back(code.number);
@@ -60,15 +67,24 @@ const CheckRecord& recordOf(const Case& c, CheckId id) {
 book::Book bookOf(const Case& c) {
     book::Book book;
     book.cover = coverOf(c.input);
+    book.tableOfContents();
+    book.pageBreak();
     Chapters chapters(book);
     writeBasis(chapters);
-    writeCaseChapters(chapters, c);
+    writePremises(chapters, c);
+    writeParameters(chapters, c);
+    writeDrawings(chapters, c);
+    writeCalculationChapters(chapters, c);
     return book;
 }
 
 void writeCaseChapters(Chapters& chapters, const Case& c) {
     writePremises(chapters, c);
     writeParameters(chapters, c);
+    writeCalculationChapters(chapters, c);
+}
+
+void writeCalculationChapters(Chapters& chapters, const Case& c) {
     writeWind(chapters, c);
     writeSeismic(chapters, c);
     writePanelStrength(chapters, c);

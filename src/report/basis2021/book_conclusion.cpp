@@ -22,8 +22,12 @@ void writeBeyondScope(book::Book& b, const Case& c) {
                  article(ClauseId::jgj102_7_1_4) + ")";
     }
     items += "; 连接件与锚固(" + article(ClauseId::jgj102_5_5_1) + "~" +
-             articleNumber(ClauseId::jgj102_5_5_8) + "); 玻璃肋平面外稳定(" +
-             article(ClauseId::jgj102_7_3_7) + ")";
+             articleNumber(ClauseId::jgj102_5_5_8) + ")";
+    // Computed where its inputs are given; otherwise it is still the engineer's to do.
+    const basis2021::FinStability& s = c.checks.stability;
+    if (!(s.buckling && s.buckling->MRd)) {
+        items += "; 玻璃肋平面外稳定(" + article(ClauseId::jgj102_7_3_7) + ")";
+    }
     b.paragraph("本计算书未包括下列验算, 应由设计人另行完成: " + items + "。");
 }
 
@@ -49,9 +53,9 @@ void writeConclusion(Chapters& chapters, const Case& c) {
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);
-        book::RichText value = recordValue(r, minimum ? r.capacity : r.demand);
-        book::RichText limit = minimum ? book::RichText("≥").append(recordValue(r, r.demand))
-                                       : recordValue(r, r.capacity);
+        book::RichText value = minimum ? recordCapacity(r) : recordDemand(r);
+        book::RichText limit =
+            minimum ? book::RichText("≥").append(recordDemand(r)) : recordCapacity(r);
         bool noLimit = r.verdict == Verdict::notCovered;
         std::optional<double> ratio = shownRatio(r);
         table.rows.push_back(

@@ -8,6 +8,7 @@
 #include "calc/input/field_source.h"
 #include "calc/input/glass_kinds.h"
 #include "report/basis2021/book_statements.h"
+#include "report/book_number.h"
 
 #include <string>
 
@@ -55,8 +56,12 @@ void appendConditionRows(const Case& c, std::vector<book::TableRow>& rows) {
                                 origin(k.safetyGrade == start.safetyGrade));
     add(Field::workingLife,
         std::to_string(k.workingLife) + "年" + origin(k.workingLife == start.workingLife));
-    add(Field::topography, std::string(topographyText(k.topography)) +
-                               ", ηh = " + factorText(c.panel.premises.etaH) +
+    // ηB worked from the hill's height and slope is a result, written as results are.
+    bool crest = (k.topography == Topography::peak || k.topography == Topography::slope) &&
+                 !c.panel.premises.etaHByHand;
+    add(Field::topography, std::string(topographyText(k.topography)) + ", ηh = " +
+                               (crest ? book::bookNumber(c.panel.premises.etaH).plain()
+                                      : factorText(c.panel.premises.etaH)) +
                                origin(k.topography == start.topography));
     if (k.topography == Topography::peak || k.topography == Topography::slope) {
         add(Field::hillHeight, optional(k.hillHeight, "m"));

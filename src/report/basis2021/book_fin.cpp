@@ -17,8 +17,13 @@ void writeSizing(Chapters& chapters, const Case& c, const basis2021::FinWorking&
     const basis2021::FinSizing& s = c.sizing;
     const DesignInput& in = c.input;
     chapters.section("玻璃肋截面高度");
-    writeWorking(b, in.isLaminatedFin ? "夹层玻璃肋截面厚度, 取两片厚度之和" : "玻璃肋截面厚度",
-                 working.lt, book::Unit::Millimetre);
+    // A single fin's thickness is the engineer's, written as given: "lt = 19mm".
+    if (in.isLaminatedFin) {
+        writeWorking(b, "夹层玻璃肋截面厚度, 取两片厚度之和", working.lt, book::Unit::Millimetre);
+    } else {
+        writeGiven(b, "玻璃肋截面厚度", working.lt.clause, symbol("l", "t"), s.lt,
+                   book::Unit::Millimetre);
+    }
     const std::string& kind = finStrengthKind(in);
     writeQuantity(b,
                   {"玻璃侧面强度设计值, " + kind + (in.isLaminatedFin ? ", 取两片中的较小值" : ""),
@@ -105,44 +110,6 @@ void writeFinDeflection(Chapters& chapters, const Case& c, const basis2021::FinW
     writeCheck(b, recordOf(c, CheckId::finDeflection), symbol("d", "f1"), symbol("d", "f,lim1"));
 }
 
-void writeStability(Chapters& chapters, const Case& c) {
-    book::Book& b = chapters.book();
-    const basis2021::FinStability& s = c.checks.stability;
-    // Nothing is verified here: the record says which of the three the height asks for.
-    const CheckRecord& r = recordOf(c, CheckId::finStability);
-    chapters.section("玻璃肋平面外稳定");
-    book::RichText rule = book::RichText("玻璃肋高度大于")
-                              .append(k(stabilityAdvisedHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时宜、大于")
-                              .append(k(stabilityRequiredHeight))
-                              .unit(book::Unit::Metre)
-                              .text("时应进行平面外稳定验算 (JGJ102-2003 " +
-                                    std::string(clauseNumber(ClauseId::jgj102_7_3_7)) + ")");
-    book::RichText line = book::RichText("    b = ").append(given(s.b)).unit(book::Unit::Metre);
-    switch (r.verdict) {
-    case Verdict::advised:
-        rule.text("; 本工程宜另行验算平面外稳定, 本程序不作计算。");
-        line.text(" > ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    case Verdict::fails:
-        rule.text("; 本工程应验算平面外稳定, 本程序不作计算, 按不满足计。");
-        line.text(" > ").append(k(stabilityRequiredHeight)).unit(book::Unit::Metre);
-        line.text(", 比值 ").append(n(r.ratio)).text(", ");
-        break;
-    default:
-        rule.text("; 本工程无需验算。");
-        line.text(" ≤ ").append(k(stabilityAdvisedHeight)).unit(book::Unit::Metre).text(", ");
-        break;
-    }
-    b.paragraph(rule);
-    line.append(verdictSentence(r));
-    if (failsCase(r)) {
-        line.red();
-    }
-    b.paragraph(line);
-}
-
 void writeSupportHeight(Chapters& chapters, const Case& c) {
     if (!c.checks.supportHeight) {
         return;
@@ -197,7 +164,7 @@ void writeFin(Chapters& chapters, const Case& c) {
     writeSizing(chapters, c, working);
     writeFinStrength(chapters, c, working);
     writeFinDeflection(chapters, c, working);
-    writeStability(chapters, c);
+    writeFinStability(chapters, c);
     writeSupportHeight(chapters, c);
 }
 
@@ -205,16 +172,29 @@ void writeSealant(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     const basis2021::SealantJoint& s = c.checks.sealant;
     chapters.chapter("结构胶缝计算");
-    // The width as the formula names it: tj on the panel glass, lt the fin's thickness.
-    writeQuantity(
-        b, {s.flush ? "胶缝宽度, " + std::string(kinds::flushStyle) + ", 取面板玻璃在胶缝处的厚度"
-                    : "胶缝宽度, " + std::string(kinds::fixedStyle) + ", 取玻璃肋厚度",
-            std::string(clause(ClauseId::jgj102_7_4_2)),
-            s.flush ? symbol("t", "j") : symbol("l", "t"),
-            {},
-            {},
-            s.tj,
-            book::Unit::Millimetre});
+    // The width as the formula names it: tj on the panel glass, lt the fin's thickness, w the
+    // engineer's width, which is neither; a 骑缝 fin's one joint on its edge bonds both panels.
+    book::RichText what("胶缝宽度, " +
+                        std::string(s.flush ? kinds::flushStyle : kinds::fixedStyle) +
+                        (s.flush ? ", 面板两侧各一道胶缝, 每道"
+                                 : ", 玻璃肋端面一道胶缝的全宽(两侧面板的粘接宽度合计), "));
+    if (s.widthGiven) {
+        what.text("取设计人给出的宽度(" + std::string(clauseNumber(ClauseId::jgj102_7_4_3)) +
+                  "附加玻璃板条或不锈钢条)");
+        if (!s.flush) {
+            what.text(", 玻璃肋厚度")
+                .append(symbol("l", "t"))
+                .text(" = ")
+                .append(given(s.lt))
+                .text("mm");
+        }
+    } else {
+        what.text(s.flush ? "取面板玻璃在胶缝处的厚度" : "取玻璃肋厚度");
+    }
+    book::RichText widthSymbol =
+        s.widthGiven ? book::RichText("w") : (s.flush ? symbol("t", "j") : symbol("l", "t"));
+    writeGiven(b, what, std::string(clause(ClauseId::jgj102_7_4_2)), widthSymbol, s.tj,
+               book::Unit::Millimetre);
     writeWorking(b, s.flush ? "胶缝剪应力设计值, 面板两侧各一道胶缝" : "胶缝剪应力设计值",
                  basis2021::sealantStressWorking(s), book::Unit::NewtonPerSquareMillimetre);
     writeQuantity(b, {"硅酮结构密封胶的强度设计值",

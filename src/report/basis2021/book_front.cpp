@@ -87,14 +87,20 @@ void writeParameters(Chapters& chapters, const Case& c) {
                            : withOrigin(book::RichText(c.input.inputs2021.accelerationText),
                                         c.origins.acceleration)));
     rows.push_back(row("地面粗糙度类别", book::RichText(in.terrainText)));
-    rows.push_back(row("计算标高Z", book::RichText(in.ZText).unit(book::Unit::Metre)));
+    rows.push_back(
+        row("计算标高Z(幕墙顶部离地面的高度)", book::RichText(in.ZText).unit(book::Unit::Metre)));
     rows.push_back(row("风压分区", book::RichText(windZoneText(c.input.inputs2021.windZone))));
     rows.push_back(row("支承方式", book::RichText(supportText(c.input.inputs2021.support))));
     rows.push_back(
         row("面板玻璃", book::RichText(glassText(in.panelKind, in.isTwoPane, in.panelPlyKind))));
     rows.push_back(row("面板玻璃厚度", thicknessText(in.t1Text, in.isTwoPane, in.t2Text)));
-    rows.push_back(row("面板短边a(玻璃肋间距)", book::RichText(in.aText).unit(book::Unit::Metre)));
-    rows.push_back(row("面板长边b(玻璃肋高度)", book::RichText(in.bText).unit(book::Unit::Metre)));
+    // a and b by what they are: a wide panel's a is no short edge.
+    bool wide = in.a > in.b;
+    rows.push_back(row(wide ? "面板宽度a(玻璃肋间距, 大于面板高度)" : "面板短边a(玻璃肋间距)",
+                       book::RichText(in.aText).unit(book::Unit::Metre)));
+    rows.push_back(
+        row(wide ? "面板高度b(玻璃肋高度, 肋的跨度h = b)" : "面板长边b(玻璃肋高度, 肋的跨度h = b)",
+            book::RichText(in.bText).unit(book::Unit::Metre)));
     rows.push_back(
         row("玻璃肋玻璃", book::RichText(glassText(in.finKind, in.isLaminatedFin, in.finPlyKind))));
     rows.push_back(row("玻璃肋厚度", thicknessText(in.finT1Text, in.isLaminatedFin, in.finT2Text)));

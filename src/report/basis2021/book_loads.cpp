@@ -1,6 +1,5 @@
 // Wind load, seismic action and their combination in the 2021 book.
 
-#include "calc/basis2021/wind_tables.h"
 #include "calc/codes/clauses.h"
 #include "calc/codes/jgj102.h"
 #include "report/basis2021/book_sections.h"
@@ -12,25 +11,38 @@
 namespace glassfin::book2021 {
 namespace {
 
-// "（表8.2.1：0.88）" with the table's two decimals; between two rows the interpolated value
-// with the book's three, and the rows it lies between.
-book::RichText tableValue(std::string_view table, const basis2021::TableReading& reading) {
-    book::RichText t("（表" + std::string(table));
-    if (reading.interpolated()) {
-        t.text("，")
-            .append(k(reading.lowerHeight))
-            .text("m与")
-            .append(k(reading.upperHeight))
-            .text("m间线性插值：")
-            .append(n(reading.value));
-    } else {
-        char digits[32];
-        auto end = std::to_chars(std::begin(digits), std::end(digits), reading.value,
-                                 std::chars_format::fixed, 2)
-                       .ptr;
-        t.text("：" + std::string(digits, end));
+// Which rows of the table z is read from: "取表8.2.1第30m行",
+// "按z在表8.2.1第20m与第30m行间线性插值".
+book::RichText tableRows(ClauseId table, const basis2021::TableReading& row) {
+    book::RichText t;
+    if (row.interpolated()) {
+        return t.text("按z在" + std::string(clauseNumber(table)) + "第")
+            .append(k(row.lowerHeight))
+            .text("m行(z")
+            .sub("1")
+            .text(")与第")
+            .append(k(row.upperHeight))
+            .text("m行(z")
+            .sub("2")
+            .text(")间线性插值");
     }
-    return t.text("）");
+    return t.text("取" + std::string(clauseNumber(table)) + "第")
+        .append(k(row.lowerHeight))
+        .text("m行");
+}
+
+// The commentary's formula beside the table's value, for a reviewer to see the two agree:
+// "（校核: GB50009-2012 第8.2.1条条文说明公式 μz = 0.544(z/10)^0.44 = … = 0.882）".
+book::RichText crossCheck(const Working& w) {
+    return book::RichText("（校核: " + w.clause + " ")
+        .append(symbol(w.symbol.base, w.symbol.sub))
+        .text(" = ")
+        .append(richText(w.formula))
+        .text(" = ")
+        .append(richText(w.withValues))
+        .text(" = ")
+        .append(n(w.value))
+        .text("）");
 }
 
 } // namespace
@@ -38,25 +50,25 @@ book::RichText tableValue(std::string_view table, const basis2021::TableReading&
 void writeWind(Chapters& chapters, const Case& c) {
     book::Book& b = chapters.book();
     const basis2021::WindLoad& w = c.panel.wind;
-    TerrainCategory category = *terrainCategory(c.input.terrain);
     chapters.chapter("风荷载");
-    b.paragraph("幕墙玻璃按围护结构计算; 面板直接承受风荷载，不折减（" +
+    b.paragraph("幕墙玻璃按围护结构计算(" + article(ClauseId::jgj102_5_1_1) +
+                "); 面板直接承受风荷载，不折减（" +
                 std::string(clauseNumber(ClauseId::gb50009_8_3_4)) + " 不适用）。");
 
     const basis2021::WindWorking working = basis2021::windWorking(w);
     chapters.section("风压高度变化系数");
-    writeWorking(b, "计算高度, 取计算标高Z并限于截断高度与梯度风高度之间", working.z,
-                 book::Unit::Metre);
-    writeWorking(b, "风压高度变化系数, " + c.input.terrain + "类地面粗糙度", working.muZ,
-                 std::nullopt,
-                 tableValue(clauseNumber(ClauseId::gb50009_8_2_1),
-                            basis2021::heightVariationTable2012(c.input.Z, category)));
+    writeWorking(b, "计算高度, 取计算标高Z(幕墙顶部离地面的高度)并限于截断高度与梯度风高度之间",
+                 working.z, book::Unit::Metre);
+    writeWorking(b,
+                 book::RichText("风压高度变化系数, " + c.input.terrain + "类地面粗糙度, ")
+                     .append(tableRows(ClauseId::gb50009_table_8_2_1, w.muZRow)),
+                 working.muZ, std::nullopt, crossCheck(working.muZFormula));
 
     chapters.section("阵风系数");
-    writeWorking(b, "阵风系数, 峰值因子g, 10m高名义湍流强度I10, 湍流强度指数α", working.betaGz1,
-                 std::nullopt,
-                 tableValue(clauseNumber(ClauseId::gb50009_8_6_1),
-                            basis2021::gustFactorTable2012(c.input.Z, category)));
+    writeWorking(b,
+                 book::RichText("阵风系数, " + c.input.terrain + "类地面粗糙度, ")
+                     .append(tableRows(ClauseId::gb50009_table_8_6_1, w.betaGzRow)),
+                 working.betaGz1, std::nullopt, crossCheck(working.betaGzFormula));
     writeWorking(b,
                  w.etaH == 1 ? book::RichText("围护结构阵风系数的下限")
                              : book::RichText("围护结构阵风系数的下限, μz计入地形修正系数ηh"),
@@ -65,10 +77,12 @@ void writeWind(Chapters& chapters, const Case& c) {
 
     chapters.section("局部体型系数");
     bool corner = c.input.inputs2021.windZone == WindZone::corner;
-    writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧墙边缘Sa区, 计入内压)"
-                             : "局部体型系数, 墙面区(计入内压)",
-                      "GB50009-2012 " + std::string(clauseNumber(ClauseId::gb50009_8_3_3)) + ", " +
-                          std::string(clauseNumber(ClauseId::gb50009_8_3_5)),
+    // The zones of Table 8.3.3: Sa is the strip of width E/5 at each corner of a side wall.
+    writeQuantity(b, {corner ? "局部体型系数, 墙角区(侧面Sa区, 即自墙角起宽E/5的边缘带, "
+                               "E取2H与迎风宽度B中较小者; 1.4, 计入内压0.2)"
+                             : "局部体型系数, 墙面区(迎风面及侧面Sb区; 1.0, 计入内压0.2)",
+                      citation({ClauseId::gb50009_8_3_3, ClauseId::gb50009_table_8_3_3,
+                                ClauseId::gb50009_8_3_5}),
                       symbol("μ", "sl"),
                       {},
                       {},
@@ -115,8 +129,8 @@ void writeSeismic(Chapters& chapters, const Case& c) {
                 (noEarthquake ? ", 不计地震作用"
                               : ", 设计基本地震加速度" + c.input.inputs2021.accelerationText),
             citation({ClauseId::gb55002_4_2_2, ClauseId::gb55002_table_4_2_2_1}) +
-                "; 烈度与加速度: GB50011-2010（2016年版）附录A（与 GB18306-2015 "
-                "区划一致）",
+                "; 烈度与加速度: " + std::string(clause(ClauseId::gb50011_appendix_a)) +
+                "（与 GB18306-2015 区划一致）",
             symbol("α", "max"),
             {},
             {},

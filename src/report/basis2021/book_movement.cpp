@@ -46,12 +46,27 @@ void writeMovement(Chapters& chapters, const Case& c) {
                 (hung ? "; 吊挂梁在玻璃安装后的挠度亦使下槽底空隙减小, 由结构设计人计入(" +
                             std::string(clauseNumber(ClauseId::jgj102_7_1_3)) + ")。"
                       : std::string("。")));
-    writeRecordOrRequirement(b, c, CheckId::faceGap, book::RichText("8mm"), book::RichText("空隙"),
+    // 7.1.6 and 7.1.2 quoted whole; the checks below take their gaps.
+    b.paragraph(article(ClauseId::jgj102_7_1_6) + "(强制性条文): “" +
+                std::string(clauseOf(ClauseId::jgj102_7_1_6).words) + "”。");
+    // 7.1.2 in the words that apply: the hung glass's gap under it, or the standing glass's
+    // setting blocks; the other's words are left out where "……" stands.
+    std::string_view channel = clauseOf(ClauseId::jgj102_7_1_2).words;
+    std::size_t firstEnd = channel.find("；");
+    std::size_t lastStart = channel.rfind("；");
+    std::string_view first = channel.substr(0, firstEnd);
+    std::string_view blocks = channel.substr(firstEnd, lastStart - firstEnd);
+    std::string_view sealing = channel.substr(lastStart);
+    std::string_view hungPart = first.substr(first.find("，"));
+    std::string_view common = first.substr(0, first.find("，"));
+    b.paragraph(article(ClauseId::jgj102_7_1_2) + ": “" + std::string(common) +
+                (hung ? std::string(hungPart) + "……" : "……" + std::string(blocks)) +
+                std::string(sealing) + "”。");
+    writeRecordOrRequirement(b, c, CheckId::faceGap, book::RichText(), book::RichText("空隙"),
                              "板面与装修面或结构面之间的空隙不应小于8mm(JGJ102 " +
                                  std::string(clauseNumber(ClauseId::jgj102_7_1_6)) +
                                  ",强制性条文)");
-    writeRecordOrRequirement(b, c, CheckId::channelGap, book::RichText("8mm"),
-                             book::RichText("空隙"),
+    writeRecordOrRequirement(b, c, CheckId::channelGap, book::RichText(), book::RichText("空隙"),
                              "周边收口槽壁与玻璃面板或玻璃肋的空隙均不宜小于8mm(JGJ102 " +
                                  std::string(clauseNumber(ClauseId::jgj102_7_1_2)) + ")");
     if (hung) {

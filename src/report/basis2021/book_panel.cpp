@@ -59,7 +59,8 @@ void writePane(Chapters& chapters, const Case& c, std::size_t i, const PaneNames
     writeWorking(b,
                  book::RichText("参数θ, 按荷载组合标准值计算, a取玻璃肋间距(mm), 弹性模量E=")
                      .append(k(s.E))
-                     .unit(book::Unit::NewtonPerSquareMillimetre),
+                     .unit(book::Unit::NewtonPerSquareMillimetre)
+                     .text("(" + std::string(clauseNumber(ClauseId::jgj102_5_2_8)) + ")"),
                  w.stress.theta, std::nullopt);
     writeWorking(
         b, "折减系数, 按θ查" + std::string(clauseNumber(ClauseId::jgj102_6_1_2_2)) + "(线性插值)",
@@ -102,8 +103,11 @@ void writePanelDeflection(Chapters& chapters, const Case& c) {
                  : in.isLaminated ? "夹层玻璃等效厚度"
                                   : "中空玻璃等效厚度",
                  w.te, book::Unit::Millimetre);
-    writeWorking(b, book::RichText("玻璃的弯曲刚度, 泊松比ν=").append(k(d.v)), w.D,
-                 book::Unit::NewtonMillimetre);
+    writeWorking(b,
+                 book::RichText("玻璃的弯曲刚度, 泊松比ν=")
+                     .append(k(d.v))
+                     .text("(" + std::string(clauseNumber(ClauseId::jgj102_5_2_9)) + ")"),
+                 w.D, book::Unit::NewtonMillimetre);
     chapters.section("挠度");
     writeWorking(b, "参数θ, 按风荷载标准值计算", w.theta, std::nullopt);
     writeWorking(

@@ -45,7 +45,8 @@ void writePremises(Chapters& chapters, const Case& c) {
     book::RichText topography;
     switch (p.topography) {
     case Topography::flat:
-        topography = "地形修正系数 ηh = 1.0（平坦地形，GB55001-2021 第" +
+        topography = "地形修正系数 ηh = 1.0" + mark(given.topography == start.topography) +
+                     "（平坦地形，GB55001-2021 第" +
                      std::string(clauseNumber(ClauseId::gb55001_4_6_6)) + "条第4款）";
         break;
     case Topography::peak:
@@ -85,17 +86,18 @@ void writePremises(Chapters& chapters, const Case& c) {
         break;
     }
     std::string direction =
-        p.etaD == 1.0 ? "风向影响系数 ηd = 1.0（第" +
-                            std::string(clauseNumber(ClauseId::gb55001_4_6_7)) + "条第2款）"
-                      : "风向影响系数 ηd = " + factorText(p.etaD) +
-                            "（按15年以上风气象资料统计确定，GB55001-2021 第" +
-                            std::string(clauseNumber(ClauseId::gb55001_4_6_7)) + "条第1款）";
+        p.etaD == 1.0
+            ? "风向影响系数 ηd = 1.0" + mark(given.windDirFactor == start.windDirFactor) + "（第" +
+                  std::string(clauseNumber(ClauseId::gb55001_4_6_7)) + "条第2款）"
+            : "风向影响系数 ηd = " + factorText(p.etaD) +
+                  "（按15年以上风气象资料统计确定，GB55001-2021 第" +
+                  std::string(clauseNumber(ClauseId::gb55001_4_6_7)) + "条第1款）";
     b.paragraph(topography.text("；" + direction + "。"));
     // What the window told the engineer stands in the book too.
     bool laminated = c.input.isLaminated || c.input.isLaminatedFin;
-    for (const std::string& warning :
+    for (const basis2021::ConditionWarning& warning :
          basis2021::conditionWarnings(c.input.inputs2021.conditions, c.panel.premises, laminated)) {
-        b.paragraph(book::RichText(warning).red());
+        b.paragraph(book::RichText(warning.text).red());
     }
 }
 

@@ -36,7 +36,7 @@ void writeInsulatingSeal(book::Book& b, const Case& c, const basis2021::Insulati
                              "中空玻璃二道密封的粘结宽度应不小于cs(" +
                                  article(ClauseId::jgj102_5_6_3) + ")");
     if (seal.cavity) {
-        writeCheck(b, recordOf(c, CheckId::igCavity), book::RichText("9mm"), book::RichText("d"));
+        writeCheck(b, recordOf(c, CheckId::igCavity), book::RichText(), book::RichText("d"));
     } else {
         b.paragraph(std::string(clauseOf(ClauseId::jgj102_3_4_3_1).words) + "(" +
                     article(ClauseId::jgj102_3_4_3_1) +
@@ -56,9 +56,15 @@ void writeScope(Chapters& chapters, const Case& c) {
     writeCheck(b, recordOf(c, CheckId::windTunnel), book::RichText("Z"), book::RichText());
     b.paragraph("本程序仅计算整根玻璃肋；采用金属件连接（拼接）的玻璃肋按 " +
                 std::string(clauseNumber(ClauseId::jgj102_7_3_5)) + " 另行计算。");
-    b.paragraph("本程序不计算玻璃肋平面外稳定：b ≤ 8 m 不要求；8 m < b ≤ 12 m 宜验算（提示）；b > "
-                "12 m 应验算，"
-                "本程序未算，判为不满足。");
+    const basis2021::FinStability& s = c.checks.stability;
+    if (s.buckling && s.buckling->MRd) {
+        b.paragraph("玻璃肋平面外稳定按设计人给定的胶缝参数与验算方法计算(见玻璃肋计算)：b ≤ 8 m "
+                    "仅供参考；8 m < b ≤ 12 m 宜验算(建议性)；b > 12 m 应验算，计入结论。");
+    } else {
+        b.paragraph("本计算未验算玻璃肋平面外稳定(需胶缝厚度、结构胶剪切模量与验算方法的输入)：b ≤ "
+                    "8 m 不要求；8 m < b ≤ 12 m 宜验算，列为未验算；b > 12 m 应验算，未验算时判为"
+                    "不满足。");
+    }
     b.paragraph("点支承玻璃及开孔玻璃肋、防火设计(" +
                 std::string(clauseNumber(ClauseId::jgj102_4_4_6)) + "~" +
                 std::string(clauseNumber(ClauseId::jgj102_4_4_12)) +
@@ -97,14 +103,14 @@ void writeScope(Chapters& chapters, const Case& c) {
                     article(ClauseId::jgj113_7_2_1_2) +
                     "), 全玻幕墙的面板与玻璃肋均为落地无框玻璃。");
         b.paragraph(impactCountText(c.input));
-        writeCheck(b, recordOf(c, CheckId::impactThickness), book::RichText("12mm"),
-                   book::RichText("t"));
-        writeCheck(b, recordOf(c, CheckId::impactThicknessFin), book::RichText("12mm"),
-                   symbol("l", "t"));
+        writeCheck(b, recordOf(c, CheckId::impactThickness), book::RichText(), book::RichText("t"));
+        writeCheck(b, recordOf(c, CheckId::impactThicknessFin), book::RichText(), symbol("l", "t"));
     } else {
         b.paragraph("幕墙不在人员流动密度大或易受撞击的部位(JGJ102-2003 " +
                     std::string(clauseNumber(ClauseId::jgj102_4_4_4)) + ")。");
     }
+    b.paragraph(std::string(clauseOf(ClauseId::jgj102_4_4_5).words) + "(" +
+                article(ClauseId::jgj102_4_4_5) + ")。");
 }
 
 } // namespace glassfin::book2021

@@ -40,11 +40,20 @@ void writeSealantConditions(Chapters& chapters, const Case& c) {
     writeRecordOrRequirement(b, c, CheckId::sealantThicknessMin, book::RichText(), symbol("t", "s"),
                              "胶缝厚度不应小于6mm(JGJ102-2003 " +
                                  std::string(clauseNumber(ClauseId::jgj102_7_4_2_3)) + ")");
-    b.paragraph(std::string(clauseNumber(ClauseId::jgj102_5_6_1)) +
-                " 的宽厚比及 12mm 上限适用于隐框玻璃幕墙, 不适用于全玻幕墙: "
-                "“全玻幕墙结构胶的粘结厚度由计算确定，"
-                "有可能大于其宽度”(" +
-                std::string(clauseNumber(ClauseId::jgj102_5_6_1)) + "条文说明)。");
+    // The commentary waives "宽度宜大于厚度" only: the width of twice the thickness stays.
+    const std::string widthThickness(clauseNumber(ClauseId::jgj102_5_6_1));
+    b.paragraph(article(ClauseId::jgj102_5_6_1) + ": “" +
+                std::string(clauseOf(ClauseId::jgj102_5_6_1).words) +
+                "”。全玻幕墙“结构胶的粘结厚度由计算确定，有可能大于其宽度”(" + widthThickness +
+                "条文说明), 故免去宽度宜大于厚度一句, 宽度不宜大于厚度的2倍仍适用; 12mm "
+                "上限只适用于隐框玻璃幕墙。");
+    if (const CheckRecord* ratio = findRecord(c.checks.records, CheckId::sealantWidthThickness)) {
+        writeCheck(b, *ratio, book::RichText("w"),
+                   book::RichText(book::constantText(basis2021::maximumWidthToThickness))
+                       .append(symbol("t", "s")));
+    } else {
+        b.paragraph("胶缝宽度与厚度均由设计人给出时验算宽度不宜大于厚度的2倍(建议性条文)。");
+    }
     const CheckRecord& movement = recordOf(c, CheckId::sealantMovement);
     if (isNotComputed(movement)) {
         b.paragraph(

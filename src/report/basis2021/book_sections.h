@@ -17,14 +17,19 @@ void writePanelMinimums(Chapters& chapters, const Case& c);
 void writeFin(Chapters& chapters, const Case& c);
 void writeSealant(Chapters& chapters, const Case& c);
 void writeConclusion(Chapters& chapters, const Case& c);
-// The chapters of the case itself, from 基本参数 to 结论: all but the cover and 设计依据.
+// The chapters of the case itself, from 基本参数 to 结论: all but the cover and 设计依据. A
+// schedule's row has them without 计算简图.
 void writeCaseChapters(Chapters& chapters, const Case& c);
+// From 风荷载 to 结论: what follows 基本参数 and 计算简图.
+void writeCalculationChapters(Chapters& chapters, const Case& c);
 void writePremises(Chapters& chapters, const Case& c);
 void writeCombinationNote(book::Book& book, const Case& c);
 // A pane's standard and design load of its governing combination, and the stress of each.
 void writePaneLoads(book::Book& book, const Case& c, std::size_t pane, const std::string& j);
 void writePaneCombinations(book::Book& book, const Case& c, std::size_t pane, const std::string& j);
 void writeFinLoad(book::Book& book, const Case& c);
+// 玻璃肋平面外稳定: whether 7.3.7 asks for it, and what is computed of it.
+void writeFinStability(Chapters& chapters, const Case& c);
 void writeSelfWeight(Chapters& chapters, const Case& c);
 void writeSealantConditions(Chapters& chapters, const Case& c);
 void writeMovement(Chapters& chapters, const Case& c);

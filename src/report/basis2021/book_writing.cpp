@@ -45,7 +45,7 @@ std::string_view wordOf(const VerdictWords<BookWord>& words, const CheckRecord& 
 // depth, width or gap, or a height (the fin's, the wall's) against a limit.
 bool comparesGivenValues(CheckId id) {
     return isMinimumCheck(id) || id == CheckId::finStability || id == CheckId::windTunnel ||
-           id == CheckId::supportHeight;
+           id == CheckId::supportHeight || id == CheckId::sealantWidthThickness;
 }
 
 // "what (clause):", the line every quantity starts with, on the page of its value.
@@ -154,7 +154,10 @@ std::optional<book::Unit> recordUnit(CheckId id) {
         return book::Unit::Millimetre;
     case CheckUnit::metre:
         return book::Unit::Metre;
-    case CheckUnit::kiloNewton: // the book has no unit of force: the clamps print bare values
+    case CheckUnit::kiloNewtonMetre:
+        return book::Unit::KiloNewtonMetre;
+    case CheckUnit::kiloNewton:
+        return book::Unit::KiloNewton;
     case CheckUnit::none:
         break;
     }
@@ -169,6 +172,22 @@ book::RichText recordValue(const CheckRecord& record, double value) {
     return t;
 }
 
+book::RichText recordDemand(const CheckRecord& record) {
+    // The bottom gap's demand is ΔT, worked out: written as its working wrote it.
+    if (record.id == CheckId::bottomGap) {
+        return n(record.demand).unit(book::Unit::Millimetre);
+    }
+    return recordValue(record, record.demand);
+}
+
+book::RichText recordCapacity(const CheckRecord& record) {
+    // A clamp's Rd is the engineer's, as given.
+    if (record.id == CheckId::clampPanel || record.id == CheckId::clampFin) {
+        return given(record.capacity).unit(book::Unit::KiloNewton);
+    }
+    return recordValue(record, record.capacity);
+}
+
 std::string verdictText(const CheckRecord& record) {
     return std::string(wordOf(conclusionWords, record));
 }
@@ -180,8 +199,8 @@ book::RichText verdictSentence(const CheckRecord& record) {
 void writeCheck(book::Book& book, const CheckRecord& record, const book::RichText& demandSymbol,
                 const book::RichText& capacitySymbol) {
     bool within = record.demand <= record.capacity;
-    book::RichText demand = side(demandSymbol, recordValue(record, record.demand));
-    book::RichText capacity = side(capacitySymbol, recordValue(record, record.capacity));
+    book::RichText demand = side(demandSymbol, recordDemand(record));
+    book::RichText capacity = side(capacitySymbol, recordCapacity(record));
     book::RichText line("    ");
     if (isMinimumCheck(record.id)) {
         line.append(capacity).text(within ? " ≥ " : " < ").append(demand);

@@ -80,6 +80,10 @@ std::optional<book::Unit> recordUnit(CheckId id);
 // a value of the code (a least thickness, a height limit) writes both as given: 12mm, not
 // 12.000mm.
 book::RichText recordValue(const CheckRecord& record, double value);
+// A record's demand and capacity, each as its kind is written: a dimension the engineer gave as
+// given, a worked value with the book's decimals.
+book::RichText recordDemand(const CheckRecord& record);
+book::RichText recordCapacity(const CheckRecord& record);
 
 // The verdict word of a record in the 结论 table: 满足, 不满足, 不满足(建议性条文), 宜另行验算, …
 std::string verdictText(const CheckRecord& record);

@@ -9,7 +9,9 @@ namespace glassfin {
 namespace {
 
 std::optional<InputStop> checkBookTexts(const FieldSource& fields) {
-    for (Field field : {Field::projectName, Field::designOrg, Field::projectNumber}) {
+    for (Field field :
+         {Field::projectName, Field::designOrg, Field::projectNumber, Field::calculatedBy,
+          Field::checkedBy, Field::reviewedBy, Field::approvedBy, Field::revision}) {
         std::string_view text = fields.text(field);
         if (firstCharacters(text, bookTextLimit).size() < text.size()) {
             return InputStop{Message{std::string(fieldCaption(field)) + "超过 " +

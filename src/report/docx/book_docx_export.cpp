@@ -2,9 +2,13 @@
 
 #include "report/docx/word_xml.h"
 #include "report/docx/xml_text.h"
+#include "report/drawing/sketch_render.h"
+#include "report/pdf/book_pdf_export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 namespace glassfin::book {
 namespace {
@@ -21,6 +25,9 @@ constexpr std::string_view footerId = "rId4";
 // A4 with 25.4 mm margins all round; the text is 9026 twips wide.
 constexpr int margin = a4TopAndBottomMargin;
 constexpr int textWidth = a4Width - 2 * margin;
+// The cover's lines stand indented; an em of the body's 12 pt is 240 twips.
+constexpr int coverIndent = 2160;
+constexpr double coverEm = 240;
 
 struct RunOverride {
     bool bold = false;
@@ -86,11 +93,109 @@ void appendParagraph(std::string& xml, const Paragraph& paragraph) {
     xml += "</w:p>";
 }
 
-void appendHeading(std::string& xml, const Heading& heading) {
+// The bookmark 目录 links each heading by: "_Toc" and its place among the headings, as Word
+// names its own.
+std::string headingBookmark(std::size_t index) {
+    return "_Toc" + std::to_string(100000 + index);
+}
+
+void appendHeading(std::string& xml, const Heading& heading, std::size_t index) {
     xml += heading.level == HeadingLevel::One
                ? R"(<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr>)"
                : R"(<w:p><w:pPr><w:pStyle w:val="Heading2"/></w:pPr>)";
+    std::string id = std::to_string(index + 1);
+    xml += R"(<w:bookmarkStart w:id=")" + id + R"(" w:name=")" + headingBookmark(index) + R"("/>)";
     appendRuns(xml, heading.text);
+    xml += R"(<w:bookmarkEnd w:id=")" + id + R"("/></w:p>)";
+}
+
+// 目录 as Word makes it: a TOC field over the headings' outline levels, its result written
+// out entry by entry, each a link to its heading with a PAGEREF for its page. Word and
+// LibreOffice rebuild it on opening (settings.xml asks them to); a reader that never updates
+// fields still shows every entry.
+void appendContents(std::string& xml, const std::vector<const Heading*>& headings,
+                    std::span<const int> pages) {
+    xml += R"(<w:p><w:pPr><w:spacing w:after="240"/><w:jc w:val="center"/></w:pPr>)"
+           R"(<w:r><w:rPr><w:b/><w:bCs/><w:sz w:val="32"/><w:szCs w:val="32"/></w:rPr>)"
+           R"(<w:t>目　录</w:t></w:r></w:p>)";
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Heading& heading = *headings[i];
+        xml += heading.level == HeadingLevel::One ? R"(<w:p><w:pPr><w:pStyle w:val="TOC1"/>)"
+                                                  : R"(<w:p><w:pPr><w:pStyle w:val="TOC2"/>)";
+        xml += R"(<w:tabs><w:tab w:val="right" w:leader="dot" w:pos=")" +
+               std::to_string(textWidth) + R"("/></w:tabs></w:pPr>)";
+        if (i == 0) {
+            xml +=
+                R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+                R"(<w:r><w:instrText xml:space="preserve"> TOC \o "1-3" \h \z \u </w:instrText></w:r>)"
+                R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
+        }
+        std::string bookmark = headingBookmark(i);
+        xml += R"(<w:hyperlink w:anchor=")" + bookmark + R"(" w:history="1">)";
+        appendRuns(xml, heading.text);
+        xml += R"(<w:r><w:tab/></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+               R"(<w:r><w:instrText xml:space="preserve"> PAGEREF )" +
+               bookmark +
+               R"( \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)";
+        if (i < pages.size()) {
+            xml += "<w:r><w:t>" + std::to_string(pages[i]) + "</w:t></w:r>";
+        }
+        xml += R"(<w:r><w:fldChar w:fldCharType="end"/></w:r></w:hyperlink></w:p>)";
+    }
+    if (headings.empty()) {
+        xml +=
+            R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r>)"
+            R"(<w:r><w:instrText xml:space="preserve"> TOC \o "1-3" \h \z \u </w:instrText></w:r>)"
+            R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r></w:p>)";
+    }
+    xml += R"(<w:p><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)";
+}
+
+// Where each figure's pictures are: its PNG and the SVG beside it.
+std::string figureMedia(std::size_t index, std::string_view extension) {
+    return "media/figure" + std::to_string(index + 1) + "." + std::string(extension);
+}
+std::string figureRelationship(std::size_t index, std::string_view extension) {
+    return "rIdFigure" + std::to_string(index + 1) + std::string(extension);
+}
+
+constexpr double figureDpi = 300;
+constexpr long emuPerPoint = 12700;
+
+// A figure in its own paragraph, kept with its caption under it. Word shows the SVG (the
+// Office 2016 extension) and any other reader the PNG.
+void appendFigure(std::string& xml, const Figure& figure, std::size_t index) {
+    std::string cx = std::to_string(std::lround(figure.sketch.width * emuPerPoint));
+    std::string cy = std::to_string(std::lround(figure.sketch.height * emuPerPoint));
+    std::string id = std::to_string(index + 1);
+    // The caption as the picture's description, for a reader that can't see it.
+    std::string description = xmlText(figure.caption.plain());
+    xml +=
+        R"(<w:p><w:pPr><w:keepNext/><w:spacing w:before="120" w:line="240" w:lineRule="auto"/>)"
+        R"(<w:jc w:val="center"/></w:pPr><w:r><w:drawing>)"
+        R"(<wp:inline distT="0" distB="0" distL="0" distR="0" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing">)"
+        R"(<wp:extent cx=")" +
+        cx + R"(" cy=")" + cy + R"("/><wp:docPr id=")" + id + R"(" name="图)" + id +
+        R"(" descr=")" + description +
+        R"("/><wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" noChangeAspect="1"/></wp:cNvGraphicFramePr>)"
+        R"(<a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main">)"
+        R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture">)"
+        R"(<pic:pic xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture">)"
+        R"(<pic:nvPicPr><pic:cNvPr id=")" +
+        id + R"(" name="figure)" + id +
+        R"(.png"/><pic:cNvPicPr/></pic:nvPicPr>)"
+        R"(<pic:blipFill><a:blip r:embed=")" +
+        figureRelationship(index, "png") +
+        R"("><a:extLst><a:ext uri="{96DAC541-7B7A-43D3-8B79-37D633B846F1}">)"
+        R"(<asvg:svgBlip xmlns:asvg="http://schemas.microsoft.com/office/drawing/2016/SVG/main" r:embed=")" +
+        figureRelationship(index, "svg") +
+        R"("/></a:ext></a:extLst></a:blip><a:stretch><a:fillRect/></a:stretch></pic:blipFill>)"
+        R"(<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx=")" +
+        cx + R"(" cy=")" + cy +
+        R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>)"
+        R"(</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)";
+    xml += R"(<w:p><w:pPr><w:spacing w:after="120"/><w:jc w:val="center"/></w:pPr>)";
+    appendRuns(xml, figure.caption);
     xml += "</w:p>";
 }
 
@@ -176,8 +281,44 @@ void appendTable(std::string& xml, const Table& table) {
     xml += "</w:tbl><w:p/>";
 }
 
+// A value of the cover broken only after an enumeration comma, so that no code number is split
+// at the end of a line ("GB55001-" / "2021"): LibreOffice breaks after a hyphen next to Chinese
+// text even when it is Word's non-breaking one (w:noBreakHyphen, U+2011). Widths are estimated
+// (a Chinese character one em, any other half of one, as a code number takes in Latin type)
+// and lines filled to 92 % of the room.
+void appendCoverValue(std::string& xml, std::string_view label, std::string_view value) {
+    auto ems = [](std::string_view text) {
+        double width = 0;
+        for (unsigned char c : text) {
+            if (c < 0x80) {
+                width += 0.5;
+            } else if (c >= 0xC0) {
+                width += 1;
+            }
+        }
+        return width;
+    };
+    constexpr double room = 0.92 * (textWidth - coverIndent) / coverEm;
+    double used = ems(label);
+    std::string_view comma = "、";
+    std::size_t start = 0;
+    while (start < value.size()) {
+        std::size_t end = value.find(comma, start);
+        end = end == std::string_view::npos ? value.size() : end + comma.size();
+        std::string_view piece = value.substr(start, end - start);
+        if (start > 0 && used + ems(piece) > room) {
+            xml += "<w:br/>";
+            used = 0;
+        }
+        appendRunText(xml, piece);
+        used += ems(piece);
+        start = end;
+    }
+}
+
 void appendCover(std::string& xml, const Cover& cover) {
-    for (int i = 0; i < 4; ++i) {
+    // Two lines above the title: the cover's twelve lines, the codes on three, stay one page.
+    for (int i = 0; i < 2; ++i) {
         xml += "<w:p/>";
     }
     if (!cover.project.empty()) {
@@ -189,16 +330,17 @@ void appendCover(std::string& xml, const Cover& cover) {
     xml += R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r>)";
     appendRunText(xml, cover.title);
     xml += "</w:r></w:p>";
-    for (int i = 0; i < 4; ++i) {
+    // Two lines, not four: the signature block and the revision keep the cover one page.
+    for (int i = 0; i < 2; ++i) {
         xml += "<w:p/>";
     }
     for (const auto& [label, value] : coverLines(cover)) {
-        xml +=
-            R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:left="2160"/></w:pPr><w:r>)";
+        xml += R"(<w:p><w:pPr><w:spacing w:line="480" w:lineRule="auto"/><w:ind w:left=")" +
+               std::to_string(coverIndent) + R"("/></w:pPr><w:r>)";
         appendRunText(xml, label + "：");
         xml += "</w:r><w:r>";
         // A blank line to sign on.
-        appendRunText(xml, value.empty() ? "____________________" : value);
+        appendCoverValue(xml, label + "：", value.empty() ? "____________________" : value);
         xml += "</w:r></w:p>";
     }
     appendPageBreak(xml);
@@ -214,12 +356,23 @@ void appendField(std::string& xml, std::string_view instruction) {
            R"(<w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
 }
 
-std::string settingsXml() {
+bool hasContents(const Book& book) {
+    return std::any_of(book.blocks().begin(), book.blocks().end(), [](const Block& block) {
+        return std::holds_alternative<TableOfContents>(block);
+    });
+}
+
+std::string settingsXml(bool updateFields) {
     std::string xml(xmlDeclaration);
     xml += "<w:settings ";
     xml += wordNamespaces;
     xml +=
-        R"(><w:defaultTabStop w:val="420"/><w:characterSpacingControl w:val="compressPunctuation"/>)"
+        R"(><w:defaultTabStop w:val="420"/><w:characterSpacingControl w:val="compressPunctuation"/>)";
+    if (updateFields) {
+        // 目录's page numbers are the reader's to fill in.
+        xml += R"(<w:updateFields w:val="true"/>)";
+    }
+    xml +=
         R"(<w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat>)"
         R"(</w:settings>)";
     return xml;
@@ -227,20 +380,32 @@ std::string settingsXml() {
 
 } // namespace
 
-std::string bookDocumentXml(const Book& book) {
+std::string bookDocumentXml(const Book& book, std::span<const int> headingPages) {
     std::string xml(xmlDeclaration);
     xml.reserve(256 * 1024);
     xml += "<w:document ";
     xml += wordNamespaces;
     xml += "><w:body>";
     appendCover(xml, book.cover);
+    std::vector<const Heading*> headings;
     for (const Block& block : book.blocks()) {
         if (const auto* heading = std::get_if<Heading>(&block)) {
-            appendHeading(xml, *heading);
+            headings.push_back(heading);
+        }
+    }
+    std::size_t headingIndex = 0;
+    std::size_t figureIndex = 0;
+    for (const Block& block : book.blocks()) {
+        if (const auto* heading = std::get_if<Heading>(&block)) {
+            appendHeading(xml, *heading, headingIndex++);
         } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
             appendParagraph(xml, *paragraph);
         } else if (const auto* table = std::get_if<Table>(&block)) {
             appendTable(xml, *table);
+        } else if (const auto* figure = std::get_if<Figure>(&block)) {
+            appendFigure(xml, *figure, figureIndex++);
+        } else if (std::holds_alternative<TableOfContents>(block)) {
+            appendContents(xml, headings, headingPages);
         } else {
             appendPageBreak(xml);
         }
@@ -279,6 +444,11 @@ std::string bookStylesXml() {
         R"(<w:next w:val="Normal"/><w:uiPriority w:val="9"/><w:unhideWhenUsed/><w:qFormat/>)"
         R"(<w:pPr><w:keepNext/><w:keepLines/><w:spacing w:before="260" w:after="260" w:line="240" w:lineRule="auto"/><w:outlineLvl w:val="1"/></w:pPr>)"
         R"(<w:rPr><w:b/><w:bCs/><w:sz w:val="28"/><w:szCs w:val="28"/></w:rPr></w:style>)"
+        // 目录's entries: Word's built-in "toc 1" and "toc 2", so that its TOC field keeps them.
+        R"(<w:style w:type="paragraph" w:styleId="TOC1"><w:name w:val="toc 1"/><w:basedOn w:val="Normal"/>)"
+        R"(<w:next w:val="Normal"/><w:uiPriority w:val="39"/><w:unhideWhenUsed/></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="TOC2"><w:name w:val="toc 2"/><w:basedOn w:val="Normal"/>)"
+        R"(<w:next w:val="Normal"/><w:uiPriority w:val="39"/><w:unhideWhenUsed/><w:pPr><w:ind w:left="420"/></w:pPr></w:style>)"
         R"(<w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/><w:basedOn w:val="Normal"/>)"
         R"(<w:next w:val="Normal"/><w:uiPriority w:val="10"/><w:qFormat/>)"
         R"(<w:pPr><w:spacing w:before="240" w:after="60" w:line="240" w:lineRule="auto"/><w:jc w:val="center"/></w:pPr>)"
@@ -336,11 +506,31 @@ std::string bookFooterXml() {
 std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata) {
     const WordPart parts[] = {
         {"styles.xml", "styles", std::string(stylesId), bookStylesXml()},
-        {"settings.xml", "settings", std::string(settingsId), settingsXml()},
+        {"settings.xml", "settings", std::string(settingsId), settingsXml(hasContents(book))},
         {"header1.xml", "header", std::string(headerId), bookHeaderXml(book)},
         {"footer1.xml", "footer", std::string(footerId), bookFooterXml()},
     };
-    return docxPackage(bookDocumentXml(book), parts, metadata);
+    std::vector<MediaPart> media;
+    for (const Block& block : book.blocks()) {
+        if (const auto* figure = std::get_if<Figure>(&block)) {
+            std::size_t index = media.size() / 2;
+            media.push_back({figureMedia(index, "png"), figureRelationship(index, "png"),
+                             drawing::pngBytes(figure->sketch, figureDpi)});
+            media.push_back({figureMedia(index, "svg"), figureRelationship(index, "svg"),
+                             drawing::svgText(figure->sketch)});
+        }
+    }
+    // The pages of glassfin's own page flow, as its PDF numbers them: LibreOffice shows a TOC
+    // field's result as written, Word writes it anew.
+    std::vector<int> pages;
+    if (hasContents(book)) {
+        try {
+            pages = bookHeadingPages(book);
+        } catch (const std::runtime_error&) {
+            // A machine without fonts lays out no pages; Word still numbers the entries.
+        }
+    }
+    return docxPackage(bookDocumentXml(book, pages), parts, metadata, media);
 }
 
 } // namespace glassfin::book

@@ -6,6 +6,7 @@
 #include "report/book_document.h"
 #include "report/docx/docx_package.h"
 
+#include <span>
 #include <string>
 
 namespace glassfin::book {
@@ -14,7 +15,8 @@ namespace glassfin::book {
 std::string bookDocxBytes(const Book& book, const PackageMetadata& metadata);
 
 // The parts, for tests that read one of them.
-std::string bookDocumentXml(const Book& book);
+// `headingPages`: the page of each heading, for 目录 to show before its reader updates it.
+std::string bookDocumentXml(const Book& book, std::span<const int> headingPages = {});
 std::string bookStylesXml();
 std::string bookHeaderXml(const Book& book);
 std::string bookFooterXml();

@@ -8,6 +8,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -55,12 +56,31 @@ std::string relationshipsXml(std::span<const Relationship> relationships) {
     return xml;
 }
 
-std::string contentTypesXml(std::span<const WordPart> parts, bool withCase) {
+// The media types of the pictures a book embeds, by their files' extensions.
+constexpr std::pair<std::string_view, std::string_view> mediaTypes[] = {
+    {"png", "image/png"},
+    {"svg", "image/svg+xml"},
+};
+
+std::string contentTypesXml(std::span<const WordPart> parts, bool withCase,
+                            std::span<const MediaPart> media) {
     std::string xml(xmlDeclaration);
     xml +=
         R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
-        R"(<Default Extension="xml" ContentType="application/xml"/>)"
+        R"(<Default Extension="xml" ContentType="application/xml"/>)";
+    for (const auto& [extension, type] : mediaTypes) {
+        std::string suffix = "." + std::string(extension);
+        if (std::any_of(media.begin(), media.end(),
+                        [&](const MediaPart& part) { return part.name.ends_with(suffix); })) {
+            xml += R"(<Default Extension=")";
+            xml += extension;
+            xml += R"(" ContentType=")";
+            xml += type;
+            xml += R"("/>)";
+        }
+    }
+    xml +=
         R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)";
     for (const WordPart& part : parts) {
         xml += R"(<Override PartName="/word/)";
@@ -248,7 +268,7 @@ std::string zipBytes(const std::vector<ZipEntry>& entries) {
 } // namespace
 
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
-                        const PackageMetadata& metadata) {
+                        const PackageMetadata& metadata, std::span<const MediaPart> media) {
     bool withCase = metadata.caseJson.has_value();
     std::optional<std::string> hash;
     if (withCase) {
@@ -267,13 +287,17 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
         documentRelationships.push_back(
             {part.relationshipId, officeRelationship(part.kind), part.name});
     }
+    for (const MediaPart& part : media) {
+        documentRelationships.push_back(
+            {part.relationshipId, officeRelationship("image"), part.name});
+    }
     if (withCase) {
         documentRelationships.push_back(
             {"rIdCase", officeRelationship("customXml"), "../customXml/item1.xml"});
     }
 
     std::vector<ZipEntry> entries;
-    entries.push_back({"[Content_Types].xml", contentTypesXml(parts, withCase)});
+    entries.push_back({"[Content_Types].xml", contentTypesXml(parts, withCase, media)});
     entries.push_back({"_rels/.rels", relationshipsXml(packageRelationships)});
     entries.push_back({"docProps/core.xml", corePropertiesXml(metadata)});
     entries.push_back({"docProps/app.xml", appPropertiesXml()});
@@ -281,6 +305,9 @@ std::string docxPackage(std::string_view documentXml, std::span<const WordPart> 
     entries.push_back({"word/document.xml", std::string(documentXml)});
     for (const WordPart& part : parts) {
         entries.push_back({"word/" + part.name, part.xml});
+    }
+    for (const MediaPart& part : media) {
+        entries.push_back({"word/" + part.name, part.bytes});
     }
     entries.push_back({"word/_rels/document.xml.rels", relationshipsXml(documentRelationships)});
     if (withCase) {

@@ -28,8 +28,15 @@ struct WordPart {
     std::string xml;
 };
 
+// A picture beside word/document.xml, which document.xml embeds by its relationship.
+struct MediaPart {
+    std::string name;           // under word/, "media/figure1.png": its extension names its type
+    std::string relationshipId; // "rIdFigure1png"
+    std::string bytes;
+};
+
 // The whole .docx around `documentXml`. Throws std::runtime_error when the zip library fails.
 std::string docxPackage(std::string_view documentXml, std::span<const WordPart> parts,
-                        const PackageMetadata& metadata);
+                        const PackageMetadata& metadata, std::span<const MediaPart> media = {});
 
 } // namespace glassfin

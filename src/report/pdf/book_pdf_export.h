@@ -7,9 +7,15 @@
 #include "report/package_metadata.h"
 #include "report/pdf/pdf_file.h"
 
+#include <vector>
+
 namespace glassfin::book {
 
 // Throws std::runtime_error when the PDF can't be made.
 pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata);
+
+// The page each heading of `book` falls on in that PDF, in the headings' order: what the
+// .docx's 目录 shows until its reader updates it.
+std::vector<int> bookHeadingPages(const Book& book);
 
 } // namespace glassfin::book

@@ -146,6 +146,28 @@ void PageFlow::add(FlowPageBreak) {
     newPage();
 }
 
+void PageFlow::add(FlowDrawing drawing) {
+    placeKept(drawing.height + drawing.roomAfter);
+    if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
+        newPage();
+    }
+    Page& page = pages_.back();
+    page.drawings.push_back(
+        PlacedDrawing{std::move(drawing.draw), frame_.left, y_, page.lines.size()});
+    y_ += drawing.height;
+}
+
+std::vector<HeadingPlace> PageFlow::headingPlaces() {
+    placeKept(0);
+    std::vector<HeadingPlace> places;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        for (const Mark& mark : pages_[i].marks) {
+            places.push_back(HeadingPlace{mark.level, static_cast<int>(i + 1), mark.y});
+        }
+    }
+    return places;
+}
+
 void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
     double textWidth = frame_.textWidth();
     TextStyle style{frame_.families, frame_.frameTextSize};
@@ -226,9 +248,20 @@ std::string PageFlow::pdf(const DocumentInfo& info) {
     int parent = CAIRO_PDF_OUTLINE_ROOT;
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         const Page& page = pages_[i];
-        for (const PlacedLine& line : page.lines) {
+        auto drawing = page.drawings.begin();
+        auto drawUpTo = [&](std::size_t line) {
+            for (; drawing != page.drawings.end() && drawing->beforeLine <= line; ++drawing) {
+                cairo_save(cr.get());
+                drawing->draw(cr.get(), drawing->x, drawing->y);
+                cairo_restore(cr.get());
+            }
+        };
+        for (std::size_t l = 0; l < page.lines.size(); ++l) {
+            drawUpTo(l);
+            const PlacedLine& line = page.lines[l];
             showLayoutLine(cr.get(), line.layout->layout.get(), line.index, line.x, line.baseline);
         }
+        drawUpTo(page.lines.size());
         cairo_set_source_rgb(cr.get(), 0, 0, 0);
         cairo_set_line_width(cr.get(), ruleWidth);
         for (const Rule& rule : page.rules) {

@@ -5,6 +5,7 @@
 
 #include "report/pdf/typesetter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,23 @@ struct FlowTable {
 
 struct FlowPageBreak {};
 
+// Something drawn in its place once every page is known: a figure, or a line of 目录 whose
+// page number waits for the pages after it. It is never split across pages.
+struct FlowDrawing {
+    double height = 0;
+    // Kept on the page with it: the caption under a figure.
+    double roomAfter = 0;
+    // Draws with the top left of its space at (left, top), in points.
+    std::function<void(cairo_t* cr, double left, double top)> draw;
+};
+
+// Where a heading went: its page, counted from 1 as the footer counts, and its top there.
+struct HeadingPlace {
+    int level = 0;
+    int page = 0;
+    double y = 0;
+};
+
 struct DocumentInfo {
     std::string title;
     std::string author;
@@ -73,6 +91,10 @@ class PageFlow {
     void add(FlowParagraph paragraph);
     void add(FlowTable table);
     void add(FlowPageBreak);
+    void add(FlowDrawing drawing);
+
+    // Every heading added so far, in order, where it stands.
+    std::vector<HeadingPlace> headingPlaces();
 
     // Every page drawn, as the bytes of a PDF file. Throws std::runtime_error when Cairo fails.
     std::string pdf(const DocumentInfo& info);
@@ -92,10 +114,18 @@ class PageFlow {
         std::string title;
         double y;
     };
+    struct PlacedDrawing {
+        std::function<void(cairo_t*, double, double)> draw;
+        double x = 0;
+        double y = 0;
+        // Drawn before this line of its page, so that its text reads in its place.
+        std::size_t beforeLine = 0;
+    };
     struct Page {
         std::vector<PlacedLine> lines;
         std::vector<Rule> rules;
         std::vector<Mark> marks;
+        std::vector<PlacedDrawing> drawings;
     };
 
     // What the first line (or the header and first row) of a block needs.

@@ -101,6 +101,9 @@ std::string bookPlainText(const Book& book) {
             for (const TableRow& row : table->rows) {
                 addRow(text, row);
             }
+        } else if (const auto* figure = std::get_if<Figure>(&block)) {
+            // Plain text can't hold the drawing; its caption says where it is.
+            text += linearText(figure->caption) + " (计算简图见 .docx/PDF 计算书)\n";
         }
     }
     return text;
