@@ -152,7 +152,8 @@ class FacadeEndToEnd(unittest.TestCase):
             with self.subTest(schedule=name):
                 status, out, err = self.run_cli("calc", schedule, "--base", self.base)
                 self.assertEqual(status, 2, err)
-                self.assertEqual(err.splitlines(), [f"row {len(ROWS)}: 风压分区:输入错误！风压分区须为墙面区或墙角区,请重新选择!"])
+                # The row is named with its column, the message the single case stops with.
+                self.assertEqual(err.splitlines(), [f"row {len(ROWS)}: 风压分区:{self.alone[-1]['message']}"])
                 lines = [json.loads(line) for line in out.decode().splitlines()]
                 status, out, err = self.run_cli("calc", schedule, "--base", self.base, "--format", "csv",
                                                 "--headers", "keys")
