@@ -41,12 +41,17 @@ void book2021AsDocxBeside(benchmark::State& state) {
 BENCHMARK(book2021AsDocxBeside)->Unit(benchmark::kMillisecond);
 
 // One paragraph of n characters: a word with no break in it (the worst for line breaking),
-// Han characters (a break anywhere) and words. Linear in n, or a long name stalls the book.
+// Han characters (a break anywhere), and Latin and Han run on together. Linear in n, or a long name
+// stalls the book.
 void longTextAsPdf(benchmark::State& state, std::string unit) {
     const auto n = static_cast<std::size_t>(state.range(0));
     std::string text;
-    while (text.size() < n * unit.size()) {
-        text += unit;
+    for (std::size_t characters = 0; characters < n;) {
+        for (std::size_t i = 0; i < unit.size() && characters < n; ++characters) {
+            std::size_t length = (static_cast<unsigned char>(unit[i]) < 0x80) ? 1 : 3;
+            text += unit.substr(i, length);
+            i += length;
+        }
     }
     Book book;
     book.paragraph(RichText(text));
@@ -63,6 +68,12 @@ BENCHMARK_CAPTURE(longTextAsPdf, oneWord, std::string("a"))
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(longTextAsPdf, han, std::string("幕"))
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+// Latin and Han with no space between, as a pasted path or part number runs on.
+BENCHMARK_CAPTURE(longTextAsPdf, mixed, std::string("GB50009幕墙"))
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

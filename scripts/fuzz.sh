@@ -19,6 +19,8 @@ ctest --preset fuzz -j "$(nproc)"   # every seed, once
 declare -A options=(
   [docx_case]="-max_len=1048576 -len_control=0 -timeout=2"
   [window_case]="-max_len=1048576 -len_control=0 -timeout=2"
+  # A schedule's rows are bounded: reading any table stays within half a gigabyte.
+  [schedule]="-rss_limit_mb=512 -timeout=30"
 )
 
 findings=build/fuzz/findings

@@ -1,5 +1,6 @@
 #include "case/case_schedule.h"
 
+#include "calc/input/text_limits.h"
 #include "case/case_json.h"
 #include "case/text_excerpt.h"
 
@@ -134,6 +135,10 @@ class ScheduleReader : public nlohmann::json_sax<nlohmann::json> {
         given_.push_back(*meaning.column);
         if (meaning.column->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
             return fail(rowPlace() + "field label holds a control character");
+        }
+        if (meaning.column->kind == ScheduleColumn::Kind::label && exceedsBookTextLimit(text)) {
+            return fail(rowPlace() + "field label is longer than " + std::to_string(bookTextLimit) +
+                        " characters");
         }
         auto& columns = schedule->columns;
         if (std::find(columns.begin(), columns.end(), *meaning.column) == columns.end()) {

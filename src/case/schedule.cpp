@@ -1,6 +1,7 @@
 #include "case/schedule.h"
 
 #include "calc/checks/check_record.h"
+#include "calc/input/text_limits.h"
 #include "case/text_excerpt.h"
 
 #include <algorithm>
@@ -370,6 +371,10 @@ bool ScheduleBuilder::row(int line, std::span<const std::string_view> cells,
         }
         if (places_[i]->kind == ScheduleColumn::Kind::label && holdsControl(text)) {
             refusal = "第" + std::to_string(line) + "行 名称:" + quoted(text) + "含有控制字符";
+            return false;
+        }
+        if (places_[i]->kind == ScheduleColumn::Kind::label && exceedsBookTextLimit(text)) {
+            refusal = bookTextTooLong("第" + std::to_string(line) + "行 名称");
             return false;
         }
         setCell(row, *places_[i], std::string(text));

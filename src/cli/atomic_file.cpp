@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #ifndef _WIN32
 #include <dirent.h>
@@ -166,16 +168,47 @@ int connectSocket(const std::string& name) {
     return fd;
 }
 
-// Writes into what the name opens (a FIFO waits for its reader, as with any other tool).
+// How long a FIFO is given to find its reader: a script starts both ends at once, and a FIFO
+// nobody reads never holds glassfin-cli up for ever.
+constexpr auto fifoReaderWait = std::chrono::seconds(2);
+
+// A FIFO opened for writing once a reader has it open, in blocking mode again; -1 with ENXIO
+// when none came within fifoReaderWait.
+int openFifoWithReader(const std::string& name) {
+    auto until = std::chrono::steady_clock::now() + fifoReaderWait;
+    for (;;) {
+        int fd = ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0) {
+            int flags = ::fcntl(fd, F_GETFL);
+            if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+                int error = errno;
+                ::close(fd);
+                errno = error;
+                return -1;
+            }
+            return fd;
+        }
+        if (errno != ENXIO || std::chrono::steady_clock::now() >= until) {
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// Writes into what the name opens.
 std::optional<std::string> writeThrough(const std::string& name, const struct stat& status,
                                         std::string_view bytes) {
     if (auto fd = heldDescriptor(name)) {
         return writeToDescriptor(*fd, name, bytes);
     }
-    int fd = S_ISSOCK(status.st_mode)
-                 ? connectSocket(name)
+    int fd = S_ISSOCK(status.st_mode) ? connectSocket(name)
+             : S_ISFIFO(status.st_mode)
+                 ? openFifoWithReader(name)
                  : ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC |
                                             (S_ISREG(status.st_mode) ? O_APPEND : 0));
+    if (fd < 0 && S_ISFIFO(status.st_mode) && errno == ENXIO) {
+        return name + " could not be written: no program read the FIFO within 2 s";
+    }
     if (fd < 0) {
         return name + " could not be written: " + systemReason();
     }

@@ -19,8 +19,9 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target, std:
 
 // Where `-o` sends the output, as other command-line tools do: "-" is standard output; an
 // existing FIFO, device or socket (and /dev/stdout, /dev/fd/N) is written through, never
-// replaced; a symbolic link keeps its place and its target is replaced in the target's own
-// folder; a folder is refused; any other file is replaced by replaceFile.
+// replaced (a FIFO that no program opens for reading within 2 s is refused); a symbolic link keeps
+// its place and its target is replaced in the target's own folder; a folder is refused; any other
+// file is replaced by replaceFile.
 std::optional<std::string> writeOutput(const std::filesystem::path& target, std::string_view bytes);
 
 // Its temporary files are case/temporary_file's, beside the target.

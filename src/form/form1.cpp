@@ -20,6 +20,7 @@
 #include "form/qt_dialogs.h"
 #include "form/quick_start.h"
 #include "form/recovery_controller.h"
+#include "form/report_folder.h"
 #include "form/result_tips.h"
 #include "form/schedule_controller.h"
 #include "form/twips.h"
@@ -682,6 +683,7 @@ void Form1::loadStartValues() {
 void Form1::resetCase() {
     loadStartValues();
     reportFolder_.clear();
+    reportFolderChosen_ = false;
     state_ = WindowState{};
     panelLines_.clear();
     finLines_.clear();
@@ -920,7 +922,8 @@ void Form1::writeOutput(DocumentHandOver& handOver) {
         }
         wordProcessor->setFolder(folder);
     } else if (auto* pdfFile = dynamic_cast<PdfFileHandOver*>(&handOver);
-               pdfFile && !reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
+               pdfFile && !reportFolder_.isEmpty() && QDir(reportFolder_).exists() &&
+               (reportFolderChosen_ || takenUnasked(reportFolder_, caseFiles_->path()))) {
         pdfFile->setFolder(reportFolder_);
     }
     FormFields fields(*this);

@@ -209,6 +209,8 @@ class Form1 : public QMainWindow {
     bool tableWarned_ = false; // the table's bad lines are reported once
     // Where 输 出 saves this case's books, once the engineer chose it; kept in the case.
     QString reportFolder_;
+    // Chosen by the engineer in this window, not only carried by the case: taken unasked.
+    bool reportFolderChosen_ = false;
     bool loadingCase_ = false;
     std::unique_ptr<RecoveryController> recovery_;
     std::unique_ptr<ScheduleController> schedules_;

@@ -7,6 +7,7 @@
 #include "form/case_io.h"
 #include "form/form1.h"
 #include "form/recovery_controller.h"
+#include "form/report_folder.h"
 #include "form/result_tips.h"
 #include "form/schedule_controller.h"
 #include "form/utf8_text.h"
@@ -214,6 +215,7 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
         state_.hr = *width;
     }
     reportFolder_ = fields.reportFolder ? fromUtf8(*fields.reportFolder) : QString();
+    reportFolderChosen_ = false; // the case's word, until the engineer's
     loadingCase_ = false;
     if (!record) {
         dialogs_->showMessage(caseCityNotInTableMessage(city, w0Value_->text().toStdString(),
@@ -223,7 +225,8 @@ std::optional<QString> Form1::applyCase(const CaseFields& fields) {
 }
 
 QString Form1::chooseReportFolder() {
-    if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists()) {
+    if (!reportFolder_.isEmpty() && QDir(reportFolder_).exists() &&
+        (reportFolderChosen_ || takenUnasked(reportFolder_, caseFiles_->path()))) {
         return reportFolder_;
     }
     QString casePath = caseFiles_->path();
@@ -233,6 +236,7 @@ QString Form1::chooseReportFolder() {
         return {};
     }
     reportFolder_ = QDir(chosen).absolutePath();
+    reportFolderChosen_ = true;
     setModified(true); // the case now says where its books go
     return reportFolder_;
 }

@@ -19,6 +19,7 @@ class PdfFileHandOver : public DocumentHandOver {
     std::optional<Message> handOverBook(const book::Book& book,
                                         const PackageMetadata& metadata) override;
     std::string location() const override { return location_; }
+    bool opensDocument() const override { return false; }
 
   private:
     template <typename Make> std::optional<Message> save(Make make, const QString& title);

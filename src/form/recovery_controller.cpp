@@ -4,9 +4,13 @@
 #include "form/case_io.h"
 #include "form/utf8_text.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStringList>
 #include <QTimer>
@@ -22,6 +26,28 @@ constexpr const char* toldCopiesKey = "unrestorableCopiesTold";
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// The copies named in the message itself; all of them are in its details, which scroll.
+constexpr int copiesNamed = 3;
+
+// A line no wider than most of the screen, its middle left out when longer: a box sized to its
+// longest line (a project name of thousands of characters, a deep path) would put its buttons
+// off the screen.
+QString fitLine(const QString& line, const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    int width = screen ? screen->availableGeometry().width() / 2 : 400;
+    return QFontMetrics(QApplication::font("QMessageBox"))
+        .elidedText(line, Qt::ElideMiddle, std::max(width, 200));
+}
+
+// Each line of `text` fitted.
+QString fitLines(const QString& text, const QWidget* parent) {
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        line = fitLine(line, parent);
+    }
+    return lines.join('\n');
 }
 
 // A copy said once is not said again at every start, unless it changed since.
@@ -57,11 +83,22 @@ std::optional<LeftCase> restorableCopy(const RecoveryCopy& recovery, QWidget* pa
     }
     QSettings().setValue(toldCopiesKey, told);
     if (!unrestorable.isEmpty()) {
-        QMessageBox::warning(parent, "恢复案例",
-                             QString("glassfin 上次没有正常关闭时留下的恢复副本无法恢复,已原样保留,"
-                                     "glassfin 不会删除它们:\n\n%1\n\n可以用 文件 → 打开… 查看它们,"
-                                     "或用写出它们的 glassfin 版本恢复。")
-                                 .arg(unrestorable.join("\n\n")));
+        QStringList named = unrestorable.mid(0, copiesNamed);
+        for (QString& copy : named) {
+            copy = fitLines(copy, parent);
+        }
+        QString more =
+            unrestorable.size() > copiesNamed
+                ? QString("\n\n……另有 %1 个,见详细信息。").arg(unrestorable.size() - copiesNamed)
+                : QString();
+        QMessageBox box(QMessageBox::Warning, "恢复案例",
+                        QString("glassfin 上次没有正常关闭时留下的恢复副本无法恢复,已原样保留,"
+                                "glassfin 不会删除它们:\n\n%1%2\n\n可以用 文件 → 打开… 查看它们,"
+                                "或用写出它们的 glassfin 版本恢复。")
+                            .arg(named.join("\n\n"), more),
+                        QMessageBox::Ok, parent);
+        box.setDetailedText(unrestorable.join("\n\n"));
+        box.exec();
     }
     return found;
 }
@@ -126,8 +163,9 @@ std::optional<LeftCase> RecoveryController::offer() {
     QString text =
         QString("glassfin 上次没有正常关闭,留下了未保存的案例:\n项目名称:%1\n案例文件:%2\n"
                 "最后修改:%3\n\n是否恢复这个案例?")
-            .arg(project ? fromUtf8(*project) : QString(),
-                 offered.origin.isEmpty() ? QString("(未保存为文件)") : native(offered.origin),
+            .arg(fitLine(project ? fromUtf8(*project) : QString(), window_),
+                 offered.origin.isEmpty() ? QString("(未保存为文件)")
+                                          : fitLine(native(offered.origin), window_),
                  offered.written.toString("yyyy-MM-dd HH:mm:ss"));
     QMessageBox box(QMessageBox::Question, "恢复案例", text, QMessageBox::NoButton, window_);
     QPushButton* restore = box.addButton("恢复", QMessageBox::AcceptRole);
@@ -143,9 +181,10 @@ std::optional<LeftCase> RecoveryController::offer() {
 }
 
 void RecoveryController::notRestored(const LeftCase& left, const QString& problem) {
-    QMessageBox::warning(window_, "恢复案例",
-                         QString("恢复副本 %1 无法恢复:%2\n它已原样保留,glassfin 不会删除它。")
-                             .arg(native(left.copy.casePath), problem));
+    QMessageBox::warning(
+        window_, "恢复案例",
+        QString("恢复副本 %1 无法恢复:%2\n它已原样保留,glassfin 不会删除它。")
+            .arg(fitLine(native(left.copy.casePath), window_), fitLines(problem, window_)));
 }
 
 void RecoveryController::restored(const LeftCase& left) {

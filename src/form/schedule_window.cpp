@@ -1,6 +1,7 @@
 #include "form/schedule_window.h"
 
 #include "calc/files/bounded_file.h"
+#include "calc/input/text_limits.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/schedule_csv.h"
@@ -10,10 +11,12 @@
 #include "form/design_dialog.h"
 #include "form/native_path.h"
 #include "form/problem_texts.h"
+#include "form/qt_dialogs.h"
 #include "form/schedule_model.h"
 #include "form/utf8_text.h"
 #include "form/word_processor.h"
 #include "report/command/schedule_book.h"
+#include "report/output_outcome.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -493,6 +496,13 @@ bool ScheduleWindow::editCell(int row, int column, const QString& edited) {
         if (text == r.label()) {
             return false;
         }
+        if (exceedsBookTextLimit(text)) {
+            // Refused as an import refuses it; the label stays as it was.
+            QMessageBox::warning(
+                this, "立面计算表",
+                fromUtf8(bookTextTooLong("第" + std::to_string(row + 1) + "行 名称")));
+            return false;
+        }
         r.setLabel(text);
     } else if (column >= firstInputColumn && column < depthSourceColumn()) {
         const ScheduleColumn& input =
@@ -707,9 +717,11 @@ std::optional<QString> ScheduleWindow::writeBook() {
     }
     std::vector<RowRun> runs = fullRuns();
     book::Book book = scheduleBook(base_, schedule_, rowCases, runs, kind);
-    if (auto problem = handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_))) {
-        return fromUtf8(problem->text);
-    }
+    // As 输 出 ends: the problem, or where the book is with 打开所在文件夹.
+    std::optional<Message> problem =
+        handOver_->handOverBook(book, scheduleBookMetadata(base_, schedule_));
+    QtDialogs(this).showMessage(
+        problem ? *problem : outputSuccess(handOver_->location(), !handOver_->opensDocument()));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "form/word_processor.h"
 
 #include "form/file_names.h"
+#include "form/output_job.h"
 #include "form/problem_texts.h"
 #include "form/utf8_text.h"
 #include "report/book_title.h"
@@ -12,10 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <cerrno>
+#include <memory>
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 #include <spawn.h>
@@ -72,71 +75,90 @@ std::variant<QString, Message> saveReportDocument(const ReportDocument& document
 }
 
 std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
-                                               const QString& folderPath,
-                                               const QString& extension) {
+                                               const QString& folderPath, const QString& extension,
+                                               const WriteProgress& progress) {
     QDir folder(folderPath);
     if (!folder.mkpath(".")) {
         return problem(QString("计算书无法保存:无法创建文件夹 %1。")
                            .arg(QDir::toNativeSeparators(folder.absolutePath())));
     }
-    // A new name for every report: no report overwrites another.
+    // Written whole beside its place first, and named only then: a write that fails or is
+    // cancelled leaves no part of a document behind, and no other document is touched.
     QString base = reportBaseName(title);
-    QFile file;
+    // Created new, as the book itself would be, so that it takes the permissions the
+    // engineer's umask gives.
+    QFile whole;
+    for (int attempt = 0;; ++attempt) {
+        whole.setFileName(folder.filePath(
+            QString(".glassfin-%1.part")
+                .arg(QRandomGenerator::global()->generate64(), 16, 16, QChar('0'))));
+        errno = 0;
+        if (whole.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            break;
+        }
+        if (!whole.exists() || attempt == 100) {
+            QFile first(folder.filePath(base + extension));
+            return notSaved(first, writeProblem(whole, errno));
+        }
+    }
+    // Removed on every way out but its naming, a cancel and a failed write among them.
+    QString part = whole.fileName();
+    std::unique_ptr<QString, void (*)(QString*)> unnamed(&part,
+                                                         [](QString* p) { QFile::remove(*p); });
+    errno = 0;
+    if (whole.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !whole.flush()) {
+        QString reason = writeProblem(whole, errno);
+        whole.close();
+        return notSaved(QFile(folder.filePath(base + extension)), reason);
+    }
+    whole.close();
+    reportProgress(progress, 1.0); // the last moment 取消 still leaves nothing
+    // A new name for every report: no report overwrites another.
     for (int n = 1;; ++n) {
         QString name = n == 1 ? base + extension
                               : QString("%1 (%2)%3").arg(base, QString::number(n), extension);
-        file.setFileName(folder.filePath(name));
-        errno = 0;
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            break;
+        QFile target(folder.filePath(name));
+        if (QFile(part).rename(target.fileName())) {
+            unnamed.release();
+            return target.fileName();
         }
-        int error = errno;
-        if (!file.exists() || n == 1000) {
-            return notSaved(file, writeProblem(file, error));
+        if (!target.exists() || n == 1000) {
+            return notSaved(target, writeProblem(target, errno));
         }
     }
-    errno = 0;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.flush()) {
-        QString reason = writeProblem(file, errno);
-        file.close();
-        file.remove();
-        return notSaved(file, reason);
-    }
-    file.close();
-    return file.fileName();
 }
 
 std::optional<Message> WordProcessorHandOver::handOver(const ReportDocument& document,
                                                        const PackageMetadata& metadata) {
-    std::string bytes;
-    try {
-        bytes = docxBytes(document, metadata);
-    } catch (const std::exception& e) {
-        location_.clear();
-        return notMade(e);
-    }
-    return handOverBytes(bytes, QString::fromStdString(document.paragraphs().front()));
+    return handOverMade([&] { return docxBytes(document, metadata); },
+                        QString::fromStdString(document.paragraphs().front()));
 }
 
 std::optional<Message> WordProcessorHandOver::handOverBook(const book::Book& book,
                                                            const PackageMetadata& metadata) {
-    std::string bytes;
-    try {
-        bytes = book::bookDocxBytes(book, metadata);
-    } catch (const std::exception& e) {
-        location_.clear();
-        return notMade(e);
-    }
-    return handOverBytes(bytes, QString::fromStdString(book.cover.project + book.cover.title));
+    return handOverMade([&] { return book::bookDocxBytes(book, metadata); },
+                        QString::fromStdString(book.cover.project + book.cover.title));
 }
 
-std::optional<Message> WordProcessorHandOver::handOverBytes(const std::string& bytes,
-                                                            const QString& title) {
+std::optional<Message> WordProcessorHandOver::handOverMade(const std::function<std::string()>& make,
+                                                           const QString& title) {
     location_.clear();
-    auto saved =
-        saveReportBytes(bytes, title, folder_.isEmpty() ? defaultDocumentFolder() : folder_);
+    QString folder = folder_.isEmpty() ? defaultDocumentFolder() : folder_;
+    std::variant<QString, Message> saved;
+    try {
+        JobEnd end = runOutputJob("正在生成计算书…", [&](OutputJobControl& job) {
+            std::string bytes = make();
+            job.stopIfCancelled();
+            saved = saveReportBytes(bytes, title, folder, QStringLiteral(".docx"), job.progress());
+        });
+        if (end == JobEnd::cancelled) {
+            return Message{outputCancelledText, "系统提示", Icon::Information};
+        }
+    } catch (const std::exception& e) {
+        return notMade(e);
+    }
     if (auto* message = std::get_if<Message>(&saved)) {
         return *message;
     }

@@ -3,6 +3,7 @@
 // keeps (never a temporary one), opened with the desktop's default application.
 
 #include "report/document_report_writer.h"
+#include "report/write_progress.h"
 
 #include <QString>
 #include <functional>
@@ -31,8 +32,9 @@ class WordProcessorHandOver : public DocumentHandOver {
     std::string location() const override { return location_; }
 
   private:
-    // Saves the bytes as a new .docx and opens it.
-    std::optional<Message> handOverBytes(const std::string& bytes, const QString& title);
+    // Makes the bytes and saves them as a new .docx off the GUI thread, then opens it.
+    std::optional<Message> handOverMade(const std::function<std::string()>& make,
+                                        const QString& title);
     QString folder_;
     DocumentOpener opener_;
     std::string location_;
@@ -49,9 +51,11 @@ QString reportBaseName(const QString& title);
 // or the message saying why it could not be written.
 std::variant<QString, Message> saveReportDocument(const ReportDocument& document,
                                                   const QString& folder);
-// The same for the bytes of a finished document, .docx unless `extension` says otherwise.
+// The same for the bytes of a finished document, .docx unless `extension` says otherwise;
+// `progress` is asked last before the file takes its name, and stops it with WriteCancelled.
 std::variant<QString, Message> saveReportBytes(const std::string& bytes, const QString& title,
                                                const QString& folder,
-                                               const QString& extension = QStringLiteral(".docx"));
+                                               const QString& extension = QStringLiteral(".docx"),
+                                               const WriteProgress& progress = {});
 
 } // namespace glassfin::form

@@ -16,6 +16,8 @@ class DocumentHandOver {
                                                 const PackageMetadata& metadata) = 0;
     // Where the last document handed over is (a file's path), when it is somewhere.
     virtual std::string location() const { return {}; }
+    // Whether a program opens the document once it is handed over.
+    virtual bool opensDocument() const { return true; }
 };
 
 class DocumentReportWriter : public ReportWriter {
@@ -33,6 +35,7 @@ class DocumentReportWriter : public ReportWriter {
         return handOver_.handOverBook(book, metadata);
     }
     std::string location() const override { return handOver_.location(); }
+    bool opensDocument() const override { return handOver_.opensDocument(); }
 
     const ReportDocument& document() const { return document_; }
 

@@ -1,5 +1,6 @@
 #include "report/output_outcome.h"
 
+#include <filesystem>
 #include <string>
 
 namespace glassfin {
@@ -19,17 +20,24 @@ OutputOutcome outputOf(const CaseOutcome& run) {
     return outcome;
 }
 
+Message outputSuccess(const std::string& where, bool offerFolder) {
+    Message success{outputSuccessText, "系统提示", Icon::Information};
+    if (!where.empty()) {
+        success.text += "\r计算书保存在:" + where;
+        if (offerFolder) {
+            success.folder = std::filesystem::path(where).parent_path().string();
+        }
+    }
+    return success;
+}
+
 void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
                     Dialogs& dialogs) {
     if (problem) {
         dialogs.showMessage(*problem);
         return;
     }
-    std::string text = outputSuccessText;
-    if (std::string where = writer.location(); !where.empty()) {
-        text += "\r计算书保存在:" + where;
-    }
-    dialogs.showMessage(Message{text, "系统提示", Icon::Information});
+    dialogs.showMessage(outputSuccess(writer.location(), !writer.opensDocument()));
 }
 
 } // namespace glassfin

@@ -22,6 +22,10 @@ OutputOutcome stoppedOutput(InputStop stop, Dialogs& dialogs);
 // How the run of the case ended (its stop shown already).
 OutputOutcome outputOf(const CaseOutcome& run);
 
+// The success message, saying where the document is (`where`, a file's path, or empty), with
+// 打开所在文件夹 when `offerFolder`: when no program was asked to open the document.
+Message outputSuccess(const std::string& where, bool offerFolder);
+
 // The success message, saying where the document is, or the hand-over's problem.
 void reportHandOver(const std::optional<Message>& problem, const ReportWriter& writer,
                     Dialogs& dialogs);

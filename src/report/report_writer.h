@@ -31,6 +31,8 @@ class ReportWriter {
                                                const PackageMetadata& metadata) = 0;
     // Where the released document is, for the engineer; empty when there is no such place.
     virtual std::string location() const { return {}; }
+    // Whether a program was asked to open the released document (the word processor).
+    virtual bool opensDocument() const { return true; }
 };
 
 } // namespace glassfin

@@ -1,5 +1,6 @@
 // Schedules read from CSV and .xlsx as spreadsheets save them, and written back.
 
+#include "calc/input/text_limits.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
 #include "case/case_json.h"
@@ -38,6 +39,15 @@ Schedule scheduleOf(std::string bytes) {
     ScheduleRead read = readScheduleCsv(std::move(bytes));
     EXPECT_TRUE(read.schedule) << read.problem;
     return read.schedule.value_or(Schedule{});
+}
+
+// `n` Han characters.
+std::string han(std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) {
+        text += "幕";
+    }
+    return text;
 }
 
 std::string problemOf(std::string bytes) {
@@ -133,11 +143,28 @@ TEST(ScheduleCsv, RefusesWhatIsNoSchedule) {
          "label\n\xB1\xEA\n",
          "UTF-8"},
         {std::string("label\nA\0B\n", 10), "NUL"},
+        // A label the book's chapter heading can't hold.
+        {"label,a\nA1,1.2\n" + han(201) + ",1.5\n", "第2行 名称超过 200 个字符"},
     };
     for (const Refused& r : refused) {
         std::string problem = problemOf(r.bytes);
         EXPECT_NE(problem.find(r.named), std::string::npos) << problem;
     }
+}
+
+// A label of as many characters as the book lays out reads, in a CSV and in a case file.
+TEST(ScheduleCsv, ALabelAtTheBookLimitReads) {
+    std::string label = han(bookTextLimit);
+    EXPECT_EQ(scheduleOf("label,a\n" + label + ",1.2\n").rows.at(0).label(), label);
+    CaseScheduleRead read =
+        scheduleOfCase(R"({"version": 2, "schedule": [{"label": ")" + label + R"("}]})");
+    ASSERT_TRUE(read.schedule) << read.problem;
+    EXPECT_EQ(read.schedule->rows.at(0).label(), label);
+    read = scheduleOfCase(R"({"version": 2, "schedule": [{"label": ")" + label + R"(幕"}]})");
+    EXPECT_FALSE(read.schedule);
+    EXPECT_NE(read.problem.find("schedule row 1: field label is longer than 200"),
+              std::string::npos)
+        << read.problem;
 }
 
 TEST(ScheduleCsv, ARowBeyondTheHeaderKeepsItsProblemAndTheOthersRead) {

@@ -22,6 +22,8 @@ READERS = {
     "case file": (lambda f: ["report", f, "-o", "out.txt", "--table", TABLE], "one.json", None),
     "report": (lambda f: ["case", f], "book.docx", 256 * MB),
     "city table": (lambda f: ["calc", "-", "--table", f], "fy.txt", 16 * MB),
+    "schedule's base case": (lambda f: ["calc", "rows-ok.csv", "--base", f, "--table", TABLE],
+                             "base.gfcase", 64 * MB),
 }
 
 
@@ -30,6 +32,8 @@ class BoundedReads(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.folder = folder.name
+        with open(os.path.join(self.folder, "rows-ok.csv"), "w", encoding="utf-8") as rows:
+            rows.write("label,a\nA,1.2\n")
 
     def run_on(self, args):
         # A reader that waits on the FIFO or streams /dev/zero never ends: the timeout is the

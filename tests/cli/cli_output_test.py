@@ -90,6 +90,16 @@ class OutputTargets(unittest.TestCase):
         self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
         self.assertEqual(self.leftovers(self.folder), [])
 
+    def test_a_fifo_nobody_reads_is_refused_within_seconds(self):
+        fifo = self.path("nobody.pdf")
+        os.mkfifo(fifo)
+        # A wait without end shows as run()'s timeout.
+        status, _, err = report(fifo)
+        self.assertEqual(status, 2, err)
+        self.assertIn("no program read the FIFO", err)
+        self.assertTrue(stat.S_ISFIFO(os.lstat(fifo).st_mode))
+        self.assertEqual(self.leftovers(self.folder), [])
+
     def test_a_socket_is_written_through_and_stays_a_socket(self):
         name = self.path("listening.txt")
         server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)

@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -893,9 +894,13 @@ class CaseFilesTest : public QObject {
             ModalAnswerer answerer({"放弃"});
             form->offerRecovery();
             QCOMPARE(answerer.seen.size(), 2);
-            const QString& said = answerer.seen[0].text;
+            // Three named in the message, every one in its details with why.
+            const QString& said = answerer.seen[0].details;
             QCOMPARE(answerer.seen[0].title, "恢复案例");
-            QVERIFY2(said.contains("已原样保留"), qPrintable(said));
+            QVERIFY2(answerer.seen[0].text.contains("已原样保留"),
+                     qPrintable(answerer.seen[0].text));
+            QVERIFY2(answerer.seen[0].text.contains("另有 5 个,见详细信息"),
+                     qPrintable(answerer.seen[0].text));
             for (const Left& l : left) {
                 QString copy = QDir::toNativeSeparators(
                     state.filePath(QString("recovery-%1.gfcase").arg(l.id)));
@@ -914,6 +919,47 @@ class CaseFilesTest : public QObject {
         ModalAnswerer nothing;
         form->offerRecovery();
         QVERIFY(nothing.seen.isEmpty());
+    }
+
+    // State: 200 copies that can't be restored under long names, and one that can, of a project
+    // named in 5,000 characters from a case file of a deep path. Expected: both messages and
+    // every button of them on the screen.
+    void theRecoveryMessagesStayOnTheScreen() {
+        QDir state(stateDir.filePath("glassfin"));
+        QVERIFY(state.mkpath("."));
+        QStringList made;
+        for (int i = 0; i < 200; ++i) {
+            QString name = QString("recovery-%1%2.gfcase").arg(QString(150, 'x')).arg(i);
+            writeFile(state.filePath(name), "{\"Z\": ");
+            made << name;
+        }
+        QString project(5000, QChar(0x5E55));
+        writeFile(state.filePath("recovery-long.gfcase"),
+                  QString(R"({"projectName": "%1", "Lbxz": "250"})").arg(project).toUtf8());
+        writeFile(state.filePath("recovery-long.origin"),
+                  ("/" + QString(3000, 'p') + "/滨江大厦.gfcase").toUtf8());
+        made << "recovery-long.gfcase"
+             << "recovery-long.origin";
+
+        newForm();
+        ModalAnswerer answerer({"放弃"});
+        form->offerRecovery();
+        QCOMPARE(answerer.seen.size(), 2);
+        QRect screen = form->screen()->availableGeometry();
+        for (const SeenDialog& seen : answerer.seen) {
+            QVERIFY2(screen.contains(seen.frame),
+                     qPrintable(seen.title + " " + QString::number(seen.frame.width()) + "×" +
+                                QString::number(seen.frame.height())));
+            QVERIFY(!seen.buttonFrames.isEmpty());
+            for (const QRect& button : seen.buttonFrames) {
+                QVERIFY(screen.contains(button));
+            }
+        }
+        QVERIFY(answerer.seen[0].details.contains(made[199]));
+        QVERIFY(answerer.seen[1].text.contains("项目名称:幕"));
+        for (const QString& name : made) {
+            QFile::remove(state.filePath(name));
+        }
     }
 
     void aCityNotInTheTableKeepsTheCasesOwnValues() {
@@ -1261,6 +1307,48 @@ class CaseFilesTest : public QObject {
         QCOMPARE(outputWith(true, folder).seen.size(), 0);
         QCOMPARE(chooser.foldersOffered.size(), 2);
         QCOMPARE(QDir(folder).entryList({"*.docx"}, QDir::Files).size(), 3);
+    }
+
+    // State: case files carrying the books' folder, as a crafted case or report may: one
+    // beside the case, one elsewhere (outside the home and the case's folder), a link beside
+    // the case that leads elsewhere, a hidden folder beside it. Expected: only the first taken
+    // unasked; each other asked for, the case's folder offered, and nothing written elsewhere.
+    void aFolderTheCaseCarriesIsTakenUnaskedOnlyInTheHomeOrBesideTheCase() {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QString beside = dir.filePath("carried/books");
+        QString hidden = dir.filePath("carried/.hidden");
+        QString link = dir.filePath("carried/link");
+        QVERIFY(QDir().mkpath(beside) && QDir().mkpath(hidden));
+        QFile::remove(link);
+        QVERIFY(QFile::link(elsewhere.path(), link));
+        struct Carried {
+            QString folder;
+            bool unasked;
+        };
+        const Carried carried[] = {
+            {beside, true}, {elsewhere.path(), false}, {link, false}, {hidden, false}};
+        for (const Carried& c : carried) {
+            QString path = dir.filePath("carried/滨江大厦.gfcase");
+            writeFile(path, QJsonDocument(QJsonObject{{"projectName", "滨江大厦"},
+                                                      {"Lbxz", "250"},
+                                                      {"reportFolder", c.folder}})
+                                .toJson(QJsonDocument::Compact));
+            newForm();
+            QVERIFY(form->openCase(path));
+            calculate("250");
+            qsizetype offered = chooser.foldersOffered.size();
+            chooser.answers.push_back(beside); // where the engineer puts them when asked
+            Output output = outputWith(true, beside);
+            QVERIFY2(!output.saved.isEmpty(), qPrintable(c.folder));
+            QCOMPARE(chooser.foldersOffered.size(), offered + (c.unasked ? 0 : 1));
+            if (!c.unasked) {
+                QCOMPARE(chooser.foldersOffered.back(), QFileInfo(path).absolutePath());
+                chooser.answers.clear();
+            }
+            QVERIFY(QDir(elsewhere.path()).isEmpty());
+            QVERIFY(QDir(hidden).isEmpty());
+        }
     }
 
     // The desktop's opener is asked whether a program took the document: xdg-open's

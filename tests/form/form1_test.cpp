@@ -739,6 +739,8 @@ class Form1Test : public QObject {
         QCOMPARE(answerer.seen[0].title, "系统提示");
         QString path = QString::fromStdString(pdfs.location());
         QCOMPARE(answerer.seen[0].text, "输出成功!\n计算书保存在:" + path);
+        // No program opens a PDF here: its folder is offered, as when none opens a .docx.
+        QVERIFY(answerer.seen[0].buttons.contains("打开所在文件夹"));
         QVERIFY(path.endsWith(".pdf"));
         QCOMPARE(QFileInfo(path).absolutePath(), QDir(dir.filePath("pdf books")).absolutePath());
         QFile pdf(path);

@@ -16,6 +16,9 @@ struct SeenDialog {
     QString title;
     QString text;
     QString defaultAnswer;
+    QString details; // a message box's detailed text, which scrolls
+    QRect frame;     // where the dialog stood, and each of its buttons, on the screen
+    QList<QRect> buttonFrames;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
 };
@@ -48,12 +51,15 @@ class ModalAnswerer : public QObject {
         }
         SeenDialog s;
         s.title = modal->windowTitle();
+        s.frame = modal->frameGeometry();
         for (auto* b : modal->findChildren<QPushButton*>()) {
             s.buttons << b->text();
+            s.buttonFrames << QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             s.kind = "message";
             s.text = box->text();
+            s.details = box->detailedText();
             s.icon = box->icon();
             seen << s;
             QAbstractButton* chosen = nullptr;

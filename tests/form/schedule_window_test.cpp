@@ -7,6 +7,7 @@
 #include "form/case_file_chooser.h"
 #include "form/design_dialog.h"
 #include "form/form1.h"
+#include "form/pdf_export.h"
 #include "form/schedule_window.h"
 #include "form_access.h"
 #include "modal_answerer.h"
@@ -164,6 +165,47 @@ class ScheduleWindowTest : public QObject {
     void cleanup() {
         form.reset();
         window = nullptr;
+    }
+
+    // State: three rows that compute. Action: 计算书, written as a PDF. Expected: the book whole
+    // in its folder, and 输 出's message saying where, with 打开所在文件夹 as nothing opened it.
+    void theFacadeBookSaysWhereItIsAndOffersItsFolder() {
+        glassfin::form::PdfFileHandOver pdfs(dir.filePath("facade books"));
+        window->setDocumentHandOver(&pdfs);
+        ModalAnswerer answerer;
+        QCOMPARE(window->writeBook(), std::nullopt);
+        QString path = QString::fromStdString(pdfs.location());
+        QVERIFY(path.endsWith(".pdf"));
+        QVERIFY(readFile(path).startsWith("%PDF-"));
+        QCOMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].text, "输出成功!\n计算书保存在:" + path);
+        QVERIFY(answerer.seen[0].buttons.contains("打开所在文件夹"));
+        window->setDocumentHandOver(nullptr);
+    }
+
+    // Action: a label typed longer than the book's chapter heading holds, then one at the
+    // limit. Expected: the first refused naming the row and the field, the label as it was;
+    // the second taken.
+    void aLabelLongerThanTheBookHoldsIsRefused() {
+        Cell label = cellOf(window, 1, ScheduleWindow::labelColumn);
+        QString before = label->text();
+        {
+            ModalAnswerer answerer;
+            label->setText(QString(201, QChar(0x5E55)));
+            QCOMPARE(answerer.seen.size(), 1);
+            QVERIFY2(answerer.seen[0].text.startsWith("第2行 名称超过 200 个字符"),
+                     qPrintable(answerer.seen[0].text));
+        }
+        QCOMPARE(label->text(), before);
+        // What is saved is the label as it was.
+        QString csv = dir.filePath("labels.csv");
+        QCOMPARE(window->exportFile(csv), std::nullopt);
+        QVERIFY(!QString::fromUtf8(readFile(csv)).contains(QString(201, QChar(0x5E55))));
+        ModalAnswerer none;
+        label->setText(QString(200, QChar(0x5E55)));
+        QVERIFY(none.seen.isEmpty());
+        QCOMPARE(window->exportFile(csv), std::nullopt);
+        QVERIFY(QString::fromUtf8(readFile(csv)).contains(QString(200, QChar(0x5E55))));
     }
 
     void importedRowsShowTheirResultsAndTheBaseInGrey() {
@@ -439,7 +481,11 @@ class ScheduleWindowTest : public QObject {
             books.written.clear();
             ModalAnswerer answerer({choice.button});
             QCOMPARE(window->writeBook(), std::nullopt);
-            QCOMPARE(answerer.seen.size(), 1);
+            // A book written ends as 输 出 does, with its message.
+            QCOMPARE(answerer.seen.size(), choice.chapters < 0 ? 1 : 2);
+            if (choice.chapters >= 0) {
+                QVERIFY(answerer.seen[1].text.startsWith("输出成功!"));
+            }
             QVERIFY2(answerer.seen[0].text.contains(
                          QRegularExpression("汇总计算书约\\d+页.*完整计算书约\\d+页")),
                      qPrintable(answerer.seen[0].text));

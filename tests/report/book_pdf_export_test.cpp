@@ -2,10 +2,16 @@
 // the properties. What the pages show is read by poppler in book_pdf_test.py.
 
 #include "report/pdf/book_pdf_export.h"
+#include "report/pdf/page_flow.h"
 #include "report/pdf/report_pdf_export.h"
+#include "report/pdf/typesetter.h"
+
+#include <pango/pangocairo.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -45,6 +51,139 @@ TEST(BookPdf, PagesGrowWithWhatTheyHold) {
     }
     longParagraph.paragraph(RichText(text).sup("2"));
     EXPECT_GT(pages(bookPdf(longParagraph, metadata).bytes), 10);
+}
+
+// A book of more pages than are held is poured twice: as many pages, and each heading in the
+// outline, as a book held whole.
+TEST(BookPdf, ABookOfMorePagesThanAreHeldHasEveryPageAndHeading) {
+    for (std::size_t chapters : {pdf::heldPages / 2, pdf::heldPages + 50}) {
+        SCOPED_TRACE(chapters);
+        Book b;
+        for (std::size_t i = 0; i < chapters; ++i) {
+            b.heading1("第 " + std::to_string(i + 1) + " 章");
+            b.paragraph("面板强度 σ=12.5N/mm²");
+            b.pageBreak();
+        }
+        std::string bytes = bookPdf(b, metadata).bytes;
+        // The cover and the page after it, then a page per chapter and the last page break's.
+        EXPECT_EQ(pages(bytes), static_cast<int>(chapters) + 2);
+        // An outline entry's title for each heading, and the document's own.
+        std::size_t titles = 0;
+        for (auto at = bytes.find("/Title"); at != std::string::npos;
+             at = bytes.find("/Title", at + 1)) {
+            ++titles;
+        }
+        EXPECT_EQ(titles, chapters + 1);
+    }
+}
+
+// A drawing on the first page that shows where later headings went (a line of 目录) sees
+// every heading's place when it is drawn, whether the document is held whole or poured twice.
+TEST(PageFlow, ADrawingSeesThePlacesOfTheHeadingsAfterIt) {
+    for (std::size_t chapters : {pdf::heldPages / 2, pdf::heldPages + 50}) {
+        SCOPED_TRACE(chapters);
+        pdf::Typesetter typesetter;
+        pdf::PageFrame frame;
+        pdf::TextStyle style{"Liberation Serif,AR PL UMing CN", 12};
+        auto places = std::make_shared<std::vector<pdf::HeadingPlace>>();
+        std::vector<pdf::HeadingPlace> seen;
+        pdf::pdfOf(
+            typesetter, frame, pdf::DocumentInfo{}, [&](pdf::PageFlow& flow, const WriteProgress&) {
+                flow.add(
+                    pdf::FlowDrawing{10, 0, [&](cairo_t*, double, double) { seen = *places; }});
+                for (std::size_t i = 0; i < chapters; ++i) {
+                    flow.add(pdf::FlowPageBreak{});
+                    flow.add(pdf::FlowParagraph{typesetter.layout("章", style, 400), 0, 0, 0, false,
+                                                1, "章"});
+                }
+                *places = flow.headingPlaces();
+            });
+        ASSERT_EQ(seen.size(), chapters);
+        for (std::size_t i = 0; i < chapters; ++i) {
+            EXPECT_EQ(seen[i].page, static_cast<int>(i) + 2);
+        }
+    }
+}
+
+// A word far longer than a line is laid out in pieces: every character on a line, each line
+// within the width, as many lines as the word needs, whatever its script or its runs.
+TEST(BookPdf, AWordLongerThanManyLinesKeepsEveryCharacterWithinTheWidth) {
+    struct Word {
+        const char* what;
+        RichText text;
+    };
+    std::string latin(20000, 'a');
+    std::string mixed;
+    for (int i = 0; i < 2000; ++i) {
+        mixed += "GB50009幕墙";
+    }
+    const Word words[] = {
+        {"latin", RichText(latin)},
+        {"mixed", RichText(mixed)},
+        {"runs", RichText(latin.substr(0, 3000)).bold(latin.substr(0, 3000)).sup("2")},
+    };
+    pdf::Typesetter typesetter;
+    const double width = 451;
+    for (const Word& word : words) {
+        SCOPED_TRACE(word.what);
+        pdf::TextStyle style{"Liberation Serif,AR PL UMing CN", 12};
+        pdf::Layout laid = typesetter.layout(word.text, style, width);
+        std::string plain = word.text.plain();
+        int characters = 0;
+        for (std::size_t i = 0; i < laid->lines.size(); ++i) {
+            PangoLayoutLine* line =
+                pango_layout_get_line_readonly(laid->layout.get(), static_cast<int>(i));
+            characters += line->length;
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            EXPECT_LE(pango_units_to_double(logical.width), width + 0.01) << "line " << i;
+        }
+        EXPECT_EQ(characters, static_cast<int>(plain.size()));
+        EXPECT_GT(laid->lines.size(), plain.size() / 200);
+    }
+}
+
+// A window shows how far the writer is and may stop it: the shares told rise to the end,
+// and an answer of false stops the writer, whichever document it writes.
+TEST(BookPdf, ProgressRisesAndACancelStopsTheWriter) {
+    Book b;
+    for (int i = 0; i < 300; ++i) {
+        b.paragraph("面板强度 σ=12.5N/mm² 第 " + std::to_string(i) + " 段");
+    }
+    ReportDocument report;
+    for (int i = 0; i < 300; ++i) {
+        report.type("面板强度 第 " + std::to_string(i) + " 段\r");
+    }
+    struct Writer {
+        const char* what;
+        std::function<void(const WriteProgress&)> write;
+    };
+    const Writer writers[] = {
+        {"book", [&](const WriteProgress& p) { bookPdf(b, metadata, p); }},
+        {"2003 report", [&](const WriteProgress& p) { reportPdf(report, metadata, p); }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.what);
+        std::vector<double> told;
+        writer.write([&](double done) {
+            told.push_back(done);
+            return true;
+        });
+        ASSERT_GT(told.size(), 300u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GE(told.front(), 0.0);
+        EXPECT_EQ(told.back(), 1.0);
+        // Cancelled halfway through the layout, and at its end.
+        for (double stopAt : {0.2, 0.9}) {
+            int asked = 0;
+            EXPECT_THROW(writer.write([&](double done) {
+                ++asked;
+                return done < stopAt;
+            }),
+                         WriteCancelled);
+            EXPECT_LE(asked, static_cast<int>(told.size()));
+        }
+    }
 }
 
 TEST(BookPdf, TableRowsOfUnequalCellsAndHeadingsAtTheEnd) {

@@ -316,3 +316,45 @@ TEST(Report, ExtremeInputsNeverPrintNanOrInfinity) {
 
 } // namespace
 } // namespace glassfin
+
+namespace glassfin::testing {
+namespace {
+
+// Every text the book lays out as typed, at the limit and one character past it, in either
+// basis: at the limit the document is handed over; past it 输 出 stops at that field, naming it,
+// and hands nothing over.
+TEST(Output, EachTextTheBookLaysOutIsBoundedNamingItsField) {
+    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber,
+                        Field::calculatedBy, Field::checkedBy, Field::reviewedBy, Field::approvedBy,
+                        Field::revision}) {
+        for (std::string basis : {std::string(basis2003Text), std::string(basis2021Text)}) {
+            for (std::size_t length : {bookTextLimit, bookTextLimit + 1}) {
+                SCOPED_TRACE(std::string(fieldCaption(field)) + " " + basis + " " +
+                             std::to_string(length));
+                std::string text;
+                for (std::size_t i = 0; i < length; ++i) {
+                    text += "幕";
+                }
+                CaseFields fields({{Field::basis, basis}, {field, text}});
+                ScriptedDialogs dialogs;
+                WindowState state{250, true};
+                RecordedHandOver handOver;
+                DocumentReportWriter writer(handOver);
+                OutputOutcome outcome = writeReport(fields, dialogs, state, writer);
+                bool tooLong = length > bookTextLimit;
+                bool refused = outcome.stop && outcome.stop->field == field;
+                EXPECT_EQ(refused, tooLong);
+                if (tooLong) {
+                    ASSERT_FALSE(dialogs.messages.empty());
+                    EXPECT_EQ(dialogs.messages.front().text,
+                              std::string(fieldCaption(field)) +
+                                  "超过 200 个字符,计算书无法排版;请缩短后再输出。");
+                    EXPECT_TRUE(handOver.documents.empty() && handOver.books.empty());
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace glassfin::testing

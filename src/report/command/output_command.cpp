@@ -9,16 +9,13 @@ namespace glassfin {
 namespace {
 
 std::optional<InputStop> checkBookTexts(const FieldSource& fields) {
-    for (Field field :
-         {Field::projectName, Field::designOrg, Field::projectNumber, Field::calculatedBy,
-          Field::checkedBy, Field::reviewedBy, Field::approvedBy, Field::revision}) {
-        std::string_view text = fields.text(field);
-        if (firstCharacters(text, bookTextLimit).size() < text.size()) {
-            return InputStop{Message{std::string(fieldCaption(field)) + "超过 " +
-                                         std::to_string(bookTextLimit) +
-                                         " 个字符,计算书无法排版;请缩短后再输出。",
-                                     warningTitle, Icon::Warning},
-                             StopKind::BadInput, field, "text_too_long"};
+    for (Field field : {Field::projectName, Field::city, Field::designOrg, Field::projectNumber,
+                        Field::calculatedBy, Field::checkedBy, Field::reviewedBy, Field::approvedBy,
+                        Field::revision}) {
+        if (exceedsBookTextLimit(fields.text(field))) {
+            return InputStop{
+                Message{bookTextTooLong(fieldCaption(field)), warningTitle, Icon::Warning},
+                StopKind::BadInput, field, "text_too_long"};
         }
     }
     return std::nullopt;

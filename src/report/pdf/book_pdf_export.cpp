@@ -249,7 +249,8 @@ pdf::PageFrame bookFrame(const Book& book) {
 
 // The whole book poured onto the pages; `pages` holds where its headings went once it is.
 void layOut(const Book& book, pdf::Typesetter& typesetter, pdf::PageFlow& flow, double width,
-            const std::shared_ptr<std::vector<pdf::HeadingPlace>>& pages) {
+            const std::shared_ptr<std::vector<pdf::HeadingPlace>>& pages,
+            const WriteProgress& told = {}) {
     BookLayout layout(typesetter, flow, width);
     layout.cover(book.cover);
     std::vector<const Heading*> headings;
@@ -259,7 +260,10 @@ void layOut(const Book& book, pdf::Typesetter& typesetter, pdf::PageFlow& flow, 
         }
     }
     // 目录 takes one line a heading whatever its pages, so its length is known before them.
-    for (const Block& block : book.blocks()) {
+    const auto& blocks = book.blocks();
+    double laidOut = 0;
+    for (const Block& block : blocks) {
+        reportProgress(told, laidOut++ / static_cast<double>(blocks.size()));
         if (const auto* heading = std::get_if<Heading>(&block)) {
             layout.heading(*heading);
         } else if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
@@ -281,14 +285,19 @@ void layOut(const Book& book, pdf::Typesetter& typesetter, pdf::PageFlow& flow, 
 
 } // namespace
 
-pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata) {
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata,
+                     const WriteProgress& progress) {
     pdf::Typesetter typesetter;
     typesetter.checkFaces(bookFaces);
     pdf::PageFrame frame = bookFrame(book);
-    pdf::PageFlow flow(typesetter, frame);
+    // One list over both pours: the second draws 目录 with the places the first found.
     auto pages = std::make_shared<std::vector<pdf::HeadingPlace>>();
-    layOut(book, typesetter, flow, frame.textWidth(), pages);
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata));
+    std::string bytes = pdf::pdfOf(
+        typesetter, frame, pdf::documentInfo(metadata),
+        [&](pdf::PageFlow& flow, const WriteProgress& told) {
+            layOut(book, typesetter, flow, frame.textWidth(), pages, told);
+        },
+        progress);
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 

@@ -6,13 +6,15 @@
 #include "report/book_document.h"
 #include "report/package_metadata.h"
 #include "report/pdf/pdf_file.h"
+#include "report/write_progress.h"
 
 #include <vector>
 
 namespace glassfin::book {
 
-// Throws std::runtime_error when the PDF can't be made.
-pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata);
+// Throws std::runtime_error when the PDF can't be made, WriteCancelled when `progress` stops it.
+pdf::PdfFile bookPdf(const Book& book, const PackageMetadata& metadata,
+                     const WriteProgress& progress = {});
 
 // The page each heading of `book` falls on in that PDF, in the headings' order: what the
 // .docx's 目录 shows until its reader updates it.

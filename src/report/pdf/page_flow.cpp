@@ -28,14 +28,129 @@ void showLayoutLine(cairo_t* cr, PangoLayout* layout, int index, double x, doubl
 
 } // namespace
 
+namespace {
+
+// SOURCE_DATE_EPOCH as the ISO 8601 time cairo takes; none when unset or not a count.
+std::optional<std::string> sourceDate() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    long long seconds = std::strtoll(epoch, &end, 10);
+    if (end == epoch || *end != '\0' || seconds < 0) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    sys_seconds at{std::chrono::seconds{seconds}};
+    auto day = floor<days>(at);
+    year_month_day ymd{day};
+    hh_mm_ss time{at - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return std::string(text);
+}
+
+} // namespace
+
+// The PDF a drawing flow draws its pages onto, and the outline's last heading of level 1.
+struct PageFlow::Drawing {
+    CairoSurfacePtr surface;
+    CairoPtr cr;
+    int parent = CAIRO_PDF_OUTLINE_ROOT;
+};
+
 PageFlow::PageFlow(Typesetter& typesetter, PageFrame frame)
     : typesetter_(typesetter), frame_(std::move(frame)) {
     newPage();
 }
 
+PageFlow::PageFlow(Typesetter& typesetter, PageFrame frame, const DocumentInfo& info,
+                   std::size_t pageCount)
+    : typesetter_(typesetter), frame_(std::move(frame)), drawnCount_(pageCount) {
+    startDrawing(info);
+    newPage();
+}
+
+void PageFlow::startDrawing(const DocumentInfo& info) {
+    drawing_ = std::make_unique<Drawing>();
+    drawing_->surface.reset(
+        cairo_pdf_surface_create_for_stream(appendTo, &bytes_, frame_.width, frame_.height));
+    cairo_surface_t* surface = drawing_->surface.get();
+    auto property = [&](cairo_pdf_metadata_t name, const std::string& value) {
+        cairo_pdf_surface_set_metadata(surface, name, pageText(value).c_str());
+    };
+    property(CAIRO_PDF_METADATA_TITLE, info.title);
+    property(CAIRO_PDF_METADATA_AUTHOR, info.author);
+    property(CAIRO_PDF_METADATA_SUBJECT, info.subject);
+    property(CAIRO_PDF_METADATA_KEYWORDS, info.keywords);
+    property(CAIRO_PDF_METADATA_CREATOR, info.creator);
+    // A reproducible build of the book dates it as the .docx does; cairo's own date is now.
+    if (auto date = sourceDate()) {
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date->c_str());
+    }
+    drawing_->cr.reset(cairo_create(surface));
+}
+
+PageFlow::~PageFlow() = default;
+
 void PageFlow::newPage() {
-    pages_.emplace_back();
+    if (pages_ > 0) {
+        endPage();
+    }
+    page_ = Page{};
+    ++pages_;
     y_ = frame_.top;
+}
+
+void PageFlow::endPage() {
+    if (drawing_) {
+        drawPage(page_, pages_);
+    } else if (held_.size() + 1 == pages_ && held_.size() < heldPages) {
+        held_.push_back(std::move(page_));
+    } else {
+        held_.clear(); // too many to hold: the pages are drawn by a second pour
+    }
+}
+
+void PageFlow::drawPage(const Page& page, std::size_t number) {
+    cairo_t* cr = drawing_->cr.get();
+    auto drawing = page.drawings.begin();
+    auto drawUpTo = [&](std::size_t line) {
+        for (; drawing != page.drawings.end() && drawing->beforeLine <= line; ++drawing) {
+            cairo_save(cr);
+            drawing->draw(cr, drawing->x, drawing->y);
+            cairo_restore(cr);
+        }
+    };
+    for (std::size_t l = 0; l < page.lines.size(); ++l) {
+        drawUpTo(l);
+        const PlacedLine& line = page.lines[l];
+        showLayoutLine(cr, line.layout->layout.get(), line.index, line.x, line.baseline);
+    }
+    drawUpTo(page.lines.size());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, ruleWidth);
+    for (const Rule& rule : page.rules) {
+        cairo_move_to(cr, rule.x0, rule.y0);
+        cairo_line_to(cr, rule.x1, rule.y1);
+    }
+    cairo_stroke(cr);
+    drawFrame(cr, number);
+    for (const Mark& mark : page.marks) {
+        std::string target =
+            "page=" + std::to_string(number) + " pos=[0 " + std::to_string(mark.y) + "]";
+        int id = cairo_pdf_surface_add_outline(
+            drawing_->surface.get(), mark.level == 1 ? CAIRO_PDF_OUTLINE_ROOT : drawing_->parent,
+            pageText(mark.title).c_str(), target.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        if (mark.level == 1) {
+            drawing_->parent = id;
+        }
+    }
+    cairo_show_page(cr);
 }
 
 double PageFlow::leadingHeight(const FlowParagraph& p) const {
@@ -87,11 +202,12 @@ void PageFlow::flowParagraph(const FlowParagraph& p) {
             newPage();
         }
         if (!marked) {
-            pages_.back().marks.push_back(Mark{p.outlineLevel, p.outlineTitle, y_});
+            page_.marks.push_back(Mark{p.outlineLevel, p.outlineTitle, y_});
+            places_.push_back(HeadingPlace{p.outlineLevel, static_cast<int>(pages_), y_});
             marked = true;
         }
-        pages_.back().lines.push_back(PlacedLine{
-            p.layout, line.index, frame_.left + p.indent + line.x, y_ + line.baseline - line.top});
+        page_.lines.push_back(PlacedLine{p.layout, line.index, frame_.left + p.indent + line.x,
+                                         y_ + line.baseline - line.top});
         y_ += line.height;
     }
     y_ += p.spaceAfter;
@@ -118,7 +234,7 @@ void PageFlow::add(FlowTable table) {
 
 void PageFlow::placeRow(const TableRow& row) {
     double height = rowHeight(row);
-    Page& page = pages_.back();
+    Page& page = page_;
     double top = y_;
     double bottom = y_ + height;
     double left = frame_.left;
@@ -151,21 +267,14 @@ void PageFlow::add(FlowDrawing drawing) {
     if (drawing.height + drawing.roomAfter > room() && !pageIsEmpty()) {
         newPage();
     }
-    Page& page = pages_.back();
-    page.drawings.push_back(
-        PlacedDrawing{std::move(drawing.draw), frame_.left, y_, page.lines.size()});
+    page_.drawings.push_back(
+        PlacedDrawing{std::move(drawing.draw), frame_.left, y_, page_.lines.size()});
     y_ += drawing.height;
 }
 
 std::vector<HeadingPlace> PageFlow::headingPlaces() {
     placeKept(0);
-    std::vector<HeadingPlace> places;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        for (const Mark& mark : pages_[i].marks) {
-            places.push_back(HeadingPlace{mark.level, static_cast<int>(i + 1), mark.y});
-        }
-    }
-    return places;
+    return places_;
 }
 
 void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
@@ -188,7 +297,7 @@ void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
     }
     if (frame_.pageNumbers) {
         std::string text =
-            "第 " + std::to_string(pageNumber) + " 页 共 " + std::to_string(pages_.size()) + " 页";
+            "第 " + std::to_string(pageNumber) + " 页 共 " + std::to_string(drawnCount_) + " 页";
         Layout footer = typesetter_.layout(text, style, textWidth);
         double top = frame_.height - frame_.footerFromBottom - footer->height();
         for (const LineBox& line : footer->lines) {
@@ -198,97 +307,54 @@ void PageFlow::drawFrame(cairo_t* cr, std::size_t pageNumber) {
     }
 }
 
-namespace {
-
-// SOURCE_DATE_EPOCH as the ISO 8601 time cairo takes; none when unset or not a count.
-std::optional<std::string> sourceDate() {
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (!epoch) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    long long seconds = std::strtoll(epoch, &end, 10);
-    if (end == epoch || *end != '\0' || seconds < 0) {
-        return std::nullopt;
-    }
-    using namespace std::chrono;
-    sys_seconds at{std::chrono::seconds{seconds}};
-    auto day = floor<days>(at);
-    year_month_day ymd{day};
-    hh_mm_ss time{at - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return std::string(text);
-}
-
-} // namespace
-
-std::string PageFlow::pdf(const DocumentInfo& info) {
-    placeKept(0);
-    std::string bytes;
-    CairoSurfacePtr surface(
-        cairo_pdf_surface_create_for_stream(appendTo, &bytes, frame_.width, frame_.height));
-    auto property = [&](cairo_pdf_metadata_t name, const std::string& value) {
-        cairo_pdf_surface_set_metadata(surface.get(), name, pageText(value).c_str());
-    };
-    property(CAIRO_PDF_METADATA_TITLE, info.title);
-    property(CAIRO_PDF_METADATA_AUTHOR, info.author);
-    property(CAIRO_PDF_METADATA_SUBJECT, info.subject);
-    property(CAIRO_PDF_METADATA_KEYWORDS, info.keywords);
-    property(CAIRO_PDF_METADATA_CREATOR, info.creator);
-    // A reproducible build of the book dates it as the .docx does; cairo's own date is now.
-    if (auto date = sourceDate()) {
-        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
-                                       date->c_str());
-    }
-    CairoPtr cr(cairo_create(surface.get()));
-    int parent = CAIRO_PDF_OUTLINE_ROOT;
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-        const Page& page = pages_[i];
-        auto drawing = page.drawings.begin();
-        auto drawUpTo = [&](std::size_t line) {
-            for (; drawing != page.drawings.end() && drawing->beforeLine <= line; ++drawing) {
-                cairo_save(cr.get());
-                drawing->draw(cr.get(), drawing->x, drawing->y);
-                cairo_restore(cr.get());
-            }
-        };
-        for (std::size_t l = 0; l < page.lines.size(); ++l) {
-            drawUpTo(l);
-            const PlacedLine& line = page.lines[l];
-            showLayoutLine(cr.get(), line.layout->layout.get(), line.index, line.x, line.baseline);
-        }
-        drawUpTo(page.lines.size());
-        cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        cairo_set_line_width(cr.get(), ruleWidth);
-        for (const Rule& rule : page.rules) {
-            cairo_move_to(cr.get(), rule.x0, rule.y0);
-            cairo_line_to(cr.get(), rule.x1, rule.y1);
-        }
-        cairo_stroke(cr.get());
-        drawFrame(cr.get(), i + 1);
-        for (const Mark& mark : page.marks) {
-            std::string target =
-                "page=" + std::to_string(i + 1) + " pos=[0 " + std::to_string(mark.y) + "]";
-            int id = cairo_pdf_surface_add_outline(
-                surface.get(), mark.level == 1 ? CAIRO_PDF_OUTLINE_ROOT : parent,
-                pageText(mark.title).c_str(), target.c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
-            if (mark.level == 1) {
-                parent = id;
-            }
-        }
-        cairo_show_page(cr.get());
-    }
-    cr.reset();
-    cairo_surface_finish(surface.get());
-    if (cairo_status_t status = cairo_surface_status(surface.get());
+void PageFlow::finishDrawing() {
+    drawing_->cr.reset();
+    cairo_surface_finish(drawing_->surface.get());
+    if (cairo_status_t status = cairo_surface_status(drawing_->surface.get());
         status != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(cairo_status_to_string(status));
     }
-    return bytes;
+}
+
+std::size_t PageFlow::finish() {
+    placeKept(0);
+    endPage();
+    if (drawing_) {
+        finishDrawing();
+    }
+    return pages_;
+}
+
+std::string PageFlow::drawHeld(const DocumentInfo& info) {
+    drawnCount_ = pages_;
+    startDrawing(info);
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+        drawPage(held_[i], i + 1);
+    }
+    held_.clear();
+    finishDrawing();
+    return std::move(bytes_);
+}
+
+std::string pdfOf(Typesetter& typesetter, const PageFrame& frame, const DocumentInfo& info,
+                  const std::function<void(PageFlow&, const WriteProgress&)>& layOut,
+                  const WriteProgress& progress) {
+    std::size_t pages = 0;
+    {
+        PageFlow counting(typesetter, frame);
+        layOut(counting, [&](double done) { return !progress || progress(0.5 * done); });
+        pages = counting.finish();
+        if (counting.heldEveryPage()) {
+            std::string bytes = counting.drawHeld(info);
+            reportProgress(progress, 1.0);
+            return bytes;
+        }
+    }
+    PageFlow drawing(typesetter, frame, info, pages);
+    layOut(drawing, [&](double done) { return !progress || progress(0.5 + 0.5 * done); });
+    drawing.finish();
+    reportProgress(progress, 1.0);
+    return drawing.takeBytes();
 }
 
 } // namespace glassfin::pdf

@@ -1,11 +1,16 @@
 #pragma once
 // Laid-out text poured onto pages: lines go over to the next page where a page ends, table
 // rows stay whole and the header row comes again on every page of its table, and a heading
-// keeps to what follows it. The pages are drawn only at the end, when their count is known.
+// keeps to what follows it. The footer's page count is known only at the end: a document of
+// up to heldPages pages is held whole and drawn then; a longer one is poured again (pdfOf),
+// drawing each page as soon as it is full, so that no more than heldPages pages of laid-out
+// text are ever held (a façade book of 16,000 pages took 1.2 GB).
 
 #include "report/pdf/typesetter.h"
+#include "report/write_progress.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,8 +64,9 @@ struct FlowTable {
 
 struct FlowPageBreak {};
 
-// Something drawn in its place once every page is known: a figure, or a line of 目录 whose
-// page number waits for the pages after it. It is never split across pages.
+// Something drawn in its place when its page is: a figure, or a line of 目录 whose page number
+// comes from the pages after it (known by then: a long document's first pour counts them, a
+// short one is drawn once it is all poured). It is never split across pages.
 struct FlowDrawing {
     double height = 0;
     // Kept on the page with it: the caption under a figure.
@@ -84,9 +90,19 @@ struct DocumentInfo {
     std::string creator;
 };
 
+inline constexpr std::size_t heldPages = 200;
+
 class PageFlow {
   public:
+    // Counts the pages, holding the first heldPages of them; nothing is drawn.
     PageFlow(Typesetter& typesetter, PageFrame frame);
+    // Draws each page as it fills onto a PDF of `pageCount` pages, the count of a counting
+    // flow over the same blocks. Throws std::runtime_error when Cairo fails.
+    PageFlow(Typesetter& typesetter, PageFrame frame, const DocumentInfo& info,
+             std::size_t pageCount);
+    ~PageFlow();
+    PageFlow(const PageFlow&) = delete;
+    PageFlow& operator=(const PageFlow&) = delete;
 
     void add(FlowParagraph paragraph);
     void add(FlowTable table);
@@ -96,8 +112,14 @@ class PageFlow {
     // Every heading added so far, in order, where it stands.
     std::vector<HeadingPlace> headingPlaces();
 
-    // Every page drawn, as the bytes of a PDF file. Throws std::runtime_error when Cairo fails.
-    std::string pdf(const DocumentInfo& info);
+    // Ends the last page: the count of pages, and when drawing, the bytes of the PDF file.
+    // Throws std::runtime_error when Cairo fails.
+    std::size_t finish();
+    std::string takeBytes() { return std::move(bytes_); }
+    // A counting flow that held every page: the PDF of them. Throws std::runtime_error when
+    // Cairo fails.
+    bool heldEveryPage() const { return !drawing_ && held_.size() == pages_; }
+    std::string drawHeld(const DocumentInfo& info);
 
   private:
     struct PlacedLine {
@@ -133,7 +155,12 @@ class PageFlow {
     double leadingHeight(const FlowTable& t) const;
     double rowHeight(const TableRow& row) const;
     void placeRow(const TableRow& row);
+    // The page filled is drawn (or, counting, let go) and a new one begun.
     void newPage();
+    void endPage();
+    void startDrawing(const DocumentInfo& info);
+    void finishDrawing();
+    void drawPage(const Page& page, std::size_t number);
     bool pageIsEmpty() const { return y_ <= frame_.top; }
     double room() const { return frame_.height - frame_.bottom - y_; }
     void drawFrame(cairo_t* cr, std::size_t pageNumber);
@@ -144,10 +171,25 @@ class PageFlow {
 
     Typesetter& typesetter_;
     PageFrame frame_;
-    std::vector<Page> pages_;
+    Page page_; // the page being filled
+    // Counting: the pages filled, while there are no more than heldPages.
+    std::vector<Page> held_;
+    std::vector<HeadingPlace> places_; // of every heading placed so far
+    std::size_t pages_ = 0;            // begun so far, this one included
+    std::size_t drawnCount_ = 0;       // the total the footers say; 0 while counting
+    std::string bytes_;
+    struct Drawing;
+    std::unique_ptr<Drawing> drawing_;
     double y_ = 0; // the top of what comes next, from the page's top
     // Headings held back until what follows them is known, to go onto a page with it.
     std::vector<FlowParagraph> kept_;
 };
+
+// A PDF of what `layOut` pours into a flow: poured once to count the pages and once to draw
+// them, each pass telling `progress` half of the way. Throws std::runtime_error when Cairo
+// fails, WriteCancelled when `progress` stops it.
+std::string pdfOf(Typesetter& typesetter, const PageFrame& frame, const DocumentInfo& info,
+                  const std::function<void(PageFlow&, const WriteProgress&)>& layOut,
+                  const WriteProgress& progress = {});
 
 } // namespace glassfin::pdf

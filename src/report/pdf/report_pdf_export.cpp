@@ -13,7 +13,8 @@ const std::string unformatted = std::string(pdf::latinFace) + "," + pdf::songTiF
 
 } // namespace
 
-pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata) {
+pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata,
+                       const WriteProgress& progress) {
     pdf::Typesetter typesetter;
     pdf::TextStyle style{document.formatted() ? std::string(songTi) : unformatted,
                          document.formatted() ? 11.0 : 10.0};
@@ -24,11 +25,16 @@ pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& me
     frame.left = frame.right = 90;
     frame.families = style.families;
     frame.songTiFace = songTi;
-    pdf::PageFlow flow(typesetter, frame);
-    for (const std::string& paragraph : document.paragraphs()) {
-        flow.add(pdf::FlowParagraph{typesetter.layout(paragraph, style, frame.textWidth())});
-    }
-    std::string bytes = flow.pdf(pdf::documentInfo(metadata));
+    auto layOut = [&](pdf::PageFlow& flow, const WriteProgress& told) {
+        const auto& paragraphs = document.paragraphs();
+        double laidOut = 0;
+        for (const std::string& paragraph : paragraphs) {
+            reportProgress(told, laidOut++ / static_cast<double>(paragraphs.size()));
+            flow.add(pdf::FlowParagraph{typesetter.layout(paragraph, style, frame.textWidth())});
+        }
+    };
+    std::string bytes =
+        pdf::pdfOf(typesetter, frame, pdf::documentInfo(metadata), layOut, progress);
     return pdf::PdfFile{std::move(bytes), typesetter.notes()};
 }
 

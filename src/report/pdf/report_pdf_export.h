@@ -5,10 +5,12 @@
 #include "report/package_metadata.h"
 #include "report/pdf/pdf_file.h"
 #include "report/report_document.h"
+#include "report/write_progress.h"
 
 namespace glassfin {
 
-// Throws std::runtime_error when the PDF can't be made.
-pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata);
+// Throws std::runtime_error when the PDF can't be made, WriteCancelled when `progress` stops it.
+pdf::PdfFile reportPdf(const ReportDocument& document, const PackageMetadata& metadata,
+                       const WriteProgress& progress = {});
 
 } // namespace glassfin

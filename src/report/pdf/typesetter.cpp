@@ -26,6 +26,49 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, s
     pango_attr_list_insert(list, attribute);
 }
 
+// A word longer than this, in characters, is shaped in pieces of `wordPiece`: Pango shapes the
+// rest of a word again after every line it breaks from it, so one unbroken word of n
+// characters cost n² (100,000 took seconds). A piece boundary may end a line without a hyphen.
+constexpr int longWord = 160;
+constexpr int wordPiece = 120;
+
+// Every other piece of each long word under a letter spacing of nothing: Pango's items end
+// where an attribute does, and each is shaped on its own. Words of the usual length, and
+// text that may break anywhere (Han), are laid out as before.
+// True when a word was split.
+bool splitLongWords(PangoAttrList* list, const std::string& plain, PangoLanguage* language) {
+    int characters =
+        static_cast<int>(g_utf8_strlen(plain.data(), static_cast<gssize>(plain.size())));
+    if (characters <= longWord) {
+        return false;
+    }
+    std::vector<PangoLogAttr> breaks(static_cast<std::size_t>(characters) + 1);
+    pango_get_log_attrs(plain.data(), static_cast<int>(plain.size()), -1, language, breaks.data(),
+                        static_cast<int>(breaks.size()));
+    std::vector<std::size_t> offsets; // of each character, and of the end
+    offsets.reserve(breaks.size());
+    for (const char* p = plain.data(); offsets.size() < breaks.size(); p = g_utf8_next_char(p)) {
+        offsets.push_back(static_cast<std::size_t>(p - plain.data()));
+    }
+    bool split = false;
+    int start = 0;
+    for (int i = 1; i <= characters; ++i) {
+        if (!breaks[static_cast<std::size_t>(i)].is_line_break && i < characters) {
+            continue;
+        }
+        if (i - start > longWord) {
+            split = true;
+            for (int piece = start + wordPiece; piece < i; piece += 2 * wordPiece) {
+                insert(list, pango_attr_letter_spacing_new(0),
+                       offsets[static_cast<std::size_t>(piece)],
+                       offsets[static_cast<std::size_t>(std::min(piece + wordPiece, i))]);
+            }
+        }
+        start = i;
+    }
+    return split;
+}
+
 std::string codePointName(char32_t c) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
@@ -109,6 +152,9 @@ Layout Typesetter::layout(const book::RichText& text, const TextStyle& style, do
             insert(attributes.get(),
                    pango_attr_rise_new(pango_units_from_double(rise * style.size)), start, end);
         }
+    }
+    if (splitLongWords(attributes.get(), plain, pango_context_get_language(context_.get()))) {
+        pango_layout_set_width(layout.get(), pango_units_from_double(width - style.size));
     }
     pango_layout_set_text(layout.get(), plain.data(), static_cast<int>(plain.size()));
     pango_layout_set_attributes(layout.get(), attributes.get());
