@@ -47,7 +47,10 @@ std::string placeOf(const ScheduleRow& row, std::optional<Field> field) {
 struct TypedProblem {
     std::string reason;
     ScheduleColumn column;
+    std::string_view code; // what the calculate command calls the same problem of a case
 };
+constexpr std::string_view widthUnusable = "fin_width_unusable";
+
 std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
     auto problem = [](std::string_view caption,
                       const std::string& text) -> std::optional<std::string> {
@@ -61,19 +64,19 @@ std::optional<TypedProblem> typedNumberProblem(const ScheduleRow& row) {
         auto field = static_cast<Field>(i);
         if (const auto& text = row.fields.text(field); text && isTypedNumber(field)) {
             if (auto found = problem(fieldCaption(field), *text)) {
-                return TypedProblem{*found, {ScheduleColumn::Kind::field, field}};
+                return TypedProblem{*found, {ScheduleColumn::Kind::field, field}, "not_a_number"};
             }
         }
     }
     const ScheduleColumn depth{ScheduleColumn::Kind::finWidth};
     if (row.fields.hr()) {
         if (auto found = problem(columnCaption(depth), *row.fields.hr())) {
-            return TypedProblem{*found, depth};
+            return TypedProblem{*found, depth, widthUnusable};
         }
         if (auto width = localeNumber(*row.fields.hr(), "."); width && !(*width > 0)) {
             return TypedProblem{std::string(columnCaption(depth)) + ":" + quoted(*row.fields.hr()) +
                                     "须为大于0的数(mm)",
-                                depth};
+                                depth, widthUnusable};
         }
     }
     return std::nullopt;
@@ -95,9 +98,10 @@ BaseDepth baseDepth(const CaseFields& base) {
     return depth;
 }
 
-RowRun unusableRow(const ScheduleRow& row, std::string reason,
-                   std::optional<ScheduleColumn> column) {
+RowRun unusableRow(const ScheduleRow& row, std::string reason, std::optional<ScheduleColumn> column,
+                   std::string code) {
     RowRun run;
+    run.code = std::move(code);
     run.column = column;
     run.line = row.line;
     run.label = row.label();
@@ -114,7 +118,7 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
         return unusableRow(row, row.problem());
     }
     if (auto problem = typedNumberProblem(row)) {
-        return unusableRow(row, problem->reason, problem->column);
+        return unusableRow(row, problem->reason, problem->column, std::string(problem->code));
     }
     RowRun run;
     run.line = row.line;
@@ -143,9 +147,11 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
     }
     if (run.outcome.warning) {
         run.message = run.outcome.warning->text;
+        run.code = "intensity_scope";
     }
     if (const auto& stop = run.outcome.stop) {
         run.message = stop->message.text;
+        run.code = stop->code;
         run.stopped = true;
         if (stop->kind == StopKind::Rule) {
             run.end = RowEnd::ruleStopped;
@@ -163,6 +169,7 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
         run.reason = (run.depthSource == DepthSource::base ? "基准案例的" + caption : caption) +
                      ":" + quoted(dialogs.answered) + "不是大于0的数";
         run.message = run.reason;
+        run.code = widthUnusable;
         if (run.depthSource == DepthSource::row) {
             run.column = ScheduleColumn{ScheduleColumn::Kind::finWidth};
         }

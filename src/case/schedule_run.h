@@ -38,6 +38,8 @@ struct RowRun {
     std::string finLines;
     // The message the command showed: the stop, or a warning on the way.
     std::optional<std::string> message;
+    // The message's code, as `calc` gives it for the row's case alone; empty without one.
+    std::string code;
     bool stopped = false; // the command did not reach its end
     CalculateOutcome outcome;
     // The depth the row's fin was checked with (none before the fin was sized), and whence.
@@ -54,7 +56,7 @@ RowRun calculateRow(const ScheduleRow& row, CaseFields fields, const BaseDepth& 
 
 // A row that can't be run at all (its own problem, or its city's).
 RowRun unusableRow(const ScheduleRow& row, std::string reason,
-                   std::optional<ScheduleColumn> column = std::nullopt);
+                   std::optional<ScheduleColumn> column = std::nullopt, std::string code = {});
 
 // Why a row whose city the city table lacks, and which gives no W0 and intensity itself,
 // can't be run: naming whose city it is, the row's or the base case's.

@@ -334,7 +334,9 @@ std::string columnLetters(std::size_t column) {
     return letters;
 }
 
-// A number as the shortest text that reads back to it, as the engineer typed it.
+// A number as the spreadsheet shows it and saves it as CSV: to its 15 significant digits,
+// so that a formula's 1.2000000000000002 is the 1.2 the engineer sees (and the CSV of the
+// same sheet holds), and a typed number is the text typed.
 std::string numberText(std::string_view stored) {
     double value = 0;
     auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
@@ -342,7 +344,9 @@ std::string numberText(std::string_view stored) {
         return std::string(stored);
     }
     char buffer[32];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    return std::string(
+        buffer,
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr);
 }
 
 struct SheetCell {

@@ -294,7 +294,11 @@ int main(int argc, char** argv) {
         std::string out;
         std::string err;
         int status =
-            runScheduleDesign(casePath, schedule, table, *catalogue, designSettings, out, err)
+            runScheduleDesign(casePath, schedule, table, *catalogue, designSettings, out, err,
+                              [](std::string& lines) {
+                                  write(stdout, lines);
+                                  lines.clear();
+                              })
                 .exitStatus(failOnCheck);
         write(stdout, out);
         write(stderr, err);

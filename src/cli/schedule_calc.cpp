@@ -98,7 +98,7 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
 }
 
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table) {
-    RowCase whole{rowCase(base, row), std::nullopt};
+    RowCase whole{rowCase(base, row), std::nullopt, {}};
     if (!row.problem().empty()) {
         whole.reason = row.problem();
     } else if (auto unusable = completeFromTable(whole.fields, table)) {
@@ -109,6 +109,7 @@ RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& tab
                 ? cityMissingReason(row, whole.fields.text(Field::city).value_or(""))
                 : std::string(row.fields.text(Field::city) ? "城市:" : "基准案例的城市:") +
                       unusable->message;
+        whole.code = unusable->code;
     }
     return whole;
 }
@@ -130,7 +131,8 @@ void forEachRun(const Schedule& schedule, const CaseFields& base, CityTable& tab
     for (const ScheduleRow& row : schedule.rows) {
         RowCase whole = rowCaseOf(row, base, table);
         CaseFields fields = whole.fields;
-        RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason))
+        RowRun run = whole.reason ? unusableRow(row, std::move(*whole.reason), std::nullopt,
+                                                std::move(whole.code))
                                   : calculateRow(row, std::move(whole.fields), depth);
         switch (run.end) {
         case RowEnd::completed:
@@ -187,6 +189,7 @@ void appendRowResult(std::string& out, const RowRun& run) {
     result.panelLines = run.panelLines;
     result.finLines = run.finLines;
     result.message = run.message;
+    result.code = run.code;
     result.stopped = run.stopped;
     result.outcome = run.end == RowEnd::unusable && !run.outcome.steps ? nullptr : &run.outcome;
     std::optional<CaseVerdict> verdict = rowVerdict(run);

@@ -43,6 +43,7 @@ std::optional<SavedSchedule> readSavedSchedule(const std::filesystem::path& path
 struct RowCase {
     CaseFields fields;
     std::optional<std::string> reason;
+    std::string code; // of the reason, as `calc` gives it for the row's case alone
 };
 RowCase rowCaseOf(const ScheduleRow& row, const CaseFields& base, CityTable& table);
 

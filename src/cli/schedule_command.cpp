@@ -187,9 +187,13 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
                std::to_string(pages.full) + " pages)\n";
     }
     book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs, kind);
+    // The case the book carries runs again as it ran here: the base case with its city's
+    // values from the table, as a case's own book carries them (a row naming another city
+    // takes that city's). Its depth stays as given, so that the rows' depths keep their sources.
+    CaseFields carried = loaded->base;
+    completeFromTable(carried, table);
     ReportFile file(options.output, *format);
-    if (auto problem =
-            file.handOverBook(book, scheduleBookMetadata(loaded->base, loaded->schedule))) {
+    if (auto problem = file.handOverBook(book, scheduleBookMetadata(carried, loaded->schedule))) {
         err += problem->text + '\n';
         return unusableInput;
     }

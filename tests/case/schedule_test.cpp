@@ -298,7 +298,8 @@ TEST(ScheduleXlsx, ReadsSharedAndInlineStringsAndNumbersOfTheFirstSheet) {
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_EQ(s.rows[0].label(), "A1 首层 大堂"); // rich text runs, not the phonetic guide
     EXPECT_EQ(s.rows[0].line, 1);
-    EXPECT_EQ(s.rows[0].fields.text(Field::a), "1.2000000000000002");
+    // A number as the spreadsheet shows it: 1.2, as its CSV would hold it.
+    EXPECT_EQ(s.rows[0].fields.text(Field::a), "1.2");
     EXPECT_EQ(s.rows[0].fields.text(Field::Z), "6");
     EXPECT_EQ(s.rows[1].label(), "两行\n名\r字");
     EXPECT_EQ(s.rows[1].line, 3);
@@ -704,6 +705,23 @@ TEST(ScheduleXlsx, AFormulaIsReadByItsResultAndRefusedWithoutOne) {
     ScheduleRead read = readScheduleXlsx(cached);
     ASSERT_TRUE(read.schedule) << read.problem;
     EXPECT_EQ(read.schedule->rows.at(0).fields.text(Field::a), "1.5");
+    // Results as Excel caches them, to 17 digits, read as it shows them.
+    struct Cached {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Cached& c : {Cached{"3.6000000000000005", "3.6"}, Cached{"45.000000000000007", "45"},
+                            Cached{"0.30000000000000004", "0.3"}, Cached{"1E-3", "0.001"},
+                            Cached{"123456789012.5", "123456789012.5"}, Cached{"-2.5", "-2.5"}}) {
+        std::string sheet = workbookWith(R"(<row r="1"><c r="A1" t="s"><v>0</v></c>)"
+                                         R"(<c r="B1" t="s"><v>1</v></c></row>)"
+                                         R"(<row r="2"><c r="A2" t="str"><v>A</v></c>)"
+                                         R"(<c r="B2"><f>B9*1</f><v>)" +
+                                         std::string(c.stored) + "</v></c></row>");
+        ScheduleRead shown = readScheduleXlsx(sheet);
+        ASSERT_TRUE(shown.schedule) << shown.problem;
+        EXPECT_EQ(shown.schedule->rows.at(0).fields.text(Field::a), c.shown) << c.stored;
+    }
     for (const char* cell : {R"(<c r="C7"><f>1+0.5</f></c>)", R"(<c r="C7"><f>1+0.5</f><v/></c>)",
                              R"(<c r="C7" t="str"><f>A1</f></c>)"}) {
         std::string uncached = workbookWith(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"

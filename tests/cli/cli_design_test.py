@@ -211,6 +211,39 @@ k: v for k, v in l.items() if k not in ("line", "label")
         self.assertTrue(lines[-1]["stopped"])
         self.assertEqual(lines[-1]["label"], "D1 坏行")
 
+    def test_rows_searched_in_blocks_on_threads_keep_their_order(self):
+        # More rows than a block holds, a bad one in the second block: every thread count and
+        # -o give the same lines, row after row, as the rows' own searches do.
+        rows = [ROW_CASES[i % 3] for i in range(2100)]
+        with open(self.schedule, "w", encoding="utf-8") as f:
+            f.write("label,玻璃短边,玻璃长边,地面标高\n")
+            for i, case in enumerate(rows, start=1):
+                f.write(f"R{i},{case['a']},{case['b']},{'东区' if i == 1500 else case['Z']}\n")
+        outputs = []
+        for threads in ("1", "3"):
+            status, out, err = self.design("--threads", threads)
+            self.assertEqual(status, 2, err)
+            self.assertTrue(err.startswith("row 1500: "), err)
+            outputs.append(out)
+        written = self.path("o.jsonl")
+        status, out, err = self.design("--threads", "3", "-o", written)
+        self.assertEqual((status, out), (2, b""), err)
+        with open(written, "rb") as f:
+            outputs.append(f.read())
+        self.assertEqual(outputs[0], outputs[1])
+        self.assertEqual(outputs[0], outputs[2])
+        lines = [json.loads(line) for line in outputs[0].decode().splitlines()]
+        # Two options a row, the bad row's one line.
+        self.assertEqual([(l["line"], l["label"]) for l in lines],
+                         [(i, f"R{i}") for i in range(1, len(rows) + 1) for _ in range(1 if i == 1500 else 2)])
+        self.assertTrue(lines[2 * 1499]["stopped"])
+        strip = lambda l: {k: v for k, v in l.items() if k not in ("line", "label")}
+        for i in (0, 1, 2):
+            status, alone, err = run_cli("design", [dict(BASE, **ROW_CASES[i])], "--top", "2")
+            for row in (i + 1, 2100 - 2 + i):
+                mine = [l for l in lines if l["line"] == row]
+                self.assertEqual([strip(l) for l in mine], [strip(l) for l in alone], row)
+
     def test_xlsx_needs_an_output_and_a_case_file_takes_no_format(self):
         status, out, err = self.design("--format", "xlsx")
         self.assertEqual((status, out), (2, b""))

@@ -1,6 +1,7 @@
 // The schedule window offscreen: rows over the main window's case, edited in place and
 // recomputed, imported and exported, saved with the case and opened again.
 
+#include "calc/checks/check_table.h"
 #include "case/case_schedule.h"
 #include "case/schedule_xlsx.h"
 #include "form/case_file_chooser.h"
@@ -13,6 +14,10 @@
 
 #include <QAction>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -47,6 +52,32 @@ QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A program run without a shell, its input given; what it wrote to standard output.
+QByteArray runProgram(const QString& program, const QStringList& arguments,
+                      const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return process.readAllStandardOutput();
+}
+
+// The README's façade, as Excel saves it on a Chinese Windows under the window's captions,
+// with rows whose depth is left to be sized, whose fin is the base case's, and one a design
+// rule stops.
+const QByteArray readmeFacade =
+    "名称,玻璃短边,玻璃长边,地面标高,玻璃厚度 外片,玻璃肋厚度 外片,风压分区,肋宽 Lbxz\r\n"
+    "A1 首层大堂,2.0,6.0,6,15,19,,450\r\n"
+    "A2 首层转角,1.8,6.0,6,15,19,墙角区,500\r\n"
+    "B1 标准层,1.5,3.6,45,12,15,,350\r\n"
+    "B2 标准层转角,1.5,3.6,45,12,15,墙角区,450\r\n"
+    "C1 顶层,1.5,4.2,90,12,19,,400\r\n"
+    "\"C2 顶层,雨篷\",1.2,3.0,92,10,12,,300\r\n"
+    "D1 无肋宽,1.5,3.6,45,12,15,,\r\n"
+    "D2 基准肋,1.5,4.2,60,12,,,\r\n"
+    "E1 薄肋,1.5,3.6,45,12,10,,\r\n";
 
 } // namespace
 
@@ -559,6 +590,91 @@ class ScheduleWindowTest : public QObject {
         QCOMPARE(formtest::text(form.get(), "TextBox4"), shortEdge);
         QCOMPARE(input(1, glassfin::Field::Z)->text(), "50");
         QCOMPARE(input(0, glassfin::Field::Z)->text(), "6");
+    }
+
+    // The README's façade imported from a GBK CSV and from the .xlsx glassfin-cli writes of it
+    // (the window's captions, the results read as nothing): each row shows what glassfin-cli
+    // calc states of the row's case alone.
+    void readmeFacadeShowsWhatTheCliStatesOfEachRow() {
+        const QString table = QStringLiteral(GLASSFIN_SOURCE_DIR "/data/fy.txt");
+        const QString base =
+            QStringLiteral(GLASSFIN_SOURCE_DIR "/docs/examples/facade-base.gfcase");
+        form = std::make_unique<Form1>(table);
+        form->setCaseFileChooser(&chooser);
+        form->show();
+        QVERIFY(form->openCase(base));
+        formtest::trigger(form.get(), "ScheduleWindowAction");
+        window = form->findChild<ScheduleWindow*>("ScheduleWindow");
+        QVERIFY(window);
+        QByteArray gbk = runProgram("iconv", {"-f", "UTF-8", "-t", "GBK"}, readmeFacade);
+        QVERIFY(gbk.size() > 0 && gbk != readmeFacade);
+        formtest::writeFile(dir.filePath("facade.csv"), gbk);
+        QString xlsx = dir.filePath("facade.xlsx");
+        runProgram(GLASSFIN_CLI,
+                   {"calc", dir.filePath("facade.csv"), "--base", base, "--table", table,
+                    "--format", "xlsx", "-o", xlsx},
+                   {});
+        QVERIFY(QFile::exists(xlsx));
+        QHash<QString, QString> names; // check id → the name the window shows
+        for (const glassfin::CheckKind& kind : glassfin::checkKinds) {
+            names[QString::fromUtf8(kind.key.data(), kind.key.size())] =
+                QString::fromUtf8(kind.what.data(), kind.what.size());
+        }
+        for (const QString& file : {dir.filePath("facade.csv"), xlsx}) {
+            QCOMPARE(window->importFile(file), std::nullopt);
+            QCOMPARE(window->table()->model()->rowCount(), 9);
+            for (int row = 0; row < 9; ++row) {
+                QString label = cellOf(window, row, ScheduleWindow::labelColumn)->text();
+                QString depth = cellOf(window, row, window->depthColumn())->text();
+                QString source = cellOf(window, row, window->depthSourceColumn())->text();
+                glassfin::CaseFields fields = window->rowFields(row);
+                QJsonObject json;
+                for (int i = 0; i < glassfin::fieldCount; ++i) {
+                    auto field = static_cast<glassfin::Field>(i);
+                    if (auto text = fields.text(field)) {
+                        json[QString::fromUtf8(glassfin::fieldName(field).data())] =
+                            QString::fromStdString(*text);
+                    }
+                }
+                json["basis"] = "2021";
+                // A sized depth is sized by calc alike; another is given.
+                if (source != "计算取整") {
+                    json["Lbxz"] = depth;
+                }
+                QJsonObject alone = QJsonDocument::fromJson(
+                                        runProgram(GLASSFIN_CLI, {"calc", "-", "--table", table},
+                                                   QJsonDocument(json).toJson()))
+                                        .object();
+                QVERIFY2(!alone.isEmpty(), qPrintable(label));
+                if (alone["stopped"].toBool()) {
+                    QVERIFY2(verdict(row).contains(alone["message"].toString()), qPrintable(label));
+                    QCOMPARE(cellOf(window, row, ScheduleWindow::governingColumn)->text(), "");
+                    continue;
+                }
+                QJsonObject governing;
+                for (const QJsonValue& value : alone["checks"].toArray()) {
+                    QJsonObject check = value.toObject();
+                    if (check["advisory"].toBool()) {
+                        continue;
+                    }
+                    auto failing = [](const QJsonObject& c) {
+                        return c["verdict"] == "fails" || c["verdict"] == "not_covered";
+                    };
+                    if (governing.isEmpty() ||
+                        std::pair(failing(check), check["ratio"].toDouble()) >
+                            std::pair(failing(governing), governing["ratio"].toDouble())) {
+                        governing = check;
+                    }
+                }
+                QCOMPARE(verdict(row), alone["conclusion"].toString());
+                QCOMPARE(cellOf(window, row, ScheduleWindow::governingColumn)->text(),
+                         names[governing["id"].toString()]);
+                QCOMPARE(cellOf(window, row, ScheduleWindow::ratioColumn)->text(),
+                         QString::number(governing["ratio"].toDouble(), 'f', 3));
+                QCOMPARE(depth.toDouble(), alone["values"].toObject()["Lbxz"].toDouble());
+                QCOMPARE(source, label.startsWith("D") ? "计算取整" : "本行");
+            }
+        }
     }
 
     // Tables and books go to the folder of the case's file.
