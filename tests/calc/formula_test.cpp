@@ -102,6 +102,22 @@ TEST(Formula, PrintsWorkedValuesWithTheFiguresTheResultNeeds) {
     EXPECT_EQ(r.withValues, "1.5884×1.2×1.4152×0.45");
 }
 
+TEST(Formula, ATableRowKeepsTheTablesTwoDecimals) {
+    struct Case {
+        double x;
+        const char* written;
+    } cases[] = {
+        {1.9, "1.90"},
+        {1, "1.00"},
+        {0.74, "0.74"},
+        {1.625, "1.625"}, // not a two-decimal value: two decimals would change it
+    };
+    for (const Case& c : cases) {
+        Rendered r = rendered(f::table2({"μ", "z1"}, c.x) + f::given({"a"}, 0));
+        EXPECT_EQ(r.withValues, std::string(c.written) + "+0");
+    }
+}
+
 TEST(Formula, AValueTakenAsItStandsHasNoWorkingLine) {
     Working w = f::working({"f", "g"}, "", f::worked({}, 84));
     EXPECT_TRUE(w.withValues.empty());

@@ -158,6 +158,29 @@ TEST(WindTables2012, BetweenRowsTheLineAndBeyondTheEndsTheEndRow) {
     }
 }
 
+// The rows put into the line are written as the tables print them, "1.00" and "1.90", so that
+// a reviewer finds them in the table as they stand.
+TEST(WindLoad, BetweenRowsTheWorkingWritesTheRowsAsTheTablesPrintThem) {
+    struct Case {
+        TerrainCategory category;
+        double Z;
+        const char* muZ;
+        const char* betaGz;
+    } cases[] = {
+        {TerrainCategory::B, 12, "1.00+(1.13-1.00)×(12-10)/(15-10)",
+         "1.70+(1.66-1.70)×(12-10)/(15-10)"},
+        {TerrainCategory::C, 25, "0.74+(0.88-0.74)×(25-20)/(30-20)",
+         "1.99+(1.90-1.99)×(25-20)/(30-20)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.muZ);
+        basis2021::WindWorking w =
+            basis2021::windWorking(basis2021::windLoad(0.45, c.Z, c.category, WindZone::wall));
+        EXPECT_EQ(plainText(w.muZ.withValues), c.muZ);
+        EXPECT_EQ(plainText(w.betaGz1.withValues), c.betaGz);
+    }
+}
+
 TEST(WindLoad, HeightIsHeldBetweenCutOffAndGradient) {
     struct Case {
         TerrainCategory category;

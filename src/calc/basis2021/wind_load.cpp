@@ -35,8 +35,8 @@ auto gustFormula(auto build, double z, const TerrainProfile& p) {
 // A table's value between the two rows z falls between, in the order TableReading takes.
 auto tableLineFormula(auto build, const TableReading& row, double z, Symbol lower, Symbol upper) {
     auto z1 = [&] { return build.constant({"z", "1"}, row.lowerHeight); };
-    auto v1 = [&] { return build.constant(lower, row.lower); };
-    return v1() + (build.constant(upper, row.upper) - v1()) * (build.given({"z"}, z) - z1()) /
+    auto v1 = [&] { return build.table2(lower, row.lower); };
+    return v1() + (build.table2(upper, row.upper) - v1()) * (build.given({"z"}, z) - z1()) /
                       (build.constant({"z", "2"}, row.upperHeight) - z1());
 }
 
@@ -53,7 +53,7 @@ Working tableWorking(Symbol symbol, std::string_view cited, const TableReading& 
     if (row.interpolated()) {
         return f::working(symbol, cited, tableLineFormula(f::terms, row, z, rows[0], rows[1]));
     }
-    return f::working(symbol, cited, f::terms.constant(symbol, row.value));
+    return f::working(symbol, cited, f::terms.table2(symbol, row.value));
 }
 
 // ηh μz, the μz the wind takes: ηh is written only where the ground is not flat.

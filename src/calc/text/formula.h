@@ -123,6 +123,10 @@ inline Named<Value> given(Symbol symbol, double x) {
 inline Named<Value> constant(Symbol symbol, double x) {
     return {{}, symbol, Value{{}, x}, Digits::constant};
 }
+// A row of a code's table, written as the table prints it with two decimals (1.90).
+inline Named<Value> table2(Symbol symbol, double x) {
+    return {{}, symbol, Value{{}, x}, Digits::table2};
+}
 // A bare number of the formula, written as itself on both lines (6, 10, 1000).
 inline Named<Value> number(double x) {
     return {{}, {}, Value{{}, x}, Digits::constant};
@@ -406,6 +410,7 @@ concept Term = Expression<T> || std::same_as<T, Num>;
 struct Numbers {
     constexpr Num given(Symbol, double x) const { return {x}; }
     constexpr Num constant(Symbol, double x) const { return {x}; }
+    constexpr Num table2(Symbol, double x) const { return {x}; }
     constexpr Num number(double x) const { return {x}; }
     constexpr Num worked(Symbol, double x) const { return {x}; }
     constexpr Num named(Symbol, Num e, Digits = Digits::worked) const { return e; }
@@ -413,6 +418,7 @@ struct Numbers {
 struct Terms {
     Named<Value> given(Symbol symbol, double x) const { return formula::given(symbol, x); }
     Named<Value> constant(Symbol symbol, double x) const { return formula::constant(symbol, x); }
+    Named<Value> table2(Symbol symbol, double x) const { return formula::table2(symbol, x); }
     Named<Value> number(double x) const { return formula::number(x); }
     Named<Value> worked(Symbol symbol, double x) const { return formula::worked(symbol, x); }
     template <Expression E>

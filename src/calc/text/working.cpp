@@ -81,6 +81,10 @@ bool shortGiven(const std::string& text) {
 }
 
 Written termWritten(double x, Digits digits, int significant) {
+    if (digits == Digits::table2) {
+        std::string text = fixed(x, 2);
+        return {readBack(text) == roundHalfEven(x, 9) ? text : exactText(x)};
+    }
     if (digits != Digits::worked) {
         std::string text = exactText(x);
         if (digits == Digits::constant || shortGiven(text)) {

@@ -13,6 +13,8 @@ namespace glassfin {
 enum class Digits : unsigned char {
     given,    // an input as the engineer gave it: its shortest exact form
     constant, // a constant of the code: its shortest exact form
+    table2,   // a row of a code's table printed with two decimals (1.90, 0.74), as the table
+              // prints it; a value the two decimals do not hold keeps its shortest exact form
     worked,   // a value worked out before: enough significant figures, at least four, that
               // the line gives its printed result again
 };
@@ -51,8 +53,8 @@ struct Working {
 WorkingText resultText(double x);
 
 // A value put into a formula: `given` and `constant` in their shortest exact form (at most
-// nine decimals), `worked` to `significant` figures (and never fewer decimals than the
-// result's rule would print).
+// nine decimals), `table2` with the table's two decimals, `worked` to `significant` figures (and
+// never fewer decimals than the result's rule would print).
 WorkingText termText(double x, Digits digits, int significant);
 
 // The value a reader takes from a term's text.
