@@ -15,7 +15,9 @@ import unittest
 CLI = sys.argv.pop(1)
 
 BASE = {"format": "glassfin-case", "version": 1, "basis": "2021", "city": "北京", "projectName": "滨江中心",
-        "designOrg": "华东建筑设计院", "projectNumber": "HD-2027-015", "a": "2.0", "b": "3.0", "Lbxz": "200"}
+        "designOrg": "华东建筑设计院", "projectNumber": "HD-2027-015", "a": "2.0", "b": "3.0", "Lbxz": "200",
+        "revision": "B版 2027-01-04", "calculatedBy": "张工", "checkedBy": "李工", "reviewedBy": "王工",
+        "approvedBy": "赵工"}
 # Rows of every kind: the base case's fin, fins sized from the base's height, a depth of its own
 # that fails, a long label, and a row a design rule stops.
 SCHEDULE = ("label,玻璃长边,finT1,肋宽\n"
@@ -132,7 +134,9 @@ class ScheduleBookLayout(unittest.TestCase):
         for name, text in self.texts.items():
             cover = text[:text.index("\f")]
             words = re.sub(r"\s+", "", cover)
-            for line in ("工程名称：滨江中心", "设计单位：华东建筑设计院", "工程编号：HD-2027-015"):
+            for line in ("工程名称：滨江中心", "设计单位：华东建筑设计院", "工程编号：HD-2027-015",
+                         "版次：B版2027-01-04", "计算：张工年月日", "校对：李工年月日", "审核：王工年月日",
+                         "审定：赵工年月日"):
                 self.assertIn(line, words, name)
             self.assertRegex(words, r"日期：\d{4}年\d{1,2}月\d{1,2}日", name)
             words = re.sub(r"\s+", "", text)

@@ -10,8 +10,14 @@ void startScheduleBook(book::Book& book, const FacadeCover& facade) {
     DesignInput input;
     input.projectName = facade.project;
     input.city = facade.city;
-    input.inputs2021.conditions.designOrg = facade.designOrg;
-    input.inputs2021.conditions.projectNumber = facade.projectNumber;
+    DesignConditions2021& conditions = input.inputs2021.conditions;
+    conditions.designOrg = facade.designOrg;
+    conditions.projectNumber = facade.projectNumber;
+    conditions.revision = facade.revision;
+    conditions.calculatedBy = facade.calculatedBy;
+    conditions.checkedBy = facade.checkedBy;
+    conditions.reviewedBy = facade.reviewedBy;
+    conditions.approvedBy = facade.approvedBy;
     book.cover = coverOf(input);
     book.cover.date = bookDate();
     Chapters chapters(book);

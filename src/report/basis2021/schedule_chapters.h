@@ -16,9 +16,16 @@ struct FacadeCover {
     std::string city;
     std::string designOrg;     // 设计单位
     std::string projectNumber; // 工程编号
+    std::string revision;      // 版次
+    // The signature lines, 计算, 校对, 审核 and 审定.
+    std::string calculatedBy;
+    std::string checkedBy;
+    std::string reviewedBy;
+    std::string approvedBy;
 };
 
-// The cover as a case's book has it, dated the day it is written, and 设计依据.
+// The cover as a case's book has it, signatures and 版次 included, dated the day it is written, and
+// 设计依据.
 void startScheduleBook(book::Book& book, const FacadeCover& facade);
 
 // The case's chapters, 基本参数 to 结论, under a Heading 1 the caller wrote; false (and

@@ -279,8 +279,16 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     CaseFieldSource baseSource(base);
     std::string project(baseSource.text(Field::projectName));
     std::string city(baseSource.text(Field::city));
-    book2021::FacadeCover facade{project, city, std::string(baseSource.text(Field::designOrg)),
-                                 std::string(baseSource.text(Field::projectNumber))};
+    auto text = [&](Field field) { return std::string(baseSource.text(field)); };
+    book2021::FacadeCover facade{project,
+                                 city,
+                                 text(Field::designOrg),
+                                 text(Field::projectNumber),
+                                 text(Field::revision),
+                                 text(Field::calculatedBy),
+                                 text(Field::checkedBy),
+                                 text(Field::reviewedBy),
+                                 text(Field::approvedBy)};
     if (basisOf(base) == Basis::code2021) {
         book2021::startScheduleBook(book, facade);
     } else {
@@ -288,6 +296,11 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
         book.cover.site = city;
         book.cover.designOrg = facade.designOrg;
         book.cover.projectNumber = facade.projectNumber;
+        book.cover.revision = facade.revision;
+        book.cover.calculatedBy = facade.calculatedBy;
+        book.cover.checkedBy = facade.checkedBy;
+        book.cover.reviewedBy = facade.reviewedBy;
+        book.cover.approvedBy = facade.approvedBy;
         book.cover.date = book2021::bookDate();
         book.cover.basis = "2003年规范";
         book.cover.codeEditions = {"JGJ102-2003", "JGJ113-2003", "GB50009-2001"};
