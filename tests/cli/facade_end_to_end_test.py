@@ -268,7 +268,7 @@ class FacadeEndToEnd(unittest.TestCase):
             if line["stopped"]:
                 self.assertEqual(cells[5:7], ["", ""])
                 continue
-            self.assertTrue(cells[4].endswith(f" × {line['Lbxz']}mm({line['Lbxz_source']})"), cells[4])
+            self.assertTrue(cells[4].endswith(f" × {line['Lbxz']}mm ({line['Lbxz_source'][0]})"), cells[4])
             self.assertEqual(cells[6], f"{line['governing_ratio']:.3f}")
             names[line["governing"]] = cells[5]
         self.assertEqual(names, {"sealant": "胶缝强度", "fin_min_thickness": "玻璃肋最小截面厚度",
@@ -289,8 +289,12 @@ class FacadeEndToEnd(unittest.TestCase):
                 self.assertEqual(sizes, [f"{r[1]} × {r[2]}" for r in BOOK_ROWS])
                 ratios = re.findall(r"(?<![\d.])\d\.\d{3}(?![\d.])", summary)
                 self.assertEqual(ratios, [f"{l['governing_ratio']:.3f}" for l in lines if not l["stopped"]])
-                depths = re.findall(r"(\d+)mm\(", summary)
-                self.assertEqual(depths, [l["Lbxz"] for l in lines if not l["stopped"]])
+                # Each depth whole, in the rows' order; its source may take the next line.
+                start = 0
+                for depth in [l["Lbxz"] for l in lines if not l["stopped"]]:
+                    found = re.compile(rf"(?<![\d.+]){depth}mm(?=\s+\()").search(summary, start)
+                    self.assertIsNotNone(found, depth)
+                    start = found.end()
                 verdicts = re.findall(r"满足\(7 ?项未验算\)|不满足", summary)
                 self.assertEqual([v.replace(" ", "") for v in verdicts],
                                  [summary_verdict(l["verdict"]) for l in lines if not l["stopped"]])

@@ -25,6 +25,7 @@ SCHEDULE = ("label,玻璃长边,finT1,肋宽\n"
             "B 高 8.5m,8.5,,\n"
             "C 自定,8.5,,300\n"
             "D 首层转角大堂雨篷下,6,,\n"
+            "A1 首层大堂,6,,\n"
             "E 薄肋,6,10,\n")
 
 
@@ -71,7 +72,7 @@ class ScheduleBookLayout(unittest.TestCase):
         return text[start:end if end > 0 else len(text)]
 
     def test_no_number_unit_or_heading_breaks_in_the_summary(self):
-        self.assertEqual(len(self.rows), 5)
+        self.assertEqual(len(self.rows), 6)
         for name, text in self.texts.items():
             summary = self.summary(text)
             lines = summary.splitlines()
@@ -86,6 +87,10 @@ class ScheduleBookLayout(unittest.TestCase):
                         self.assertRegex(summary, pattern, f"{name}: {whole}")
             for a_b in ("2.0 × 3.0", "2.0 × 8.5", "2.0 × 6"):
                 self.assertIn(a_b, summary, name)
+            # No word breaks across lines: a label of six characters, a glass's kind, a depth
+            # and its source each stand whole ("钢化玻/璃" and "A1 首/层大堂" were marked).
+            for word in ("A1 首层大堂", "钢化玻璃", "(计)", "(本)", "(基)"):
+                self.assertIn(word, summary, f"{name}: {word}")
 
     def test_the_summary_names_each_rows_depth_and_where_it_came_from(self):
         import docx
@@ -95,9 +100,12 @@ class ScheduleBookLayout(unittest.TestCase):
         for row, cells in zip(self.rows, summary.rows[1:]):
             fin = cells.cells[4].text
             if row["Lbxz"]:
-                self.assertTrue(fin.endswith(f" × {row['Lbxz']}mm({row['Lbxz_source']})"), fin)
+                self.assertTrue(fin.endswith(f" × {row['Lbxz']}mm ({row['Lbxz_source'][0]})"), fin)
             self.assertEqual(cells.cells[6].text, row["governing_ratio"])
             self.assertEqual(cells.cells[7].text, summary_verdict(row["verdict"]))
+        # The source's first character stands for it, and the note under the table says so.
+        notes = [p.text for p in docx.Document(self.docx).paragraphs if p.text.startswith("注:玻璃肋宽度")]
+        self.assertEqual(notes, ["注:玻璃肋宽度后括号内注明其来源,“本”为本行、“基”为基准案例、“计”为计算取整。"])
 
     def test_a_passing_rows_undone_checks_are_counted_in_the_summary_and_named_under_it(self):
         import docx

@@ -98,6 +98,30 @@ std::optional<std::string> undoneNote(std::span<const RowRun> runs) {
            ",见各行计算中注明“本项未验算”之处。";
 }
 
+// Where a row's depth came from, in the summary by its first character, "300mm (计)", so
+// that a narrow column breaks at the blank and never inside a word; the note under the table
+// says what each means.
+std::string_view depthSourceMark(DepthSource source) {
+    return depthSourceText(source).substr(0, 3);
+}
+
+std::optional<std::string> depthSourceNote(std::span<const RowRun> runs) {
+    std::string note;
+    for (DepthSource source : {DepthSource::row, DepthSource::base, DepthSource::rounded}) {
+        bool used = std::ranges::any_of(runs, [&](const RowRun& run) {
+            return run.depthSource == source && finWidth(run).has_value();
+        });
+        if (used) {
+            note += (note.empty() ? "“" : "、“") + std::string(depthSourceMark(source)) + "”为" +
+                    std::string(depthSourceText(source));
+        }
+    }
+    if (note.empty()) {
+        return std::nullopt;
+    }
+    return "注:玻璃肋宽度后括号内注明其来源," + note + "。";
+}
+
 book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, const RowRun& run) {
     CaseFieldSource source(fields);
     std::string panelKind(source.text(Field::panelKind));
@@ -106,7 +130,7 @@ book::TableRow summaryRow(const ScheduleRow& row, const CaseFields& fields, cons
         buildUp(source, Field::finKind, Field::finT1, Field::finT2, finKind == kinds::laminated);
     if (auto width = finWidth(run)) {
         fin +=
-            " × " + general(*width) + "mm(" + std::string(depthSourceText(run.depthSource)) + ")";
+            " × " + general(*width) + "mm (" + std::string(depthSourceMark(run.depthSource)) + ")";
     }
     std::optional<CaseVerdict> verdict = rowVerdict(run);
     const CheckRecord* governing = verdict && verdict->governing ? &*verdict->governing : nullptr;
@@ -145,23 +169,33 @@ void writeRow2003(book::Book& book, const CaseFields& fields) {
 // mark takes two, an ASCII one or a two-byte sign (×) one.
 struct TextWidth {
     int whole = 0;
-    int unbroken = 0; // the widest part a line may not break inside: a number with its unit
+    // The widest word, which a line may not break inside: what stands between blanks
+    // ("钢化玻璃", "1.030", "300mm"), a Chinese word taken whole unless longer than `word`
+    // (a label of one long run breaks where it must).
+    int unbroken = 0;
 };
-TextWidth widthOf(std::string_view text) {
+TextWidth widthOf(std::string_view text, int word) {
     TextWidth width;
     int run = 0;
+    int chinese = 0;
     for (std::size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         bool wide = length >= 3;
         width.whole += wide ? 2 : 1;
-        // A line breaks at a blank or beside a Chinese character, never inside "1.030".
-        if (wide || text[i] == ' ') {
+        if (text[i] == ' ') {
             run = 0;
+            chinese = 0;
         } else {
-            width.unbroken = std::max(width.unbroken, ++run);
+            run += wide ? 2 : 1;
+            chinese = wide ? chinese + 2 : 0;
+            // Past `word`, the run is broken at its Chinese characters.
+            if (chinese > word) {
+                run = 2;
+                chinese = 2;
+            }
+            width.unbroken = std::max(width.unbroken, run);
         }
-        width.unbroken = std::max(width.unbroken, wide ? 2 : 0);
         i += length;
     }
     return width;
@@ -177,17 +211,26 @@ std::vector<int> summaryWeights(const book::Table& table) {
     constexpr int margins = 2;
     constexpr int longest = 24;
     constexpr int shortVerdict = 16;
+    constexpr int label = 11;
     std::size_t columns = table.header.cells.size();
     std::vector<int> least(columns, 0);
     std::vector<int> whole(columns, 0);
     for (std::size_t c = 0; c < columns; ++c) {
-        TextWidth heading = widthOf(table.header.cells[c].plain());
+        // A label stands on one line up to six characters, as a line filled from its start
+        // would break it inside a Chinese word; the checks' names and a stopped row's message
+        // break anywhere: the page holds no more beside the build-ups and the depth, which
+        // never break inside a word.
+        int word = c == 0 ? label : c == 5 || c + 1 == columns ? 2 : page;
+        TextWidth heading = widthOf(table.header.cells[c].plain(), page);
         least[c] = heading.whole + margins;
         whole[c] = least[c];
         for (const book::TableRow& row : table.rows) {
             if (c < row.cells.size()) {
-                TextWidth cell = widthOf(row.cells[c].plain());
+                TextWidth cell = widthOf(row.cells[c].plain(), word);
                 least[c] = std::max(least[c], cell.unbroken + margins);
+                if (c == 0) {
+                    least[c] = std::max(least[c], std::min(cell.whole, label) + margins);
+                }
                 // A verdict as short as "满足(7项未验算)" stands on one line, and a longer
                 // one (what stopped the row) wraps to that width.
                 bool verdict = c + 1 == columns;
@@ -333,6 +376,9 @@ book::Book scheduleBook(const CaseFields& base, const Schedule& schedule,
     }
     summary.columnWeights = summaryWeights(summary);
     book.table(std::move(summary));
+    if (auto note = depthSourceNote(runs.first(count))) {
+        book.paragraph(*note);
+    }
     if (auto note = undoneNote(runs.first(count))) {
         book.paragraph(*note);
     }
