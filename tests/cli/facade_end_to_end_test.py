@@ -292,7 +292,7 @@ class FacadeEndToEnd(unittest.TestCase):
                 # Each depth whole, in the rows' order; its source may take the next line.
                 start = 0
                 for depth in [l["Lbxz"] for l in lines if not l["stopped"]]:
-                    found = re.compile(rf"(?<![\d.+]){depth}mm(?=\s+\()").search(summary, start)
+                    found = re.compile(rf"(?<![\d.+]){depth}mm(?!\d)(?! ×)").search(summary, start)
                     self.assertIsNotNone(found, depth)
                     start = found.end()
                 verdicts = re.findall(r"满足\(7 ?项未验算\)|不满足", summary)
