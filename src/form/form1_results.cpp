@@ -53,7 +53,7 @@ constexpr int tableRows = 25;
 // A clause the code only advises on, met: said apart, so that a pass of it is not read as
 // one of the checks that decide the case.
 bool isMetAdvice(const CheckRecord& r) {
-    return checkKind(r.id).advisory && r.verdict == Verdict::passes;
+    return checkKind(r.id).advisory && r.verdict == Verdict::passes && !r.forInformation;
 }
 constexpr const char* adviceMark = "(建议)";
 

@@ -1,4 +1,5 @@
 #include "book_2021_cases.h"
+#include "calc/basis2021/result_lines.h"
 #include "report/basis2021/book.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,46 @@ TEST(BookFinStability, SectionByHeightAndInput) {
         for (const std::string& part : c.hasNot) {
             EXPECT_FALSE(anyHas(texts, part)) << part;
         }
+    }
+}
+
+// A fin of 8 m or less asks for no stability check: its computed ratio is marked 仅供参考 in
+// the conclusion table and in the window's line, even where it would not be met; above 8 m
+// the advised check keeps its verdict.
+TEST(BookFinStability, AFinOfEightMetresOrLessIsForInformationOnly) {
+    struct Case {
+        const char* b;
+        double K;
+        bool forInformation;
+    } cases[] = {
+        {"6", 1.2, true},
+        {"6", 20, true}, // short of the factor: still only for information
+        {"10", 1.2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("b ") + c.b + ", K " + std::to_string(c.K));
+        Inputs2021 inputs = testing::beijing;
+        inputs.conditions.sealantShearModulus = 0.5;
+        inputs.conditions.jointThickness = 8;
+        inputs.conditions.finStabilityFactor = c.K;
+        auto ran = testing::run2021({{Field::b, c.b}, {Field::finT1, "19"}}, inputs);
+        const CheckRecord* record = findRecord(ran->checks.records, CheckId::finBucklingAdvised);
+        ASSERT_NE(record, nullptr);
+        std::string cell;
+        book::Book written = book2021::bookOf(testing::bookCase(*ran));
+        for (const book::Block& block : written.blocks()) {
+            if (const auto* table = std::get_if<book::Table>(&block)) {
+                for (const book::TableRow& row : table->rows) {
+                    if (row.cells.size() == 6 && row.cells[0].plain() == record->what) {
+                        cell = row.cells[5].plain();
+                    }
+                }
+            }
+        }
+        std::string line = basis2021::resultLine(*record).text;
+        bool lineSays = line.ends_with(std::string(record->what) + "仅供参考");
+        EXPECT_EQ(cell == "仅供参考", c.forInformation) << cell;
+        EXPECT_EQ(lineSays, c.forInformation) << line;
     }
 }
 

@@ -152,10 +152,13 @@ CheckRecord FinStability::record() const {
     constexpr std::string_view cited = clause(ClauseId::jgj102_7_3_7);
     // Computed: counted above 12 m, advisory to it and, below 8 m, for information.
     if (buckling && buckling->MRd) {
-        return need == FinStabilityNeed::required
-                   ? checkRecord(CheckId::finBuckling, cited, buckling->MEd, *buckling->MRd)
-                   : advisoryRecord(CheckId::finBucklingAdvised, cited, buckling->MEd,
-                                    *buckling->MRd);
+        if (need == FinStabilityNeed::required) {
+            return checkRecord(CheckId::finBuckling, cited, buckling->MEd, *buckling->MRd);
+        }
+        CheckRecord r =
+            advisoryRecord(CheckId::finBucklingAdvised, cited, buckling->MEd, *buckling->MRd);
+        r.forInformation = need == FinStabilityNeed::none;
+        return r;
     }
     switch (need) {
     case FinStabilityNeed::required:

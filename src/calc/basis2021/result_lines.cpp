@@ -167,6 +167,10 @@ void addComparison(LineText& line, const CheckRecord& r, const LineStyle& style)
 
 void addVerdict(LineText& line, const CheckRecord& r, const LineStyle& style) {
     line.add(r.what);
+    if (r.forInformation) {
+        line.add(forInformationWord);
+        return;
+    }
     bool computed = checkKind(r.id).computed;
     bool advised = r.verdict == Verdict::advised && computed;
     if (advised && !style.advice.empty()) {

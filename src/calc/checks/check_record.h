@@ -20,6 +20,9 @@ enum class AtEquality { Passes, Fails };
 
 // The record's one state is its verdict: whether it passes and whether it is advisory are
 // read from it (and from its check's clause), so no two fields can disagree.
+// What a record computed for information says in place of its verdict.
+inline constexpr std::string_view forInformationWord = "仅供参考";
+
 struct CheckRecord {
     CheckId id = CheckId::panelStrength;
     std::string_view what;   // what is checked, from the table of checks
@@ -28,6 +31,9 @@ struct CheckRecord {
     double capacity = 0;
     double ratio = 0; // demand / capacity
     Verdict verdict = Verdict::passes;
+    // Computed where the code asks for nothing (a fin's stability at 8 m or less): shown as
+    // forInformationWord whatever its ratio, never deciding the case.
+    bool forInformation = false;
 
     // The demand within its capacity. A check glassfin does not compute that the code only
     // advises is within the height above which it is required.

@@ -49,7 +49,8 @@ void writeConclusion(Chapters& chapters, const Case& c) {
             undone.push_back(&r);
             continue;
         }
-        anyAdvisoryFailing = anyAdvisoryFailing || (!r.passes() && r.advisory());
+        anyAdvisoryFailing =
+            anyAdvisoryFailing || (!r.passes() && r.advisory() && !r.forInformation);
         // A minimum reads as the value provided against "≥" the minimum; glass too thin for
         // the height table has no limit to show.
         bool minimum = isMinimumCheck(r.id);

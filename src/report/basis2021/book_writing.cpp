@@ -189,6 +189,9 @@ book::RichText recordCapacity(const CheckRecord& record) {
 }
 
 std::string verdictText(const CheckRecord& record) {
+    if (record.forInformation) {
+        return std::string(forInformationWord);
+    }
     return std::string(wordOf(conclusionWords, record));
 }
 
