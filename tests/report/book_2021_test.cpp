@@ -436,6 +436,16 @@ TEST(Book2021, QuotesAsPrinted) {
                    "GB18306-2015 区划一致）):") != std::string::npos;
     }
     EXPECT_TRUE(acceleration);
+    // Premises in the code's own words, where they are at hand.
+    for (const char* quoted : {"“玻璃幕墙 … 的抗震构造应符合抗震设防类别和烈度的要求”(GB55002-2021 "
+                               "第5.1.15条第3款)",
+                               "玻璃肋侧面强度按“玻璃边缘应倒棱并细磨”取用(JGJ102-2003 9.4.3)"}) {
+        bool found = false;
+        for (const std::string& p : paragraphs(single)) {
+            found = found || p.find(quoted) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << quoted;
+    }
 }
 
 // The Shanghai wall: 上海, C类, Z = 30 m, 2.0 × 4.0 m of 12 mm tempered glass on a 19 mm fin of 300
@@ -647,7 +657,7 @@ TEST(Book2021, WindCoefficientsAreReadFromTheirTables) {
           "    μz = μz1+(μz2-μz1)(z-z1)/(z2-z1)",
           "       = 0.74+(0.88-0.74)×(25-20)/(30-20) = 0.810（校核: GB50009-2012 "
           "第8.2.1条条文说明公式 μz = 0.544(z/10)0.44 = 0.544×(25/10)0.44 = 0.814）",
-          "       = 1.99+(1.9-1.99)×(25-20)/(30-20) = 1.945（校核: GB50009-2012 "
+          "       = 1.99+(1.90-1.99)×(25-20)/(30-20) = 1.945（校核: GB50009-2012 "
           "第8.6.1条条文说明公式 βgz = 1+2gI10(z/10)-α = 1+2×2.5×0.23×(25/10)-0.22 = 1.940）"}},
         // Below C's cut-off of 15 m: the 15 m row, not the line between 5 m and 10 m.
         {"8",

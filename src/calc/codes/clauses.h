@@ -131,6 +131,7 @@ enum class ClauseId : std::uint8_t {
     gb55002_4_3_2_1,
     gb55002_table_4_3_2_2,
     gb55002_5_1_13,
+    gb55002_5_1_15,
     gb50011_appendix_a,
     // The form of the buckling curve the fin's stability may be checked by.
     en1993_1_1_6_3_2_2,
@@ -143,7 +144,7 @@ struct Clause {
     std::string_view words; // the printed words the book quotes; empty where it quotes none
 };
 
-inline constexpr std::array<Clause, 119> clauseTable{{
+inline constexpr std::array<Clause, 120> clauseTable{{
     {ClauseId::jgj102_1_0_2, "JGJ102-2003 1.0.2", "适用范围", ""},
     {ClauseId::jgj102_3_1_4, "JGJ102-2003 3.1.4", "硅酮结构密封胶", ""},
     {ClauseId::jgj102_3_1_5, "JGJ102-2003 3.1.5", "密封胶的有效期", ""},
@@ -272,6 +273,7 @@ inline constexpr std::array<Clause, 119> clauseTable{{
     {ClauseId::gb55002_4_3_2_1, "GB55002-2021 表4.3.2-1", "地震作用组合的分项系数", ""},
     {ClauseId::gb55002_table_4_3_2_2, "GB55002-2021 表4.3.2-2", "地震作用的分项系数", ""},
     {ClauseId::gb55002_5_1_13, "GB55002-2021 5.1.13", "非结构构件的连接", ""},
+    {ClauseId::gb55002_5_1_15, "GB55002-2021 5.1.15", "玻璃幕墙的抗震构造", ""},
     {ClauseId::gb50011_appendix_a, "GB50011-2010(2016年版) 附录A",
      "我国主要城镇抗震设防烈度、设计基本地震加速度和设计地震分组", ""},
     {ClauseId::en1993_1_1_6_3_2_2, "EN 1993-1-1:2005 6.3.2.2", "侧向扭转屈曲曲线", ""},

@@ -72,7 +72,7 @@ void writeScope(Chapters& chapters, const Case& c) {
                 "面板与玻璃肋不应跨越主体结构的变形缝"
                 "(" +
                 std::string(clauseNumber(ClauseId::jgj102_4_3_13)) + ")。");
-    b.paragraph("玻璃肋侧面强度按玻璃边缘倒棱并细磨取用(JGJ102-2003 " +
+    b.paragraph("玻璃肋侧面强度按“玻璃边缘应倒棱并细磨”取用(JGJ102-2003 " +
                 std::string(clauseNumber(ClauseId::jgj102_9_4_3)) + ")。");
     if (c.input.finStyle == kinds::fixedStyle) {
         b.paragraph(

@@ -167,7 +167,9 @@ void writeSelfWeight(Chapters& chapters, const Case& c) {
                 std::string(clauseNumber(ClauseId::jgj102_5_5_8)) +
                 "另行设计, 轻质填充墙不应作为"
                 "幕墙的支承结构; 安装部位应采取加强措施(GB55002-2021 " +
-                std::string(clauseNumber(ClauseId::gb55002_5_1_13)) + ")。");
+                std::string(clauseNumber(ClauseId::gb55002_5_1_13)) +
+                "); “玻璃幕墙 … 的抗震构造应符合抗震设防类别和烈度的要求”(" +
+                article(ClauseId::gb55002_5_1_15) + "第3款)。");
 }
 
 } // namespace glassfin::book2021
