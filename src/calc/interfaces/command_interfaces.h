@@ -38,8 +38,8 @@ class ResultPanel {
     virtual void showLines(ResultLabel label, const ResultLines& lines) {
         replace(label, lines.text());
     }
-    // A label's lines are ready in `source`, which outlives the call only as long as the
-    // case's outcome holds it: a panel that shows them writes them now.
+    // A label's lines are ready in `source`, the case's steps: a panel that shows them writes
+    // them now, as it must not keep `source` beyond the case's outcome.
     virtual void linesReady(ResultLabel label, const LineSource& source) {
         ResultLines& lines = linesToWrite(label);
         source.visitLines(label, [&lines](const CheckRecord& record, std::string_view text) {
