@@ -3,7 +3,9 @@
 // window does, English otherwise. Standard output (the JSON lines) is the same in every locale.
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace glassfin::cli {
 
@@ -22,6 +24,11 @@ inline bool messagesInChinese() {
 // The one of two texts the user reads.
 inline std::string_view inLanguage(std::string_view chinese, std::string_view english) {
     return messagesInChinese() ? chinese : english;
+}
+
+// The same for texts built at run time.
+inline std::string textInLanguage(std::string chinese, std::string english) {
+    return messagesInChinese() ? std::move(chinese) : std::move(english);
 }
 
 } // namespace glassfin::cli

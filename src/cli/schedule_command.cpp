@@ -52,7 +52,7 @@ std::optional<std::string> handOver(const std::string& bytes, const ScheduleOpti
         return std::nullopt;
     }
     if (auto failed = writeOutput(options.output, bytes)) {
-        return options.output + ": " + *failed;
+        return *failed;
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@
 namespace glassfin::cli {
 
 struct Unusable {
-    std::string reason;    // English, for standard error: names the field
+    std::string reason;    // for standard error, in the locale's language: names the field
     std::string_view code; // "case_not_json", "city_not_in_table", …
     std::string message;   // Chinese, for the result line
 };

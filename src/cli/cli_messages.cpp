@@ -1,0 +1,153 @@
+#include "cli/cli_messages.h"
+
+#include "calc/input/field.h"
+#include "cli/message_language.h"
+
+#include <CLI/Error.hpp>
+
+#include <cerrno>
+#include <cstring>
+
+namespace glassfin::cli {
+namespace {
+
+// What CLI11 said after "<name>: ", and the name, when it said it that way.
+struct NamedText {
+    std::string name;
+    std::string rest;
+};
+
+NamedText splitName(const std::string& text) {
+    std::size_t colon = text.find(": ");
+    if (colon == std::string::npos) {
+        return {{}, text};
+    }
+    return {text.substr(0, colon), text.substr(colon + 2)};
+}
+
+std::string afterLast(const std::string& text, std::string_view marker) {
+    std::size_t at = text.rfind(marker);
+    return at == std::string::npos ? text : text.substr(at + marker.size());
+}
+
+std::string chineseMistake(const CLI::Error& error) {
+    std::string text = error.what();
+    if (dynamic_cast<const CLI::RequiredError*>(&error)) {
+        if (text == "A subcommand is required") {
+            return "须给出命令：calc、report、case 或 design";
+        }
+        constexpr std::string_view tail = " is required";
+        if (text.ends_with(tail)) {
+            return "须给出 " + text.substr(0, text.size() - tail.size());
+        }
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        return "多余的参数，本命令不接受：" + afterLast(text, "expected: ");
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error)) {
+        // The validators speak the locale's language themselves.
+        NamedText named = splitName(text);
+        return named.name.empty() ? "参数有误：" + text : named.name + "：" + named.rest;
+    }
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        NamedText named = splitName(text);
+        if (!named.name.empty() && named.rest.find("missing") != std::string::npos) {
+            return named.name + "：后面须给出一个值";
+        }
+        return "参数的个数不对：" + text;
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error)) {
+        NamedText named = splitName(text);
+        return named.name.empty() ? "参数的值无法识别：" + text
+                                  : named.name + "：值无法识别（" + named.rest + "）";
+    }
+    return "命令行有误：" + text;
+}
+
+} // namespace
+
+std::string placeOf(std::string_view unit, int number) {
+    std::string n = std::to_string(number);
+    if (!messagesInChinese()) {
+        return std::string(unit) + ' ' + n;
+    }
+    return unit == "row" ? "第" + n + "行" : "第" + n + "个案例";
+}
+
+std::string fieldPrefix(std::string_view key) {
+    return std::string(inLanguage("字段 ", "field ")) + std::string(key) +
+           std::string(inLanguage("：", ": "));
+}
+
+std::string stopReason(const InputStop& stop) {
+    return (stop.field ? fieldPrefix(fieldName(*stop.field)) : std::string()) + stop.message.text;
+}
+
+std::string commandLineMistake(const CLI::Error& error) {
+    return messagesInChinese() ? chineseMistake(error) : std::string(error.what());
+}
+
+std::string cityTableReason(const CityTableProblem& p) {
+    if (!messagesInChinese()) {
+        return describe(p);
+    }
+    std::string at = "第 " + std::to_string(p.line) + " 行第 " + std::to_string(p.byte) + " 字节";
+    switch (p.fault) {
+    case CityTableFault::Missing:
+        return "文件不存在";
+    case CityTableFault::NotAFile:
+        return "不是普通文件";
+    case CityTableFault::TooLarge:
+        return "文件超过 16 MB";
+    case CityTableFault::Unreadable:
+        return "文件无法打开或读取";
+    case CityTableFault::Undecodable:
+        return at + "既不是 UTF-8 也不是 GB18030 编码";
+    case CityTableFault::NulByte:
+        return at + "是空字符（NUL），不是文本文件";
+    }
+    return "文件无法读取";
+}
+
+std::string notWritten(std::string_view target, std::string_view why) {
+    std::string name(target);
+    if (messagesInChinese()) {
+        return "无法写入 " + name + (why.empty() ? std::string() : "：" + std::string(why));
+    }
+    return name + " could not be written" + (why.empty() ? std::string() : ": " + std::string(why));
+}
+
+std::string systemErrorReason(int error) {
+    if (!messagesInChinese()) {
+        return std::strerror(error);
+    }
+    switch (error) {
+    case ENOENT:
+        return "文件夹不存在";
+    case EACCES:
+    case EPERM:
+        return "没有写入的权限";
+    case EROFS:
+        return "文件系统是只读的";
+    case ENOSPC:
+        return "磁盘空间不足";
+    case EDQUOT:
+        return "超出磁盘配额";
+    case EISDIR:
+        return "是文件夹";
+    case ENOTDIR:
+        return "路径中有一项不是文件夹";
+    case ELOOP:
+        return "符号链接的层数过多";
+    case ENAMETOOLONG:
+        return "文件名过长";
+    case EPIPE:
+        return "读取的一端已关闭";
+    case EIO:
+        return "输入输出错误";
+    default:
+        return "系统错误 " + std::to_string(error) + "（" + std::strerror(error) + "）";
+    }
+}
+
+} // namespace glassfin::cli
