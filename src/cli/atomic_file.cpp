@@ -210,7 +210,7 @@ std::optional<std::string> writeThrough(const std::string& name, const struct st
                                             (S_ISREG(status.st_mode) ? O_APPEND : 0));
     if (fd < 0 && S_ISFIFO(status.st_mode) && errno == ENXIO) {
         return notWritten(name, inLanguage("2 秒内没有程序读取该管道（FIFO）",
-                                          "no program read the FIFO within 2 s"));
+                                           "no program read the FIFO within 2 s"));
     }
     if (fd < 0) {
         return notWritten(name, systemReason());
@@ -234,7 +234,8 @@ std::optional<std::string> writeOutput(const std::filesystem::path& target,
                                        std::string_view bytes) {
 #ifndef _WIN32
     if (target == "-") {
-        return writeToDescriptor(STDOUT_FILENO, std::string(inLanguage("标准输出", "standard output")), bytes);
+        return writeToDescriptor(STDOUT_FILENO,
+                                 std::string(inLanguage("标准输出", "standard output")), bytes);
     }
     // The links are followed one by one, so that the file replaced is the last one's target
     // and the links stay as they were.

@@ -30,7 +30,6 @@ void addReason(std::string& err, int caseNumber, std::string_view reason, std::s
 
 namespace {
 
-
 // What the result line calls the case: its label, else its project name.
 std::optional<std::string> labelOf(const CaseFields& fields) {
     return fields.label ? fields.label : fields.text(Field::projectName);
@@ -294,9 +293,9 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         // The 2003 report hands over what the document held at the stop; a 2021 book is
         // made only for a case that ran to its end, so there is nothing to write.
         if (!file.holdsDocument()) {
-            addReason(err, entry.number, outcome.stop->message.text +
-                                                   std::string(inLanguage("（未写出计算书）",
-                                                                          " (no book is written)")));
+            addReason(err, entry.number,
+                      outcome.stop->message.text +
+                          std::string(inLanguage("（未写出计算书）", " (no book is written)")));
             return ruleStopped;
         }
         status = ruleStopped;

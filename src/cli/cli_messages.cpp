@@ -74,6 +74,10 @@ std::string placeOf(std::string_view unit, int number) {
     return unit == "row" ? "第" + n + "行" : "第" + n + "个案例";
 }
 
+std::string namedReason(std::string_view name, std::string_view reason) {
+    return std::string(name) + std::string(inLanguage("：", ": ")) + std::string(reason);
+}
+
 std::string fieldPrefix(std::string_view key) {
     return std::string(inLanguage("字段 ", "field ")) + std::string(key) +
            std::string(inLanguage("：", ": "));

@@ -17,6 +17,9 @@ namespace glassfin::cli {
 // "case 3" / "row 5", or "第3个案例" / "第5行" as the schedule window names a row.
 std::string placeOf(std::string_view unit, int number);
 
+// "<name>: <reason>" / "<name>：<reason>": a file, an option or a command, and what it can't do.
+std::string namedReason(std::string_view name, std::string_view reason);
+
 // "field a: " / "字段 a：", in front of a reason that is the field's.
 std::string fieldPrefix(std::string_view key);
 

@@ -75,7 +75,6 @@ void appendStop(std::string& out, const CaseDesign& design, const InputStop& sto
     w.put('\n');
 }
 
-
 RunReport designEntry(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
                       const DesignSettings& settings, std::string& out, std::string& err) {
     if (!entry.fields) {
