@@ -57,8 +57,17 @@ std::string chineseMistake(const CLI::Error& error) {
         return "参数的个数不对：" + text;
     }
     if (dynamic_cast<const CLI::ConversionError*>(&error)) {
+        // "Could not convert: --x = abc", "--x: too many inputs for a flag", …
+        constexpr std::string_view convert = "Could not convert: ";
+        if (text.starts_with(convert)) {
+            std::string rest = text.substr(convert.size());
+            std::size_t equals = rest.find(" = ");
+            if (equals != std::string::npos) {
+                return rest.substr(0, equals) + "：“" + rest.substr(equals + 3) + "”无法识别";
+            }
+        }
         NamedText named = splitName(text);
-        return named.name.empty() ? "参数的值无法识别：" + text
+        return named.name.empty() ? "参数的值无法识别（" + text + "）"
                                   : named.name + "：值无法识别（" + named.rest + "）";
     }
     return "命令行有误：" + text;

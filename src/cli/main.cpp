@@ -311,11 +311,20 @@ int main(int argc, char** argv) {
 
     std::optional<Catalogue> catalogue;
     if (design->parsed()) {
+        std::filesystem::path path = cataloguePath.empty()
+                                         ? findCatalogue(executableDirectory(argv[0]))
+                                         : std::filesystem::path(cataloguePath);
+        // Read here rather than by readCatalogueFile, so that why the file can't be read is
+        // said in the locale's language; what is wrong inside it is said as the window says it.
+        FileRead file = readBoundedFile(path, catalogueFileLimit);
         CatalogueRead read =
-            readCatalogueFile(cataloguePath.empty() ? findCatalogue(executableDirectory(argv[0]))
-                                                    : std::filesystem::path(cataloguePath));
+            file.bytes ? readCatalogue(*file.bytes)
+                       : CatalogueRead{std::nullopt, fileReadReason(file, "catalogue", "选型表",
+                                                                    catalogueFileLimit)};
         if (!read.catalogue) {
-            write(stderr, namedReason(inLanguage("构造目录", "catalogue"), read.problem) + "\n");
+            write(stderr, textInLanguage("无法读取选型表 " + path.string() + "：" + read.problem,
+                                         "catalogue: " + path.string() + ": " + read.problem) +
+                              "\n");
             return unusableInput;
         }
         catalogue = std::move(read.catalogue);

@@ -66,8 +66,9 @@ Unusable cityNotInTable(const std::string& city) {
 Unusable unusableWidth(const CaseFields& fields) {
     std::string given = quotedExcerpt(fields.hr.value_or(""));
     std::string message = "输入错误！玻璃肋宽度Lbxz " + given + " 不是大于0的数,请重新输入!";
-    return {fieldPrefix("Lbxz") + textInLanguage("玻璃肋宽度 " + given + " 不是大于 0 的数",
-                                                 given + " is not a fin width greater than 0"),
+    return {fieldPrefix("Lbxz") +
+                textInLanguage("玻璃肋宽度“" + excerpt(fields.hr.value_or("")) + "”不是大于 0 的数",
+                               given + " is not a fin width greater than 0"),
             "fin_width_unusable", message};
 }
 
