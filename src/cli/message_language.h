@@ -14,8 +14,11 @@ inline bool messagesInChinese() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value) {
-            return std::string_view(value).starts_with("zh_CN") ||
-                   std::string_view(value).starts_with("zh_SG");
+            // Any Chinese locale (zh_CN, zh_SG, zh_TW, zh_HK, zh.UTF-8): the window, too, speaks
+            // only the simplified Chinese of its messages.
+            std::string_view locale(value);
+            return locale.starts_with("zh") &&
+                   (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
         }
     }
     return false;

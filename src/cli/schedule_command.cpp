@@ -161,8 +161,9 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
                       CityTable& table, std::string& err) {
     auto format = reportFormatOf(options.output);
     if (!format) {
-        err += namedReason(options.output, inLanguage("立面计算书须写为 .docx 或 .txt",
-                                                      "the report is written as .docx or .txt")) +
+        err += namedReason(options.output,
+                           inLanguage("立面计算书须写为 .docx、.txt 或 .pdf",
+                                      "the report is written as .docx, .txt or .pdf")) +
                "\n";
         return unusableInput;
     }
