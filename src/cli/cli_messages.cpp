@@ -1,11 +1,11 @@
 #include "cli/cli_messages.h"
 
 #include "calc/input/field.h"
+#include "case/problem_words.h"
 #include "cli/message_language.h"
 
 #include <CLI/Error.hpp>
 
-#include <cerrno>
 #include <cstring>
 
 namespace glassfin::cli {
@@ -131,36 +131,7 @@ std::string notWritten(std::string_view target, std::string_view why) {
 }
 
 std::string systemErrorReason(int error) {
-    if (!messagesInChinese()) {
-        return std::strerror(error);
-    }
-    switch (error) {
-    case ENOENT:
-        return "文件夹不存在";
-    case EACCES:
-    case EPERM:
-        return "没有写入的权限";
-    case EROFS:
-        return "文件系统是只读的";
-    case ENOSPC:
-        return "磁盘空间不足";
-    case EDQUOT:
-        return "超出磁盘配额";
-    case EISDIR:
-        return "是文件夹";
-    case ENOTDIR:
-        return "路径中有一项不是文件夹";
-    case ELOOP:
-        return "符号链接的层数过多";
-    case ENAMETOOLONG:
-        return "文件名过长";
-    case EPIPE:
-        return "读取的一端已关闭";
-    case EIO:
-        return "输入输出错误";
-    default:
-        return "系统错误 " + std::to_string(error) + "（" + std::strerror(error) + "）";
-    }
+    return messagesInChinese() ? systemReasonInChinese(error) : std::strerror(error);
 }
 
 } // namespace glassfin::cli

@@ -1,5 +1,6 @@
 #include "cli/unusable_case.h"
 
+#include "case/problem_words.h"
 #include "case/text_excerpt.h"
 #include "cli/cli_messages.h"
 #include "cli/message_language.h"
@@ -8,12 +9,11 @@ namespace glassfin::cli {
 
 Unusable unreadableCase(const CaseEntry& entry) {
     const CaseProblem& p = entry.problem;
-    // On standard error the English names the fault exactly; the Chinese is the result line's.
-    auto reason = [&](const std::string& chinese) {
-        return messagesInChinese() ? chinese : describe(p);
-    };
-    auto unusable = [&](std::string_view code, std::string chinese) {
-        return Unusable{reason(chinese), code, chinese};
+    // Standard error says where the fault is, as the window does; the result line keeps its
+    // own words.
+    auto unusable = [&](std::string_view code, std::string message) {
+        return Unusable{messagesInChinese() ? caseProblemInChinese(p) : describe(p), code,
+                        std::move(message)};
     };
     std::string key = p.key.empty() ? std::string() : "“" + excerpt(p.key) + "”";
     switch (p.fault) {

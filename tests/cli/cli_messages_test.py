@@ -26,7 +26,8 @@ class Messages(unittest.TestCase):
             out.write('{"t1": "abc", "Lbxz": "300"}\n'     # case 1: a field the engine refuses
                       '{"H": "1"}\n'                       # case 2: no such field
                       '{"city": "火星"}\n'                 # case 3: a city the table lacks
-                      '{"Lbxz": "-3"}\n')                  # case 4: no fin width
+                      '{"Lbxz": "-3"}\n'                   # case 4: no fin width
+                      '{"a": 1 "b": 2}\n')                 # case 5: no JSON
         with open(os.path.join(f, "one.json"), "w", encoding="utf-8") as out:
             out.write('{"Lbxz": "300"}\n')
         with open(os.path.join(f, "rows.csv"), "w", encoding="utf-8") as out:
@@ -64,7 +65,7 @@ class Messages(unittest.TestCase):
             (["report", "one.json", "-o", "r.odt"], zh, "r.odt：计算书须写为 .docx、.txt 或 .pdf\n"),
             (["report", "one.json", "-o", "r.odt"], en, "r.odt: the report is written as .docx, .txt or .pdf\n"),
             (["report", "cases.jsonl", "-o", "r.docx"], zh, "report：案例文件须只含一个案例\n"),
-            (["report", "one.json", "-o", "no/such/r.docx"], zh, "第1个案例 无法写入 no/such/r.docx：文件夹不存在\n"),
+            (["report", "one.json", "-o", "no/such/r.docx"], zh, "第1个案例 无法写入 no/such/r.docx：文件或文件夹不存在\n"),
             (["report", "one.json", "-o", "no/such/r.docx"], en,
              "case 1: no/such/r.docx could not be written: No such file or directory\n"),
             (["case", "t.docx"], zh, "t.docx：不是 .docx 文档\n"),
@@ -74,12 +75,13 @@ class Messages(unittest.TestCase):
             (["design", "one.json", "--catalogue", "none.json"], en, "catalogue: none.json: no such file\n"),
             (["calc", "cases.jsonl"], zh, "第1个案例 字段 t1：输入错误！玻璃厚度 外片不是有效的数字"),
             (["calc", "cases.jsonl"], en, "case 1: field t1: 输入错误！玻璃厚度 外片不是有效的数字"),
-            (["calc", "cases.jsonl"], zh, "第2个案例 输入错误！案例中的字段“H”不是本程序的字段。\n"),
+            (["calc", "cases.jsonl"], zh, "第2个案例 案例中有未知的字段“H”。\n"),
             (["calc", "cases.jsonl"], en, 'case 2: unknown field "H"\n'),
             (["calc", "cases.jsonl"], zh, "第3个案例 字段 city：城市气候表中没有“火星”\n"),
             (["calc", "cases.jsonl"], en, 'case 3: field city: "火星" is not in the city table\n'),
             (["calc", "cases.jsonl"], zh, "第4个案例 字段 Lbxz：玻璃肋宽度“-3”不是大于 0 的数\n"),
-            (["calc", "cases.jsonl", "--table", "none.txt"], zh, "第2个案例 输入错误！"),
+            (["calc", "cases.jsonl"], zh, "第5个案例 第 5 行第 11 列 JSON 格式有误：这里不符合 JSON 的写法"),
+            (["calc", "cases.jsonl", "--table", "none.txt"], zh, "第2个案例 案例中有未知的字段“H”。\n"),
             (["calc", "cases.jsonl", "--table", "none.txt"], zh, "第3个案例 无法读取城市气候表 none.txt：文件不存在\n"),
             (["calc", "cases.jsonl", "--table", "none.txt"], en,
              "case 3: the city table none.txt could not be read: no such file\n"),
@@ -89,7 +91,7 @@ class Messages(unittest.TestCase):
             (["calc", "rows.csv", "--base", BASE, "--format", "xlsx"], zh,
              "--format xlsx 写出的是工作簿：请用 -o OUT.xlsx 给出文件名\n"),
             (["calc", "rows.csv", "--base", BASE, "--format", "csv", "-o", "no/such/r.csv"], zh,
-             "无法写入 no/such/r.csv：文件夹不存在\n"),
+             "无法写入 no/such/r.csv：文件或文件夹不存在\n"),
             (["calc", "rows.csv", "--base", BASE, "--format", "csv", "-o", "no/such/r.csv"], en,
              "no/such/r.csv could not be written: No such file or directory\n"),
             (["calc", "one.json", "--base", BASE], zh,
