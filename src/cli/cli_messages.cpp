@@ -101,25 +101,7 @@ std::string commandLineMistake(const CLI::Error& error) {
 }
 
 std::string cityTableReason(const CityTableProblem& p) {
-    if (!messagesInChinese()) {
-        return describe(p);
-    }
-    std::string at = "第 " + std::to_string(p.line) + " 行第 " + std::to_string(p.byte) + " 字节";
-    switch (p.fault) {
-    case CityTableFault::Missing:
-        return "文件不存在";
-    case CityTableFault::NotAFile:
-        return "不是普通文件";
-    case CityTableFault::TooLarge:
-        return "文件超过 16 MB";
-    case CityTableFault::Unreadable:
-        return "文件无法打开或读取";
-    case CityTableFault::Undecodable:
-        return at + "既不是 UTF-8 也不是 GB18030 编码";
-    case CityTableFault::NulByte:
-        return at + "是空字符（NUL），不是文本文件";
-    }
-    return "文件无法读取";
+    return messagesInChinese() ? cityTableProblemInChinese(p) : describe(p);
 }
 
 std::string notWritten(std::string_view target, std::string_view why) {

@@ -34,6 +34,8 @@ class Messages(unittest.TestCase):
             out.write("label,玻璃短边,Lbxz\nA,2.0,-5\n")
         with open(os.path.join(f, "empty.txt"), "w", encoding="utf-8") as out:
             out.write("\n")
+        with open(os.path.join(f, "nul.txt"), "wb") as out:
+            out.write(b"ab\0,0.5,7\n")
         with open(os.path.join(f, "t.docx"), "w", encoding="utf-8") as out:
             out.write("hi\n")
 
@@ -85,6 +87,10 @@ class Messages(unittest.TestCase):
             (["calc", "cases.jsonl", "--table", "none.txt"], zh, "第3个案例 无法读取城市气候表 none.txt：文件不存在\n"),
             (["calc", "cases.jsonl", "--table", "none.txt"], en,
              "case 3: the city table none.txt could not be read: no such file\n"),
+            (["calc", "cases.jsonl", "--table", "nul.txt"], zh,
+             "第3个案例 无法读取城市气候表 nul.txt：第 1 行第 3 字节是空字符（NUL），不是文本文件\n"),
+            (["calc", "cases.jsonl", "--table", "nul.txt"], en,
+             "case 3: the city table nul.txt could not be read: line 1, byte 3: a NUL byte"),
             (["calc", "cases.jsonl", "--table", "empty.txt"], zh, "第3个案例 城市气候表 empty.txt 中没有城市。\n"),
             (["calc", "rows.csv", "--base", BASE], zh, "第1行 肋宽:“-5”须为大于0的数(mm)\n"),
             (["calc", "rows.csv", "--base", BASE], en, "row 1: 肋宽:“-5”须为大于0的数(mm)\n"),
