@@ -112,6 +112,11 @@ std::string notWritten(std::string_view target, std::string_view why) {
     return name + " could not be written" + (why.empty() ? std::string() : ": " + std::string(why));
 }
 
+std::string workbookNotWritten(std::string_view target, std::string_view why) {
+    return notWritten(
+        target, textInLanguage("无法生成工作簿（" + std::string(why) + "）", std::string(why)));
+}
+
 std::string systemErrorReason(int error) {
     return messagesInChinese() ? systemReasonInChinese(error) : std::strerror(error);
 }

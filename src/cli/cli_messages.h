@@ -34,6 +34,8 @@ std::string cityTableReason(const CityTableProblem& problem);
 
 // "<target> could not be written: <why>" / "无法写入 <target>：<why>"; `why` may be empty.
 std::string notWritten(std::string_view target, std::string_view why);
+// A workbook the xlsx writer could not make, its reason in the writer's words.
+std::string workbookNotWritten(std::string_view target, std::string_view why);
 // The system's reason for errno `error`, in the user's language.
 std::string systemErrorReason(int error);
 

@@ -127,7 +127,7 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
             failed = output.finish();
         }
         if (failed || !made) {
-            return unusable(failed.value_or(problem));
+            return unusable(failed ? *failed : workbookNotWritten(options.output, problem));
         }
         return report;
     }
