@@ -134,6 +134,10 @@ constexpr const char* tableHelp =
 
 // CLI11's own checks, saying what they want in the locale's language; the English is CLI11's.
 CLI::Validator oneOf(std::vector<std::string> names) {
+    std::string shown;
+    for (const std::string& name : names) {
+        shown += (shown.empty() ? "{" : ",") + name;
+    }
     return CLI::Validator(
         [names](std::string& text) -> std::string {
             if (std::find(names.begin(), names.end(), text) != names.end()) {
@@ -148,7 +152,7 @@ CLI::Validator oneOf(std::vector<std::string> names) {
             return glassfin::cli::textInLanguage("“" + text + "”不是 " + listed + " 之一",
                                                  text + " not in {" + list + "}");
         },
-        "");
+        shown + "}");
 }
 
 CLI::Validator wholeNumberFrom(int low, int high) {
@@ -165,7 +169,7 @@ CLI::Validator wholeNumberFrom(int low, int high) {
                                                      " 到 " + std::to_string(high) + " 的整数",
                                                  "Value " + text + " not in range " + range);
         },
-        "");
+        "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]");
 }
 
 CLI::Validator positiveDepth() {
@@ -180,7 +184,7 @@ CLI::Validator positiveDepth() {
             return glassfin::cli::textInLanguage("“" + text + "”不是大于 0 的肋宽（mm）",
                                                  text + " is not a depth greater than 0 (mm)");
         },
-        "");
+        "POSITIVE");
 }
 
 void write(std::FILE* stream, const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
 // Why a case gave no result, said for scripts (a stable code) and for the engineer (in
-// Chinese, as the window says it), beside the English reason on standard error.
+// Chinese, as the window says it), beside the reason on standard error in the locale's language.
 
 #include "case/case_file.h"
 
