@@ -11,9 +11,11 @@ namespace {
 
 using namespace glassfin;
 
+// The command alone: a basis's verdict lines are left in its steps until drawn (2003 writes
+// its labels as texts as it goes).
 void calculateTwoPaneCase(benchmark::State& state, const char* basis) {
     bench::TypicalCase fields(basis);
-    ResultTexts panel;
+    ResultsOnRequest panel;
     bench::AnsweringDialogs dialogs;
     WindowState window;
     bench::AllocationCounter counted(state);
@@ -29,7 +31,7 @@ BENCHMARK_CAPTURE(calculateTwoPaneCase, basis2021, "2021");
 // As glassfin-cli and a schedule run a case that gives its fin depth: no prompt is written.
 void calculateWithGivenDepth(benchmark::State& state, const char* basis) {
     bench::TypicalCase fields(basis);
-    ResultTexts panel;
+    ResultsOnRequest panel;
     bench::AnsweringDialogs dialogs;
     WindowState window;
     CaseRunOptions options;
@@ -43,6 +45,22 @@ void calculateWithGivenDepth(benchmark::State& state, const char* basis) {
 }
 BENCHMARK_CAPTURE(calculateWithGivenDepth, basis2003, "2003");
 BENCHMARK_CAPTURE(calculateWithGivenDepth, basis2021, "2021");
+
+// The command with its labels drawn as texts at once, as ResultTexts shows them.
+void calculateAndDrawLines(benchmark::State& state, const char* basis) {
+    bench::TypicalCase fields(basis);
+    ResultTexts panel;
+    bench::AnsweringDialogs dialogs;
+    WindowState window;
+    bench::AllocationCounter counted(state);
+    for (auto _ : state) {
+        auto outcome = calculate(fields, panel, dialogs, window);
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(panel.finLines);
+    }
+}
+BENCHMARK_CAPTURE(calculateAndDrawLines, basis2003, "2003");
+BENCHMARK_CAPTURE(calculateAndDrawLines, basis2021, "2021");
 
 } // namespace
 

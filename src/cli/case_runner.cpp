@@ -94,7 +94,7 @@ namespace {
 // One case through the calculate command: its result line to `out`, its reason to `err`.
 // What a worker keeps from case to case: the room its lines and texts are written in.
 struct Workspace {
-    ResultTexts panel;
+    ResultsOnRequest panel;
     std::unique_ptr<NumberTexts> numbers = std::make_unique<NumberTexts>();
 };
 
@@ -120,9 +120,8 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     for (const Doubt& doubt : implausibleInputs(source)) {
         addReason(err, entry.number, inLanguage(doubt.warning, doubt.warningEn));
     }
-    ResultTexts& panel = room.panel;
-    panel.panelLines.clear();
-    panel.finLines.clear();
+    ResultsOnRequest& panel = room.panel;
+    panel.clear();
     WindowState state;
     CalculateOutcome outcome = calculate(source, panel, dialogs, state, options);
 
@@ -131,6 +130,8 @@ RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, s
     result.label = std::move(label);
     result.panelLines = panel.panelLines;
     result.finLines = panel.finLines;
+    result.panelLinesFromSteps = panel.linesReadyIn(ResultLabel::panelLines);
+    result.finLinesFromSteps = panel.linesReadyIn(ResultLabel::finLines);
     result.outcome = &outcome;
     if (outcome.warning) {
         result.message = outcome.warning->text;

@@ -72,9 +72,9 @@ template <typename Out> void appendEscape(Out& out, unsigned char c) {
     }
 }
 
-// `value` as a JSON string onto `out`, which has put(bytes, size) and put(char).
-template <typename Out> void appendText(Out& out, std::string_view value) {
-    out.put('"');
+// `value` escaped as within a JSON string onto `out`, which has put(bytes, size) and
+// put(char).
+template <typename Out> void appendTextBody(Out& out, std::string_view value) {
     std::size_t plain = 0; // start of the bytes not yet copied
     bool checked = false;  // the bytes from the first above 0x7F on are well-formed UTF-8
     const std::size_t size = value.size();
@@ -100,7 +100,7 @@ template <typename Out> void appendText(Out& out, std::string_view value) {
                     nlohmann::json(std::string(value.substr(i)))
                         .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
                 // Without its quotes: the text before was copied already.
-                out.put(replaced.data() + 1, replaced.size() - 1);
+                out.put(replaced.data() + 1, replaced.size() - 2);
                 return;
             }
             checked = true;
@@ -112,6 +112,12 @@ template <typename Out> void appendText(Out& out, std::string_view value) {
         ++i;
     }
     out.put(value.data() + plain, size - plain);
+}
+
+// `value` as a JSON string, quotes included.
+template <typename Out> void appendText(Out& out, std::string_view value) {
+    out.put('"');
+    appendTextBody(out, value);
     out.put('"');
 }
 
@@ -174,6 +180,22 @@ void JsonLineWriter::putLong(const char* bytes, std::size_t size) {
 JsonLineWriter& JsonLineWriter::text(std::string_view value) {
     separate();
     appendText(*this, value);
+    return *this;
+}
+
+JsonLineWriter& JsonLineWriter::beginText() {
+    separate();
+    put('"');
+    return *this;
+}
+
+JsonLineWriter& JsonLineWriter::textPiece(std::string_view piece) {
+    appendTextBody(*this, piece);
+    return *this;
+}
+
+JsonLineWriter& JsonLineWriter::endText() {
+    put('"');
     return *this;
 }
 

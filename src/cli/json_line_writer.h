@@ -75,6 +75,11 @@ class JsonLineWriter {
         return *this;
     }
     JsonLineWriter& text(std::string_view value);
+    // One text written in pieces, each escaped as text() escapes it: the bytes of text() of
+    // the pieces joined, where no piece ends within a UTF-8 sequence.
+    JsonLineWriter& beginText();
+    JsonLineWriter& textPiece(std::string_view piece);
+    JsonLineWriter& endText();
     JsonLineWriter& number(double value); // null when JSON cannot hold it
     JsonLineWriter& integer(long long value);
     JsonLineWriter& boolean(bool value);

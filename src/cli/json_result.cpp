@@ -69,6 +69,30 @@ void writeChecks(JsonLineWriter& w, std::span<const CheckRecord> checks,
     w.endArray();
 }
 
+namespace {
+
+// A label's text, or its lines as the steps write them, one below the other, straight into
+// the line.
+void writeLabel(JsonLineWriter& w, const CaseResult& r, ResultLabel label, bool fromSteps,
+                std::string_view text) {
+    if (!fromSteps || !r.outcome || !r.outcome->steps) {
+        w.text(text);
+        return;
+    }
+    w.beginText();
+    bool first = true;
+    r.outcome->steps->visitLines(label, [&w, &first](const CheckRecord&, std::string_view line) {
+        if (!first) {
+            w.textPiece("\n");
+        }
+        first = false;
+        w.textPiece(line);
+    });
+    w.endText();
+}
+
+} // namespace
+
 void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* numbers) {
     // Written as it goes: a batch writes tens of thousands of these.
     JsonLineWriter w(out, numbers);
@@ -80,8 +104,10 @@ void appendResultLine(std::string& out, const CaseResult& r, NumberTexts* number
     w.key("label");
     textOrNull(r.label);
     // The window's two result labels, under the names scripts have always read them by.
-    w.key("label33").text(r.panelLines);
-    w.key("label34").text(r.finLines);
+    w.key("label33");
+    writeLabel(w, r, ResultLabel::panelLines, r.panelLinesFromSteps, r.panelLines);
+    w.key("label34");
+    writeLabel(w, r, ResultLabel::finLines, r.finLinesFromSteps, r.finLines);
     w.key("message");
     textOrNull(r.message);
     w.key("code");

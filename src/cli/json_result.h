@@ -20,6 +20,9 @@ struct CaseResult {
     // Written under "label33" and "label34", the names scripts read them by.
     std::string_view panelLines;
     std::string_view finLines;
+    // A label whose lines the outcome's steps hold, written from them in place of its text.
+    bool panelLinesFromSteps = false;
+    bool finLinesFromSteps = false;
     std::optional<std::string> message;
     std::string_view code; // of the message; empty without one
     bool stopped = false;

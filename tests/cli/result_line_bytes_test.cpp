@@ -85,6 +85,8 @@ const std::vector<LineCase> lineCases{
     {"scopeWarning2021", {{Field::basis, "2021"}, {Field::intensity, "9"}}, "250"},
     {"failing2021", {{Field::basis, "2021"}, {Field::b, "6"}, {Field::t1, "6"}}, "100"},
     {"ruleStop2021", {{Field::basis, "2021"}, {Field::a, "0"}}, "250"},
+    {"finPartStop2021", {{Field::basis, "2021"}, {Field::finT1, "x"}}, "250"},
+    {"cancelled2021", {{Field::basis, "2021"}}, std::nullopt},
     {"quotedLabel", {}, "250", "\"大堂\"\\\t\x01\x7f"},
     {"brokenUtf8Label", {{Field::basis, "2021"}}, "250", "A\xff\xe4\xb8 \xed\xa0\x80\xc0\xaf"},
 };
@@ -118,6 +120,32 @@ TEST_P(ResultLineBytes, AreThoseTheDocumentWriterWrote) {
     EXPECT_EQ(written, "before\n" + referenceLine(result));
 }
 
+// glassfin-cli leaves the verdict lines in the steps and writes them from the records into
+// the line: the bytes are those of the labels' texts, in both bases and wherever the run ended.
+TEST_P(ResultLineBytes, LinesFromTheStepsAreThoseOfTheLabels) {
+    const LineCase& c = GetParam();
+    auto lineWith = [&c](bool fromSteps) {
+        testing::CaseFields source(c.fields);
+        testing::ScriptedDialogs dialogs({c.width});
+        ResultsOnRequest onRequest;
+        ResultTexts texts;
+        ResultTexts& panel = fromSteps ? onRequest : texts;
+        WindowState state;
+        CalculateOutcome outcome = calculate(source, panel, dialogs, state);
+        cli::CaseResult result;
+        result.label = c.label;
+        result.panelLines = panel.panelLines;
+        result.finLines = panel.finLines;
+        result.panelLinesFromSteps = onRequest.linesReadyIn(ResultLabel::panelLines);
+        result.finLinesFromSteps = onRequest.linesReadyIn(ResultLabel::finLines);
+        result.outcome = &outcome;
+        std::string written;
+        cli::appendResultLine(written, result);
+        return written;
+    };
+    EXPECT_EQ(lineWith(true), lineWith(false));
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ResultLineBytes, ::testing::ValuesIn(lineCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -130,6 +158,40 @@ TEST(ResultLineBytes, LineOfNoOutcome) {
     std::string written;
     cli::appendResultLine(written, result);
     EXPECT_EQ(written, referenceLine(result));
+}
+
+// A text written in pieces (the verdict lines, one by one) is the text written whole: escapes
+// and broken UTF-8 replaced alike, at a piece's edge as within it.
+TEST(JsonLineWriter, TextInPiecesIsTheTextWhole) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {""},
+        {"σ=12.34N/mm²≤fg=84N/mm²  比值0.147 大片玻璃强度满足", "\n", "第二行"},
+        {"\"引号\"", "\\", "\t\x01\x7f", "12345678"},
+        {"A\xff\xe4\xb8 ", "\n", "\xed\xa0\x80\xc0\xaf"},
+        {std::string(5000, 'x'), "玻璃", std::string(3000, 'y')},
+    };
+    for (const auto& pieces : cases) {
+        std::string whole;
+        for (const std::string& piece : pieces) {
+            whole += piece;
+        }
+        std::string expected;
+        {
+            cli::JsonLineWriter w(expected);
+            w.beginArray().text(whole).endArray();
+        }
+        std::string written;
+        {
+            cli::JsonLineWriter w(written);
+            w.beginArray().beginText();
+            for (const std::string& piece : pieces) {
+                w.textPiece(piece);
+            }
+            w.endText().endArray();
+        }
+        EXPECT_EQ(written, expected) << whole;
+    }
 }
 
 TEST(JsonLineWriter, NumbersAsTheDocumentWriterWritesThem) {

@@ -207,17 +207,19 @@ ResultLine resultLine(const CheckRecord& r) {
     return ResultLine{r.id, std::string(line.text()), failsCase(r), r.advisory()};
 }
 
+void visitResultLines(std::span<const CheckRecord> records, const LineSink& take) {
+    for (const CheckRecord* r : governingFirst(records)) {
+        LineText line;
+        writeLine(line, *r);
+        take(*r, line.text());
+    }
+}
+
 void writeResultLines(ResultLines& lines, std::span<const CheckRecord> records) {
     // Room for the usual line of some 80 characters; a longer one only grows the text.
     lines.reserve(records.size(), records.size() * 96);
-    auto add = [&lines](const CheckRecord& r) {
-        LineText line;
-        writeLine(line, r);
-        lines.add(r.id, line.text(), failsCase(r), r.advisory());
-    };
-    for (const CheckRecord* r : governingFirst(records)) {
-        add(*r);
-    }
+    visitResultLines(records,
+                     [&lines](const CheckRecord& r, std::string_view text) { lines.add(r, text); });
 }
 
 ResultLines resultLines(std::span<const CheckRecord> records) {

@@ -24,6 +24,8 @@ ResultLine resultLine(const CheckRecord& record);
 
 // The lines of a group of records: the governing record first, the others in their order.
 ResultLines resultLines(std::span<const CheckRecord> records);
+// The same lines, each given to `line` as it is written: nothing is held.
+void visitResultLines(std::span<const CheckRecord> records, const LineSink& line);
 // The same lines added to `lines`, whose room is reused.
 void writeResultLines(ResultLines& lines, std::span<const CheckRecord> records);
 

@@ -38,9 +38,7 @@ std::optional<Message> Steps::scopeWarning(const DesignInput& input) const {
 }
 
 void Steps::showPanelLines(ResultPanel& results) const {
-    ResultLines& lines = results.linesToWrite(ResultLabel::panelLines);
-    writeResultLines(lines, panel_->records);
-    results.showLines(ResultLabel::panelLines, lines);
+    results.linesReady(ResultLabel::panelLines, *this);
 }
 
 Prompt Steps::finWidthPrompt(double previous) const {
@@ -83,9 +81,15 @@ std::optional<InputStop> Steps::checkFin(const DesignInput& input, double hr) {
 }
 
 void Steps::showFinLines(ResultPanel& results) const {
-    ResultLines& lines = results.linesToWrite(ResultLabel::finLines);
-    writeResultLines(lines, finChecks_->finAndSealantRecords());
-    results.showLines(ResultLabel::finLines, lines);
+    results.linesReady(ResultLabel::finLines, *this);
+}
+
+void Steps::visitLines(ResultLabel label, const LineSink& line) const {
+    if (label == ResultLabel::panelLines && panel_) {
+        visitResultLines(panel_->records, line);
+    } else if (label == ResultLabel::finLines && finChecks_) {
+        visitResultLines(finChecks_->finAndSealantRecords(), line);
+    }
 }
 
 std::span<const CheckRecord> Steps::checks() const {

@@ -18,6 +18,7 @@ class Steps : public BasisSteps {
     double hrReq() const override;
     std::optional<InputStop> checkFin(const DesignInput& input, double hr) override;
     void showFinLines(ResultPanel& results) const override;
+    void visitLines(ResultLabel label, const LineSink& line) const override;
     std::span<const CheckRecord> checks() const override;
     std::string_view combinationOf(CheckId id) const override;
     void visitValues(const DesignInput& input, std::optional<double> lt,

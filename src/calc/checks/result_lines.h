@@ -2,11 +2,15 @@
 // Verdict lines that a window may set apart one by one: a label's lines are held in one
 // text, one below the other, so that a label shows them without joining them again.
 
+#include "calc/checks/check_record.h"
 #include "calc/checks/check_table.h"
 
+#include <concepts>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace glassfin {
@@ -40,6 +44,10 @@ class ResultLines {
         lines_.push_back(Line{id, text_.size(), text.size(), fails, advisory});
         text_ += text;
     }
+    // The line of a record, set apart as the case verdict judges it.
+    void add(const CheckRecord& record, std::string_view text) {
+        add(record.id, text, failsCase(record), record.advisory());
+    }
     void clear() {
         lines_.clear();
         text_.clear();
@@ -60,6 +68,27 @@ class ResultLines {
   private:
     std::vector<Line> lines_;
     std::string text_;
+};
+
+// Whoever takes verdict lines one by one, each with the record it tells of and a text that
+// lasts for the call: a callable borrowed for the one call, never kept, so that lines written
+// straight into their output cost no string.
+class LineSink {
+  public:
+    template <typename F>
+    requires std::invocable<const F&, const CheckRecord&, std::string_view> &&
+        (!std::same_as<std::remove_cvref_t<F>, LineSink>)LineSink(const F& f)
+        : taker_(std::addressof(f)),
+          take_([](const void* taker, const CheckRecord& record, std::string_view text) {
+              (*static_cast<const F*>(taker))(record, text);
+          }) {}
+    void operator()(const CheckRecord& record, std::string_view text) const {
+        take_(taker_, record, text);
+    }
+
+  private:
+    const void* taker_;
+    void (*take_)(const void*, const CheckRecord&, std::string_view);
 };
 
 } // namespace glassfin

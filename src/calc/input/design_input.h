@@ -3,6 +3,7 @@
 // need, and the panel and fin classification derived from them.
 
 #include "calc/input/basis.h"
+#include "calc/input/entry_text.h"
 #include "calc/input/glass_kinds.h"
 #include "calc/input/inputs_2021.h"
 
@@ -50,7 +51,7 @@ struct DesignInput {
     bool isLaminatedFin = false;
     double lt = 0; // fin thickness, mm; 0 for a fin kind outside the list
     std::string finType;
-    std::string finStyle;
+    EntryText finStyle; // one of kinds::fixedStyle and kinds::flushStyle, unless refused
 };
 
 bool isSinglePaneKind(std::string_view kind);

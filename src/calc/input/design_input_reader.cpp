@@ -253,7 +253,7 @@ std::optional<InputStop> readFinPart(const FieldSource& fields, DesignInput& inp
         return finThicknessStop(Field::finT1);
     }
     input.finType = fields.text(Field::finType);
-    input.finStyle = fields.text(Field::finStyle);
+    input.finStyle.assign(fields.text(Field::finStyle), {kinds::fixedStyle, kinds::flushStyle});
     return std::nullopt;
 }
 

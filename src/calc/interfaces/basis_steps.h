@@ -20,7 +20,7 @@
 
 namespace glassfin {
 
-class BasisSteps {
+class BasisSteps : public LineSource {
   public:
     virtual ~BasisSteps() = default;
 
@@ -49,6 +49,8 @@ class BasisSteps {
     // again (another fin on the same panel) replaces the fin's results.
     virtual std::optional<InputStop> checkFin(const DesignInput& input, double hr) = 0;
     virtual void showFinLines(ResultPanel& results) const = 0;
+    // A basis that writes its labels as texts as it goes (2003) has no lines to give.
+    void visitLines(ResultLabel, const LineSink&) const override {}
 
     // Every check reached so far, panel first.
     virtual std::span<const CheckRecord> checks() const = 0;

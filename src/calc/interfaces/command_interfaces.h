@@ -6,14 +6,27 @@
 #include "calc/input/messages.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace glassfin {
 
 // The two result labels: the panel's lines, and the lines of the fin and the sealant joint.
 enum class ResultLabel { panelLines, finLines };
+
+// A label's verdict lines, written only when they are asked for, from the records they tell
+// of: the calculate command leaves them to whoever draws them.
+class LineSource {
+  public:
+    // Each line of the label in the order shown; none where the label has no such lines.
+    virtual void visitLines(ResultLabel label, const LineSink& line) const = 0;
+
+  protected:
+    ~LineSource() = default;
+};
 
 class ResultPanel {
   public:
@@ -24,6 +37,15 @@ class ResultPanel {
     // lines one below the other.
     virtual void showLines(ResultLabel label, const ResultLines& lines) {
         replace(label, lines.text());
+    }
+    // A label's lines are ready in `source`, the case's steps: a panel that shows them writes
+    // them now, as it must not keep `source` beyond the case's outcome.
+    virtual void linesReady(ResultLabel label, const LineSource& source) {
+        ResultLines& lines = linesToWrite(label);
+        source.visitLines(label, [&lines](const CheckRecord& record, std::string_view text) {
+            lines.add(record, text);
+        });
+        showLines(label, lines);
     }
 
     // Where the steps write a label's text or lines before they show them: the panel's own
@@ -58,6 +80,25 @@ class ResultTexts : public ResultPanel {
     std::string& of(ResultLabel label) {
         return label == ResultLabel::panelLines ? panelLines : finLines;
     }
+};
+
+// The labels' texts as ResultTexts holds them, but a basis's verdict lines left unwritten:
+// whoever holds the case's outcome writes them from its steps where they go (glassfin-cli
+// into its JSON line), or not at all.
+class ResultsOnRequest : public ResultTexts {
+  public:
+    void linesReady(ResultLabel label, const LineSource&) override { ready_[index(label)] = true; }
+    // Whether the steps hold the label's lines, shown as far as the run went.
+    bool linesReadyIn(ResultLabel label) const { return ready_[index(label)]; }
+    void clear() {
+        panelLines.clear();
+        finLines.clear();
+        ready_ = {};
+    }
+
+  private:
+    static std::size_t index(ResultLabel label) { return label == ResultLabel::panelLines ? 0 : 1; }
+    std::array<bool, 2> ready_{};
 };
 
 class Dialogs {
