@@ -1,6 +1,8 @@
 #include "cli/atomic_file.h"
 
 #include "case/temporary_file.h"
+#include "cli/cli_messages.h"
+#include "cli/message_language.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,7 +33,7 @@ namespace {
 
 #ifndef _WIN32
 std::string systemReason() {
-    return std::strerror(errno);
+    return systemErrorReason(errno);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -65,14 +67,14 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
                                        std::string_view bytes) {
     std::error_code error;
     if (std::filesystem::is_directory(target, error)) {
-        return target.string() + " could not be written: it is a folder";
+        return notWritten(target.string(), inLanguage("是文件夹", "it is a folder"));
     }
     std::filesystem::path temporary;
 #ifndef _WIN32
     removeStaleTemporaries(target.parent_path());
     int fd = createTemporary(target, temporary);
     if (fd < 0) {
-        return target.string() + " could not be written: " + systemReason();
+        return notWritten(target.string(), systemReason());
     }
     // A file that is replaced keeps its permissions.
     struct stat old {};
@@ -84,7 +86,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
     if (!ok) {
         std::filesystem::remove(temporary, error);
         ::close(fd);
-        return target.string() + " could not be written: " + reason;
+        return notWritten(target.string(), reason);
     }
     // The lock is held until the file has its name: no other run takes it for stale. The
     // bytes are on the disk already, so closing has nothing left to fail.
@@ -98,7 +100,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
         file.close();
         if (!file) {
             std::filesystem::remove(temporary, error);
-            return target.string() + " could not be written";
+            return notWritten(target.string(), "");
         }
     }
     std::filesystem::rename(temporary, target, error);
@@ -106,7 +108,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& target,
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return target.string() + " could not be written: " + error.message();
+        return notWritten(target.string(), systemErrorReason(error.value()));
     }
 #ifndef _WIN32
     flushFolder(target.parent_path());
@@ -143,7 +145,7 @@ std::optional<int> heldDescriptor(const std::string& name) {
 std::optional<std::string> writeToDescriptor(int fd, const std::string& name,
                                              std::string_view bytes) {
     if (!writeAll(fd, bytes)) {
-        return name + " could not be written: " + systemReason();
+        return notWritten(name, systemReason());
     }
     return std::nullopt;
 }
@@ -207,14 +209,15 @@ std::optional<std::string> writeThrough(const std::string& name, const struct st
                  : ::open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC |
                                             (S_ISREG(status.st_mode) ? O_APPEND : 0));
     if (fd < 0 && S_ISFIFO(status.st_mode) && errno == ENXIO) {
-        return name + " could not be written: no program read the FIFO within 2 s";
+        return notWritten(name, inLanguage("2 秒内没有程序读取该管道（FIFO）",
+                                           "no program read the FIFO within 2 s"));
     }
     if (fd < 0) {
-        return name + " could not be written: " + systemReason();
+        return notWritten(name, systemReason());
     }
     auto failed = writeToDescriptor(fd, name, bytes);
     if (::close(fd) != 0 && !failed) {
-        return name + " could not be written: " + systemReason();
+        return notWritten(name, systemReason());
     }
     return failed;
 }
@@ -231,7 +234,8 @@ std::optional<std::string> writeOutput(const std::filesystem::path& target,
                                        std::string_view bytes) {
 #ifndef _WIN32
     if (target == "-") {
-        return writeToDescriptor(STDOUT_FILENO, "standard output", bytes);
+        return writeToDescriptor(STDOUT_FILENO,
+                                 std::string(inLanguage("标准输出", "standard output")), bytes);
     }
     // The links are followed one by one, so that the file replaced is the last one's target
     // and the links stay as they were.
@@ -242,36 +246,36 @@ std::optional<std::string> writeOutput(const std::filesystem::path& target,
             if (errno == ENOENT) {
                 return replaceFile(path, bytes);
             }
-            return target.string() + " could not be written: " + systemReason();
+            return notWritten(target.string(), systemReason());
         }
         if (S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
             std::error_code error;
             std::filesystem::path link = std::filesystem::read_symlink(path, error);
             if (error) {
-                return target.string() + " could not be written: " + error.message();
+                return notWritten(target.string(), systemErrorReason(error.value()));
             }
             path = link.is_absolute() ? link : path.parent_path() / link;
             continue;
         }
         struct stat status {};
         if (::stat(path.c_str(), &status) != 0) {
-            return target.string() + " could not be written: " + systemReason();
+            return notWritten(target.string(), systemReason());
         }
         if (S_ISDIR(status.st_mode)) {
-            return target.string() + " could not be written: it is a folder";
+            return notWritten(target.string(), inLanguage("是文件夹", "it is a folder"));
         }
         if (S_ISREG(status.st_mode) && !S_ISLNK(named.st_mode) && !underSystemFolder(path)) {
             return replaceFile(path, bytes);
         }
         return writeThrough(path.string(), status, bytes);
     }
-    return target.string() + " could not be written: too many levels of symbolic links";
+    return notWritten(target.string(), systemErrorReason(ELOOP));
 #else
     if (target == "-") {
         _setmode(_fileno(stdout), _O_BINARY);
         std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         if (written != bytes.size() || std::fflush(stdout) != 0) {
-            return std::string("standard output could not be written");
+            return notWritten(inLanguage("标准输出", "standard output"), "");
         }
         return std::nullopt;
     }

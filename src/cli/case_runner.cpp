@@ -5,6 +5,7 @@
 #include "case/case_line_reader.h"
 #include "case/text_excerpt.h"
 #include "cli/cli_case.h"
+#include "cli/cli_messages.h"
 #include "cli/json_result.h"
 #include "cli/message_language.h"
 #include "cli/report_file.h"
@@ -20,20 +21,14 @@
 namespace glassfin::cli {
 
 void addReason(std::string& err, int caseNumber, std::string_view reason, std::string_view unit) {
-    err += unit;
-    err += ' ';
-    err += std::to_string(caseNumber);
-    err += ": ";
+    err += placeOf(unit, caseNumber);
+    // "第5行 肋宽:…", as the schedule window names a row's fault.
+    err += inLanguage(" ", ": ");
     err += reason;
     err += '\n';
 }
 
 namespace {
-
-std::string stopReason(const InputStop& stop) {
-    std::string reason = stop.field ? "field " + std::string(fieldName(*stop.field)) + ": " : "";
-    return reason + stop.message.text;
-}
 
 // What the result line calls the case: its label, else its project name.
 std::optional<std::string> labelOf(const CaseFields& fields) {
@@ -74,7 +69,7 @@ std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table) 
     }
     const auto* records = table.records();
     if (!records) {
-        return tableUnreadable(table.path().string(), describe(table.problem()));
+        return tableUnreadable(table.path().string(), cityTableReason(table.problem()));
     }
     if (records->empty()) {
         return tableEmpty(table.path().string());
@@ -106,7 +101,7 @@ struct Workspace {
 RunReport calculateCase(CaseEntry&& entry, CityTable& table, std::string& out, std::string& err,
                         Workspace& room) {
     if (!entry.fields) {
-        addReason(err, entry.number, describe(entry.problem));
+        addReason(err, entry.number, unreadableCase(entry).reason);
         appendUnusable(out, entry.number, std::nullopt, unreadableCase(entry));
         return {unusableInput};
     }
@@ -247,18 +242,26 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
     }
     if (!format) {
         err += output == "-"
-                   ? std::string("-o -: name the report's format with --format docx, txt or pdf\n")
-                   : output.string() + ": the report is written as .docx, .txt or .pdf\n";
+                   ? std::string(inLanguage("-o -：请用 --format docx、txt 或 pdf 指明计算书的格式",
+                                            "-o -: name the report's format with --format docx, "
+                                            "txt or pdf")) +
+                         "\n"
+                   : output.string() +
+                         std::string(inLanguage("：计算书须写为 .docx、.txt 或 .pdf",
+                                                ": the report is written as .docx, .txt or .pdf")) +
+                         "\n";
         return unusableInput;
     }
     auto text = cases.next();
     if (!text || cases.next()) {
-        err += "report: the case file must hold exactly one case\n";
+        err += std::string(inLanguage("report：案例文件须只含一个案例",
+                                      "report: the case file must hold exactly one case")) +
+               "\n";
         return unusableInput;
     }
     CaseEntry entry = readCase(*text);
     if (!entry.fields) {
-        addReason(err, entry.number, describe(entry.problem));
+        addReason(err, entry.number, unreadableCase(entry).reason);
         return unusableInput;
     }
     CaseFields fields = *entry.fields;
@@ -291,7 +294,9 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         // The 2003 report hands over what the document held at the stop; a 2021 book is
         // made only for a case that ran to its end, so there is nothing to write.
         if (!file.holdsDocument()) {
-            addReason(err, entry.number, outcome.stop->message.text + " (no book is written)");
+            addReason(err, entry.number,
+                      outcome.stop->message.text +
+                          std::string(inLanguage("（未写出计算书）", " (no book is written)")));
             return ruleStopped;
         }
         status = ruleStopped;
@@ -304,7 +309,7 @@ int runReport(CaseStream& cases, CityTable& table, const std::filesystem::path& 
         return unusableInput;
     }
     for (const std::string& note : file.notes()) {
-        err += output.string() + ": warning: " + note + "\n";
+        err += output.string() + std::string(inLanguage("：警告：", ": warning: ")) + note + "\n";
     }
     return status;
 }

@@ -41,7 +41,8 @@ class CityTable {
 // Says why when that can't be done.
 std::optional<Unusable> completeFromTable(CaseFields& fields, CityTable& table);
 
-// One line of standard error: "case 3: <reason>" (or "row 3: …" for a schedule's row).
+// One line of standard error: "case 3: <reason>" (or "row 3: …" for a schedule's row), in a
+// Chinese locale "第3个案例 <reason>" ("第3行 …").
 void addReason(std::string& err, int caseNumber, std::string_view reason,
                std::string_view unit = "case");
 

@@ -3,6 +3,7 @@
 #include "calc/design/design_search.h"
 #include "calc/text/numbers.h"
 #include "case/case_field_source.h"
+#include "cli/cli_messages.h"
 #include "cli/json_line_writer.h"
 #include "cli/json_result.h"
 
@@ -74,15 +75,10 @@ void appendStop(std::string& out, const CaseDesign& design, const InputStop& sto
     w.put('\n');
 }
 
-std::string stopReason(const InputStop& stop) {
-    std::string reason = stop.field ? "field " + std::string(fieldName(*stop.field)) + ": " : "";
-    return reason + stop.message.text;
-}
-
 RunReport designEntry(CaseEntry&& entry, CityTable& table, const Catalogue& catalogue,
                       const DesignSettings& settings, std::string& out, std::string& err) {
     if (!entry.fields) {
-        addReason(err, entry.number, describe(entry.problem));
+        addReason(err, entry.number, unreadableCase(entry).reason);
         return {unusableInput};
     }
     if (auto unusable = completeFromTable(*entry.fields, table)) {

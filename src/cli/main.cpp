@@ -7,6 +7,7 @@
 #include "case/case_file.h"
 #include "case/catalogue_file.h"
 #include "cli/case_runner.h"
+#include "cli/cli_messages.h"
 #include "cli/design_runner.h"
 #include "cli/file_messages.h"
 #include "cli/message_language.h"
@@ -17,11 +18,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -82,12 +87,10 @@ File openInput(const std::string& name, std::string& problem) {
         glassfin::FileRead read{std::nullopt, opened.fault, opened.error};
         problem =
             opened.fault == glassfin::FileFault::NotAFile
-                ? std::string("not a regular file (a device or a FIFO): give a pipe as - "
-                              "on standard input")
-            : messagesInChinese()
-                ? unreadableReason(
-                      opened.fault == glassfin::FileFault::Missing ? ENOENT : opened.error, true)
-                : glassfin::describeFileFault(read, "case file", 0);
+                ? std::string(inLanguage("不是普通文件（是设备或管道）：管道请用 - 从标准输入给出",
+                                         "not a regular file (a device or a FIFO): give a pipe "
+                                         "as - on standard input"))
+                : fileReadReason(read, "case file", "案例文件", 0);
         return nullptr;
     }
     File file(::fdopen(opened.fd, "rb"));
@@ -129,6 +132,61 @@ constexpr const char* tableHelp =
     "city climate table (default: fy.txt beside the program, in the user's data folder or in the "
     "installed share folder)";
 
+// CLI11's own checks, saying what they want in the locale's language; the English is CLI11's.
+CLI::Validator oneOf(std::vector<std::string> names) {
+    std::string shown;
+    for (const std::string& name : names) {
+        shown += (shown.empty() ? "{" : ",") + name;
+    }
+    return CLI::Validator(
+        [names](std::string& text) -> std::string {
+            if (std::find(names.begin(), names.end(), text) != names.end()) {
+                return {};
+            }
+            std::string list;
+            std::string listed;
+            for (const std::string& name : names) {
+                list += (list.empty() ? "" : ",") + name;
+                listed += (listed.empty() ? "" : (&name == &names.back() ? " 或 " : "、")) + name;
+            }
+            return glassfin::cli::textInLanguage("“" + text + "”不是 " + listed + " 之一",
+                                                 text + " not in {" + list + "}");
+        },
+        shown + "}");
+}
+
+CLI::Validator wholeNumberFrom(int low, int high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            int value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && value >= low &&
+                value <= high) {
+                return {};
+            }
+            std::string range = std::to_string(low) + " to " + std::to_string(high);
+            return glassfin::cli::textInLanguage("“" + text + "”不是 " + std::to_string(low) +
+                                                     " 到 " + std::to_string(high) + " 的整数",
+                                                 "Value " + text + " not in range " + range);
+        },
+        "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]");
+}
+
+CLI::Validator positiveDepth() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+                value > 0) {
+                return {};
+            }
+            return glassfin::cli::textInLanguage("“" + text + "”不是大于 0 的肋宽（mm）",
+                                                 text + " is not a depth greater than 0 (mm)");
+        },
+        "POSITIVE");
+}
+
 void write(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
     std::fflush(stream);
@@ -149,7 +207,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     // A mistake of the command line, said in the locale's language as every other message.
     app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string(error.what()) + "\n" +
+        return commandLineMistake(error) + "\n" +
                std::string(
                    inLanguage("用 --help 查看用法。", "Run with --help for more information.")) +
                "\n";
@@ -167,12 +225,12 @@ int main(int argc, char** argv) {
     ScheduleOptions schedule;
     calc->add_option("--base", schedule.base, "a schedule's base case (.gfcase)");
     calc->add_option("--format", schedule.format, "a schedule's results: jsonl, csv or xlsx")
-        ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
+        ->check(oneOf({"jsonl", "csv", "xlsx"}));
     calc->add_option("-o,--output", schedule.output, "write a schedule's results to OUT");
     calc->add_option("--headers", schedule.headers,
                      "a csv or xlsx table's headers: captions (the window's, the default) or "
                      "keys (the case keys)")
-        ->check(CLI::IsMember({"captions", "keys"}));
+        ->check(oneOf({"captions", "keys"}));
     bool failOnCheck = false;
     calc->add_flag("--fail-on-check", failOnCheck,
                    "exit 3 when a case fails a design check (unusable input still exits 2)");
@@ -191,7 +249,7 @@ int main(int argc, char** argv) {
         ->add_option("--book", reportBook,
                      "a schedule's book: full (every row's chapter) or summary (the summary table "
                      "and the governing row's chapter); default full up to 200 rows, else summary")
-        ->check(CLI::IsMember({"full", "summary"}));
+        ->check(oneOf({"full", "summary"}));
 
     std::string reportPath;
     auto* caseOf = app.add_subcommand(
@@ -227,17 +285,17 @@ int main(int argc, char** argv) {
     design->add_flag("--laminated-panels", designSettings.filters.laminatedPanelsOnly,
                      "laminated panels only");
     design->add_option("--max-depth", designSettings.filters.maxDepth, "the deepest fin, mm")
-        ->check(CLI::PositiveNumber);
+        ->check(positiveDepth());
     std::string cataloguePath;
     design->add_option("--catalogue", cataloguePath,
                        "build-up catalogue (default: catalogue.json, looked for where fy.txt is)");
     design->add_option("--table", tablePath, tableHelp);
     design->add_option("--threads", designSettings.threads, "cases searched at once")
-        ->check(CLI::Range(1, 256));
+        ->check(wholeNumberFrom(1, 256));
     design->add_flag("--fail-on-check", failOnCheck, "exit 3 when a case has no passing build-up");
     design->add_option("--base", schedule.base, "a schedule's base case (.gfcase)");
     design->add_option("--format", schedule.format, "a schedule's options: jsonl, csv or xlsx")
-        ->check(CLI::IsMember({"jsonl", "csv", "xlsx"}));
+        ->check(oneOf({"jsonl", "csv", "xlsx"}));
     design->add_option("-o,--output", schedule.output, "write a schedule's options to OUT");
 
     try {
@@ -257,11 +315,20 @@ int main(int argc, char** argv) {
 
     std::optional<Catalogue> catalogue;
     if (design->parsed()) {
+        std::filesystem::path path = cataloguePath.empty()
+                                         ? findCatalogue(executableDirectory(argv[0]))
+                                         : std::filesystem::path(cataloguePath);
+        // Read here rather than by readCatalogueFile, so that why the file can't be read is
+        // said in the locale's language; what is wrong inside it is said as the window says it.
+        FileRead file = readBoundedFile(path, catalogueFileLimit);
         CatalogueRead read =
-            readCatalogueFile(cataloguePath.empty() ? findCatalogue(executableDirectory(argv[0]))
-                                                    : std::filesystem::path(cataloguePath));
+            file.bytes ? readCatalogue(*file.bytes)
+                       : CatalogueRead{std::nullopt, fileReadReason(file, "catalogue", "选型表",
+                                                                    catalogueFileLimit)};
         if (!read.catalogue) {
-            write(stderr, "catalogue: " + read.problem + "\n");
+            write(stderr, textInLanguage("无法读取选型表 " + path.string() + "：" + read.problem,
+                                         "catalogue: " + path.string() + ": " + read.problem) +
+                              "\n");
             return unusableInput;
         }
         catalogue = std::move(read.catalogue);
@@ -307,7 +374,7 @@ int main(int argc, char** argv) {
     std::string problem;
     File input = openInput(casePath, problem);
     if (!input) {
-        std::fprintf(stderr, "%s: %s\n", casePath.c_str(), problem.c_str());
+        write(stderr, namedReason(casePath, problem) + "\n");
         return unusableInput;
     }
 #ifdef _WIN32
@@ -340,8 +407,10 @@ int main(int argc, char** argv) {
         if (!formatName.empty()) {
             format = reportFormatNamed(formatName);
             if (!format) {
-                std::fprintf(stderr, "--format %s: the report is written as docx, txt or pdf\n",
-                             formatName.c_str());
+                write(stderr, namedReason("--format " + formatName,
+                                          inLanguage("计算书须写为 docx、txt 或 pdf",
+                                                     "the report is written as docx, txt or pdf")) +
+                                  "\n");
                 return unusableInput;
             }
         }

@@ -3,7 +3,9 @@
 // window does, English otherwise. Standard output (the JSON lines) is the same in every locale.
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace glassfin::cli {
 
@@ -12,8 +14,11 @@ inline bool messagesInChinese() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value && *value) {
-            return std::string_view(value).starts_with("zh_CN") ||
-                   std::string_view(value).starts_with("zh_SG");
+            // Any Chinese locale (zh_CN, zh_SG, zh_TW, zh_HK, zh.UTF-8): the window, too, speaks
+            // only the simplified Chinese of its messages.
+            std::string_view locale(value);
+            return locale.starts_with("zh") &&
+                   (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' || locale[2] == '@');
         }
     }
     return false;
@@ -22,6 +27,11 @@ inline bool messagesInChinese() {
 // The one of two texts the user reads.
 inline std::string_view inLanguage(std::string_view chinese, std::string_view english) {
     return messagesInChinese() ? chinese : english;
+}
+
+// The same for texts built at run time.
+inline std::string textInLanguage(std::string chinese, std::string english) {
+    return messagesInChinese() ? std::move(chinese) : std::move(english);
 }
 
 } // namespace glassfin::cli

@@ -1,6 +1,8 @@
 #include "cli/report_file.h"
 
 #include "cli/atomic_file.h"
+#include "cli/cli_messages.h"
+#include "cli/message_language.h"
 #include "report/docx/book_docx_export.h"
 #include "report/docx/docx_export.h"
 #include "report/pdf/book_pdf_export.h"
@@ -53,8 +55,10 @@ std::optional<Message> ReportFile::handOver(const ReportDocument& document,
         }
     } catch (const std::exception& e) {
         bytes_.reset();
-        return Message{std::string("the document could not be built: ") + e.what(), "",
-                       Icon::Warning};
+        return Message{
+            std::string(inLanguage("无法生成计算书文档：", "the document could not be built: ")) +
+                e.what(),
+            "", Icon::Warning};
     }
     return std::nullopt;
 }
@@ -79,14 +83,17 @@ std::optional<Message> ReportFile::handOverBook(const book::Book& book,
         }
     } catch (const std::exception& e) {
         bytes_.reset();
-        return Message{std::string("the book could not be built: ") + e.what(), "", Icon::Warning};
+        return Message{
+            std::string(inLanguage("无法生成计算书：", "the book could not be built: ")) + e.what(),
+            "", Icon::Warning};
     }
     return std::nullopt;
 }
 
 std::optional<Message> ReportFile::save() const {
     if (!bytes_) {
-        return Message{path_.string() + " could not be written: no document", "", Icon::Warning};
+        return Message{notWritten(path_.string(), inLanguage("没有文档", "no document")), "",
+                       Icon::Warning};
     }
     if (auto reason = writeOutput(path_, *bytes_)) {
         return Message{*reason, "", Icon::Warning};

@@ -75,8 +75,10 @@ BaseCase readBaseCase(const std::optional<std::filesystem::path>& path) {
                                        "the base case file must hold exactly one case"))};
     }
     if (!cases.front().fields) {
-        return {std::nullopt, "case " + std::to_string(cases.front().number) + ": " +
-                                  describe(cases.front().problem)};
+        std::string line;
+        addReason(line, cases.front().number, unreadableCase(cases.front()).reason);
+        line.pop_back();
+        return {std::nullopt, std::move(line)};
     }
     return {std::move(cases.front().fields), {}};
 }

@@ -4,6 +4,7 @@
 #include "case/schedule_results.h"
 #include "case/schedule_xlsx.h"
 #include "cli/atomic_file.h"
+#include "cli/cli_messages.h"
 #include "cli/message_language.h"
 #include "cli/report_file.h"
 #include "cli/schedule_calc.h"
@@ -19,16 +20,19 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
         return std::nullopt;
     };
     if (!isScheduleFile(schedulePath) && !saved) {
-        return unusable(schedulePath + ": " +
-                        std::string(inLanguage(
-                            "--base、--format 和 --output 只用于立面计算表（.csv、.xlsx，或保存了"
-                            "立面计算表的 .gfcase）",
-                            "--base, --format and --output take a schedule (.csv, .xlsx, or a "
-                            ".gfcase that holds one)")));
+        return unusable(namedReason(
+            schedulePath,
+            inLanguage("--base、--format 和 --output 只用于立面计算表（.csv、.xlsx，或保存了"
+                       "立面计算表的 .gfcase）",
+                       "--base, --format and --output take a schedule (.csv, .xlsx, or a "
+                       ".gfcase that holds one)")));
     }
     if (saved && !options.base.empty()) {
-        return unusable(schedulePath + ": the schedule's base case is the case saved with it; "
-                                       "--base is for .csv and .xlsx");
+        return unusable(namedReason(
+            schedulePath, inLanguage("立面计算表的基准案例就是与它一同保存的案例；--base 只用于 "
+                                     ".csv 和 .xlsx",
+                                     "the schedule's base case is the case saved with it; --base "
+                                     "is for .csv and .xlsx")));
     }
     std::optional<std::filesystem::path> basePath;
     if (!options.base.empty()) {
@@ -36,11 +40,11 @@ std::optional<LoadedSchedule> loadSchedule(const std::string& schedulePath,
     }
     BaseCase base = saved ? std::move(saved->base) : readBaseCase(basePath);
     if (!base.fields) {
-        return unusable((saved ? schedulePath : options.base) + ": " + base.problem);
+        return unusable(namedReason(saved ? schedulePath : options.base, base.problem));
     }
     ScheduleRead read = saved ? std::move(saved->schedule) : readScheduleFile(schedulePath);
     if (!read.schedule) {
-        return unusable(schedulePath + ": " + read.problem);
+        return unusable(namedReason(schedulePath, read.problem));
     }
     return LoadedSchedule{std::move(*base.fields), std::move(*read.schedule)};
 }
@@ -52,7 +56,7 @@ std::optional<std::string> handOver(const std::string& bytes, const ScheduleOpti
         return std::nullopt;
     }
     if (auto failed = writeOutput(options.output, bytes)) {
-        return options.output + ": " + *failed;
+        return *failed;
     }
     return std::nullopt;
 }
@@ -61,7 +65,10 @@ std::optional<LoadedSchedule> scheduleToTabulate(const std::string& schedulePath
                                                  const ScheduleOptions& options, RunReport& report,
                                                  std::string& err) {
     if (tableFormatNamed(options.format) == TableFormat::xlsx && options.output.empty()) {
-        err += "--format xlsx writes a workbook: name it with -o OUT.xlsx\n";
+        err +=
+            std::string(inLanguage("--format xlsx 写出的是工作簿：请用 -o OUT.xlsx 给出文件名",
+                                   "--format xlsx writes a workbook: name it with -o OUT.xlsx")) +
+            "\n";
         report.worsen(unusableInput);
         return std::nullopt;
     }
@@ -120,7 +127,7 @@ RunReport runScheduleCalc(const std::string& schedulePath, const ScheduleOptions
             failed = output.finish();
         }
         if (failed || !made) {
-            return unusable(failed.value_or(problem));
+            return unusable(failed ? *failed : workbookNotWritten(options.output, problem));
         }
         return report;
     }
@@ -154,7 +161,10 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
                       CityTable& table, std::string& err) {
     auto format = reportFormatOf(options.output);
     if (!format) {
-        err += options.output + ": the report is written as .docx or .txt\n";
+        err += namedReason(options.output,
+                           inLanguage("立面计算书须写为 .docx、.txt 或 .pdf",
+                                      "the report is written as .docx, .txt or .pdf")) +
+               "\n";
         return unusableInput;
     }
     auto loaded = loadSchedule(schedulePath, options, err);
@@ -162,9 +172,15 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
         return unusableInput;
     }
     if (loaded->schedule.rows.size() > facadeBookRowLimit) {
-        err += "report: a façade book holds at most " + std::to_string(facadeBookRowLimit) +
-               " rows, and the schedule has " + std::to_string(loaded->schedule.rows.size()) +
-               ": split it into schedules of fewer rows\n";
+        std::string most = std::to_string(facadeBookRowLimit);
+        std::string rows = std::to_string(loaded->schedule.rows.size());
+        err += namedReason("report",
+                           textInLanguage("立面计算书最多含 " + most + " 行，而立面计算表有 " +
+                                              rows + " 行：请拆分为行数较少的几张表",
+                                          "a façade book holds at most " + most +
+                                              " rows, and the schedule has " + rows +
+                                              ": split it into schedules of fewer rows")) +
+               "\n";
         return unusableInput;
     }
     RunReport report;
@@ -172,7 +188,9 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
     std::vector<RowRun> runs =
         runSchedule(loaded->schedule, loaded->base, table, report, err, &rowCases);
     if (report.status == unusableInput) {
-        err += "report: no book is written while a row can't be run\n";
+        err += namedReason("report", inLanguage("有一行无法计算，未写出计算书",
+                                                "no book is written while a row can't be run")) +
+               "\n";
         return unusableInput;
     }
     FacadeBook kind = options.book == "full"      ? FacadeBook::full
@@ -180,11 +198,20 @@ int runScheduleReport(const std::string& schedulePath, const ScheduleOptions& op
                                                   : defaultFacadeBook(runs.size());
     if (options.book.empty() && kind == FacadeBook::summary) {
         BookPages pages = estimatedPages(loaded->base, runs);
-        err += "report: " + std::to_string(runs.size()) + " rows: the summary book is written (~" +
-               std::to_string(pages.summary) +
-               " pages: the summary table and the governing "
-               "row's chapter); --book full writes every row's chapter (~" +
-               std::to_string(pages.full) + " pages)\n";
+        std::string rows = std::to_string(runs.size());
+        std::string summary = std::to_string(pages.summary);
+        std::string full = std::to_string(pages.full);
+        err += namedReason(
+                   "report",
+                   textInLanguage(rows + " 行：写出汇总计算书（约 " + summary +
+                                      " 页：汇总表与控制行的章节）；--book full 写出每一行的章节"
+                                      "（约 " +
+                                      full + " 页）",
+                                  rows + " rows: the summary book is written (~" + summary +
+                                      " pages: the summary table and the governing row's "
+                                      "chapter); --book full writes every row's chapter (~" +
+                                      full + " pages)")) +
+               "\n";
     }
     book::Book book = scheduleBook(loaded->base, loaded->schedule, rowCases, runs, kind);
     // The case the book carries runs again as it ran here: the base case with its city's

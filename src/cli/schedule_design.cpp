@@ -2,6 +2,7 @@
 
 #include "case/schedule_csv.h"
 #include "case/schedule_xlsx.h"
+#include "cli/cli_messages.h"
 #include "cli/design_runner.h"
 #include "cli/design_table.h"
 #include "cli/schedule_calc.h"
@@ -125,7 +126,7 @@ RunReport runScheduleDesign(const std::string& schedulePath, const ScheduleOptio
         bytes = xlsxBytes(designTable(kept, catalogue), problem, options.output);
     }
     if (!bytes) {
-        return unusable(problem);
+        return unusable(workbookNotWritten(options.output, problem));
     }
     if (auto handed = handOver(*bytes, options, out)) {
         return unusable(*handed);

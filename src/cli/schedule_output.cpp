@@ -1,6 +1,7 @@
 #include "cli/schedule_output.h"
 
 #include "cli/atomic_file.h"
+#include "cli/cli_messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -69,7 +70,7 @@ std::optional<std::string> ScheduleOutput::writeBlock() {
             continue;
         }
         if (written < 0) {
-            return target_ + " could not be written: " + std::strerror(errno);
+            return notWritten(target_, systemErrorReason(errno));
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -100,7 +101,7 @@ std::optional<std::string> ScheduleOutput::finish() {
     }
     if (!spooled_) {
         if (auto failed = writeOutput(target_, own_)) {
-            return target_ + ": " + *failed;
+            return *failed;
         }
         return std::nullopt;
     }
@@ -114,13 +115,13 @@ std::optional<std::string> ScheduleOutput::finish() {
         ::fchmod(fd_, old.st_mode & 07777);
     }
     if (::fsync(fd_) != 0) {
-        return target_ + " could not be written: " + std::strerror(errno);
+        return notWritten(target_, systemErrorReason(errno));
     }
     // The lock is held until the file has its name: no other run takes it for stale.
     std::error_code error;
     std::filesystem::rename(temporary_, target_, error);
     if (error) {
-        return target_ + " could not be written: " + error.message();
+        return notWritten(target_, systemErrorReason(error.value()));
     }
     ::close(fd_);
     fd_ = -1;

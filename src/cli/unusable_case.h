@@ -1,6 +1,6 @@
 #pragma once
 // Why a case gave no result, said for scripts (a stable code) and for the engineer (in
-// Chinese, as the window says it), beside the English reason on standard error.
+// Chinese, as the window says it), beside the reason on standard error in the locale's language.
 
 #include "case/case_file.h"
 
@@ -10,7 +10,7 @@
 namespace glassfin::cli {
 
 struct Unusable {
-    std::string reason;    // English, for standard error: names the field
+    std::string reason;    // for standard error, in the locale's language: names the field
     std::string_view code; // "case_not_json", "city_not_in_table", …
     std::string message;   // Chinese, for the result line
 };

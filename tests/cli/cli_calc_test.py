@@ -46,7 +46,7 @@ class FileMessages(unittest.TestCase):
             cases = [
                 ("calc", picture, "zh_CN.UTF-8", "不是 glassfin 案例文件（文件开头不是案例的 JSON 文本）"),
                 ("design", picture, "C", "not a glassfin case file (it does not begin as JSON text)"),
-                # (command, file, locale, the reason after "<file>: ")
+                # (command, file, locale, the reason after "<file>: ", in Chinese "<file>：")
                 ("calc", missing, "zh_CN.UTF-8", "找不到文件"),
                 ("calc", missing, "C", "no such file"),
                 ("calc", folder, "zh_CN.UTF-8", "是文件夹，不是案例文件"),
@@ -65,7 +65,8 @@ class FileMessages(unittest.TestCase):
                                       env={**os.environ, "LC_ALL": locale})
                 self.assertEqual(done.returncode, 2, (command, name, locale))
                 self.assertEqual(done.stdout, b"", (command, name, locale))
-                self.assertEqual(done.stderr.decode(), name + ": " + reason + "\n")
+                colon = "：" if locale.startswith("zh") else ": "
+                self.assertEqual(done.stderr.decode(), name + colon + reason + "\n")
 
     def test_a_schedule_or_base_case_that_cant_be_read_is_named_with_its_reason(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -89,7 +90,8 @@ class FileMessages(unittest.TestCase):
                 done = subprocess.run([CLI, "calc", name, "--base", base_case], capture_output=True,
                                       env={**os.environ, "LC_ALL": locale})
                 self.assertEqual(done.returncode, 2, (name, locale))
-                self.assertIn(named + ": " + reason + "\n", done.stderr.decode(), (name, locale))
+                colon = "：" if locale.startswith("zh") else ": "
+                self.assertIn(named + colon + reason + "\n", done.stderr.decode(), (name, locale))
 
     def test_the_usage_line_shows_the_programs_name(self):
         done = subprocess.run([CLI, "calc", "--help"], capture_output=True)
@@ -116,7 +118,8 @@ class ImplausibleValues(unittest.TestCase):
             lines = err.splitlines()
             self.assertEqual(len(lines), len(said), (fields, locale, err))
             for line, phrase in zip(lines, said):
-                self.assertTrue(line.startswith("case 1: "), line)
+                self.assertTrue(line.startswith("第1个案例 " if locale.startswith("zh")
+                                                else "case 1: "), line)
                 self.assertIn(phrase, line, (fields, locale))
             self.assertFalse(results[0]["stopped"], (fields, locale))
             self.assertNotEqual(results[0]["checks"], [], (fields, locale))

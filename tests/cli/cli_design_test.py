@@ -33,8 +33,8 @@ def catalogue_file(text):
 
 class DesignLines(unittest.TestCase):
     def test_a_top_out_of_range_is_named_in_the_locales_language(self):
-        cases = [("0", "zh_CN.UTF-8", "--top: 须为 1 到 10000 的整数"),
-                 ("10001", "zh_CN.GB18030", "--top: 须为 1 到 10000 的整数"),
+        cases = [("0", "zh_CN.UTF-8", "--top：须为 1 到 10000 的整数"),
+                 ("10001", "zh_CN.GB18030", "--top：须为 1 到 10000 的整数"),
                  ("2.5", "C", "--top: must be a whole number from 1 to 10000")]
         for top, locale, message in cases:
             done = subprocess.run([CLI, "design", "-", "--top", top], input=b"{}",
