@@ -74,6 +74,14 @@ void writeScope(Chapters& chapters, const Case& c) {
                 std::string(clauseNumber(ClauseId::jgj102_4_3_13)) + ")。");
     b.paragraph("玻璃肋侧面强度按“玻璃边缘应倒棱并细磨”取用(JGJ102-2003 " +
                 std::string(clauseNumber(ClauseId::jgj102_9_4_3)) + ")。");
+    if (panelStrengthKind(c.input) == kinds::tempered ||
+        finStrengthKind(c.input) == kinds::tempered) {
+        // The table's tempered values hold only for glass whose characteristic strength is three
+        // times the float glass's; the engineer answers for that with the supplier's test data.
+        b.paragraph("钢化玻璃的强度设计值按其强度标准值不低于浮法玻璃强度标准值的3倍取用, "
+                    "达不到时应根据实测结果调整(JGJ102-2003 " +
+                    std::string(clauseNumber(ClauseId::jgj102_5_2_1)) + " 注2)。");
+    }
     if (c.input.finStyle == kinds::fixedStyle) {
         b.paragraph(
             "骑缝式面板间的拼接胶缝宽度应能满足玻璃和胶的变形要求，并不宜小于10mm(JGJ102-2003 " +
