@@ -44,58 +44,69 @@ struct ConditionReader {
         value = static_cast<T>(*index);
     }
 
-    // A number, or none for a blank field or one at its start value, which the conditions
-    // hold already: most cases never change them, and each parse costs.
-    std::optional<double> optionalNumber(Field field) {
+    // A number into `value`, false for a blank field or one at its start value, which the
+    // conditions hold already: most cases never change them, and each parse costs. Results go
+    // straight into their places, not through optionals returned by value: that copy was a
+    // good part of the read.
+    bool number(Field field, double& value) {
         if (stop) {
-            return std::nullopt;
+            return false;
         }
         std::string_view text = fields.text(field);
         if (text == startValue(field)) {
-            return std::nullopt;
+            return false;
         }
         if (text.find_first_not_of(' ') == std::string_view::npos) {
-            return std::nullopt;
+            return false;
         }
-        auto value = localeNumber(text, decimalPoint);
-        if (!value) {
+        auto parsed = localeNumber(text, decimalPoint);
+        if (!parsed) {
             stop = notANumberStop(field);
-        } else if (!std::isfinite(*value)) {
+            return false;
+        }
+        if (!std::isfinite(*parsed)) {
             stop = fieldOutOfRangeStop(field);
-            return std::nullopt;
+            return false;
         }
-        return value;
+        value = *parsed;
+        return true;
     }
 
-    std::optional<double> positive(Field field) {
-        auto value = optionalNumber(field);
-        if (value && !(*value > 0)) {
+    void positive(Field field, std::optional<double>& out) {
+        double value = 0;
+        if (!number(field, value)) {
+            return;
+        }
+        if (!(value > 0)) {
             stop = notPositiveStop(field);
-            return std::nullopt;
+            return;
         }
-        return value;
+        out = value;
     }
 
-    std::optional<double> gap(Field field) {
-        auto value = optionalNumber(field);
-        if (value && !(*value > 0)) {
-            stop = gapStop(field);
-            return std::nullopt;
+    void gap(Field field, std::optional<double>& out) {
+        double value = 0;
+        if (!number(field, value)) {
+            return;
         }
-        return value;
+        if (!(value > 0)) {
+            stop = gapStop(field);
+            return;
+        }
+        out = value;
     }
 
     // A whole count of at least 1; a blank field keeps the default.
     void count(Field field, int& value) {
-        auto given = optionalNumber(field);
-        if (!given) {
+        double given = 0;
+        if (!number(field, given)) {
             return;
         }
-        if (!(*given >= 1) || *given != std::floor(*given) || *given > 1000) {
+        if (!(given >= 1) || given != std::floor(given) || given > 1000) {
             stop = notWholeCountStop(field);
             return;
         }
-        value = static_cast<int>(*given);
+        value = static_cast<int>(given);
     }
 };
 
@@ -103,9 +114,9 @@ struct ConditionReader {
 // or a valley mouth a factor by hand, at least GB55001-2021 4.6.6's floors.
 void readTopography(ConditionReader& read, DesignConditions2021& c) {
     read.entry(Field::topography, c.topography);
-    c.hillHeight = read.positive(Field::hillHeight);
-    c.hillSlope = read.positive(Field::hillSlope);
-    c.topoFactor = read.positive(Field::topoFactor);
+    read.positive(Field::hillHeight, c.hillHeight);
+    read.positive(Field::hillSlope, c.hillSlope);
+    read.positive(Field::topoFactor, c.topoFactor);
     if (read.stop) {
         return;
     }
@@ -164,67 +175,67 @@ std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
     constexpr int lives[] = {25, 50, 100};
     c.workingLife = lives[life];
     readTopography(read, c);
-    if (auto dir = read.optionalNumber(Field::windDirFactor)) {
-        if (!(*dir >= lowestWindDirFactor && *dir <= highestWindDirFactor)) {
+    if (double dir = 0; read.number(Field::windDirFactor, dir)) {
+        if (!(dir >= lowestWindDirFactor && dir <= highestWindDirFactor)) {
             read.stop = notWithinStop(Field::windDirFactor, "0.8~2.0");
         } else {
-            c.windDirFactor = *dir;
+            c.windDirFactor = dir;
         }
     }
     read.count(Field::clampsPerPanel, c.clampsPerPanel);
     read.count(Field::clampsPerFin, c.clampsPerFin);
-    c.clampRatedLoad = read.positive(Field::clampRatedLoad);
+    read.positive(Field::clampRatedLoad, c.clampRatedLoad);
     read.entry(Field::selfWeightPath, c.selfWeightPath);
     read.entry(Field::sealantType, c.sealantType);
     std::size_t coated = 0;
     read.entry(Field::coatedGlass, coated);
     c.coatedGlass = coated == 1;
-    c.jointWidth = read.positive(Field::jointWidth);
-    c.jointThickness = read.positive(Field::jointThickness);
-    if (auto delta = read.optionalNumber(Field::sealantDelta)) {
-        if (!(*delta > 0 && *delta <= 1)) {
+    read.positive(Field::jointWidth, c.jointWidth);
+    read.positive(Field::jointThickness, c.jointThickness);
+    if (double delta = 0; read.number(Field::sealantDelta, delta)) {
+        if (!(delta > 0 && delta <= 1)) {
             read.stop = notWithinStop(Field::sealantDelta, "0~1");
         } else {
-            c.sealantDelta = *delta;
-            c.sealantDeltaGiven = *delta != DesignConditions2021{}.sealantDelta;
+            c.sealantDelta = delta;
+            c.sealantDeltaGiven = delta != DesignConditions2021{}.sealantDelta;
         }
     }
-    if (auto n = read.optionalNumber(Field::driftLimit)) {
-        if (!(*n >= 1)) {
+    if (double n = 0; read.number(Field::driftLimit, n)) {
+        if (!(n >= 1)) {
             read.stop = belowFloorStop(Field::driftLimit, "1", "θ=1/n");
         } else {
             c.driftLimit = n;
         }
     }
     read.entry(Field::movementEdge, c.movementEdge);
-    c.faceGap = read.gap(Field::faceGap);
-    c.channelGap = read.gap(Field::channelGap);
-    c.bottomGap = read.gap(Field::bottomGap);
+    read.gap(Field::faceGap, c.faceGap);
+    read.gap(Field::channelGap, c.channelGap);
+    read.gap(Field::bottomGap, c.bottomGap);
     std::size_t impact = 0;
     read.entry(Field::impactZone, impact);
     c.impactZone = impact == 1;
-    c.igSealWidth = read.positive(Field::igSealWidth);
-    c.igCavity = read.positive(Field::igCavity);
+    read.positive(Field::igSealWidth, c.igSealWidth);
+    read.positive(Field::igCavity, c.igCavity);
     read.entry(Field::doubleFinCoefficient, c.doubleFinCoefficient);
-    c.sealantShearModulus = read.positive(Field::sealantShearModulus);
-    if (auto p = read.optionalNumber(Field::finProtrusion)) {
-        if (!(*p >= 0)) {
+    read.positive(Field::sealantShearModulus, c.sealantShearModulus);
+    if (double p = 0; read.number(Field::finProtrusion, p)) {
+        if (!(p >= 0)) {
             read.stop = notPositiveStop(Field::finProtrusion);
         } else {
-            c.finProtrusion = *p;
+            c.finProtrusion = p;
         }
     }
     read.entry(Field::finStabilityMethod, c.finStabilityMethod);
-    c.finStabilityFactor = read.positive(Field::finStabilityFactor);
-    c.finStabilityAlpha = read.positive(Field::finStabilityAlpha);
-    if (auto l0 = read.optionalNumber(Field::finStabilityLambda0)) {
-        if (!(*l0 >= 0)) {
+    read.positive(Field::finStabilityFactor, c.finStabilityFactor);
+    read.positive(Field::finStabilityAlpha, c.finStabilityAlpha);
+    if (double l0 = 0; read.number(Field::finStabilityLambda0, l0)) {
+        if (!(l0 >= 0)) {
             read.stop = notPositiveStop(Field::finStabilityLambda0);
         } else {
             c.finStabilityLambda0 = l0;
         }
     }
-    c.finStabilitySlendernessStrength = read.positive(Field::finStabilitySlendernessStrength);
+    read.positive(Field::finStabilitySlendernessStrength, c.finStabilitySlendernessStrength);
     c.finStabilitySource = fields.text(Field::finStabilitySource);
     c.designOrg = fields.text(Field::designOrg);
     c.projectNumber = fields.text(Field::projectNumber);
