@@ -24,7 +24,7 @@ template <typename... Steps> std::optional<InputStop> firstOutOfRangeStop(const 
 
 } // namespace
 
-std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
+std::optional<InputStop> calculatePanelInto(Panel& p, const DesignInput& input) {
     const Inputs2021& inputs = input.inputs2021;
     auto category = terrainCategory(input.terrain);
     if (!category) {
@@ -44,7 +44,6 @@ std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
         return *stop;
     }
 
-    Panel p;
     p.premises = premises(conditions, input.Z);
     p.wind =
         windLoad(input.W0, input.Z, *category, inputs.windZone, p.premises.etaH, p.premises.etaD);
@@ -74,6 +73,14 @@ std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
         appendInsulatingSealRecords(*p.seal, p.records);
     }
     p.records.push_back(windTunnelRecord(input.Z));
+    return std::nullopt;
+}
+
+std::variant<Panel, InputStop> calculatePanel(const DesignInput& input) {
+    Panel p;
+    if (auto stop = calculatePanelInto(p, input)) {
+        return *stop;
+    }
     return p;
 }
 

@@ -44,6 +44,9 @@ struct Panel {
 // Wind, seismic action, panel strength and deflection, panel minimums. Stops for a terrain,
 // acceleration or ply kind the rules have no values for, and for a non-finite result.
 std::variant<Panel, InputStop> calculatePanel(const DesignInput& input);
+// The same written into a fresh `p`, whole only when no stop is returned: the steps hold it
+// where it is made, not moved there with its records.
+std::optional<InputStop> calculatePanelInto(Panel& p, const DesignInput& input);
 
 // After readFinPart: the fin's required depth and the width the prompt offers. Stops for a
 // fin ply kind, type or style outside the lists, and for a non-finite depth.

@@ -10,11 +10,10 @@
 namespace glassfin::basis2021 {
 
 std::optional<InputStop> Steps::calculatePanel(const DesignInput& input) {
-    auto panel = basis2021::calculatePanel(input);
-    if (auto* stop = std::get_if<InputStop>(&panel)) {
-        return std::move(*stop);
+    if (auto stop = calculatePanelInto(panel_.emplace(), input)) {
+        panel_.reset();
+        return stop;
     }
-    panel_.emplace(std::move(std::get<Panel>(panel)));
     return std::nullopt;
 }
 
