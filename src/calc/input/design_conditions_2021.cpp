@@ -96,6 +96,15 @@ struct ConditionReader {
         out = value;
     }
 
+    // A free text into `value`, empty since the conditions were reset: most cases leave these
+    // blank, and an empty assignment still costs a call.
+    void text(Field field, std::string& value) {
+        std::string_view given = fields.text(field);
+        if (!given.empty()) {
+            value = given;
+        }
+    }
+
     // A whole count of at least 1; a blank field keeps the default.
     void count(Field field, int& value) {
         double given = 0;
@@ -236,14 +245,14 @@ std::optional<InputStop> readDesignConditions2021(const FieldSource& fields,
         }
     }
     read.positive(Field::finStabilitySlendernessStrength, c.finStabilitySlendernessStrength);
-    c.finStabilitySource = fields.text(Field::finStabilitySource);
-    c.designOrg = fields.text(Field::designOrg);
-    c.projectNumber = fields.text(Field::projectNumber);
-    c.calculatedBy = fields.text(Field::calculatedBy);
-    c.checkedBy = fields.text(Field::checkedBy);
-    c.reviewedBy = fields.text(Field::reviewedBy);
-    c.approvedBy = fields.text(Field::approvedBy);
-    c.revision = fields.text(Field::revision);
+    read.text(Field::finStabilitySource, c.finStabilitySource);
+    read.text(Field::designOrg, c.designOrg);
+    read.text(Field::projectNumber, c.projectNumber);
+    read.text(Field::calculatedBy, c.calculatedBy);
+    read.text(Field::checkedBy, c.checkedBy);
+    read.text(Field::reviewedBy, c.reviewedBy);
+    read.text(Field::approvedBy, c.approvedBy);
+    read.text(Field::revision, c.revision);
     if (!read.stop && c.sealantType == SealantType::acid && c.coatedGlass) {
         return acidSealantOnCoatedGlassStop();
     }
